@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake g++ gfortran flex libfl-dev libtirpc-dev
       openmpi-bin libopenmpi-dev libgtest-dev libgmock-dev libbenchmark-dev
-      python3 pkg-config)
+      python3 pkg-config clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

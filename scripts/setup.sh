@@ -2,7 +2,7 @@
 # Installs the Debian packages that the build and the tests need. Idempotent:
 # runs apt-get only when something is missing.
 set -euo pipefail
-pkgs=(build-essential cmake g++ gfortran flex libfl-dev libtirpc-dev
+pkgs=(build-essential cmake g++ gfortran flex libfl-dev libtirpc-dev netbase
       openmpi-bin libopenmpi-dev libgtest-dev libgmock-dev libbenchmark-dev
       python3 pkg-config clang libclang-rt-14-dev)
 missing=()

@@ -1,0 +1,56 @@
+// Control path of the steering server: start-up, the stop hook, the passive
+// socket and the error exit, and the outside routines they call.
+#ifndef HPF_SERVER_CONTROL_H
+#define HPF_SERVER_CONTROL_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum {
+    ENV_PAIR_SLOTS = 16,   // NAME=VALUE pairs kept for the environment
+    ENV_PAIR_SIZE = 128,   // bytes per slot, NUL included
+    STOP_NO = 2,           // DoWeStopHere: do not stop
+    SERVER_RESUME = 2      // server: resume the program
+};
+
+// Setting that names the address listening sockets bind to (default: the
+// loopback address; "0.0.0.0" or "any" opens every address).
+#define HPF_LISTEN_ADDR_ENV "HPF_LISTEN_ADDR"
+
+// Entry points for instrumented Fortran code (every argument by address;
+// the hidden character lengths follow).
+void init_hpf_server_(char *port, const char *host, const char *hostPort, const char *project,
+                      const int *argCount, const char *envPairs, size_t portLen, size_t hostLen,
+                      size_t hostPortLen, size_t projectLen, size_t envPairLen);
+void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen);
+void hpf_server_(const int *line, const char *routine, const char *file);
+void distribute_sock_event(int32_t *set);
+
+// Bound socket for a service name or decimal port (1..65535) and protocol
+// ("tcp" or "udp"), listening for stream sockets. Does not return on failure.
+extern uint16_t portbase;
+int passivesock(const char *service, const char *protocol, int queueLength);
+
+// Prints the message on standard error and ends the program with status 1.
+#ifdef __cplusplus
+[[noreturn]]
+#endif
+void pawley(const char *format, ...);
+
+// Outside routines: the stop test, the command handler and the connection
+// and signal helpers of start-up.
+int DoWeStopHere(int line, const char *routine, const char *file, int sockfd);
+int server(int line, const char *routine, const char *file, int fd);
+int connectsock(const char *host, const char *service, const char *protocol);
+int set_signal_handler(void (*handler)(int));
+void interrupt_prog(int sig);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,72 @@
+// The steering server's variable table: one entry per registered (scope, name).
+#ifndef HPF_SERVER_VARS_H
+#define HPF_SERVER_VARS_H
+
+#include <cstddef>
+
+constexpr int MAX_PUSH = 256;      // entries in the table
+constexpr int MAX_VAR_DIMS = 7;    // rank limit of a registered variable
+constexpr int VAR_NAME_SIZE = 256; // name and scope fields, NUL included
+constexpr int NO_INDEX = -1;       // no partner entry
+
+// Attribute bits the server tests.
+constexpr int ATTR_NAMED_CONSTANT = 0x200;
+
+extern "C" {
+
+typedef struct push_data {
+  int type;
+  char name[VAR_NAME_SIZE];
+  int ndims;
+  int dim_info[MAX_VAR_DIMS];
+  int lbounds[MAX_VAR_DIMS];
+  int ubounds[MAX_VAR_DIMS];
+  int sizeof_data;
+  void *buf;
+  int elsize;
+  int nelems;
+  int javabuflen;
+  char funcName[VAR_NAME_SIZE];
+  void *desc;
+  int isDistributed;
+  int localIndex;       // serial copy of a distributed entry, NO_INDEX if none
+  int attributes;
+  int distributedIndex; // distributed entry of a serial copy, NO_INDEX if none
+} push_data;
+typedef push_data DATA;
+
+extern push_data stack[MAX_PUSH];
+extern int max_push_id;
+
+// Fortran entry, 8- and 10-argument forms: (type, index, data, name, ndims,
+// scope, attributes, isDistributed [, lower, upper]) then the two hidden
+// lengths of name and scope. Bounds are passed exactly when *ndims > 0.
+void register_var_(int *type, int *index, void *data, const char *name, int *ndims,
+                   const char *scope, ... /* int *attributes, int *isDistributed,
+                   [const int *lower, const int *upper,] size_t namelen, size_t scopelen */);
+
+int find_var(const char *scope, const char *name);
+int symbAttributes(int index);
+int isModuleVar(int index);
+
+} // extern "C"
+
+// The registration itself, with every argument explicit. Returns the new
+// index, the existing one for a repeat (index not written), or -1 when the
+// registration is refused (reason printed).
+int register_variable(int type, int *index, void *data, const char *name, size_t namelen,
+                      int ndims, const char *scope, size_t scopelen, int attributes,
+                      int isDistributed, const int *lower, const int *upper);
+
+// Element size and wire length per element of a type code; 0 for codes
+// without an encoding.
+int var_elsize(int type);
+int var_wire_size(int type);
+
+// True when index names a valid entry.
+bool var_index_ok(int index);
+
+// Empties the table (tests only).
+void reset_var_table();
+
+#endif

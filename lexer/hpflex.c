@@ -1,0 +1,63 @@
+/* hpflex: prints the tokens of an HPF source, one line each: code and text.
+ * Usage: hpflex [-F] [-n] [-d] [FILE]   (-F fixed form, -n no keywords,
+ * -d trace); standard input when no file is named. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "lexer.h"
+
+FILE *inf_ptr;
+char *input_file;
+
+static void print_text(const char *s) {
+  for (; *s; s++) {
+    if (*s == '\n')
+      fputs("\\n", stdout);
+    else if (*s == '\t')
+      fputs("\\t", stdout);
+    else
+      putchar(*s);
+  }
+}
+
+int main(int argc, char **argv) {
+  const char *name = NULL;
+  for (int i = 1; i < argc; i++) {
+    if (strcmp(argv[i], "-F") == 0)
+      fixedFormat_g = 1;
+    else if (strcmp(argv[i], "-n") == 0)
+      keyword_flag = 0;
+    else if (strcmp(argv[i], "-d") == 0)
+      debugFlag_g = 1;
+    else if (argv[i][0] == '-' && argv[i][1] != '\0') {
+      fprintf(stderr, "usage: hpflex [-F] [-n] [-d] [FILE]\n");
+      return 2;
+    } else
+      name = argv[i];
+  }
+  if (name) {
+    inf_ptr = fopen(name, "r");
+    if (!inf_ptr) {
+      fprintf(stderr, "hpflex: cannot open %s\n", name);
+      return 1;
+    }
+    input_file = copys(name);
+  } else {
+    inf_ptr = stdin;
+    input_file = copys("-");
+  }
+  int t;
+  while ((t = yylex()) != 0) {
+    printf("%d ", t);
+    print_text(yytext);
+    putchar('\n');
+    if (yylval.str) {
+      free(yylval.str);
+      yylval.str = NULL;
+    }
+  }
+  if (inf_ptr != stdin) fclose(inf_ptr);
+  free(input_file);
+  return 0;
+}

@@ -1,0 +1,68 @@
+/* Token codes of the HPF scanner. 0 is the end of the input. */
+#ifndef HPF_LEXER_TOKENS_H
+#define HPF_LEXER_TOKENS_H
+
+/* Keywords: row r of KEY_WORD_G has code 258 + r (KW_FORMAT 258 .. KW_PASS_BY 369). */
+enum hpf_keyword_token {
+  KW_FIRST_ = 257,
+#define KEYWORD(id, text) KW_##id,
+#define FUNCNAME(text)
+#include "words.def"
+#undef KEYWORD
+#undef FUNCNAME
+  KW_END_ROWS_
+};
+
+enum hpf_token {
+  T_ID_EQ = 370, T_DONE_EQ, T_ASYNCH_EQ, T_LANGUAGE_EQ, T_MODEL_EQ, T_EXTERNAL_NAME_EQ,
+
+  /* HPF directive words */
+  T_HPF_RANGE = 376, T_HPF_ALL, T_HPF_ON, T_HPF_BEGIN, T_HPF_END, T_HPF_END_ON,
+  T_HPF_END_RESIDENT, T_HPF_END_TASK_REGION, T_HPF_ACTIVE, T_HPF_DIMENSION, T_HPF_SEQUENCE,
+
+  /* FORMAT edit descriptors */
+  T_FMT_I = 387, T_FMT_B, T_FMT_O, T_FMT_Z, T_FMT_F, T_FMT_E, T_FMT_EN, T_FMT_ES, T_FMT_G,
+  T_FMT_L, T_FMT_A, T_FMT_D, T_FMT_P, T_FMT_T, T_FMT_TL, T_FMT_TR, T_FMT_X, T_FMT_S,
+  T_FMT_SP, T_FMT_SS, T_FMT_BN, T_FMT_BZ,
+  T_FMT_H = 409,
+
+  /* input/output specifiers, each with its "=" */
+  T_SP_ACCESS = 410, T_SP_ACTION, T_SP_ADVANCE, T_SP_BLANK, T_SP_DELIM, T_SP_DIRECT, T_SP_ERR,
+  T_SP_STATUS, T_SP_READWRITE, T_SP_IOLENGTH, T_SP_IOSTAT, T_SP_UNFORMATTED, T_SP_UNIT,
+  T_SP_SEQUENTIAL, T_SP_SIZE, T_SP_REC, T_SP_RECL, T_SP_PAD, T_SP_POSITION, T_SP_OPENED,
+  T_SP_NUMBER, T_SP_NAME, T_SP_NAMED, T_SP_NEXTREC, T_SP_NML, T_SP_EOR, T_SP_FILE, T_SP_FMT,
+  T_SP_FORM, T_SP_FORMATTED, T_SP_STAT, T_SP_KIND, T_SP_LEN, T_SP_READ, T_SP_WRITE,
+  T_SP_EXIST, T_SP_END,
+
+  /* two-word statement ends and ELSE forms */
+  T_ELSEWHERE = 447, T_ELSEIF, T_ENDDO, T_ENDIF, T_ENDSELECT, T_ENDWHERE, T_ENDFORALL,
+  T_ENDTYPE, T_ENDBLOCKDATA, T_ENDINTERFACE, T_ENDMODULE, T_ENDSUBROUTINE, T_ENDFUNCTION,
+  T_ENDPROGRAM,
+
+  T_COMMON_COMMA = 461, /* "," before "/" in COMMON or NAMELIST */
+  T_IO_COMMA = 462,     /* "," in a READ or WRITE control list */
+  T_EOS = 463,          /* end of statement */
+  T_SEMICOLON = 464, T_PERCENT, T_COMMA, T_POINT,
+  T_LPAREN = 470, T_RPAREN,
+  T_PLUS = 472, T_MINUS, T_STAR, T_POWER, T_SLASH, T_COLON, T_ASSIGN, T_DCOLON, T_UNDERSCORE,
+  T_FALSE = 481, T_TRUE, T_EQV, T_NEQV, T_OR, T_AND, T_NOT,
+  T_EQ = 488, T_POINTS_TO, T_NE, T_LT, T_LE, T_GT, T_GE,
+  T_CONCAT = 495,
+  T_IMPLIED_DO_LPAREN = 496,
+  T_IMPLICIT_LPAREN = 497,
+  T_QUESTION = 498,
+  T_ACON_OPEN = 500, T_ACON_CLOSE = 501, /* "(/" and "/)" */
+  T_KIND_UNDERSCORE = 502,
+  T_LETTER = 503,
+  T_STRING = 504,
+  T_DEFINED_OP = 505,
+  T_INT_CONST = 506,
+  T_CONT_TYPE = 508, /* REAL or LOGICAL opening a line after a line-final "&" */
+  T_NAME = 509,
+  T_BIN_CONST = 510, T_OCT_CONST, T_HEX_CONST,
+  T_REAL_CONST = 514, T_DOUBLE_CONST = 515,
+  T_LABEL = 517,
+  T_COMMENT = 518
+};
+
+#endif

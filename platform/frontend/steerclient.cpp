@@ -1,0 +1,325 @@
+// steerclient: a front-end client for a running instrumented program.
+//
+//   steerclient [-H HOST] -p PORT [-t SECONDS] COMMAND...
+//
+// Commands, run in order on one connection:
+//   where                 line, routine and file where the program stopped
+//   list SCOPE            variables of a routine ("-": the stopped routine)
+//   get NAME              a variable's shape and values
+//   set NAME V[,V...]     new values: one for every element, or one for all
+//   vis TEXT              a visualisation call
+//   break LINE            stop before LINE
+//   step | resume         run on to the next hook | to the next breakpoint
+// For tests: "cycle N" opens and closes N connections first; "getpart NAME"
+// and "setpart NAME" leave in the middle of a transfer.
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "steer_protocol.h"
+
+namespace {
+
+struct Failure {
+  std::string what;
+};
+
+[[noreturn]] void fail(const std::string &what) { throw Failure{what}; }
+
+int connect_to(const std::string &host, const std::string &port, double seconds) {
+  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *res = nullptr;
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &res) != 0) fail("unknown host " + host);
+    int s = -1;
+    for (addrinfo *a = res; a && s < 0; a = a->ai_next) {
+      s = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+      if (s >= 0 && connect(s, a->ai_addr, a->ai_addrlen) != 0) {
+        close(s);
+        s = -1;
+      }
+    }
+    freeaddrinfo(res);
+    if (s >= 0) return s;
+    if (std::chrono::steady_clock::now() > until) fail("cannot connect to " + host + ":" + port);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+class Conn {
+public:
+  explicit Conn(int fd) : fd_(fd) {}
+  ~Conn() { close(fd_); }
+  void send_bytes(const std::vector<unsigned char> &b) {
+    size_t done = 0;
+    while (done < b.size()) {
+      ssize_t w = send(fd_, b.data() + done, b.size() - done, MSG_NOSIGNAL);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) fail("connection lost while sending");
+      done += (size_t)w;
+    }
+  }
+  void recv_bytes(void *p, size_t n) {
+    char *c = static_cast<char *>(p);
+    while (n > 0) {
+      ssize_t r = recv(fd_, c, n, 0);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) fail("connection closed by the program");
+      c += r;
+      n -= (size_t)r;
+    }
+  }
+  int get_int() {
+    uint32_t v;
+    recv_bytes(&v, 4);
+    return (int)ntohl(v);
+  }
+  std::string get_text() {
+    int n = get_int();
+    if (n < 0 || n > (1 << 20)) fail("bad text length");
+    std::vector<char> b((size_t)(n + 3) & ~(size_t)3);
+    recv_bytes(b.data(), b.size());
+    return std::string(b.data(), (size_t)n);
+  }
+  void put_int(int v) { send_bytes(int_bytes(v)); }
+  void put_text(const std::string &t) {
+    std::vector<unsigned char> b = int_bytes((int)t.size());
+    b.insert(b.end(), t.begin(), t.end());
+    b.resize((b.size() + 3) & ~(size_t)3, 0);
+    send_bytes(b);
+  }
+  static std::vector<unsigned char> int_bytes(int v) {
+    uint32_t n = htonl((uint32_t)v);
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(&n);
+    return std::vector<unsigned char>(p, p + 4);
+  }
+
+private:
+  int fd_;
+};
+
+// Bytes of one element on the wire by type code; 0: no encoding.
+int wire_size(int type) {
+  switch (type) {
+  case 551: case 552: case 554: case 555: case 588: case 589: return 4;
+  case 553: case 587: return 8;
+  default: return 0;
+  }
+}
+
+std::string decode(int type, const unsigned char *p) {
+  uint32_t hi = ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
+  char buf[64];
+  if (type == 552) {
+    float f;
+    memcpy(&f, &hi, 4);
+    snprintf(buf, sizeof buf, "%g", f);
+  } else if (type == 553 || type == 587) {
+    uint32_t lo = ((uint32_t)p[4] << 24) | ((uint32_t)p[5] << 16) | ((uint32_t)p[6] << 8) | p[7];
+    uint64_t bits = ((uint64_t)hi << 32) | lo;
+    if (type == 587) {
+      snprintf(buf, sizeof buf, "%lld", (long long)(int64_t)bits);
+    } else {
+      double d;
+      memcpy(&d, &bits, 8);
+      snprintf(buf, sizeof buf, "%.15g", d);
+    }
+  } else {
+    snprintf(buf, sizeof buf, "%d", (int)hi);
+  }
+  return buf;
+}
+
+void encode(int type, const std::string &text, std::vector<unsigned char> &out) {
+  char *end = nullptr;
+  errno = 0;
+  uint64_t bits;
+  int n = wire_size(type);
+  if (type == 552 || type == 553) {
+    double d = strtod(text.c_str(), &end);
+    if (type == 552) {
+      float f = (float)d;
+      uint32_t b;
+      memcpy(&b, &f, 4);
+      bits = b;
+    } else {
+      memcpy(&bits, &d, 8);
+    }
+  } else {
+    bits = (uint64_t)(int64_t)strtoll(text.c_str(), &end, 10);
+  }
+  if (errno != 0 || end == text.c_str() || *end != '\0') fail("bad value " + text);
+  for (int k = n - 1; k >= 0; k--) out.push_back((unsigned char)(bits >> (8 * k)));
+}
+
+struct Var {
+  int type = 0, nelems = 0;
+};
+
+// Reads the reply of a GET; prints it unless quiet.
+Var read_variable(Conn &c, const std::string &name, bool quiet) {
+  if (c.get_int() != 0) fail("no variable " + name + " that can be sent");
+  Var v;
+  c.get_int();  // tag
+  std::string sent = c.get_text();
+  v.type = c.get_int();
+  int ndims = c.get_int();
+  v.nelems = c.get_int();
+  if (ndims < 0 || ndims > 7 || v.nelems < 0 || wire_size(v.type) == 0) fail("bad RegistrationInfo");
+  std::string shape;
+  for (int k = 0; k < ndims; k++) shape += (k ? "," : "") + std::to_string(c.get_int());
+  int w = wire_size(v.type);
+  std::vector<unsigned char> data((size_t)v.nelems * (size_t)w);
+  c.recv_bytes(data.data(), data.size());
+  if (quiet) return v;
+  printf("%s type %d", sent.c_str(), v.type);
+  if (ndims) printf(" (%s)", shape.c_str());
+  printf(" =");
+  for (int k = 0; k < v.nelems; k++) printf(" %s", decode(v.type, &data[(size_t)k * (size_t)w]).c_str());
+  printf("\n");
+  return v;
+}
+
+std::vector<unsigned char> values_for(const Var &v, const std::string &list) {
+  std::vector<std::string> items;
+  std::stringstream ss(list);
+  for (std::string t; std::getline(ss, t, ',');) items.push_back(t);
+  if (items.size() != 1 && (int)items.size() != v.nelems)
+    fail("give one value or " + std::to_string(v.nelems) + " values");
+  std::vector<unsigned char> out;
+  for (int k = 0; k < v.nelems; k++) encode(v.type, items.size() == 1 ? items[0] : items[(size_t)k], out);
+  return out;
+}
+
+void expect_ok(Conn &c, const std::string &what) {
+  if (c.get_int() != 0) fail(what + " refused");
+}
+
+// Runs the commands from argv[i]; returns the index after the last one used.
+void run(Conn &c, const std::vector<std::string> &cmds) {
+  for (size_t i = 0; i < cmds.size(); i++) {
+    const std::string &cmd = cmds[i];
+    auto arg = [&]() -> std::string {
+      if (i + 1 >= cmds.size()) fail(cmd + " needs an argument");
+      return cmds[++i];
+    };
+    if (cmd == "where") {
+      c.put_int(STEER_WHERE);
+      int line = c.get_int();
+      std::string routine = c.get_text();
+      std::string file = c.get_text();
+      printf("stopped at line %d of %s in %s\n", line, routine.c_str(), file.c_str());
+    } else if (cmd == "list") {
+      std::string scope = arg();
+      c.put_int(STEER_LIST);
+      c.put_text(scope == "-" ? "" : scope);
+      int n = c.get_int();
+      if (n < 0 || n > 4096) fail("bad variable count");
+      printf("variables:");
+      for (int k = 0; k < n; k++) printf(" %s", c.get_text().c_str());
+      printf("\n");
+    } else if (cmd == "get" || cmd == "getpart") {
+      std::string name = arg();
+      c.put_int(STEER_GET);
+      c.put_text(name);
+      if (cmd == "getpart") {
+        c.get_int();
+        c.get_int();
+        printf("left in the middle of get %s\n", name.c_str());
+        return;
+      }
+      read_variable(c, name, false);
+    } else if (cmd == "set" || cmd == "setpart") {
+      std::string name = arg();
+      std::string list = cmd == "set" ? arg() : "0";
+      c.put_int(STEER_GET);
+      c.put_text(name);
+      Var v = read_variable(c, name, true);
+      std::vector<unsigned char> data = values_for(v, list);
+      c.put_int(STEER_SET);
+      c.put_text(name);
+      if (c.get_int() < 0) fail("set " + name + " refused");
+      if (cmd == "setpart") {
+        data.resize(data.size() / 2);
+        c.send_bytes(data);
+        printf("left in the middle of set %s\n", name.c_str());
+        return;
+      }
+      c.send_bytes(data);
+      expect_ok(c, "set " + name);
+      printf("set %s\n", name.c_str());
+    } else if (cmd == "vis") {
+      std::string text = arg();
+      c.put_int(STEER_VIS);
+      c.put_text(text);
+      expect_ok(c, "vis");
+      printf("called %s\n", text.c_str());
+    } else if (cmd == "break") {
+      int line = atoi(arg().c_str());
+      c.put_int(STEER_BREAK);
+      c.put_int(line);
+      expect_ok(c, "break");
+      printf("breakpoint at line %d\n", line);
+    } else if (cmd == "step" || cmd == "resume") {
+      c.put_int(cmd == "step" ? STEER_STEP : STEER_RESUME);
+      expect_ok(c, cmd);
+      printf("%s\n", cmd == "step" ? "stepping" : "resumed");
+    } else {
+      fail("unknown command " + cmd);
+    }
+    fflush(stdout);
+  }
+}
+
+void usage() {
+  fprintf(stderr, "usage: steerclient [-H HOST] -p PORT [-t SECONDS] COMMAND...\n");
+  exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::string host = "127.0.0.1", port;
+  double seconds = 30;
+  int opt;
+  while ((opt = getopt(argc, argv, "+H:p:t:")) != -1) {
+    if (opt == 'H') host = optarg;
+    else if (opt == 'p') port = optarg;
+    else if (opt == 't') seconds = atof(optarg);
+    else usage();
+  }
+  if (port.empty() || optind >= argc) usage();
+  std::vector<std::string> cmds(argv + optind, argv + argc);
+  try {
+    if (cmds.size() >= 2 && cmds[0] == "cycle") {
+      int n = atoi(cmds[1].c_str());
+      for (int k = 0; k < n; k++) close(connect_to(host, port, seconds));
+      printf("%d connections opened and closed\n", n);
+      cmds.erase(cmds.begin(), cmds.begin() + 2);
+    }
+    if (!cmds.empty()) {
+      Conn c(connect_to(host, port, seconds));
+      run(c, cmds);
+    }
+  } catch (const Failure &f) {
+    fflush(stdout);
+    fprintf(stderr, "steerclient: %s\n", f.what.c_str());
+    return 1;
+  }
+  return 0;
+}

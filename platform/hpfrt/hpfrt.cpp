@@ -1,0 +1,181 @@
+// HPF run-time layer over MPI.
+#include "hpfrt.h"
+
+#include <mpi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+MPI_Comm g_comm = MPI_COMM_NULL;
+int g_rank = 0;
+int g_size = 1;
+bool g_we_initialised = false;
+bool g_skip_finalize = false;
+std::once_flag g_once;
+
+constexpr int kTag = 0;  // one tag: order between a pair is kept
+
+void finalize_at_exit() {
+    int finalized = 0;
+    MPI_Finalized(&finalized);
+    if (finalized || g_skip_finalize) return;
+    if (g_comm != MPI_COMM_NULL) MPI_Comm_free(&g_comm);
+    if (g_we_initialised) MPI_Finalize();
+}
+
+void start() {
+    int initialised = 0;
+    MPI_Initialized(&initialised);
+    if (!initialised) {
+        int provided = 0;
+        if (MPI_Init_thread(nullptr, nullptr, MPI_THREAD_SERIALIZED, &provided) != MPI_SUCCESS) {
+            std::fprintf(stderr, "hpfrt: MPI could not be started\n");
+            std::exit(1);
+        }
+        g_we_initialised = true;
+    }
+    MPI_Comm_dup(MPI_COMM_WORLD, &g_comm);
+    MPI_Comm_set_errhandler(g_comm, MPI_ERRORS_RETURN);
+    MPI_Comm_rank(g_comm, &g_rank);
+    MPI_Comm_size(g_comm, &g_size);
+    std::atexit(finalize_at_exit);
+}
+
+void ensure() { std::call_once(g_once, start); }
+
+[[noreturn]] void fatal(const char *what, int partner) {
+    std::fprintf(stderr, "hpfrt: processor %d: %s (partner %d)\n", g_rank, what, partner);
+    std::fflush(nullptr);
+    if (g_size > 1) MPI_Abort(MPI_COMM_WORLD, 1);
+    g_skip_finalize = true;
+    std::exit(1);
+}
+
+size_t kind_size(int kind) {
+    switch (kind) {
+    case HPF_KIND_BYTE: return 1;
+    case HPF_KIND_INT: return 4;
+    default: return 0;
+    }
+}
+
+// Checks the arguments shared by send and receive; returns the element size.
+size_t check(const char *op, int partner, const void *buf, int count, int stride, int kind) {
+    ensure();
+    char what[96];
+    size_t es = kind_size(kind);
+    if (es == 0) {
+        std::snprintf(what, sizeof what, "%s: unknown element kind %d", op, kind);
+        fatal(what, partner);
+    }
+    if (partner < 0 || partner >= g_size || partner == g_rank) {
+        std::snprintf(what, sizeof what, "%s: no such partner", op);
+        fatal(what, partner);
+    }
+    if (count < 0 || stride < 1 || (count > 0 && buf == nullptr)) {
+        std::snprintf(what, sizeof what, "%s: bad count %d or stride %d", op, count, stride);
+        fatal(what, partner);
+    }
+    if (static_cast<size_t>(count) * es > static_cast<size_t>(INT32_MAX)) {
+        std::snprintf(what, sizeof what, "%s: message of %d elements too long", op, count);
+        fatal(what, partner);
+    }
+    return es;
+}
+
+}  // namespace
+
+extern "C" {
+
+int hpf_desc_init(hpf_desc *d, int type, int rank, int distributed,
+                  const int *lower, const int *upper) {
+    std::memset(d, 0, sizeof *d);
+    if (rank < 0 || rank > HPF_MAXDIMS) return -1;
+    if (rank > 0 && (lower == nullptr || upper == nullptr)) return -1;
+    d->type = type;
+    d->rank = rank;
+    d->distributed = distributed != 0;
+    for (int k = 0; k < rank; ++k) {
+        long long e = static_cast<long long>(upper[k]) - lower[k] + 1;
+        d->lbound[k] = lower[k];
+        d->extent[k] = e < 0 ? 0 : (e > INT32_MAX ? INT32_MAX : static_cast<int32_t>(e));
+    }
+    return 0;
+}
+
+int __hpf_myprocnum(void) { ensure(); return g_rank; }
+int __hpf_nprocs(void) { ensure(); return g_size; }
+int pghpf_myprocnum_(void) { return __hpf_myprocnum(); }
+int pghpf_nprocs_(void) { return __hpf_nprocs(); }
+int hpfrt_number_of_processors(void) { return __hpf_nprocs(); }
+
+void __hpf_csend(int partner, const void *buf, int count, int stride, int kind) {
+    size_t es = check("csend", partner, buf, count, stride, kind);
+    size_t bytes = static_cast<size_t>(count) * es;
+    const void *data = buf;
+    std::vector<unsigned char> packed;
+    if (stride != 1 && count > 0) {
+        packed.resize(bytes);
+        const auto *src = static_cast<const unsigned char *>(buf);
+        for (int i = 0; i < count; ++i)
+            std::memcpy(&packed[i * es], src + static_cast<size_t>(i) * stride * es, es);
+        data = packed.data();
+    }
+    if (MPI_Send(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm) != MPI_SUCCESS)
+        fatal("csend failed", partner);
+}
+
+void __hpf_crecv(int partner, void *buf, int count, int stride, int kind) {
+    size_t es = check("crecv", partner, buf, count, stride, kind);
+    size_t bytes = static_cast<size_t>(count) * es;
+    std::vector<unsigned char> packed;
+    void *data = buf;
+    if (stride != 1 && count > 0) {
+        packed.resize(bytes);
+        data = packed.data();
+    }
+    MPI_Status st;
+    if (MPI_Recv(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm, &st) != MPI_SUCCESS)
+        fatal("crecv failed: message longer than expected", partner);
+    int got = 0;
+    MPI_Get_count(&st, MPI_BYTE, &got);
+    if (static_cast<size_t>(got) != bytes) fatal("crecv: message shorter than expected", partner);
+    if (data != buf) {
+        auto *dst = static_cast<unsigned char *>(buf);
+        for (int i = 0; i < count; ++i)
+            std::memcpy(dst + static_cast<size_t>(i) * stride * es, &packed[i * es], es);
+    }
+}
+
+void pghpf_csend_(const int *partner, const void *buf, const int *count,
+                  const int *stride, const int *kind) {
+    __hpf_csend(*partner, buf, *count, *stride, *kind);
+}
+
+void pghpf_crecv_(const int *partner, void *buf, const int *count,
+                  const int *stride, const int *kind) {
+    __hpf_crecv(*partner, buf, *count, *stride, *kind);
+}
+
+void hpfrt_allreduce_int(int32_t *buf, int32_t n, int32_t op) {
+    ensure();
+    if (n < 0 || (n > 0 && buf == nullptr)) fatal("allreduce: bad count", -1);
+    if (op != HPFRT_SUM && op != HPFRT_IOR) fatal("allreduce: unknown operation", -1);
+    if (g_size == 1 || n == 0) return;
+    MPI_Op mop = op == HPFRT_SUM ? MPI_SUM : MPI_BOR;
+    if (MPI_Allreduce(MPI_IN_PLACE, buf, n, MPI_INT32_T, mop, g_comm) != MPI_SUCCESS)
+        fatal("allreduce failed", -1);
+}
+
+void hpfrt_exit_failure(int status) {
+    g_skip_finalize = true;
+    std::fflush(nullptr);
+    std::exit(status == 0 ? 1 : status);
+}
+
+}  // extern "C"

@@ -1,0 +1,71 @@
+/* HPF run-time layer: process numbers, point-to-point messages between the
+ * processes of an HPF program, reductions, and the array descriptor that the
+ * copy routines take. Runs over MPI on a communicator of its own; MPI is
+ * started on first use and finalised at exit, under mpirun or alone. */
+#ifndef HPFRT_H
+#define HPFRT_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+enum { HPF_MAXDIMS = 7 };
+
+/* Element kinds of csend/crecv. */
+enum { HPF_KIND_BYTE = 0, HPF_KIND_INT = 2 };
+
+/* Reductions of hpfrt_allreduce_int. */
+enum { HPFRT_SUM = 1, HPFRT_IOR = 2 };
+
+/* Shape of a registered variable, built at registration and passed behind
+ * the data addresses to the copy routines. Mirrored by the Fortran type
+ * hpf_desc of module hpfrt: keep the two in step. */
+typedef struct hpf_desc {
+    int32_t type;                  /* variable type code */
+    int32_t rank;                  /* 0 for a scalar */
+    int32_t distributed;           /* nonzero when mapped over the processes */
+    int32_t lbound[HPF_MAXDIMS];   /* lower bound per dimension */
+    int32_t extent[HPF_MAXDIMS];   /* upper - lower + 1, never negative */
+} hpf_desc;
+
+/* Fills d; lower and upper hold rank bounds (ignored when rank is 0).
+ * Returns 0, or -1 (d zeroed) when rank is outside 0..HPF_MAXDIMS. */
+int hpf_desc_init(hpf_desc *d, int type, int rank, int distributed,
+                  const int *lower, const int *upper);
+
+/* Processor number (0 .. nprocs-1) and count; Fortran and C names. */
+int pghpf_myprocnum_(void);
+int pghpf_nprocs_(void);
+int __hpf_myprocnum(void);
+int __hpf_nprocs(void);
+int hpfrt_number_of_processors(void);
+
+/* Messages: count elements of one kind, stride in elements. Between one
+ * pair of processes messages arrive in the order sent, whatever their kind.
+ * Errors (own number as partner, unknown kind, a message of another length)
+ * stop the program with a message. */
+void pghpf_csend_(const int *partner, const void *buf, const int *count,
+                  const int *stride, const int *kind);
+void pghpf_crecv_(const int *partner, void *buf, const int *count,
+                  const int *stride, const int *kind);
+void __hpf_csend(int partner, const void *buf, int count, int stride, int kind);
+void __hpf_crecv(int partner, void *buf, int count, int stride, int kind);
+
+/* Combines n integers over all processes (op HPFRT_SUM or HPFRT_IOR); every
+ * process ends with the result. Collective. */
+void hpfrt_allreduce_int(int32_t *buf, int32_t n, int32_t op);
+
+/* Ends this process with status without waiting for the others (MPI is not
+ * finalised, so a launcher sees the failure and stops the job). */
+#ifdef __cplusplus
+[[noreturn]]
+#endif
+void hpfrt_exit_failure(int status);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

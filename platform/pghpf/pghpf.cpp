@@ -1,0 +1,239 @@
+// pghpf: compiles and links HPF programs with gfortran and the HPF run-time
+// layer. Takes the options of the HPF compiler the system was written for
+// (-Mfree, -c, -G, -o), rewrites what gfortran rejects in HPF source into a
+// private directory, runs gfortran without a shell and exits with its status.
+#include "pghpf_config.h"
+#include "rewrite.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Form { ByName, Free, Fixed };
+
+struct Source {
+    std::string path;
+    bool fortran = false;
+    bool preprocess = false;
+    bool free_form = false;  // by its suffix
+};
+
+Source classify(const std::string &path) {
+    Source s;
+    s.path = path;
+    size_t dot = path.rfind('.');
+    size_t slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return s;
+    std::string ext = path.substr(dot + 1);
+    static const char *const fixed[] = {"f", "for", "ftn", "hpf", "F", "FOR", "FTN", "HPF", "fpp"};
+    static const char *const free[] = {"f90", "f95", "f03", "f08", "F90", "F95", "F03", "F08"};
+    for (const char *e : fixed)
+        if (ext == e) s.fortran = true;
+    for (const char *e : free)
+        if (ext == e) s.fortran = s.free_form = true;
+    s.preprocess = s.fortran && (std::isupper(static_cast<unsigned char>(ext[0])) || ext == "fpp");
+    return s;
+}
+
+// Options whose value is the next argument.
+bool takes_value(const std::string &a) {
+    static const char *const opts[] = {"-o", "-I", "-L", "-l", "-J", "-D", "-U",
+                                       "-x", "-Xlinker", "-include", "-isystem"};
+    for (const char *o : opts)
+        if (a == o) return true;
+    return false;
+}
+
+bool read_file(const std::string &path, std::string &out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return !in.bad();
+}
+
+bool write_file(const std::string &path, const std::string &text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
+std::string base_name(const std::string &path) {
+    size_t slash = path.rfind('/');
+    std::string b = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = b.rfind('.');
+    return dot == std::string::npos ? b : b.substr(0, dot);
+}
+
+// Private working directory, removed with what we put in it.
+class WorkDir {
+public:
+    bool make() {
+        const char *t = std::getenv("TMPDIR");
+        std::string tmpl = std::string(t && *t ? t : "/tmp") + "/pghpf.XXXXXX";
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        if (mkdtemp(buf.data()) == nullptr) return false;
+        dir_ = buf.data();
+        return true;
+    }
+    std::string add(const std::string &name) {
+        std::string sub = dir_ + "/" + std::to_string(subdirs_.size());
+        if (mkdir(sub.c_str(), 0700) != 0) return "";
+        subdirs_.push_back(sub);
+        files_.push_back(sub + "/" + name);
+        return files_.back();
+    }
+    ~WorkDir() {
+        for (const std::string &f : files_) unlink(f.c_str());
+        for (const std::string &d : subdirs_) rmdir(d.c_str());
+        if (!dir_.empty()) rmdir(dir_.c_str());
+    }
+
+private:
+    std::string dir_;
+    std::vector<std::string> subdirs_, files_;
+};
+
+int run(const std::vector<std::string> &args) {
+    std::vector<char *> argv;
+    for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("pghpf: fork");
+        return 1;
+    }
+    if (pid == 0) {
+        execv(argv[0], argv.data());
+        std::fprintf(stderr, "pghpf: cannot run %s: %s\n", argv[0], std::strerror(errno));
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            std::perror("pghpf: waitpid");
+            return 1;
+        }
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return 1;
+}
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n");
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    Form form = Form::ByName;
+    bool compile_only = false, shared = false, extend = false;
+    std::vector<std::string> pass;  // gfortran arguments, in order
+    std::vector<size_t> source_slots;
+    std::vector<Source> sources;
+    bool any_input = false;
+
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "-Mfree") {
+            form = Form::Free;
+        } else if (a == "-Mfixed" || a == "-Mnofree") {
+            form = Form::Fixed;
+        } else if (a == "-Mextend") {
+            extend = true;
+        } else if (a.rfind("-M", 0) == 0) {
+            std::fprintf(stderr, "pghpf: warning: ignoring option %s\n", a.c_str());
+        } else if (a == "-c") {
+            compile_only = true;
+            pass.push_back(a);
+        } else if (a == "-G") {
+            shared = true;
+        } else if (takes_value(a)) {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "pghpf: option %s needs a value\n", a.c_str());
+                return 2;
+            }
+            pass.push_back(a);
+            pass.push_back(argv[++i]);
+        } else if (!a.empty() && a[0] == '-') {
+            pass.push_back(a);
+        } else {
+            any_input = true;
+            Source s = classify(a);
+            if (s.fortran) {
+                source_slots.push_back(pass.size());
+                sources.push_back(s);
+            }
+            pass.push_back(a);
+        }
+    }
+    if (!any_input) {
+        usage();
+        return 2;
+    }
+
+    WorkDir work;
+    if (!sources.empty() && !work.make()) {
+        std::perror("pghpf: cannot make a working directory");
+        return 1;
+    }
+    for (size_t k = 0; k < sources.size(); ++k) {
+        const Source &s = sources[k];
+        std::string text;
+        if (!read_file(s.path, text)) {
+            std::fprintf(stderr, "pghpf: cannot read %s: %s\n", s.path.c_str(), std::strerror(errno));
+            return 1;
+        }
+        bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;
+        // gfortran takes the form from the suffix unless told otherwise
+        std::string suffix = s.free_form ? (s.preprocess ? ".F90" : ".f90") : (s.preprocess ? ".F" : ".f");
+        std::string tmp = work.add(base_name(s.path) + suffix);
+        if (tmp.empty() || !write_file(tmp, pghpf::rewrite_hpf(text, free_form, s.path))) {
+            std::fprintf(stderr, "pghpf: cannot write the rewritten %s\n", s.path.c_str());
+            return 1;
+        }
+        pass[source_slots[k]] = tmp;
+    }
+
+    std::vector<std::string> args = {PGHPF_FC};
+    if (form == Form::Free) {
+        args.push_back("-ffree-form");
+    } else if (form == Form::Fixed) {
+        args.push_back("-ffixed-form");
+    }
+    args.push_back("-ffree-line-length-none");
+    if (extend) args.push_back("-ffixed-line-length-132");
+    if (shared) args.push_back("-fPIC");
+    args.insert(args.end(), pass.begin(), pass.end());
+    args.push_back(std::string("-I") + PGHPF_MODULE_DIR);
+    if (!compile_only) {
+        if (shared)
+            args.push_back("-shared");
+        else
+            args.push_back("-rdynamic");  // generated libraries call back into the program
+        static const char *const sanitize[] = {PGHPF_SANITIZE_FLAGS nullptr};
+        for (const char *const *f = sanitize; *f != nullptr; ++f) args.push_back(*f);
+        args.push_back(std::string("-L") + PGHPF_LIB_DIR);
+        args.push_back(std::string("-Wl,-rpath,") + PGHPF_LIB_DIR);
+        args.push_back("-lhpfrt");
+    }
+    return run(args);
+}

@@ -1,0 +1,21 @@
+// Rewriting of HPF source into what gfortran accepts.
+#ifndef PGHPF_REWRITE_H
+#define PGHPF_REWRITE_H
+
+#include <string>
+
+namespace pghpf {
+
+// Returns text with the EXTRINSIC(HPF...) prefixes blanked out and, when the
+// source refers to NUMBER_OF_PROCESSORS, a USE of module hpf_library after
+// every program-unit header. Line markers naming display_name keep the
+// compiler's line numbers those of the original.
+std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name);
+
+// True when the statement text (code only, continuation lines joined) opens
+// a program unit: PROGRAM, MODULE, SUBROUTINE, FUNCTION or BLOCK DATA.
+bool is_unit_header(const std::string &statement);
+
+}  // namespace pghpf
+
+#endif

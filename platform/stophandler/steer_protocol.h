@@ -1,0 +1,30 @@
+// Requests of the front-end client to the command handler, and the replies.
+// Every integer is an XDR integer, every text an XDR string.
+//   WHERE               -> int line, text routine, text file
+//   LIST text scope     -> LocalVariableList (an empty scope: the stopped routine)
+//   GET text name       -> int status; when 0, RegistrationInfo and VariableData
+//   SET text name       -> int type (or -1: refused); the client then sends the
+//                          VariableData, and gets an int status
+//   VIS text call       -> int status
+//   BREAK int line      -> int 0
+//   STEP, RESUME        -> int 0, and the program runs on
+#ifndef STEER_PROTOCOL_H
+#define STEER_PROTOCOL_H
+
+enum SteerCommand {
+  STEER_GONE = 0,  // the client went away (never sent)
+  STEER_WHERE = 1,
+  STEER_LIST = 2,
+  STEER_GET = 3,
+  STEER_SET = 4,
+  STEER_VIS = 5,
+  STEER_BREAK = 6,
+  STEER_STEP = 7,
+  STEER_RESUME = 8
+};
+
+// Setting read by processor 0 at the first hook: "0" runs on without
+// stopping there.
+#define STEER_STOP_AT_START_ENV "HPF_STOP_AT_START"
+
+#endif

@@ -1,0 +1,150 @@
+// Server start-up: settings from the command line, the program tables from
+// the parse-tree server, the summary file, the call stack and the listening
+// socket of processor 0.
+#include <sys/select.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "brannock.h"
+#include "hpfrt.h"
+#include "server_control.h"
+#include "server_io.h"
+#include "server_state.h"
+#include "server_tables.h"
+#include "server_vars.h"
+#include "server_wire.h"
+
+namespace {
+
+// The environment keeps pointers into these slots for the whole run.
+char pairSlots[ENV_PAIR_SLOTS][ENV_PAIR_SIZE];
+
+// Copies a Fortran text of at most len bytes into out (size bytes), cut at
+// its first blank or NUL.
+void cut_copy(const char *text, size_t len, char *out, size_t size) {
+  size_t n = 0;
+  while (n < len && n + 1 < size && text[n] != ' ' && text[n] != '\0') n++;
+  memcpy(out, text, n);
+  out[n] = '\0';
+}
+
+}  // namespace
+
+extern "C" {
+
+void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen) {
+  int n = *argCount - 3;
+  if (n <= 0) return;
+  int me = pghpf_myprocnum_();
+  if (n > ENV_PAIR_SLOTS) {
+    printf("ME:%d: %d NAME=VALUE pairs, only the first %d are kept\n", me, n, ENV_PAIR_SLOTS);
+    n = ENV_PAIR_SLOTS;
+  }
+  // The element length is the hidden length of the array's elements.
+  size_t len = envPairLen;
+  if (len == 0) len = strnlen(envPairs, (size_t)n * ENV_PAIR_SIZE) / (size_t)n;
+  for (int i = 0; i < n; i++) {
+    char *slot = pairSlots[i];
+    cut_copy(envPairs + (size_t)i * len, len, slot, ENV_PAIR_SIZE);
+    if (putenv(slot) != 0)
+      printf("ME:%d : I am getting error during putenv \n", me);
+    else
+      printf("ME:%d: OK:I set env-pair : %s\n", me, slot);
+  }
+}
+
+void init_hpf_server_(char *port, const char *host, const char *hostPort, const char *project,
+                      const int *argCount, const char *envPairs, size_t portLen, size_t hostLen,
+                      size_t hostPortLen, size_t projectLen, size_t envPairLen) {
+  int me = pghpf_myprocnum_();
+  getEnvsAndSet(argCount, envPairs, envPairLen);
+  if (getenv("USERDIR") == nullptr) {
+    printf("ME:%d,userdir NULL !!!. Exiting \n", me);
+    fflush(stdout);
+    hpfrt_exit_failure(2);
+  }
+
+  fpout = stdout;
+  fputs("initializing.. ...\n", fpout);
+  cut_copy(project, projectLen, projectName, sizeof projectName);
+  // The port is cut in the caller's own buffer too.
+  for (size_t k = 0; k < portLen; k++)
+    if (port[k] == ' ') {
+      port[k] = '\0';
+      break;
+    }
+  cut_copy(port, portLen, hpf_portnum, sizeof hpf_portnum);
+  cut_copy(host, hostLen, viri_host, sizeof viri_host);
+  cut_copy(hostPort, hostPortLen, viri_portnum, sizeof viri_portnum);
+  printf("I got ViriServer host:%s port:%s\n", viri_host, viri_portnum);
+  fputs("before fread_par \n", fpout);
+
+  memcpy(ViriServerHost, viri_host, sizeof ViriServerHost);
+  memcpy(ViriServerPort, viri_portnum, sizeof ViriServerPort);
+  ViriServerSock = connectsock(ViriServerHost, ViriServerPort, "tcp");
+  if (ViriServerSock < 0) {
+    fprintf(stderr, "ME:%d: cannot connect to the parse-tree server %s:%s\n", me, ViriServerHost,
+            ViriServerPort);
+    hpfrt_exit_failure(1);
+  }
+
+  recvParseTree();
+  write_summary("VESK", nfiles);
+
+  filesSent = static_cast<int *>(calloc((size_t)nfiles, sizeof(int)));
+  if (!filesSent) {
+    fprintf(stderr, "ME:%d: out of memory\n", me);
+    hpfrt_exit_failure(1);
+  }
+  indexOfMain = 0;
+  for (int i = 0; i < nfiles; i++)
+    if (files[i].isIncludeMain) indexOfMain = i;
+  curFile = indexOfMain;
+  filesSent[curFile] = 1;
+
+  intermediateFiles *mainFile = &files[indexOfMain];
+  if (send_int(ViriServerSock, PT_SOURCE_FILE_REQUEST) != 0 ||
+      send_String(ViriServerSock, mainFile->depFileName) != 0) {
+    fprintf(stderr, "ME:%d: cannot send the source file request\n", me);
+    hpfrt_exit_failure(1);
+  }
+
+  // The reply check guarantees a valid main routine index.
+  max_push_id = 0;
+  functable *mainUnit = &mainFile->functab[mainFile->mainFuncIndex];
+  cstack.top = 0;
+  StackInfo &frame = cstack.sInfo[0];
+  memset(&frame, 0, sizeof frame);
+  frame.funcName = mainUnit->funcName;
+  frame.fileName = mainFile->fileName;
+  frame.lineNum = mainUnit->fExecStmt;
+  frame.pushMark = max_push_id;
+  stackLength = 0;
+  mainFileName = mainFile;
+  mainFuncName = mainUnit->funcName;
+
+  // SO_REUSEADDR is set inside passivesock, before the bind.
+  if (me == 0) msock = passivesock(hpf_portnum, "tcp", 5);
+  distribute_oneitem_(&msock);
+  // Every process scans processor 0's descriptor range.
+  nfds = getdtablesize();
+  if (nfds > FD_SETSIZE) nfds = FD_SETSIZE;
+  distribute_oneitem_(&nfds);
+  FD_ZERO(&afds);
+  if (msock >= 0 && msock < FD_SETSIZE) FD_SET(msock, &afds);
+  fputs("after passivesock \n", fpout);
+
+  set_signal_handler(interrupt_prog);
+
+  nextModule = 0;
+  numberOfActionPoints = 0;
+  numberOfBreakPoints = 0;
+  nclients = 0;
+  fprintf(fpout, "nfiles = %d fsize = %d\n", nfiles, files[0].fileSize);
+  fflush(fpout);
+}
+
+}  // extern "C"

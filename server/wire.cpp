@@ -1,0 +1,466 @@
+// XDR wire primitives and the front-end messages.
+#include "server_wire.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+#include "brannock.h"
+#include "hpfrt.h"
+#include "nodecodes.h"
+#include "server_copy.h"
+#include "server_io.h"
+#include "server_state.h"
+#include "server_vars.h"
+
+namespace {
+
+const char kNewFunction[] = "newfunction_";
+
+// Reports a failed system call without ending the process.
+int report_errno(const char *what) {
+  int e = errno;
+  perror(what);
+  fprintf(server_out(), "Error no :%d\n", e);
+  return -1;
+}
+
+// Writes all n bytes; SIGPIPE is never raised for a closed peer.
+int send_all(int sock, const void *data, size_t n) {
+  const char *p = static_cast<const char *>(data);
+  while (n > 0) {
+    ssize_t w = send(sock, p, n, MSG_NOSIGNAL);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return report_errno("send_buffer: nwritten <= 0");
+    p += w;
+    n -= (size_t)w;
+  }
+  return 0;
+}
+
+// XDR of one element of the given type code at p (any alignment).
+bool xdr_element(XDR *x, int type, char *p) {
+  bool dec = x->x_op == XDR_DECODE;
+  switch (type) {
+  case TYPE_INT: case TYPE_BOOL: {
+    int v;
+    memcpy(&v, p, 4);
+    if (!xdr_int(x, &v)) return false;
+    if (dec) memcpy(p, &v, 4);
+    return true;
+  }
+  case TYPE_FLOAT: {
+    float v;
+    memcpy(&v, p, 4);
+    if (!xdr_float(x, &v)) return false;
+    if (dec) memcpy(p, &v, 4);
+    return true;
+  }
+  case TYPE_DOUBLE: {
+    double v;
+    memcpy(&v, p, 8);
+    if (!xdr_double(x, &v)) return false;
+    if (dec) memcpy(p, &v, 8);
+    return true;
+  }
+  case TYPE_LONG: {
+    quad_t v;
+    memcpy(&v, p, 8);
+    if (!xdr_hyper(x, &v)) return false;
+    if (dec) memcpy(p, &v, 8);
+    return true;
+  }
+  case TYPE_SHORT: {
+    int16_t s;
+    memcpy(&s, p, 2);
+    int v = s;
+    if (!xdr_int(x, &v)) return false;
+    if (dec) {
+      s = (int16_t)v;
+      memcpy(p, &s, 2);
+    }
+    return true;
+  }
+  case TYPE_CHAR: case TYPE_BYTE: {
+    // One sign-extended integer per byte, whatever the signedness of char.
+    int v = (signed char)*p;
+    if (!xdr_int(x, &v)) return false;
+    if (dec) *p = (char)(signed char)v;
+    return true;
+  }
+  default:
+    return false;
+  }
+}
+
+// A variable the wire can carry: a valid index and an encodable type.
+bool transferable(int index, const char *what) {
+  if (!var_index_ok(index)) {
+    fprintf(server_out(), "%s: no variable %d\n", what, index);
+    return false;
+  }
+  if (var_wire_size(stack[index].type) == 0) {
+    fprintf(server_out(), "%s: %s has type %d, which has no encoding\n", what,
+            stack[index].name, stack[index].type);
+    return false;
+  }
+  return true;
+}
+
+// Serial copy of distributed entry index, or -1 (reason printed).
+int serial_copy_of(int index, const char *what) {
+  int l = stack[index].localIndex;
+  if (!var_index_ok(l)) {
+    fprintf(server_out(), "%s: %s is distributed and its serial copy was never registered\n",
+            what, stack[index].name);
+    return -1;
+  }
+  return l;
+}
+
+bool me_zero() { return pghpf_myprocnum_() == 0; }
+
+// Collective receive of one VariableData into entry index. Processor 0
+// reads unless p0_failed; what it got is broadcast, so every process takes
+// the same decision.
+int recv_data(int index, int sock, bool p0_failed) {
+  bool ok = transferable(index, "recv_data");
+  int len = ok ? stack[index].javabuflen : 0;
+  std::vector<char> buf((size_t)len + 1);
+  int n = -1;
+  if (me_zero() && ok && !p0_failed) n = recv_raw_data(sock, buf.data(), len);
+  distribute_oneitem_(&n);
+  if (n != len || !ok) {
+    if (me_zero()) {
+      if (ok && !p0_failed)
+        fprintf(server_out(), "recv_data: %s: %d of %d bytes received\n", stack[index].name,
+                n < 0 ? 0 : n, len);
+      drop_client(sock, "VariableData refused");
+    }
+    return -1;
+  }
+  distribute_bytes(buf.data(), n);
+  return decode_recv_data(index, buf.data(), n, XDR_DECODE);
+}
+
+// Refuses a set of entry index that the table forbids; same answer on every process.
+bool settable(int index, const char *what) {
+  if (!transferable(index, what)) return false;
+  if (stack[index].attributes & ATTR_NAMED_CONSTANT) {
+    fprintf(server_out(), "%s: %s is a named constant and cannot be set\n", what,
+            stack[index].name);
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
+FILE *server_out() { return fpout ? fpout : stdout; }
+
+extern "C" {
+
+void drop_client(int sock, const char *why) {
+  if (sock >= 0 && sock < FD_SETSIZE && sock != msock && FD_ISSET(sock, &afds)) {
+    fprintf(server_out(), "client %d dropped: %s\n", sock, why);
+    FD_CLR(sock, &afds);
+    close(sock);
+    if (nclients > 0) nclients--;
+  } else {
+    fprintf(server_out(), "socket %d: %s\n", sock, why);
+  }
+}
+
+int send_raw_data(int sock, const void *data, int n) {
+  if (n < 0) return -1;
+  return send_all(sock, data, (size_t)n);
+}
+
+int recv_raw_data(int sock, void *buf, int n) {
+  char *p = static_cast<char *>(buf);
+  int got = 0;
+  while (got < n) {
+    ssize_t r = recv(sock, p + got, (size_t)(n - got), 0);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return -1;
+    if (r == 0) break;
+    got += (int)r;
+  }
+  return got;
+}
+
+int send_int(int sock, int value) {
+  char b[4];
+  XDR x;
+  xdrmem_create(&x, b, sizeof b, XDR_ENCODE);
+  xdr_int(&x, &value);
+  xdr_destroy(&x);
+  return send_all(sock, b, sizeof b);
+}
+
+int recv_int(int sock, int *out) {
+  char b[4];
+  if (recv_raw_data(sock, b, 4) != 4) return -1;
+  XDR x;
+  xdrmem_create(&x, b, sizeof b, XDR_DECODE);
+  int v = 0;
+  xdr_int(&x, &v);
+  xdr_destroy(&x);
+  *out = v;
+  return 0;
+}
+
+int send_double(int sock, double value) {
+  char b[8];
+  XDR x;
+  xdrmem_create(&x, b, sizeof b, XDR_ENCODE);
+  xdr_double(&x, &value);
+  xdr_destroy(&x);
+  return send_all(sock, b, sizeof b);
+}
+
+int recv_double(int sock, double *out) {
+  char b[8];
+  if (recv_raw_data(sock, b, 8) != 8) return -1;
+  XDR x;
+  xdrmem_create(&x, b, sizeof b, XDR_DECODE);
+  double v = 0;
+  xdr_double(&x, &v);
+  xdr_destroy(&x);
+  *out = v;
+  return 0;
+}
+
+int send_String(int sock, const char *text) {
+  size_t len = strlen(text);
+  if (len > (size_t)WIRE_MAX_STRING) {
+    fprintf(server_out(), "send_String: text of %zu bytes refused (at most %d)\n", len,
+            WIRE_MAX_STRING);
+    return -1;
+  }
+  std::vector<char> b(WIRE_BUF_SIZE);
+  XDR x;
+  xdrmem_create(&x, b.data(), WIRE_BUF_SIZE, XDR_ENCODE);
+  char *t = const_cast<char *>(text);
+  bool ok = xdr_string(&x, &t, WIRE_MAX_STRING);
+  unsigned n = xdr_getpos(&x);
+  xdr_destroy(&x);
+  if (!ok) return -1;
+  return send_all(sock, b.data(), n);
+}
+
+int recv_String(int sock, char *out, size_t outsize) {
+  if (!out || outsize == 0) return -1;
+  out[0] = '\0';
+  std::vector<char> b(WIRE_BUF_SIZE);
+  if (recv_raw_data(sock, b.data(), 4) != 4) {
+    drop_client(sock, "connection ended inside a string length");
+    return -1;
+  }
+  XDR x;
+  xdrmem_create(&x, b.data(), 4, XDR_DECODE);
+  int len = 0;
+  bool ok = xdr_int(&x, &len);
+  xdr_destroy(&x);
+  if (!ok) {
+    fputs("xdr_int error in recv_string \n", server_out());
+    drop_client(sock, "bad string length");
+    return -1;
+  }
+  if (len < 0 || len > WIRE_MAX_STRING || (size_t)len >= outsize) {
+    fprintf(server_out(), "recv_String: length %d refused (buffer of %zu)\n", len, outsize);
+    drop_client(sock, "string length out of range");
+    return -1;
+  }
+  int padded = (len + 3) & ~3;
+  if (recv_raw_data(sock, b.data() + 4, padded) != padded) {
+    drop_client(sock, "connection ended inside a string");
+    return -1;
+  }
+  std::vector<char> text((size_t)len + 1);
+  char *t = text.data();
+  xdrmem_create(&x, b.data(), (unsigned)(4 + padded), XDR_DECODE);
+  ok = xdr_string(&x, &t, (unsigned)len);
+  xdr_destroy(&x);
+  if (!ok) {
+    fputs("xdr_string error in recv_string \n", server_out());
+    drop_client(sock, "bad string");
+    return -1;
+  }
+  memcpy(out, text.data(), (size_t)len);
+  out[len] = '\0';
+  return 0;
+}
+
+int sendrecv_string(const char *text, int sock, int direction) {
+  if (direction != XDR_ENCODE) {
+    fputs("sendrecv_string: only the encoding direction is served\n", server_out());
+    return -1;
+  }
+  return send_String(sock, text);
+}
+
+int XDR_data(int index, int /*direction*/, XDR *stream) {
+  if (!transferable(index, "XDR_data")) return -1;
+  const push_data &e = stack[index];
+  char *p = static_cast<char *>(e.buf);
+  int count = e.ndims > 0 ? e.nelems : 1;
+  for (int k = 0; k < count; k++, p += e.elsize)
+    if (!xdr_element(stream, e.type, p)) {
+      fprintf(server_out(), "XDR_data: %s: element %d could not be %s\n", e.name, k,
+              stream->x_op == XDR_DECODE ? "decoded" : "encoded");
+      return -1;
+    }
+  return 0;
+}
+
+int encode_send_data(int index, send_buf *sendbuf, int direction) {
+  if (!var_index_ok(index)) return -1;
+  xdrmem_create(&sendbuf->xdrs, sendbuf->buffer, (unsigned)stack[index].javabuflen,
+                (xdr_op)direction);
+  int r = XDR_data(index, direction, &sendbuf->xdrs);
+  sendbuf->length = (int)xdr_getpos(&sendbuf->xdrs);
+  return r;
+}
+
+int send_data_(int index, int sock) {
+  if (!transferable(index, "send_data")) return -1;
+  std::vector<char> b((size_t)stack[index].javabuflen + 1);
+  send_buf sb;
+  sb.buffer = b.data();
+  sb.length = 0;
+  int r = encode_send_data(index, &sb, XDR_ENCODE);
+  xdr_destroy(&sb.xdrs);
+  if (r != 0) return r;
+  return send_all(sock, sb.buffer, (size_t)sb.length);
+}
+
+int decode_recv_data(int index, const char *bytes, int n, int direction) {
+  if (!transferable(index, "decode_recv_data")) return -1;
+  if (n != stack[index].javabuflen) {
+    fprintf(server_out(), "decode_recv_data: %s: %d bytes, %d expected\n", stack[index].name,
+            n, stack[index].javabuflen);
+    return -1;
+  }
+  std::vector<char> b(bytes, bytes + n);
+  b.push_back(0);
+  XDR x;
+  xdrmem_create(&x, b.data(), (unsigned)n, (xdr_op)direction);
+  int r = XDR_data(index, direction, &x);
+  xdr_destroy(&x);
+  return r;
+}
+
+int recv_data_(int index, int sock) { return recv_data(index, sock, false); }
+
+int set_variable(int sock, int index) {
+  if (!settable(index, "set_variable")) {
+    if (me_zero()) drop_client(sock, "set_variable refused");
+    return -1;
+  }
+  bool failed = me_zero() && send_int(sock, stack[index].type) != 0;
+  return recv_data(index, sock, failed);
+}
+
+int set_ParallelVar(int sock, int index) {
+  int local = -1;
+  if (settable(index, "set_ParallelVar")) local = serial_copy_of(index, "set_ParallelVar");
+  if (local < 0) {
+    if (me_zero()) drop_client(sock, "set_ParallelVar refused");
+    return -1;
+  }
+  int r = recv_data(local, sock, false);
+  if (r != 0) return r;
+  return copy_from_serial_to_parallel(index);
+}
+
+int send_registration_info_(int tag, const char *name, int type, int ndims, int nelems,
+                            const int *extents, int sock) {
+  if (ndims < 0 || ndims > MAX_VAR_DIMS) {
+    fprintf(server_out(), "send_registration_info: rank %d refused\n", ndims);
+    return -1;
+  }
+  std::vector<char> b(WIRE_BUF_SIZE);
+  XDR x;
+  xdrmem_create(&x, b.data(), WIRE_BUF_SIZE, XDR_ENCODE);
+  char *t = const_cast<char *>(name);
+  bool ok = xdr_int(&x, &tag) && xdr_string(&x, &t, WIRE_MAX_STRING) && xdr_int(&x, &type) &&
+            xdr_int(&x, &ndims) && xdr_int(&x, &nelems);
+  for (int k = 0; ok && k < ndims; k++) {
+    int v = extents[k];
+    ok = xdr_int(&x, &v);
+  }
+  unsigned n = xdr_getpos(&x);
+  xdr_destroy(&x);
+  if (!ok) {
+    fprintf(server_out(), "send_registration_info: name of %zu bytes refused\n", strlen(name));
+    return -1;
+  }
+  if (send_all(sock, b.data(), n) != 0) return -1;
+  printf("Registration properties for %s : tag=%d type=%d ndims=%d nelems=%d \n", name, tag,
+         type, ndims, nelems);
+  return 0;
+}
+
+int send_registered_data(const char *name, int index, int sock) {
+  int src = -1;
+  if (transferable(index, "send_registered_data"))
+    src = stack[index].isDistributed ? serial_copy_of(index, "send_registered_data") : index;
+  if (src >= 0 && stack[index].isDistributed && copy_from_parallel_to_serial(index) != 0)
+    src = -1;
+  if (!me_zero()) return src >= 0 ? 0 : -1;
+  if (src < 0) {
+    drop_client(sock, "send_registered_data refused");
+    return -1;
+  }
+  const push_data &e = stack[index];
+  if (send_registration_info_(0, name, e.type, e.ndims, e.nelems, e.dim_info, sock) != 0 ||
+      send_data_(src, sock) != 0) {
+    drop_client(sock, "send_registered_data failed");
+    return -1;
+  }
+  return 0;
+}
+
+int send_localVars(int sock, const char *scope) {
+  const char *names[LOCAL_LIST_MAX];
+  int n = 0;
+  for (int i = 0; i < max_push_id; i++) {
+    const push_data &e = stack[i];
+    if (strcasecmp(e.funcName, scope) != 0 && !strstr(e.funcName, kNewFunction)) continue;
+    if (strstr(e.name, "LOCAL_")) continue;
+    if (n == LOCAL_LIST_MAX) {
+      fprintf(server_out(), "send_localVars: more than %d variables in %s, list cut\n",
+              LOCAL_LIST_MAX, scope);
+      break;
+    }
+    names[n++] = e.name;
+  }
+  if (!me_zero()) return 0;
+  int r = send_int(sock, n);
+  for (int k = 0; r == 0 && k < n; k++) r = send_String(sock, names[k]);
+  if (r != 0) drop_client(sock, "send_localVars failed");
+  return r;
+}
+
+void print_doubel_array(const double *values, int n) {
+  for (int k = 0; k < n; k++) printf("num[%d] = %f\n", k, values[k]);
+}
+
+void mask_three_signals(sigset_t *saved) {
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, SIGALRM);
+  sigaddset(&s, SIGPIPE);
+  sigaddset(&s, SIGPOLL);
+  sigprocmask(SIG_BLOCK, &s, saved);
+}
+
+void unmask_three_signals(const sigset_t *saved) { sigprocmask(SIG_SETMASK, saved, nullptr); }
+
+} // extern "C"

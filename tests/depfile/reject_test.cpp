@@ -1,0 +1,124 @@
+// Files the reader must refuse: damaged headers, hostile ids, indexes and
+// counts, truncation anywhere.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "fixtures.h"
+
+namespace {
+
+void set16(std::vector<uint8_t> &b, size_t at, unsigned v) {
+  b.at(at) = uint8_t(v >> 8);
+  b.at(at + 1) = uint8_t(v);
+}
+void set32(std::vector<uint8_t> &b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; i++) b.at(at + size_t(i)) = uint8_t(v >> (24 - 8 * i));
+}
+
+constexpr size_t PRE = 42;  // preamble words: PRE + 2 * index
+
+struct Reject {
+  const char *name;
+  std::function<void(std::vector<uint8_t> &, const DepBytes &)> damage;
+  int rc;
+  const char *message;
+};
+
+const Reject rejects[] = {
+    {"first magic byte", [](auto &b, auto &) { b[0] = 'w'; }, -2, "This is not a legal .dep file\n"},
+    {"last magic byte", [](auto &b, auto &) { b[7] = 'q'; }, -2, "This is not a legal .dep file\n"},
+    {"mark", [](auto &b, auto &) { set16(b, 8, 0x0111); }, -2, "Are you sure this is a legal dep file? 1101\n"},
+    {"pointer size", [](auto &b, auto &) { set16(b, PRE, 64); }, -2,
+     "WARNING: .dep file created on a 64 bit machine\n"},
+    {"section offsets out of order", [](auto &b, auto &) { set32(b, 14, 70); }, -2, "offsets out of order"},
+    {"statement's symbol id", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 10, 10); }, -2,
+     "symbol id 10 out of range"},
+    {"control parent id", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 4, 5); }, -2, "cp id 5"},
+    {"child id 0", [](auto &b, auto &d) { set16(b, d.offset_of("b1") + 38, 0); }, -2, "child id 0"},
+    {"child id past the statements", [](auto &b, auto &d) { set16(b, d.offset_of("b1") + 38, 5); }, -2,
+     "child id 5"},
+    {"child lists past the cells", [](auto &b, auto &) { set16(b, PRE + 4, 2); }, -2, "exceeds the cells"},
+    {"child list over its limit",
+     [](auto &b, auto &d) {
+       set16(b, PRE + 4, 0xffff);
+       set16(b, d.offset_of("b1") + 36, 2000);
+     },
+     -2, "child list of 2000"},
+    {"string index", [](auto &b, auto &d) { set16(b, d.offset_of("s1") + 16, 13); }, -2, "string index 13"},
+    {"label id in an expression", [](auto &b, auto &d) { set16(b, d.offset_of("e5") + 16, 3); }, -2,
+     "lab_ptr id 3"},
+    {"dependence id 0", [](auto &b, auto &d) { set16(b, d.offset_of("d1"), 0); }, -2, "dependence id 0"},
+    {"dependence id past the count", [](auto &b, auto &d) { set16(b, d.offset_of("d1"), 2); }, -2,
+     "dependence id 2"},
+    {"dependence reference", [](auto &b, auto &d) { set16(b, d.offset_of("d1") + 18, 2); }, -2,
+     "from_fwd id 2"},
+    {"global statement id 0", [](auto &b, auto &) { set16(b, PRE + 22, 0); }, -2, "global statement id 0"},
+    {"global statement that is none", [](auto &b, auto &) { set16(b, PRE + 22, 2); }, -2,
+     "statement 2 is not the global statement"},
+    {"count larger than its section", [](auto &b, auto &) { set16(b, PRE + 8, 0xffff); }, -2,
+     "65535 llnd records do not fit"},
+    {"variant code outside the table", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 2, 5000); }, -2,
+     "unknown variant code 5000"},
+    {"string count past the end",
+     [](auto &b, auto &d) { set16(b, d.section_start(DepBytes::NSECT), 0xffff); }, -1, ""},
+    {"string length past the end",
+     [](auto &b, auto &d) { set16(b, d.section_start(DepBytes::NSECT) + 2, 0xffff); }, -1, ""},
+};
+
+TEST(DepReject, Table) {
+  DepBytes d = expected_all();
+  for (const Reject &c : rejects) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> b = d.bytes();
+    c.damage(b, d);
+    testing::internal::CaptureStderr();
+    ReadFile r(b);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.rc, c.rc);
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+}
+
+TEST(DepReject, TruncationInEverySection) {
+  DepBytes d = expected_all();
+  std::vector<uint8_t> whole = d.bytes();
+  std::vector<size_t> cuts = {0, 5, 9, 20, 50, 65};
+  for (int s = 0; s <= DepBytes::NSECT; s++) {
+    size_t start = d.section_start(s);
+    size_t end = s < DepBytes::NSECT ? d.section_start(s + 1) : whole.size();
+    cuts.push_back(start + (end - start) / 2);
+  }
+  cuts.push_back(whole.size() - 1);
+  for (size_t cut : cuts) {
+    SCOPED_TRACE("cut at " + std::to_string(cut));
+    std::vector<uint8_t> b(whole.begin(), whole.begin() + long(cut));
+    testing::internal::CaptureStderr();
+    ReadFile r(b);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.rc, -1);
+  }
+}
+
+// A header refused early leaves the file object as it was; a pointer-size
+// refusal has set the language.
+TEST(DepReject, WhatIsLeftInTheFileObject) {
+  std::vector<uint8_t> b = expected_all().bytes();
+  b[3] = 'X';
+  testing::internal::CaptureStderr();
+  ReadFile bad_magic(b);
+  file_obj zero{};
+  EXPECT_EQ(memcmp(&bad_magic.fi, &zero, sizeof zero), 0);
+
+  DepBytes d = expected_minimal();
+  d.pre[0] = 16;
+  d.pre[1] = LANG_C;
+  ReadFile bad_size(d.bytes());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(bad_size.rc, -2);
+  EXPECT_EQ(bad_size.fi.lang, LANG_C);
+  EXPECT_EQ(bad_size.fi.head_bfnd, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Checks of the HPF run-time layer, run under mpirun (or alone).
+//   order: every pair of processes exchanges an interleaved run of integer
+//          and byte messages, strided and not, which must arrive intact and
+//          in order; numbering, reductions and descriptors agree.
+//   self, short, kind: an error that must stop the program.
+#include "hpfrt.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int failures = 0, checks = 0;
+
+void expect(bool ok, const char *what, int detail = 0) {
+    ++checks;
+    if (!ok) {
+        ++failures;
+        std::fprintf(stderr, "processor %d: FAILED %s (%d)\n", __hpf_myprocnum(), what, detail);
+    }
+}
+
+int32_t value(int from, int to, int step, int i) { return from * 1000003 + to * 10007 + step * 101 + i; }
+
+// One direction of the run: `from` sends, `to` receives.
+void run(int from, int to, int me) {
+    for (int step = 0; step < 40; ++step) {
+        int count = step % 7;  // 0 included
+        int stride = 1 + step % 3;
+        bool ints = step % 2 == 0;
+        std::vector<int32_t> iv(static_cast<size_t>(count * stride + 1), -1);
+        std::vector<unsigned char> bv(static_cast<size_t>(count * stride + 1), 0xEE);
+        if (me == from) {
+            for (int i = 0; i < count; ++i) {
+                iv[static_cast<size_t>(i * stride)] = value(from, to, step, i);
+                bv[static_cast<size_t>(i * stride)] = static_cast<unsigned char>(value(from, to, step, i));
+            }
+            if (ints && step % 4 == 0) {
+                int kind = HPF_KIND_INT;
+                pghpf_csend_(&to, iv.data(), &count, &stride, &kind);
+            } else if (ints) {
+                __hpf_csend(to, iv.data(), count, stride, HPF_KIND_INT);
+            } else {
+                __hpf_csend(to, bv.data(), count, stride, HPF_KIND_BYTE);
+            }
+        } else {
+            if (ints && step % 3 == 0) {
+                int kind = HPF_KIND_INT;
+                pghpf_crecv_(&from, iv.data(), &count, &stride, &kind);
+            } else if (ints) {
+                __hpf_crecv(from, iv.data(), count, stride, HPF_KIND_INT);
+            } else {
+                __hpf_crecv(from, bv.data(), count, stride, HPF_KIND_BYTE);
+            }
+            for (int i = 0; i < count * stride; ++i) {
+                bool placed = i % stride == 0;
+                int k = i / stride;
+                if (ints)
+                    expect(iv[static_cast<size_t>(i)] == (placed ? value(from, to, step, k) : -1),
+                           "integer message", step);
+                else
+                    expect(bv[static_cast<size_t>(i)] ==
+                               (placed ? static_cast<unsigned char>(value(from, to, step, k)) : 0xEE),
+                           "byte message", step);
+            }
+            expect(ints ? iv.back() == -1 : bv.back() == 0xEE, "nothing past the message", step);
+        }
+    }
+}
+
+int order() {
+    int me = __hpf_myprocnum(), n = __hpf_nprocs();
+    expect(me == pghpf_myprocnum_() && n == pghpf_nprocs_() && n == hpfrt_number_of_processors(),
+           "one numbering under every name");
+    expect(me >= 0 && me < n, "processor number in range", me);
+    for (int p = 1; p < n; ++p) {
+        if (me == 0 || me == p) {
+            run(0, p, me);
+            run(p, 0, me);
+        }
+    }
+    int32_t v[2] = {me + 1, 1 << me};
+    hpfrt_allreduce_int(v, 2, HPFRT_SUM);
+    expect(v[0] == n * (n + 1) / 2, "sum over processes", v[0]);
+    int32_t bits[3] = {me == 0 ? 0x50 : 0, 1 << me, 0};
+    hpfrt_allreduce_int(bits, 3, HPFRT_IOR);
+    expect(bits[0] == 0x50 && bits[1] == (1 << n) - 1 && bits[2] == 0, "or over processes", bits[1]);
+
+    hpf_desc d;
+    int lo[7] = {0, 1, 5, 1, 1, 1, 1}, hi[7] = {9, 5, 4, 1, 1, 1, 1};
+    expect(hpf_desc_init(&d, 551, 3, 7, lo, hi) == 0 && d.rank == 3 && d.distributed == 1 &&
+               d.extent[0] == 10 && d.extent[1] == 5 && d.extent[2] == 0 && d.lbound[0] == 0,
+           "descriptor bounds and extents");
+    expect(hpf_desc_init(&d, 551, 7, 0, lo, hi) == 0, "rank 7 fits");
+    expect(hpf_desc_init(&d, 551, 8, 0, lo, hi) == -1 && d.rank == 0, "rank 8 refused");
+    expect(hpf_desc_init(&d, 551, 0, 0, nullptr, nullptr) == 0 && d.rank == 0, "scalar");
+    if (me == 0) std::printf("hpfrt (%d processes): %d passed, %d failed\n", n, checks - failures, failures);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::string mode = argc > 1 ? argv[1] : "order";
+    if (mode == "order") return order();
+    int me = __hpf_myprocnum();
+    int32_t buf[4] = {1, 2, 3, 4};
+    if (mode == "self" && me == 0) __hpf_csend(0, buf, 1, 1, HPF_KIND_INT);
+    if (mode == "short" && me == 0) __hpf_csend(1, buf, 3, 1, HPF_KIND_INT);
+    if (mode == "short" && me == 1) __hpf_crecv(0, buf, 4, 1, HPF_KIND_INT);
+    if (mode == "kind" && me == 1) __hpf_csend(0, buf, 1, 1, 7);
+    // the process without the error waits here until the program is stopped
+    if (me == 0) __hpf_crecv(1, buf, 1, 1, HPF_KIND_INT);
+    else __hpf_crecv(0, buf, 1, 1, HPF_KIND_INT);
+    return 0;
+}

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The pghpf driver on small sources: compile, shared library, full link and
+# runs alone and under mpirun, and a source with an error.
+# usage: pghpf_driver.sh PGHPF DLOPEN_CHECK MPIEXEC FIXTURES
+set -u
+pghpf=$1 dlopen_check=$2 mpiexec=$3 fix=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail=0 pass=0
+check() {  # check NAME COMMAND...: the command must succeed
+  local name=$1; shift
+  if "$@" >"$name.out" 2>&1; then pass=$((pass + 1)); else
+    echo "FAILED: $name"; cat "$name.out"; fail=$((fail + 1)); fi
+}
+contains() {  # contains NAME FILE REGEX
+  if grep -Eq "$3" "$2"; then pass=$((pass + 1)); else
+    echo "FAILED: $1: no /$3/ in"; cat "$2"; fail=$((fail + 1)); fi
+}
+
+check compile "$pghpf" -Mfree -c "$fix/hello.hpf"
+check object test -s hello.o
+check fixed-form "$pghpf" -c "$fix/fixed.hpf"
+check fixed-object test -s fixed.o
+check shared "$pghpf" -Mfree -G "$fix/answer.hpf" -o "$work/libanswer.so"
+check dlopen "$dlopen_check" "$work/libanswer.so" answer_
+check link "$pghpf" -Mfree -o hello hello.o
+check run-alone ./hello
+contains alone-count run-alone.out '^nprocs 1$'
+contains alone-local run-alone.out '^processor 0 sum 36$'
+check run-mpi "$mpiexec" --allow-run-as-root --oversubscribe -np 2 ./hello
+contains mpi-local run-mpi.out '^processor 1 sum 36$'
+contains mpi-count run-mpi.out '^nprocs 2$'
+check one-step "$pghpf" -Mfree -o hello2 "$fix/hello.hpf"
+check one-step-run ./hello2
+contains one-step-output one-step-run.out '^nprocs 1$'
+
+# a compile error: the compiler's message names the source, status non-zero
+if "$pghpf" -Mfree -c "$fix/bad.hpf" >bad.out 2>bad.err; then
+  echo "FAILED: bad source compiled"; fail=$((fail + 1))
+else
+  pass=$((pass + 1))
+fi
+contains bad-message bad.err "bad.hpf:3:.*|Error"
+contains bad-line bad.err "bad.hpf:3"
+test ! -e bad.o && pass=$((pass + 1)) || { echo "FAILED: object of a bad source"; fail=$((fail + 1)); }
+
+# no input, and an unreadable one
+"$pghpf" >none.out 2>&1; [ $? -ne 0 ] && pass=$((pass + 1)) || { echo "FAILED: no input"; fail=$((fail + 1)); }
+"$pghpf" -c "$work/missing.hpf" >missing.out 2>&1
+[ $? -ne 0 ] && pass=$((pass + 1)) || { echo "FAILED: missing source"; fail=$((fail + 1)); }
+contains missing-message missing.out "cannot read .*missing.hpf"
+
+echo "pghpf driver: $pass passed, $fail failed"
+[ "$fail" -eq 0 ]

@@ -1,0 +1,155 @@
+// Variable registration table.
+#include "fixture.h"
+
+#include "hpfrt.h"
+#include "nodecodes.h"
+
+extern "C" void reg8_(int *x, int *idx);
+extern "C" void reg10_(int *a, int *idx);
+
+TEST_F(TableTest, RepeatOfScopeAndNameKeepsFirstEntry) {
+  int x = 0, y = 0, i1 = -5, i2 = -5;
+  EXPECT_EQ(reg(TYPE_INT, &x, "x", "Foo", {}, {}, 0, 0, &i1), 0);
+  EXPECT_EQ(i1, 0);
+  EXPECT_EQ(reg(TYPE_DOUBLE, &y, "x", "Foo", {1}, {9}, 0, 0, &i2), 0);
+  EXPECT_EQ(i2, -5) << "index written on a repeat";
+  EXPECT_EQ(max_push_id, 1);
+  EXPECT_EQ(stack[0].buf, &x);
+  EXPECT_EQ(stack[0].type, TYPE_INT);
+  EXPECT_EQ(stack[0].ndims, 0);
+}
+
+TEST_F(TableTest, LookupIgnoresCaseAndHonoursGeneratedScopes) {
+  int x, z, z2;
+  reg(TYPE_INT, &x, "x", "Foo");
+  EXPECT_EQ(find_var("FOO", "X"), 0);
+  EXPECT_EQ(find_var("bar", "x"), -1);
+  EXPECT_EQ(isModuleVar(0), 0);
+
+  reg(TYPE_INT, &z, "z", "newfunction_3");
+  EXPECT_EQ(find_var("anything", "Z"), 1);
+  EXPECT_EQ(isModuleVar(1), 1);
+  EXPECT_EQ(reg(TYPE_INT, &z2, "z", "Other"), 1) << "a generated scope's name is never registered again";
+  EXPECT_EQ(max_push_id, 2);
+  EXPECT_EQ(isModuleVar(-1), 0);
+}
+
+TEST_F(TableTest, SerialCopyLinksOnlyWhenRegisteredAfter) {
+  int a[4], la[4], b[4], lb[4];
+  int ia = reg(TYPE_INT, a, "a", "S", {1}, {4}, 1, 0x20002);
+  EXPECT_EQ(stack[ia].localIndex, NO_INDEX);
+  int il = reg(TYPE_INT, la, "LOCAL_a", "S", {1}, {4});
+  EXPECT_EQ(stack[ia].localIndex, il);
+  EXPECT_EQ(stack[il].distributedIndex, ia);
+  EXPECT_EQ(stack[il].localIndex, NO_INDEX);
+
+  int ilb = reg(TYPE_INT, lb, "LOCAL_b", "S", {1}, {4});
+  int ib = reg(TYPE_INT, b, "b", "S", {1}, {4}, 1, 0x20002);
+  EXPECT_EQ(stack[ib].localIndex, NO_INDEX);
+  EXPECT_EQ(stack[ilb].distributedIndex, NO_INDEX);
+  EXPECT_EQ(stack[0].localIndex, il) << "entry 0 keeps its own link only";
+}
+
+TEST_F(TableTest, LengthsPerTypeCode) {
+  struct Case {
+    int type;
+    std::vector<int> lo, hi;
+    int elsize, nelems, sizeof_data, javabuflen;
+  } cases[] = {
+      {TYPE_INT, {0, 1}, {9, 5}, 4, 50, 200, 200},
+      {TYPE_INT, {}, {}, 4, 1, 4, 4},
+      {TYPE_FLOAT, {1}, {3}, 4, 3, 12, 12},
+      {TYPE_DOUBLE, {1}, {3}, 8, 3, 24, 24},
+      {TYPE_CHAR, {1}, {5}, 1, 5, 5, 20},
+      {TYPE_BOOL, {}, {}, 4, 1, 4, 4},
+      {TYPE_LONG, {1}, {2}, 8, 2, 16, 16},
+      {TYPE_SHORT, {1}, {10}, 2, 10, 20, 40},
+      {TYPE_BYTE, {-2}, {2}, 1, 5, 5, 20},
+      {TYPE_RECORD, {}, {}, 0, 1, 0, 0},
+      {TYPE_INT, {1, 5}, {3, 4}, 4, 0, 0, 0}, // empty dimension
+  };
+  static char storage[1024];
+  int n = 0;
+  for (const Case &c : cases) {
+    std::string name = "v" + std::to_string(n++);
+    int i = reg(c.type, storage, name.c_str(), "S", c.lo, c.hi);
+    ASSERT_GE(i, 0) << name;
+    const push_data &e = stack[i];
+    EXPECT_EQ(e.elsize, c.elsize) << name;
+    EXPECT_EQ(e.nelems, c.nelems) << name;
+    EXPECT_EQ(e.sizeof_data, c.sizeof_data) << name;
+    EXPECT_EQ(e.javabuflen, c.javabuflen) << name;
+    for (size_t k = 0; k < c.lo.size(); k++) {
+      EXPECT_EQ(e.lbounds[k], c.lo[k]);
+      EXPECT_EQ(e.ubounds[k], c.hi[k]);
+      EXPECT_EQ(e.dim_info[k], c.hi[k] - c.lo[k] + 1 < 0 ? 0 : c.hi[k] - c.lo[k] + 1);
+    }
+    const hpf_desc *d = static_cast<const hpf_desc *>(e.desc);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->type, c.type);
+    EXPECT_EQ(d->rank, (int)c.lo.size());
+  }
+}
+
+TEST_F(TableTest, NamesEndAtBlankNulOrHiddenLength) {
+  int x;
+  int idx = -1;
+  register_variable(TYPE_INT, &idx, &x, "abc def", 7, 0, "Sub routine", 11, 0, 0, nullptr, nullptr);
+  EXPECT_STREQ(stack[0].name, "abc");
+  EXPECT_STREQ(stack[0].funcName, "Sub");
+  register_variable(TYPE_INT, &idx, &x, "q\0junk", 6, 0, "S", 1, 0, 0, nullptr, nullptr);
+  EXPECT_STREQ(stack[1].name, "q");
+  register_variable(TYPE_INT, &idx, &x, "longname", 4, 0, "Sxyz", 1, 0, 0, nullptr, nullptr);
+  EXPECT_STREQ(stack[2].name, "long");
+  EXPECT_STREQ(stack[2].funcName, "S");
+}
+
+TEST_F(TableTest, RefusesWhatDoesNotFit) {
+  int x = 0;
+  std::string big(VAR_NAME_SIZE, 'n');
+  EXPECT_EQ(reg(TYPE_INT, &x, big.c_str(), "S"), -1);
+  EXPECT_EQ(reg(TYPE_INT, &x, "s", big.c_str()), -1);
+  EXPECT_EQ(reg(TYPE_INT, &x, std::string(VAR_NAME_SIZE - 1, 'n').c_str(), "S"), 0);
+  std::vector<int> lo8(8, 1), hi8(8, 2);
+  EXPECT_EQ(reg(TYPE_INT, &x, "r8", "S", lo8, hi8), -1);
+  EXPECT_EQ(reg(TYPE_BYTE, &x, "huge", "S", {1, 1}, {100000, 100000}), -1);
+  EXPECT_EQ(max_push_id, 1);
+
+  for (int k = 1; k < MAX_PUSH; k++)
+    ASSERT_EQ(reg(TYPE_INT, &x, ("v" + std::to_string(k)).c_str(), "S"), k);
+  int idx = -7;
+  EXPECT_EQ(reg(TYPE_INT, &x, "one_more", "S", {}, {}, 0, 0, &idx), -1);
+  EXPECT_EQ(idx, -7);
+  EXPECT_EQ(max_push_id, MAX_PUSH);
+}
+
+TEST_F(TableTest, AttributesAreKept) {
+  int x;
+  int i = reg(TYPE_INT, &x, "k", "S", {}, {}, 0, 512);
+  EXPECT_EQ(symbAttributes(i), 512);
+  EXPECT_EQ(symbAttributes(-1), 0);
+}
+
+// The Fortran calling convention: 8 arguments for a scalar, 10 with bounds,
+// hidden lengths behind them.
+TEST_F(TableTest, FortranCallForms) {
+  int x = 0, idx = -1, a[50];
+  reg8_(&x, &idx);
+  int xs = find_var("fsub", "XS");
+  ASSERT_GE(xs, 0);
+  EXPECT_EQ(stack[xs].buf, &x);
+  EXPECT_EQ(stack[xs].attributes, 8192);
+  EXPECT_GE(find_var("Fsub", "plain"), 0);
+  EXPECT_EQ(max_push_id, 2);
+
+  reg10_(a, &idx);
+  ASSERT_EQ(idx, 2);
+  const push_data &e = stack[idx];
+  EXPECT_STREQ(e.name, "arr");
+  EXPECT_EQ(e.buf, a);
+  EXPECT_EQ(e.ndims, 2);
+  EXPECT_EQ(e.dim_info[0], 10);
+  EXPECT_EQ(e.dim_info[1], 5);
+  EXPECT_EQ(e.lbounds[0], 0);
+  EXPECT_EQ(e.javabuflen, 200);
+}

@@ -1,0 +1,235 @@
+// XDR primitives and front-end messages, byte for byte.
+#include "wire_fixture.h"
+
+#include <csignal>
+#include <cstdint>
+
+#include "nodecodes.h"
+
+TEST_F(WireTest, PrimitivesEncodeAndDecode) {
+  struct {
+    std::string what, hex;
+  } cases[] = {
+      {"int -2", "FFFFFFFE"},
+      {"int 551", "00000227"},
+      {"double 1.5", "3FF8000000000000"},
+      {"string abc", "0000000361626300"},
+      {"string empty", "00000000"},
+      {"string abcd", "0000000461626364"},
+      {"string abcde", "000000056162636465000000"},
+  };
+  send_int(srv, -2);
+  send_int(srv, 551);
+  send_double(srv, 1.5);
+  send_String(srv, "abc");
+  send_String(srv, "");
+  send_String(srv, "abcd");
+  send_String(srv, "abcde");
+  std::string all = hex(sent());
+  size_t at = 0;
+  for (auto &c : cases) {
+    EXPECT_EQ(all.substr(at, c.hex.size()), c.hex) << c.what;
+    at += c.hex.size();
+  }
+  EXPECT_EQ(at, all.size());
+
+  // And back.
+  feed(unhex(all));
+  int i = 0;
+  double d = 0;
+  char s[16];
+  EXPECT_EQ(recv_int(srv, &i), 0);
+  EXPECT_EQ(i, -2);
+  recv_int(srv, &i);
+  EXPECT_EQ(i, 551);
+  EXPECT_EQ(recv_double(srv, &d), 0);
+  EXPECT_EQ(d, 1.5);
+  for (const char *want : {"abc", "", "abcd", "abcde"}) {
+    ASSERT_EQ(recv_String(srv, s, sizeof s), 0);
+    EXPECT_STREQ(s, want);
+  }
+}
+
+TEST_F(WireTest, RegistrationInfo) {
+  ASSERT_EQ(send_registration_info_(0, "x", TYPE_INT, 0, 1, nullptr, srv), 0);
+  std::string b = sent();
+  EXPECT_EQ(b.size(), 24u);
+  EXPECT_EQ(hex(b), "00000000" "00000001" "78000000" "00000227" "00000000" "00000001");
+
+  int ext[2] = {10, 20};
+  send_registration_info_(7, "grid", TYPE_DOUBLE, 2, 200, ext, srv);
+  EXPECT_EQ(hex(sent()), "00000007" "00000004" "67726964" "00000229" "00000002" "000000C8"
+                         "0000000A" "00000014");
+
+  std::string huge(WIRE_MAX_STRING + 1, 'n');
+  EXPECT_EQ(send_registration_info_(0, huge.c_str(), TYPE_INT, 0, 1, nullptr, srv), -1);
+  EXPECT_EQ(sent(), "");
+}
+
+// Every type code: the bytes of VariableData, and decoding them back.
+TEST_F(WireTest, VariableDataPerTypeCode) {
+  int32_t ints[2] = {1, -1}, bools[2] = {1, 0};
+  float f = 1.0f;
+  double d[2] = {-2.0, 0.5};
+  char chars[2] = {'A', (char)0xE9};
+  int64_t longs[2] = {5, -1};
+  int16_t shorts[3] = {1, -1, 300};
+  int8_t bytes[2] = {-128, 127};
+  char text[4] = {'h', 'i', '!', '?'}; // character scalar: first character only
+  struct Case {
+    int type;
+    void *data;
+    size_t size;
+    std::vector<int> hi;
+    std::string hex;
+  } cases[] = {
+      {TYPE_INT, ints, sizeof ints, {2}, "00000001FFFFFFFF"},
+      {TYPE_FLOAT, &f, sizeof f, {}, "3F800000"},
+      {TYPE_DOUBLE, d, sizeof d, {2}, "C0000000000000003FE0000000000000"},
+      {TYPE_CHAR, chars, sizeof chars, {2}, "00000041FFFFFFE9"},
+      {TYPE_CHAR, text, 1, {}, "00000068"},
+      {TYPE_BOOL, bools, sizeof bools, {2}, "0000000100000000"},
+      {TYPE_LONG, longs, 8, {}, "0000000000000005"},
+      {TYPE_LONG, longs, sizeof longs, {2}, "0000000000000005FFFFFFFFFFFFFFFF"},
+      {TYPE_SHORT, shorts, sizeof shorts, {3}, "00000001FFFFFFFF0000012C"},
+      {TYPE_BYTE, bytes, sizeof bytes, {2}, "FFFFFF800000007F"},
+  };
+  int n = 0;
+  for (Case &c : cases) {
+    std::string name = "v" + std::to_string(n++);
+    std::vector<int> lo(c.hi.size(), 1);
+    int i = reg(c.type, c.data, name.c_str(), "S", lo, c.hi);
+    ASSERT_EQ(send_data_(i, srv), 0) << name;
+    EXPECT_EQ(hex(sent()), c.hex) << name << " type " << c.type;
+
+    std::string before((char *)c.data, c.size);
+    memset(c.data, 0x5A, c.size);
+    feed_hex(c.hex);
+    ASSERT_EQ(recv_data_(i, srv), 0) << name;
+    EXPECT_EQ(std::string((char *)c.data, c.size), before) << name << " decodes back";
+  }
+  EXPECT_TRUE(srv_open());
+}
+
+TEST_F(WireTest, EmptyDimensionSendsNoData) {
+  int a[1] = {42};
+  int i = reg(TYPE_INT, a, "e", "S", {1, 1}, {0, 3});
+  EXPECT_EQ(send_registered_data("e", i, srv), 0);
+  EXPECT_EQ(hex(sent()), "00000000" "00000001" "65000000" "00000227" "00000002" "00000000"
+                         "00000000" "00000003");
+  EXPECT_EQ(recv_data_(i, srv), 0);
+  EXPECT_EQ(a[0], 42);
+}
+
+TEST_F(WireTest, LocalVariableList) {
+  int v;
+  reg(TYPE_INT, &v, "a", "Sub", {1}, {1}, 1);
+  reg(TYPE_INT, &v, "LOCAL_a", "Sub", {1}, {1});
+  reg(TYPE_INT, &v, "c", "Other");
+  reg(TYPE_INT, &v, "b", "Sub");
+  EXPECT_EQ(send_localVars(srv, "SUB"), 0);
+  EXPECT_EQ(hex(sent()), "00000002" "0000000161000000" "0000000162000000");
+
+  reg(TYPE_INT, &v, "z", "newfunction_1");
+  send_localVars(srv, "Other");
+  EXPECT_EQ(hex(sent()), "00000002" "0000000163000000" "000000017A000000");
+}
+
+TEST_F(WireTest, SetVariableAnnouncesTypeThenReads) {
+  int16_t s = 0;
+  int i = reg(TYPE_SHORT, &s, "s", "S");
+  feed_hex("FFFFFF85");
+  ASSERT_EQ(set_variable(srv, i), 0);
+  EXPECT_EQ(s, -123);
+  EXPECT_EQ(hex(sent()), "0000024C");
+}
+
+TEST_F(WireTest, NamedConstantIsNotSet) {
+  int k = 7;
+  int i = reg(TYPE_INT, &k, "k", "S", {}, {}, 0, ATTR_NAMED_CONSTANT);
+  feed_hex("00000009");
+  EXPECT_EQ(set_variable(srv, i), -1);
+  EXPECT_EQ(k, 7);
+  EXPECT_TRUE(dropped());
+}
+
+TEST_F(WireTest, RecvIntOnClosedConnection) {
+  hang_up();
+  int out = 77;
+  EXPECT_EQ(recv_int(srv, &out), -1);
+  EXPECT_EQ(out, 77);
+}
+
+// Hostile string lengths: refused, the client dropped, nothing written past out.
+TEST_F(WireTest, HostileStringLengthsAreRefused) {
+  struct {
+    const char *what;
+    std::string bytes;
+    size_t outsize;
+  } cases[] = {
+      {"negative", unhex("FFFFFFFF"), 64},
+      {"one over the limit", unhex("00004FFD"), 30000},
+      {"huge", unhex("7FFFFFFF"), 64},
+      {"longer than out", unhex("00000008") + "abcdefgh", 8},
+      {"truncated text", unhex("0000000A") + "abc", 64},
+      {"truncated length", unhex("0000"), 64},
+  };
+  for (auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    feed(c.bytes);
+    hang_up();
+    std::vector<char> out(c.outsize + 8, 'Q');
+    EXPECT_EQ(recv_String(srv, out.data(), c.outsize), -1);
+    EXPECT_EQ(out[0], '\0');
+    EXPECT_EQ(out[c.outsize], 'Q');
+    EXPECT_TRUE(dropped());
+  }
+  // The largest string that fits is still taken.
+  TearDown();
+  SetUp();
+  feed(unhex("00000007") + "abcdefg" + std::string(1, '\0'));
+  char out[8];
+  EXPECT_EQ(recv_String(srv, out, sizeof out), 0);
+  EXPECT_STREQ(out, "abcdefg");
+}
+
+TEST_F(WireTest, ShortVariableDataIsRefused) {
+  double d[2] = {1, 2};
+  int i = reg(TYPE_DOUBLE, d, "d", "S", {1}, {2});
+  feed_hex("3FF00000000000");
+  hang_up();
+  EXPECT_EQ(recv_data_(i, srv), -1);
+  EXPECT_EQ(d[0], 1);
+  EXPECT_EQ(d[1], 2);
+  EXPECT_TRUE(dropped());
+}
+
+TEST_F(WireTest, UnencodableTypeIsRefused) {
+  char rec[16] = {};
+  int i = reg(TYPE_RECORD, rec, "r", "S");
+  EXPECT_EQ(send_registered_data("r", i, srv), -1);
+  EXPECT_EQ(sent(), "");
+  EXPECT_TRUE(dropped());
+}
+
+TEST_F(WireTest, ClosedPeerDoesNotKillTheProcess) {
+  signal(SIGPIPE, SIG_DFL);
+  close(fe);
+  fe = -1;
+  EXPECT_EQ(send_int(srv, 1), -1);
+  EXPECT_EQ(send_String(srv, "abc"), -1);
+  int x = 1;
+  int i = reg(TYPE_INT, &x, "x", "S");
+  EXPECT_EQ(send_registered_data("x", i, srv), -1);
+  EXPECT_TRUE(dropped());
+}
+
+TEST_F(WireTest, OverlongTextIsNotSent) {
+  std::string t(WIRE_MAX_STRING + 1, 't');
+  EXPECT_EQ(send_String(srv, t.c_str()), -1);
+  EXPECT_EQ(sent(), "");
+  std::string fits(WIRE_MAX_STRING, 't');
+  EXPECT_EQ(send_String(srv, fits.c_str()), 0);
+}

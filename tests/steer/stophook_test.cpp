@@ -1,0 +1,252 @@
+// The stop hook and start-up in one process, with a stop test and a command
+// handler of the test's own.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server_control.h"
+#include "server_state.h"
+#include "server_tables.h"
+
+namespace {
+
+int stop_answer = STOP_NO;
+std::vector<int> served;  // descriptors handed to server()
+
+int listening(int *port) {
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a);
+  listen(s, 8);
+  socklen_t l = sizeof a;
+  getsockname(s, reinterpret_cast<sockaddr *>(&a), &l);
+  *port = ntohs(a.sin_port);
+  return s;
+}
+
+int connect_to(int port) {
+  int c = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons((uint16_t)port);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
+  return c;
+}
+
+class StopHook : public testing::Test {
+protected:
+  void SetUp() override {
+    served.clear();
+    msock = listening(&port);
+    nfds = FD_SETSIZE;
+    FD_ZERO(&afds);
+    FD_SET(msock, &afds);
+    nclients = 0;
+  }
+  void TearDown() override { close(msock); }
+  int port = 0;
+};
+
+const int kLine = 12;
+
+TEST_F(StopHook, NoStopTouchesNoSocket) {
+  stop_answer = STOP_NO;
+  int c = connect_to(port);  // waiting to be accepted
+  memset(&rfds, 0xA5, sizeof rfds);
+  fd_set before = rfds;
+  hpf_server_(&kLine, "main", "main.f");
+  EXPECT_EQ(memcmp(&rfds, &before, sizeof rfds), 0);  // no poll
+  EXPECT_EQ(nclients, 0);
+  EXPECT_TRUE(served.empty());
+  int fd = accept(msock, nullptr, nullptr);  // still waiting: no accept
+  EXPECT_GE(fd, 0);
+  close(fd);
+  close(c);
+}
+
+TEST_F(StopHook, DropsGoneClientsAndServesTheNextUntilResume) {
+  stop_answer = 0;
+  int gone = connect_to(port);
+  close(gone);
+  int c = 0;
+  std::thread late([&] {
+    usleep(100000);
+    c = connect_to(port);
+    usleep(100000);
+    EXPECT_EQ(write(c, "r", 1), 1);
+  });
+  hpf_server_(&kLine, "main", "main.f");
+  late.join();
+  ASSERT_EQ(served.size(), 1u);  // the closed client never reached server()
+  EXPECT_EQ(nclients, 1);
+  int active = 0;
+  for (int fd = 0; fd < FD_SETSIZE; fd++)
+    if (fd != msock && FD_ISSET(fd, &afds)) active++;
+  EXPECT_EQ(active, 1);
+  EXPECT_TRUE(FD_ISSET(served[0], &afds));
+  close(c);
+}
+
+TEST_F(StopHook, RefusesDescriptorsOutsideTheSet) {
+  stop_answer = 0;
+  // Fill every free descriptor below msock, so the next accepted one is
+  // msock + 1 or above, outside a set of msock + 1 descriptors.
+  std::vector<int> fillers;
+  for (int fd = dup(0); fd >= 0 && fd < msock; fd = dup(0)) fillers.push_back(fd);
+  nfds = msock + 1;
+  int refused = connect_to(port);
+  std::thread late([&] {
+    char b;
+    EXPECT_EQ(read(refused, &b, 1), 0);  // closed by the server
+    nfds = FD_SETSIZE;
+    int c = connect_to(port);
+    EXPECT_EQ(write(c, "r", 1), 1);
+    usleep(200000);
+    close(c);
+  });
+  hpf_server_(&kLine, "main", "main.f");
+  late.join();
+  EXPECT_EQ(nclients, 1);
+  close(refused);
+  for (int fd : fillers) close(fd);
+}
+
+// A parse-tree server that answers one table request with a fixed reply.
+std::vector<unsigned char> tables_reply() {
+  std::vector<unsigned char> b;
+  auto put = [&](int v) {
+    for (int k = 3; k >= 0; k--) b.push_back((unsigned char)((uint32_t)v >> (8 * k)));
+  };
+  put(3);
+  const char *names[] = {"a.f", "main.f", "late.f"};
+  for (int i = 0; i < 3; i++) {
+    intermediateFiles r{};
+    strcpy(r.fileName, names[i]);
+    std::string n = names[i];
+    strcpy(r.depFileName, (n.substr(0, n.rfind('.')) + ".dep").c_str());
+    r.isIncludeMain = i >= 1;  // two marked: the later wins
+    r.mainFuncIndex = 1;
+    unsigned char img[FUNC_IMAGE_SIZE];
+    encode_file_record(&r, img);
+    b.insert(b.end(), img, img + FILE_IMAGE_SIZE);
+    put(5);
+    put(2);
+    for (int u = 0; u < 2; u++) {
+      functable t{};
+      t.lineNum = 10 * u + 1;
+      t.fExecStmt = 10 * u + 4;
+      snprintf(t.funcName, sizeof t.funcName, "unit%d", u);
+      strcpy(t.fileName, names[i]);
+      encode_func_record(&t, img);
+      b.insert(b.end(), img, img + FUNC_IMAGE_SIZE);
+    }
+    for (int k = 0; k < 5; k++) {
+      sourceinfo s{};
+      s.lineNum = k;
+      encode_line_record(&s, img);
+      b.insert(b.end(), img, img + LINE_IMAGE_SIZE);
+    }
+  }
+  return b;
+}
+
+std::string read_n(int fd, size_t n) {
+  std::string out(n, '\0');
+  size_t got = 0;
+  while (got < n) {
+    ssize_t r = read(fd, &out[got], n - got);
+    if (r <= 0) break;
+    got += (size_t)r;
+  }
+  out.resize(got);
+  return out;
+}
+
+std::string blank_padded(const std::string &s, size_t n) { return s + std::string(n - s.size(), ' '); }
+
+TEST(StartUp, PairsTablesCallStackAndListeningSocket) {
+  int ptport = 0;
+  int pts = listening(&ptport);
+  std::string request;
+  std::thread ptserver([&] {
+    int c = accept(pts, nullptr, nullptr);
+    request = read_n(c, 4 + 4 + 8);  // 2, "main.prj"
+    std::vector<unsigned char> r = tables_reply();
+    EXPECT_EQ(write(c, r.data(), r.size()), (ssize_t)r.size());
+    request += read_n(c, 4 + 4 + 8);  // 1, "late.dep"
+    close(c);
+  });
+  int lport = 0;
+  close(listening(&lport));
+
+  char dir[] = "/tmp/startupXXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  ASSERT_EQ(chdir(dir), 0);
+  unsetenv("USERDIR");
+  std::string port = blank_padded(std::to_string(lport), 64);
+  std::string host = blank_padded("127.0.0.1", 64);
+  std::string hport = blank_padded(std::to_string(ptport), 64);
+  std::string project = std::string("main.prj") + '\0';
+  std::string pairs = blank_padded("USERDIR=/tmp/u", 128) + blank_padded("COLOR=red green", 128) +
+                      std::string(128 * 14, '\0');
+  int argc = 5;
+  init_hpf_server_(&port[0], host.data(), hport.data(), project.data(), &argc, pairs.data(), 64, 64,
+                   64, project.size(), 128);
+  ptserver.join();
+  close(pts);
+
+  EXPECT_STREQ(getenv("USERDIR"), "/tmp/u");
+  EXPECT_STREQ(getenv("COLOR"), "red");
+  EXPECT_STREQ(projectName, "main.prj");
+  EXPECT_EQ(std::string(port.c_str()), std::to_string(lport));  // cut in the caller's buffer
+  EXPECT_STREQ(hpf_portnum, std::to_string(lport).c_str());
+  EXPECT_STREQ(viri_host, "127.0.0.1");
+  EXPECT_EQ(request.substr(8, 8), "main.prj");
+  EXPECT_EQ(request.substr(16 + 8, 8), "late.dep");
+  ASSERT_EQ(nfiles, 3);
+  EXPECT_EQ(indexOfMain, 2);
+  EXPECT_EQ(curFile, 2);
+  EXPECT_EQ(filesSent[2], 1);
+  EXPECT_EQ(filesSent[1], 0);
+  EXPECT_EQ(mainFileName, &files[2]);
+  EXPECT_STREQ(mainFuncName, "unit1");
+  EXPECT_STREQ(cstack.sInfo[0].funcName, "unit1");
+  EXPECT_STREQ(cstack.sInfo[0].fileName, "late.f");
+  EXPECT_EQ(cstack.sInfo[0].lineNum, 14);
+  EXPECT_EQ(cstack.top, 0);
+  EXPECT_TRUE(FD_ISSET(msock, &afds));
+  EXPECT_EQ(nclients, 0);
+  close(connect_to(lport));  // processor 0 listens on the port given
+
+  std::ifstream summary(std::string(dir) + "/VESK_0");
+  std::stringstream text;
+  text << summary.rdbuf();
+  EXPECT_EQ(text.str().rfind("//Number of Files \n3\n", 0), 0u);
+  unlink((std::string(dir) + "/VESK_0").c_str());
+  rmdir(dir);
+}
+
+}  // namespace
+
+extern "C" int DoWeStopHere(int, const char *, const char *, int) { return stop_answer; }
+
+// Reads one byte from the client; "r" resumes.
+extern "C" int server(int, const char *, const char *, int fd) {
+  served.push_back(fd);
+  char b = 0;
+  return read(fd, &b, 1) == 1 && b == 'r' ? SERVER_RESUME : 0;
+}

@@ -1,0 +1,102 @@
+// The fixed-form line filter and the output buffer's limits.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "unp_fixture.h"
+
+namespace {
+
+std::string filtered(const std::string &s) {
+  std::string copy = s;
+  char *out = filter(&copy[0]);
+  return out ? out : "<null>";
+}
+
+TEST(Filter, CutsStatementLinesAt72Columns) {
+  const std::string l100 = "      " + std::string(94, 'x');
+  const std::string l72 = "      " + std::string(66, 'y');
+  const std::string hpf = "!HPF$      distribute " + std::string(120, 'a') + "\n";
+  const std::string letter = "c" + std::string(150, 'z') + "\n";
+  const std::string label = "10    " + std::string(70, 'q') + "\n";
+  struct {
+    std::string in, out;
+  } cases[] = {
+      {l100 + "\n", l100.substr(0, 72) + "\n     +" + l100.substr(72) + "\n"},
+      {l72 + "\n", l72 + "\n     +\n"},
+      {hpf, hpf},
+      {letter, letter},
+      {label, label.substr(0, 72) + "\n     +" + label.substr(72)},
+      {"      a = 1\n      b", "      a = 1\n      b"},
+      // A long continuation is cut again after 66 characters of text.
+      {"      " + std::string(140, 'k'),
+       "      " + std::string(66, 'k') + "\n     +" + std::string(66, 'k') + "\n     +" + std::string(8, 'k')},
+      // The comment mark is taken per line.
+      {hpf + l100 + "\n", hpf + l100.substr(0, 72) + "\n     +" + l100.substr(72) + "\n"},
+  };
+  for (auto &c : cases) EXPECT_EQ(filtered(c.in), c.out) << c.in;
+}
+
+TEST(Filter, NullAndEmptyText) {
+  EXPECT_EQ(filter(nullptr), nullptr);
+  char empty[] = "";
+  EXPECT_EQ(filter(empty), empty);
+}
+
+TEST(Buffer, WritesStopAtTheLimitAndTheOverflowIsVisible) {
+  Reset_Unparser();
+  EXPECT_EQ(BufPutInt(-5), 1);
+  EXPECT_STREQ(Buf_address, "-5");
+  Reset_Unparser();
+  std::string block(UNP_BUF_SIZE - 11, 'b');
+  ASSERT_EQ(BufPutString(block.c_str(), 0), 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(BufPutString("0123456789ab", 0), 0);  // does not fit: nothing written
+  EXPECT_EQ(Buf_pointer, UNP_BUF_SIZE - 11);
+  EXPECT_EQ(BufPutString("0123456789", 0), 1);  // fits exactly: 749,999 held
+  EXPECT_EQ(BufPutChar('c'), 0);
+  EXPECT_EQ(BufPutInt(7), 0);
+  EXPECT_EQ(BufPutString(nullptr, 0), 0);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Buf_pointer, UNP_BUF_SIZE - 1);
+  EXPECT_EQ(strlen(Buf_address), static_cast<size_t>(UNP_BUF_SIZE - 1));
+  EXPECT_EQ(Unp_Buffer_Overflow, 3);
+  EXPECT_NE(err.find("Unparse Buffer Full"), std::string::npos);
+  EXPECT_NE(err.find("Null String in BufPutString"), std::string::npos);
+  Reset_Unparser();
+  EXPECT_EQ(Unp_Buffer_Overflow, 0);
+  EXPECT_EQ(Buf_address[0], '\0');
+}
+
+class FullBuffer : public UnpTest {};
+
+// A file whose text does not fit is reported as failed, not written as whole.
+TEST_F(FullBuffer, UnparseProgramFailsWhenTheTextIsCut) {
+  use(LANG_FORTRAN);
+  bfnd *global = stmt(GLOBAL_STMT);
+  F->head_bfnd = global;
+  std::string comment = "!" + std::string(100000, 'c') + "\n";
+  for (int k = 0; k < 8; k++) {
+    bfnd *s = stmt(CONTINUE_STMT);
+    s->entry.Template.cmnt_ptr = make_comment(F, comment.c_str(), 0);
+    child(global, s);
+  }
+  FILE *out = tmpfile();
+  ASSERT_NE(out, nullptr);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(UnparseProgram(out), -1);
+  EXPECT_EQ(ftell(out), 0L);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Unparse Buffer Full"), std::string::npos);
+  fclose(out);
+
+  // The same file with fewer statements prints whole.
+  global->entry.Template.bl_ptr1->next->next = nullptr;
+  out = tmpfile();
+  EXPECT_EQ(UnparseProgram(out), 0);
+  long size = ftell(out);
+  EXPECT_GT(size, 200000);
+  fclose(out);
+}
+
+}  // namespace

@@ -5,6 +5,10 @@
 
 #include "nodes.h"
 
+// The control parent of s as a statement; null for the root, which holds
+// its file there.
+bfnd *parentStmt(bfnd *s);
+
 // Child-list cells.
 int blobListLength(blob *first);
 bfnd *childfInBlobList(blob *first, int n);

@@ -62,17 +62,20 @@ int recv_project_tables(int sock, intermediateFiles **out_files, int *out_count,
     int lines = 0, units = 0;
     if (recv_raw_data(sock, img, FILE_IMAGE_SIZE) != FILE_IMAGE_SIZE ||
         recv_int(sock, &lines) != 0 || recv_int(sock, &units) != 0) {
+      int r = fail(why, whysize, "reply ended inside file record %d", i);
       free_tables(fs, done);
-      return fail(why, whysize, "reply ended inside file record %d", i);
+      return r;
     }
     decode_file_record(img, &f);
     if (!has_terminator(f.fileName, FILE_NAME_SIZE) || !has_terminator(f.depFileName, FILE_NAME_SIZE)) {
+      int r = fail(why, whysize, "file record %d: name without terminator", i);
       free_tables(fs, done);
-      return fail(why, whysize, "file record %d: name without terminator", i);
+      return r;
     }
     if (lines < 0 || lines > PT_MAX_LINES || units < 0 || units > PT_MAX_UNITS) {
+      int r = fail(why, whysize, "file %s: %d lines, %d units out of range", f.fileName, lines, units);
       free_tables(fs, done);
-      return fail(why, whysize, "file %s: %d lines, %d units out of range", f.fileName, lines, units);
+      return r;
     }
     f.fileSize = lines;
     f.nfuncs = units;
@@ -81,20 +84,23 @@ int recv_project_tables(int sock, intermediateFiles **out_files, int *out_count,
     done = i + 1;
     for (int k = 0; k < units; k++) {
       if (recv_raw_data(sock, img, FUNC_IMAGE_SIZE) != FUNC_IMAGE_SIZE) {
+        int r = fail(why, whysize, "file %s: reply ended inside unit %d", f.fileName, k);
         free_tables(fs, done);
-        return fail(why, whysize, "file %s: reply ended inside unit %d", f.fileName, k);
+        return r;
       }
       decode_func_record(img, &f.functab[k]);
       if (!has_terminator(f.functab[k].funcName, FUNC_NAME_SIZE) ||
           !has_terminator(f.functab[k].fileName, FUNC_NAME_SIZE)) {
+        int r = fail(why, whysize, "file %s: unit %d: name without terminator", f.fileName, k);
         free_tables(fs, done);
-        return fail(why, whysize, "file %s: unit %d: name without terminator", f.fileName, k);
+        return r;
       }
     }
     for (int k = 0; k < lines; k++) {
       if (recv_raw_data(sock, img, LINE_IMAGE_SIZE) != LINE_IMAGE_SIZE) {
+        int r = fail(why, whysize, "file %s: reply ended inside line %d", f.fileName, k);
         free_tables(fs, done);
-        return fail(why, whysize, "file %s: reply ended inside line %d", f.fileName, k);
+        return r;
       }
       decode_line_record(img, &f.lineInfo[k]);
       f.lineInfo[k].attachedFcalls = zalloc(ATTACHED_FCALLS, ATTACHED_FCALL_SIZE);
@@ -103,11 +109,10 @@ int recv_project_tables(int sock, intermediateFiles **out_files, int *out_count,
   }
   const intermediateFiles &m = fs[main_file];
   if (m.mainFuncIndex < 0 || m.mainFuncIndex >= m.nfuncs) {
-    int idx = m.mainFuncIndex, n = m.nfuncs;
-    char name[FILE_NAME_SIZE];
-    memcpy(name, m.fileName, sizeof name);
+    int r = fail(why, whysize, "main file %s: main routine index %d, %d units", m.fileName,
+                 m.mainFuncIndex, m.nfuncs);
     free_tables(fs, nf);
-    return fail(why, whysize, "main file %s: main routine index %d, %d units", name, idx, n);
+    return r;
   }
   *out_files = fs;
   *out_count = nf;

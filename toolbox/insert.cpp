@@ -35,11 +35,6 @@ static bool isContinueLoop(int code) {
   }
 }
 
-static bfnd *parentStmt(bfnd *s) {
-  if (!s || s->variant == GLOBAL_STMT) return nullptr;
-  return s->control_parent;
-}
-
 static bool topLevel(bfnd *first, bfnd *last, bfnd *t) {
   bfnd *p = parentStmt(t);
   return !p || !isItInSection(first, last, p);

@@ -235,8 +235,7 @@ int isItInSection(bfnd *first, bfnd *last, bfnd *x) {
   return 0;
 }
 
-// The control parent of s as a statement: the root holds its file there.
-static bfnd *parentStmt(bfnd *s) {
+bfnd *parentStmt(bfnd *s) {
   if (!s || s->variant == GLOBAL_STMT) return nullptr;
   return s->control_parent;
 }

@@ -87,19 +87,21 @@ TEST(PassivesockDeathTest, FailuresExitOneWithTheirMessage) {
         << bad;
   EXPECT_EXIT(passivesock("5000", "nosuchproto", 5), testing::ExitedWithCode(1),
               "can't get \"nosuchproto\" protocol entry");
-  int busy = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(busy, reinterpret_cast<sockaddr *>(&a), sizeof a);
-  listen(busy, 1);
-  std::string port = std::to_string(ntohs(bound_address(busy).sin_port));
-  EXPECT_EXIT(passivesock(port.c_str(), "tcp", 5), testing::ExitedWithCode(1),
-              "can't bind to " + port + " port: ");
+  // The busy port is made inside the statement: the death test runs it anew.
+  EXPECT_EXIT(
+      {
+        int busy = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(busy, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        listen(busy, 1);
+        passivesock(std::to_string(ntohs(bound_address(busy).sin_port)).c_str(), "tcp", 5);
+      },
+      testing::ExitedWithCode(1), "can't bind to [0-9]+ port: Address already in use");
   setenv(HPF_LISTEN_ADDR_ENV, "not-an-address", 1);
-  EXPECT_EXIT(passivesock(port.c_str(), "tcp", 5), testing::ExitedWithCode(1), "listen address");
+  EXPECT_EXIT(passivesock("5000", "tcp", 5), testing::ExitedWithCode(1), "listen address");
   unsetenv(HPF_LISTEN_ADDR_ENV);
-  close(busy);
 }
 
 TEST(PawleyDeathTest, FormatsOnStandardErrorAndExitsOne) {

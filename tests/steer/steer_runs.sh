@@ -14,7 +14,7 @@ cleanup() {
 trap cleanup EXIT
 cd "$work"
 
-fail() { echo "FAIL: $*"; for f in "$work"/*.log; do echo "== $f"; cat "$f"; done; exit 1; }
+fail() { echo "FAIL: $*"; cat times.log 2>/dev/null; for f in "$work"/*.log; do echo "== $f"; cat "$f"; done; exit 1; }
 
 free_port() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
@@ -41,13 +41,13 @@ start_program() {
   pids+=($prog)
 }
 
-client() { timeout 60 "$bin/steerclient" -p "$port" -t 60 "$@"; }
+client() { echo "client $* at $(date +%s.%N)" >>times.log; timeout 60 "$bin/steerclient" -p "$port" -t 60 "$@"; }
 
 # Waits for the program and checks that every process printed total.
 expect_result() {
   wait "$prog" || fail "program failed"
   for p in 0 1 2; do
-    grep -q "processor  $p: total = *$1 " prog.log || fail "processor $p did not print total $1"
+    grep -q "processor *$p: total = *$1 " prog.log || fail "processor $p did not print total $1"
   done
 }
 
@@ -55,16 +55,18 @@ case $case_name in
 steered_run)
   start_ptserver "$bin/steertest.tables"
   start_program
-  client where list - break 33 resume where get n get a set a 10,20,30,40,50,60,70,80 get a resume \
+  client where list - break 33 resume where get n get a vis 'call java_ser_("w", a, a, a, a)' \
+    set a 10,20,30,40,50,60,70,80 get a resume \
     >client.log 2>&1 || fail "client failed"
   expect_result 360.00
-  grep -q "processor  1: total = *360.00 a = *10.0 *20.0 *30.0 *40.0 *50.0 *60.0 *70.0 *80.0" prog.log ||
+  grep -q "processor *1: total = *360.00 a = *10.0 *20.0 *30.0 *40.0 *50.0 *60.0 *70.0 *80.0" prog.log ||
     fail "new values not printed"
   for want in "stopped at line 27 of steertest in steertest.hpf" "variables: n a total" \
     "stopped at line 33 of steertest" "^n type 551 = 8$" "^a type 553 (8) = 1 2 3 4 5 6 7 8$" \
     "^a type 553 (8) = 10 20 30 40 50 60 70 80$"; do
     grep -q "$want" client.log || fail "client output lacks: $want"
   done
+  grep -q "java_ser_ window=w arrays=LOCAL_a,LOCAL_a,LOCAL_a,LOCAL_a" vis_calls.log || fail "no visualisation call"
   for p in 0 1 2; do [ -s "VESK_$p" ] || fail "no summary file VESK_$p"; done
   cmp VESK_0 VESK_1 && cmp VESK_0 VESK_2 || fail "summary files differ"
   grep -q "^   36      111       4       1       0      1$" VESK_0 || fail "summary lacks line 36"

@@ -157,8 +157,17 @@ blob1 *stmtCell(file_obj *fi, bfnd *bf, char *source) {
   return infoCell(fi ? fi->filename : nullptr, bf->g_line, bf->l_line, source);
 }
 
-char *stmtName(bfnd *bf) {
+// A statement's symbol; a call built as a procedure-call expression names
+// the procedure there.
+symb *stmtSymbol(bfnd *bf) {
   symb *s = bf->entry.Template.symbol;
+  llnd *e = bf->entry.Template.ll_ptr1;
+  if (!s && bf->variant == CALL_STMT && e && e->variant == PROC_CALL_EXPR) s = e->entry.Template.symbol;
+  return s;
+}
+
+char *stmtName(bfnd *bf) {
+  symb *s = stmtSymbol(bf);
   return s && s->ident ? copys(s->ident) : nullptr;
 }
 
@@ -618,7 +627,7 @@ int SymbType(const char *filename, int line, const char *name) {
   bfnd *bf = FindBifNode(filename, line);
   if (!bf) return -1;
   auto &t = bf->entry.Template;
-  if (named(t.symbol, name)) {
+  if (named(stmtSymbol(bf), name)) {
     switch (bf->variant) {
       case PROG_HEDR_STMT: return 0;
       case PROC_HEDR_STMT: return 1;

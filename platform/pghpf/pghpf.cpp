@@ -220,6 +220,8 @@ int main(int argc, char **argv) {
         args.push_back("-ffixed-form");
     }
     args.push_back("-ffree-line-length-none");
+    // Instrumented code calls one external with several argument counts.
+    args.push_back("-fallow-argument-mismatch");
     if (extend) args.push_back("-ffixed-line-length-132");
     if (shared) args.push_back("-fPIC");
     args.insert(args.end(), pass.begin(), pass.end());

@@ -13,11 +13,12 @@ struct TwoFiles : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(TwoFiles, FilesInListOrderAndSelectedByIndex) {
+// The chain lists the files from the one named last.
+TEST_F(TwoFiles, FilesFromTheLastNamedAndSelectedByIndex) {
   EXPECT_EQ(CurrentProject, proj);
   ASSERT_EQ(proj->numberOfFiles(), 2);
-  EXPECT_STREQ(proj->fileName(0), "a.f");
-  EXPECT_STREQ(proj->fileName(1), "b.f");
+  EXPECT_STREQ(proj->fileName(0), "b.f");
+  EXPECT_STREQ(proj->fileName(1), "a.f");
   SgFile *f0 = proj->file(0);
   ASSERT_NE(f0, nullptr);
   EXPECT_EQ(proj->file(0), f0);
@@ -42,7 +43,7 @@ TEST_F(TwoFiles, MissingFileWarnsAndGivesNull) {
 }
 
 TEST_F(TwoFiles, UnitsOfAFile) {
-  SgFile *fb = proj->file(1);
+  SgFile *fb = proj->file(0);
   ASSERT_EQ(fb->numberOfFunctions(), 1);
   SgStatement *u = fb->functions(0);
   ASSERT_NE(u, nullptr);
@@ -50,7 +51,7 @@ TEST_F(TwoFiles, UnitsOfAFile) {
   EXPECT_STREQ(u->symbol()->identifier(), "bsub");
   std::string err = stderrOf([&] { EXPECT_EQ(fb->functions(1), nullptr); });
   EXPECT_NE(err.find("SgFile::functions; Function not found"), std::string::npos);
-  SgFile *fa = proj->file(0);
+  SgFile *fa = proj->file(1);
   EXPECT_EQ(fa->mainProgram()->variant(), PROG_HEDR_STMT);
   EXPECT_EQ(fa->firstStatement()->variant(), GLOBAL_STMT);
   EXPECT_EQ(fa->firstStatement()->lexNext(), fa->functions(0));
@@ -67,11 +68,11 @@ TEST_F(TwoFiles, NameNotInProjectLeavesHandleWithoutFile) {
 // The replaced file's records are released: none of its old handles may be
 // handed out for the new file's records.
 TEST_F(TwoFiles, ReplacingAFileForgetsItsHandles) {
-  SgFile *fa = proj->file(0);
+  SgFile *fa = proj->file(1);
   SgStatement *oldGlobal = fa->firstStatement();
   SgSymbol *oldSym = fa->firstSymbol();
   ASSERT_NE(oldSym, nullptr);
-  proj->file(1);  // the replaced file's tables are saved ones now
+  proj->file(0);  // the replaced file's tables are saved ones now
   SgFile *again = new SgFile(LANG_FORTRAN, "a.f");
   ASSERT_NE(again->filept, nullptr);
   SgStatement *g = again->firstStatement();
@@ -81,7 +82,7 @@ TEST_F(TwoFiles, ReplacingAFileForgetsItsHandles) {
   SgSymbol *s = again->firstSymbol();
   EXPECT_NE(s, oldSym);
   EXPECT_EQ(s->thesymb, again->filept->head_symb);
-  EXPECT_EQ(proj->file(0), again);
+  EXPECT_EQ(proj->file(1), again);
 }
 
 TEST(Project, UnopenableProjectEndsWithStatus1) {

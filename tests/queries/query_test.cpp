@@ -118,7 +118,7 @@ class Query : public QueryFile {
     bfnd *loop = line(FOR_STMT, main, 3, i);
     loop->entry.Template.ll_ptr1 = newExpr(DDOT_EXPR, tint, makeInt(1), ref(n));
     symb *sub = newSymbol(PROCEDURE_SYMB, "sub", nullptr);
-    bfnd *c = line(CALL_STMT, loop, 4, sub);
+    bfnd *c = line(CALL_STMT, loop, 4);  // the name on the call expression
     llnd *elem = newExpr(ARRAY_REF_EXPR, tint, a, addToExprList(nullptr, ref(i)));
     llnd *args = addToExprList(addToExprList(nullptr, elem), ref(n));
     c->entry.Template.ll_ptr1 = newExpr(PROC_CALL_EXPR, tint, sub, args);
@@ -175,6 +175,10 @@ TEST_F(Query, ProjectInfo) {
             "b.f:1:1:function fn (k) | a.f:1:1:program main | a.f:11:11:subroutine sub(p, q)");
   EXPECT_EQ(GetProjInfo("qp", 3), nullptr);
   EXPECT_EQ(GetProjInfo("qp", 4), nullptr);  // a Fortran project has no C declarations
+  int lang = language;
+  language = LANG_C;  // C: every unit but the functions
+  EXPECT_EQ(cells(GetProjInfo("qp", 4)), "a.f:1:1:program main | a.f:11:11:subroutine sub(p, q)");
+  language = lang;
   EXPECT_EQ(cells(GetProjInfo("qp", 5)), "q.c:0:0:- | y.h:0:0:- | b.f:0:0:- | a.f:0:0:-");
   EXPECT_EQ(GetProjInfo("other", 1), nullptr);
   EXPECT_STREQ(db_err_msg, "GetProjInfo -- no such project \"other\"");
@@ -185,7 +189,7 @@ TEST_F(Query, ProcedureInfo) {
   EXPECT_EQ(cells(GetProcInfo("sub", 1)), "a.f:11:11:q");  // expression 3's second operand
   EXPECT_EQ(cells(GetProcInfo("sub", 5)), "a.f:11:11:subroutine sub(p, q)\np\nq");
   EXPECT_EQ(cells(GetProcInfo("main", 6)),
-            "a.f:2:2:x = f (n)+g (n) | a.f:4:4:call sub(a(i),n) | a.f:5:5:if (h (i) .gt. 0) then");
+            "a.f:2:2:x = f (n)+g (n) | a.f:4:4:call sub (a(i),n) | a.f:5:5:if (h (i) .gt. 0) then");
   EXPECT_EQ(cells(GetProcInfo("main", 7)),
             "a.f:1:1:main | a.f:2:2:f | a.f:2:2:g | {a.f:3:3:loop | a.f:4:4:sub | {a.f:5:5:if | a.f:5:5:h}}");
   EXPECT_EQ(cells(GetProcInfo("fn", 6)), "");

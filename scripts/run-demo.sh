@@ -17,11 +17,12 @@ echo "unparse solve.dep:"
 work="$tmp/steer"
 mkdir -p "$work"
 cd "$work"
+: >pt.log
 "$bin/ptserver" "$bin/steertest.tables" >pt.log 2>&1 &
 pt=$!
 trap 'kill $pt 2>/dev/null; rm -rf "$tmp"' EXIT
 for _ in $(seq 100); do
-  ptport=$(sed -n 's/^ptserver: port //p' pt.log)
+  ptport=$(sed -n 's/^ptserver: port //p' pt.log || true)
   [ -n "$ptport" ] && break
   sleep 0.1
 done

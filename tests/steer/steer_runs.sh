@@ -22,10 +22,11 @@ free_port() {
 
 # Starts the parse-tree server on a tables file; sets ptport.
 start_ptserver() {
+  : >pt.log  # exists before the server writes to it
   "$bin/ptserver" "$1" >pt.log 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do
-    ptport=$(sed -n 's/^ptserver: port //p' pt.log)
+    ptport=$(sed -n 's/^ptserver: port //p' pt.log || true)
     [ -n "$ptport" ] && return 0
     sleep 0.1
   done

@@ -38,5 +38,7 @@ void gen_udchain(file_obj *fi);
 void dump_udchain(file_obj *fi);
 int check_ref(int id);
 symb *build_ref(symb *s, bfnd *stmt);
+// Records the uses of the symbols of a Fortran expression for statement stmt.
+void useChainVisitExpr(bfnd *stmt, llnd *e);
 
 #endif

@@ -593,6 +593,11 @@ void cvisit_bfnd(bfnd *s) {
 }
 }  // namespace
 
+void useChainVisitExpr(bfnd *stmt, llnd *e) {
+  walked = stmt;
+  visit_llnd(e);
+}
+
 blob *alloc_blob() { return static_cast<blob *>(calloc(1, sizeof(blob))); }
 
 int check_ref(int id) {

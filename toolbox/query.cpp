@@ -342,21 +342,6 @@ int refKind(int v) {
   }
 }
 
-// The uses of the Fortran expression walker: references, and the operands it follows.
-bool walksBoth(int v) {
-  switch (v) {
-    case LIST_311_EXPR: case EXPR_LIST: case LIST_313_EXPR: case COLON_PAIR_EXPR: case DDOT_EXPR:
-    case LIST_385_EXPR: case SEQ_EXPR: case OBJECT_LIST_EXPR: case PAREN_OBJECT_LIST_EXPR:
-    case CONCAT_OP_EXPR: case SPEC_PAIR:
-      return true;
-    default:
-      return v >= EQ_OP_EXPR && v <= POWER_OP_EXPR;
-  }
-}
-bool walksFirst(int v) {
-  return v == UMINUS_OP_EXPR || v == NOT_OP_EXPR || v == PROC_CALL_EXPR || v == FUNC_CALL_EXPR;
-}
-
 }  // namespace
 
 // -------------------------------------------------------------- producers
@@ -519,17 +504,7 @@ blob1 *GetProcInfo(const char *proc_name, int info) {
 
 blob1 *GetVarInfo(const char *, int, const char *) { return nullptr; }
 
-void check_llnd(bfnd *bf, llnd *ll, int type, const char *var_name) {
-  if (!ll) return;
-  int v = ll->variant;
-  if (v == CONST_REF_EXPR || v == VAR_REF_EXPR || v == ARRAY_REF_EXPR) {
-    symb *s = ll->entry.Template.symbol;
-    if (s && !check_ref(s->id)) build_ref(s, bf);
-    return;
-  }
-  if (walksBoth(v) || walksFirst(v)) check_llnd(bf, op1(ll), type, var_name);
-  if (walksBoth(v)) check_llnd(bf, op2(ll), type, var_name);
-}
+void check_llnd(bfnd *bf, llnd *ll, int, const char *) { useChainVisitExpr(bf, ll); }
 
 blob1 *GetTypeInfo(const char *, const char *) { return nullptr; }
 

@@ -12,17 +12,41 @@
 // ------------------------------------------------------------- SgAttribute
 
 SgAttribute::SgAttribute(int t, void *d, int size, SgStatement &owner, int)
-    : type(t), data(d), dataSize(size), next(nullptr), typeNode(BIFNODE), ptToViri(&owner),
-      fileNumber(CurrentFileNumber), ownerRec(owner.thebif) {}
+    : type(t),
+      data(d),
+      dataSize(size),
+      next(nullptr),
+      typeNode(BIFNODE),
+      ptToViri(&owner),
+      fileNumber(CurrentFileNumber),
+      ownerRec(owner.thebif) {}
 SgAttribute::SgAttribute(int t, void *d, int size, SgExpression &owner, int)
-    : type(t), data(d), dataSize(size), next(nullptr), typeNode(LLNODE), ptToViri(&owner),
-      fileNumber(CurrentFileNumber), ownerRec(owner.thellnd) {}
+    : type(t),
+      data(d),
+      dataSize(size),
+      next(nullptr),
+      typeNode(LLNODE),
+      ptToViri(&owner),
+      fileNumber(CurrentFileNumber),
+      ownerRec(owner.thellnd) {}
 SgAttribute::SgAttribute(int t, void *d, int size, SgSymbol &owner, int)
-    : type(t), data(d), dataSize(size), next(nullptr), typeNode(SYMBNODE), ptToViri(&owner),
-      fileNumber(CurrentFileNumber), ownerRec(owner.thesymb) {}
+    : type(t),
+      data(d),
+      dataSize(size),
+      next(nullptr),
+      typeNode(SYMBNODE),
+      ptToViri(&owner),
+      fileNumber(CurrentFileNumber),
+      ownerRec(owner.thesymb) {}
 SgAttribute::SgAttribute(int t, void *d, int size, SgType &owner, int)
-    : type(t), data(d), dataSize(size), next(nullptr), typeNode(TYPENODE), ptToViri(&owner),
-      fileNumber(CurrentFileNumber), ownerRec(owner.thetype) {}
+    : type(t),
+      data(d),
+      dataSize(size),
+      next(nullptr),
+      typeNode(TYPENODE),
+      ptToViri(&owner),
+      fileNumber(CurrentFileNumber),
+      ownerRec(owner.thetype) {}
 
 int SgAttribute::getAttributeType() { return type; }
 void SgAttribute::setAttributeType(int t) { type = t; }
@@ -44,11 +68,20 @@ void SgAttribute::setPtToViri(void *p) {
   ownerRec = nullptr;
   if (!p) return;
   switch (typeNode) {
-    case BIFNODE: ownerRec = static_cast<SgStatement *>(p)->thebif; break;
-    case LLNODE: ownerRec = static_cast<SgExpression *>(p)->thellnd; break;
-    case SYMBNODE: ownerRec = static_cast<SgSymbol *>(p)->thesymb; break;
-    case TYPENODE: ownerRec = static_cast<SgType *>(p)->thetype; break;
-    default: break;
+    case BIFNODE:
+      ownerRec = static_cast<SgStatement *>(p)->thebif;
+      break;
+    case LLNODE:
+      ownerRec = static_cast<SgExpression *>(p)->thellnd;
+      break;
+    case SYMBNODE:
+      ownerRec = static_cast<SgSymbol *>(p)->thesymb;
+      break;
+    case TYPENODE:
+      ownerRec = static_cast<SgType *>(p)->thetype;
+      break;
+    default:
+      break;
   }
 }
 void SgAttribute::resetPtToViri() {
@@ -97,11 +130,16 @@ SgType *SgAttribute::getType() {
 void *SgAttribute::getPtToViri() {
   if (!ownerRec) return ptToViri;
   switch (typeNode) {
-    case BIFNODE: return getStatement();
-    case LLNODE: return getExpression();
-    case SYMBNODE: return getSgSymbol();
-    case TYPENODE: return getType();
-    default: return ptToViri;
+    case BIFNODE:
+      return getStatement();
+    case LLNODE:
+      return getExpression();
+    case SYMBNODE:
+      return getSgSymbol();
+    case TYPENODE:
+      return getType();
+    default:
+      return ptToViri;
   }
 }
 
@@ -126,20 +164,30 @@ SgAttribute *SgAttribute::copy() { return nullptr; }
 int SgAttribute::ownerId() {
   if (ownerRec) {
     switch (typeNode) {
-      case BIFNODE: return static_cast<bfnd *>(ownerRec)->id;
-      case LLNODE: return static_cast<llnd *>(ownerRec)->id;
-      case SYMBNODE: return static_cast<symb *>(ownerRec)->id;
-      case TYPENODE: return static_cast<data_type *>(ownerRec)->id;
-      default: return 0;
+      case BIFNODE:
+        return static_cast<bfnd *>(ownerRec)->id;
+      case LLNODE:
+        return static_cast<llnd *>(ownerRec)->id;
+      case SYMBNODE:
+        return static_cast<symb *>(ownerRec)->id;
+      case TYPENODE:
+        return static_cast<data_type *>(ownerRec)->id;
+      default:
+        return 0;
     }
   }
   if (!ptToViri) return 0;
   switch (typeNode) {
-    case BIFNODE: return static_cast<SgStatement *>(ptToViri)->id();
-    case LLNODE: return static_cast<SgExpression *>(ptToViri)->id();
-    case SYMBNODE: return static_cast<SgSymbol *>(ptToViri)->id();
-    case TYPENODE: return static_cast<SgType *>(ptToViri)->id();
-    default: return 0;
+    case BIFNODE:
+      return static_cast<SgStatement *>(ptToViri)->id();
+    case LLNODE:
+      return static_cast<SgExpression *>(ptToViri)->id();
+    case SYMBNODE:
+      return static_cast<SgSymbol *>(ptToViri)->id();
+    case TYPENODE:
+      return static_cast<SgType *>(ptToViri)->id();
+    default:
+      return 0;
   }
 }
 
@@ -149,8 +197,8 @@ int SgAttribute::ownerId() {
 void SgAttribute::save(FILE *out) {
   if (!out) return;
   int size = data && dataSize > 0 ? dataSize : 0;
-  fprintf(out, "ID %d typeNode %d FileNum %d TYPE %d DATASIZE %d\n", ownerId(), static_cast<int>(typeNode),
-          fileNumber, type, size);
+  fprintf(out, "ID %d typeNode %d FileNum %d TYPE %d DATASIZE %d\n", ownerId(), static_cast<int>(typeNode), fileNumber,
+          type, size);
   if (size == 0) return;
   const unsigned char *bytes = static_cast<const unsigned char *>(data);
   for (int i = 0; i < size; i++) fprintf(out, "%c%c", 'a' + (bytes[i] & 15), 'a' + ((bytes[i] >> 4) & 15));
@@ -159,8 +207,8 @@ void SgAttribute::save(FILE *out) {
 
 void SgAttribute::save(FILE *out, void (*writer)(void *, FILE *)) {
   if (!out || !writer) return;
-  fprintf(out, "ID %d typeNode %d FileNum %d TYPE %d DATASIZE %d\n", ownerId(), static_cast<int>(typeNode),
-          fileNumber, type, dataSize);
+  fprintf(out, "ID %d typeNode %d FileNum %d TYPE %d DATASIZE %d\n", ownerId(), static_cast<int>(typeNode), fileNumber,
+          type, dataSize);
   writer(data, out);
 }
 
@@ -177,26 +225,30 @@ void setHead(SgExpression *h, SgAttribute *a) { SetMappingInTableForLlndAttribut
 void setHead(SgSymbol *h, SgAttribute *a) { SetMappingInTableForSymbolAttribute(h->thesymb, a); }
 void setHead(SgType *h, SgAttribute *a) { SetMappingInTableForTypeAttribute(h->thetype, a); }
 
-template <class H> int countOf(H *h, int type) {
+template <class H>
+int countOf(H *h, int type) {
   int n = 0;
   for (SgAttribute *a = headOf(h); a; a = a->getNext())
     if (a->getAttributeType() == type) n++;
   return n;
 }
 
-template <class H> SgAttribute *nth(H *h, int i) {
+template <class H>
+SgAttribute *nth(H *h, int i) {
   SgAttribute *a = headOf(h);
   return a ? a->getInlist(i) : nullptr;
 }
 
-template <class H> SgAttribute *nthOfType(H *h, int i, int type) {
+template <class H>
+SgAttribute *nthOfType(H *h, int i, int type) {
   if (i < 0) return nullptr;
   for (SgAttribute *a = headOf(h); a; a = a->getNext())
     if (a->getAttributeType() == type && i-- == 0) return a;
   return nullptr;
 }
 
-template <class H> void append(H *h, SgAttribute *a) {
+template <class H>
+void append(H *h, SgAttribute *a) {
   if (!a) return;
   SgAttribute *last = headOf(h);
   if (!last) {
@@ -208,7 +260,8 @@ template <class H> void append(H *h, SgAttribute *a) {
 }
 
 // Unlinks the attribute at position p, which is a; returns its data.
-template <class H> void *unlinkAt(H *h, int p, SgAttribute *a) {
+template <class H>
+void *unlinkAt(H *h, int p, SgAttribute *a) {
   if (p <= 0)
     setHead(h, a->getNext());
   else
@@ -218,12 +271,14 @@ template <class H> void *unlinkAt(H *h, int p, SgAttribute *a) {
   return d;
 }
 
-template <class H> void *deleteNth(H *h, int i) {
+template <class H>
+void *deleteNth(H *h, int i) {
   SgAttribute *a = nth(h, i);
   return a ? unlinkAt(h, i, a) : nullptr;
 }
 
-template <class H> void *deleteNthOfType(H *h, int i, int type) {
+template <class H>
+void *deleteNthOfType(H *h, int i, int type) {
   SgAttribute *a = nthOfType(h, i, type);
   if (!a) return nullptr;
   int p = 0;
@@ -237,32 +292,32 @@ template <class H> void *deleteNthOfType(H *h, int i, int type) {
 }
 }  // namespace
 
-#define SG_DEFINE_ATTRIBUTE_MEMBERS(cls)                                                                  \
-  int cls::numberOfAttributes() {                                                                        \
-    SgAttribute *a = headOf(this);                                                                       \
-    return a ? a->listLenght() : 0;                                                                      \
-  }                                                                                                      \
-  int cls::numberOfAttributes(int type) { return countOf(this, type); }                                  \
-  SgAttribute *cls::getAttribute(int i) { return nth(this, i); }                                         \
-  SgAttribute *cls::getAttribute(int i, int type) { return nthOfType(this, i, type); }                   \
-  void *cls::attributeValue(int i) {                                                                     \
-    SgAttribute *a = nth(this, i);                                                                       \
-    return a ? a->getAttributeData() : nullptr;                                                          \
-  }                                                                                                      \
-  void *cls::attributeValue(int i, int type) {                                                           \
-    SgAttribute *a = nthOfType(this, i, type);                                                           \
-    return a ? a->getAttributeData() : nullptr;                                                          \
-  }                                                                                                      \
-  int cls::attributeType(int i) {                                                                        \
-    SgAttribute *a = nth(this, i);                                                                       \
-    return a ? a->getAttributeType() : 0;                                                                \
-  }                                                                                                      \
-  void *cls::deleteAttribute(int i) { return deleteNth(this, i); }                                       \
-  void cls::addAttribute(int type, void *data, int size) {                                               \
-    append(this, new SgAttribute(type, data, size, *this, CurrentFileNumber));                           \
-  }                                                                                                      \
-  void cls::addAttribute(int type) { addAttribute(type, nullptr, 0); }                                   \
-  void cls::addAttribute(void *data, int size) { addAttribute(0, data, size); }                          \
+#define SG_DEFINE_ATTRIBUTE_MEMBERS(cls)                                               \
+  int cls::numberOfAttributes() {                                                      \
+    SgAttribute *a = headOf(this);                                                     \
+    return a ? a->listLenght() : 0;                                                    \
+  }                                                                                    \
+  int cls::numberOfAttributes(int type) { return countOf(this, type); }                \
+  SgAttribute *cls::getAttribute(int i) { return nth(this, i); }                       \
+  SgAttribute *cls::getAttribute(int i, int type) { return nthOfType(this, i, type); } \
+  void *cls::attributeValue(int i) {                                                   \
+    SgAttribute *a = nth(this, i);                                                     \
+    return a ? a->getAttributeData() : nullptr;                                        \
+  }                                                                                    \
+  void *cls::attributeValue(int i, int type) {                                         \
+    SgAttribute *a = nthOfType(this, i, type);                                         \
+    return a ? a->getAttributeData() : nullptr;                                        \
+  }                                                                                    \
+  int cls::attributeType(int i) {                                                      \
+    SgAttribute *a = nth(this, i);                                                     \
+    return a ? a->getAttributeType() : 0;                                              \
+  }                                                                                    \
+  void *cls::deleteAttribute(int i) { return deleteNth(this, i); }                     \
+  void cls::addAttribute(int type, void *data, int size) {                             \
+    append(this, new SgAttribute(type, data, size, *this, CurrentFileNumber));         \
+  }                                                                                    \
+  void cls::addAttribute(int type) { addAttribute(type, nullptr, 0); }                 \
+  void cls::addAttribute(void *data, int size) { addAttribute(0, data, size); }        \
   void cls::addAttribute(SgAttribute *a) { append(this, a); }
 
 SG_DEFINE_ATTRIBUTE_MEMBERS(SgStatement)

@@ -131,7 +131,7 @@ int SgFile::expressionGarbageCollection(int deleteExpressionNode, int verbose) {
   for (symb *s = f->head_symb; s; s = s->thread)
     if (s->variant == CONSTANT_SYMB) markRecord(s->entry.Template.const_value);
   for (data_type *t = f->head_type; t; t = t->thread) {
-    if (t->variant == TYPE_ARRAY && t->entry.ar_decl.num_dimensions >= 1) markRecord(t->entry.Template.ranges);
+    if (t->variant == TYPE_ARRAY) markRecord(t->entry.Template.ranges);  // its dimension list
     if (t->variant != TYPE_DEFAULT && isAtomicType(t->variant)) markRecord(t->entry.Template.ranges);
   }
   if (!f->head_llnd) return 0;
@@ -164,8 +164,9 @@ int SgFile::expressionGarbageCollection(int deleteExpressionNode, int verbose) {
     SetMappingInTableForLlnd(cur, nullptr);
     if (ours.count(h)) {
       delete h;
-    } else if (h && ExpressionNodeInFreeList) {
-      // The record goes to other expressions; its user's handle lets go.
+    } else if (h) {
+      // A handle the collection did not make is its user's to delete; it
+      // lets go of the record, whose id another expression may take.
       h->thellnd = nullptr;
     }
     libFreeExpression(cur);

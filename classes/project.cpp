@@ -94,7 +94,10 @@ int SgFile::languageType() { return filept ? filept->lang : LANG_FORTRAN; }
 
 void SgFile::saveDepFile(const char *name) {
   SelectFile(filept);
-  LibsaveDepFile(name);
+  {
+    SgStatementAttributeKeeper keep;  // statement attributes follow the renumbering
+    LibsaveDepFile(name);
+  }
   ResetbfndTableClass();
 }
 

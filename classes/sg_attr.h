@@ -10,11 +10,11 @@
 #include "sg_roots.h"
 
 // Attribute types reserved for the expression collector.
-constexpr int SG_ATTR_USE_ROOT = -1005;   // statement: its use expression
-constexpr int SG_ATTR_DEF_ROOT = -1006;   // statement: its def expression
-constexpr int SG_ATTR_NOGARBAGE = -1007;  // expression: never collected
-constexpr int SG_ATTR_GC_MARK = -1008;    // expression: {reached, visited}
-constexpr int SG_ATTR_ANNOTATION = -1009; // statement: an annotation expression
+constexpr int SG_ATTR_USE_ROOT = -1005;    // statement: its use expression
+constexpr int SG_ATTR_DEF_ROOT = -1006;    // statement: its def expression
+constexpr int SG_ATTR_NOGARBAGE = -1007;   // expression: never collected
+constexpr int SG_ATTR_GC_MARK = -1008;     // expression: {reached, visited}
+constexpr int SG_ATTR_ANNOTATION = -1009;  // statement: an annotation expression
 
 class SgAttribute {
  private:

@@ -8,13 +8,13 @@
 #ifndef HPF_SG_PROCESS_H
 #define HPF_SG_PROCESS_H
 
-#include "sg_roots.h"
 #include "sg_decl.h"
+#include "sg_roots.h"
 #include "sg_stmt.h"
 
 class SgProsHedrStmt : public SgProgHedrStmt {
  public:
-  SG_RECORD_CTOR(SgProsHedrStmt, SgProgHedrStmt, bfnd)  SgProsHedrStmt();
+  SG_RECORD_CTOR(SgProsHedrStmt, SgProgHedrStmt, bfnd) SgProsHedrStmt();
   explicit SgProsHedrStmt(SgSymbol &name);
   SgProsHedrStmt(SgSymbol &name, SgStatement &body);
   explicit SgProsHedrStmt(const char *name);
@@ -26,7 +26,7 @@ class SgProsHedrStmt : public SgProgHedrStmt {
 
 class SgProsCallStmt : public SgExecutableStatement {
  public:
-  SG_RECORD_CTOR(SgProsCallStmt, SgExecutableStatement, bfnd)  SgProsCallStmt(SgSymbol &name, SgExprListExp &args);
+  SG_RECORD_CTOR(SgProsCallStmt, SgExecutableStatement, bfnd) SgProsCallStmt(SgSymbol &name, SgExprListExp &args);
   explicit SgProsCallStmt(SgSymbol &name);
   SgSymbol *name();
   int numberOfArgs();
@@ -37,7 +37,8 @@ class SgProsCallStmt : public SgExecutableStatement {
 
 class SgProsCallLctn : public SgExecutableStatement {
  public:
-  SG_RECORD_CTOR(SgProsCallLctn, SgExecutableStatement, bfnd)  SgProsCallLctn(SgSymbol &name, SgExprListExp &args, SgExprListExp &location);
+  SG_RECORD_CTOR(SgProsCallLctn, SgExecutableStatement, bfnd)
+  SgProsCallLctn(SgSymbol &name, SgExprListExp &args, SgExprListExp &location);
   SgProsCallLctn(SgSymbol &name, SgExprListExp &location);
   SgSymbol *name();
   int numberOfArgs();
@@ -49,7 +50,8 @@ class SgProsCallLctn : public SgExecutableStatement {
 
 class SgProsCallSubm : public SgExecutableStatement {
  public:
-  SG_RECORD_CTOR(SgProsCallSubm, SgExecutableStatement, bfnd)  SgProsCallSubm(SgSymbol &name, SgExprListExp &args, SgExprListExp &submachine);
+  SG_RECORD_CTOR(SgProsCallSubm, SgExecutableStatement, bfnd)
+  SgProsCallSubm(SgSymbol &name, SgExprListExp &args, SgExprListExp &submachine);
   SgProsCallSubm(SgSymbol &name, SgExprListExp &submachine);
   SgSymbol *name();
   int numberOfArgs();
@@ -61,17 +63,18 @@ class SgProsCallSubm : public SgExecutableStatement {
 
 class SgProcessesStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgProcessesStmt, SgStatement, bfnd)  SgProcessesStmt();
+  SG_RECORD_CTOR(SgProcessesStmt, SgStatement, bfnd) SgProcessesStmt();
 };
 
 class SgEndProcessesStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgEndProcessesStmt, SgStatement, bfnd)  SgEndProcessesStmt();
+  SG_RECORD_CTOR(SgEndProcessesStmt, SgStatement, bfnd) SgEndProcessesStmt();
 };
 
 class SgProcessDoStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgProcessDoStmt, SgStatement, bfnd)  SgProcessDoStmt(SgSymbol &doName, SgExpression &start, SgExpression &end, SgExpression &step, SgLabel &label,
+  SG_RECORD_CTOR(SgProcessDoStmt, SgStatement, bfnd)
+  SgProcessDoStmt(SgSymbol &doName, SgExpression &start, SgExpression &end, SgExpression &step, SgLabel &label,
                   SgStatement &body);
   SgProcessDoStmt(SgSymbol &doName, SgExpression &start, SgExpression &end, SgLabel &label, SgStatement &body);
   SgProcessDoStmt(SgSymbol &doName, SgExpression &start, SgExpression &end, SgExpression &step, SgStatement &body);
@@ -96,7 +99,7 @@ class SgProcessDoStmt : public SgStatement {
 
 class SgInportStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgInportStmt, SgStatement, bfnd)  explicit SgInportStmt(SgExprListExp &names);
+  SG_RECORD_CTOR(SgInportStmt, SgStatement, bfnd) explicit SgInportStmt(SgExprListExp &names);
   SgInportStmt(SgExprListExp &names, SgPortTypeExp &type);
   void addname(SgExpression &e);
   int numberOfNames();
@@ -110,7 +113,7 @@ class SgInportStmt : public SgStatement {
 
 class SgOutportStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgOutportStmt, SgStatement, bfnd)  explicit SgOutportStmt(SgExprListExp &names);
+  SG_RECORD_CTOR(SgOutportStmt, SgStatement, bfnd) explicit SgOutportStmt(SgExprListExp &names);
   SgOutportStmt(SgExprListExp &names, SgPortTypeExp &type);
   void addname(SgExpression &e);
   int numberOfNames();
@@ -124,7 +127,7 @@ class SgOutportStmt : public SgStatement {
 
 class SgChannelStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgChannelStmt, SgStatement, bfnd)  SgChannelStmt(SgExpression &out, SgExpression &in);
+  SG_RECORD_CTOR(SgChannelStmt, SgStatement, bfnd) SgChannelStmt(SgExpression &out, SgExpression &in);
   SgChannelStmt(SgExpression &out, SgExpression &in, SgExpression &c3);
   SgChannelStmt(SgExpression &out, SgExpression &in, SgExpression &c3, SgExpression &c4);
   SgExpression *outport();
@@ -135,7 +138,7 @@ class SgChannelStmt : public SgStatement {
 
 class SgMergerStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgMergerStmt, SgStatement, bfnd)  SgMergerStmt(SgExpression &c1, SgExpression &c2);
+  SG_RECORD_CTOR(SgMergerStmt, SgStatement, bfnd) SgMergerStmt(SgExpression &c1, SgExpression &c2);
   SgMergerStmt(SgExpression &c1, SgExpression &c2, SgExpression &c3);
   SgMergerStmt(SgExpression &c1, SgExpression &c2, SgExpression &c3, SgExpression &c4);
   void addOutport(SgExpression &e);
@@ -150,7 +153,7 @@ class SgMergerStmt : public SgStatement {
 
 class SgMoveportStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgMoveportStmt, SgStatement, bfnd)  SgMoveportStmt(SgExpression &from, SgExpression &to);
+  SG_RECORD_CTOR(SgMoveportStmt, SgStatement, bfnd) SgMoveportStmt(SgExpression &from, SgExpression &to);
   SgMoveportStmt(SgExpression &from, SgExpression &to, SgExpression &c3);
   SgMoveportStmt(SgExpression &from, SgExpression &to, SgExpression &c3, SgExpression &c4);
   SgExpression *fromport();
@@ -161,7 +164,7 @@ class SgMoveportStmt : public SgStatement {
 
 class SgSendStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgSendStmt, SgStatement, bfnd)  SgSendStmt(SgExpression &c1, SgExprListExp &data);
+  SG_RECORD_CTOR(SgSendStmt, SgStatement, bfnd) SgSendStmt(SgExpression &c1, SgExprListExp &data);
   SgSendStmt(SgExpression &c1, SgExprListExp &data, SgExpression &c2);
   SgSendStmt(SgExpression &c1, SgExprListExp &data, SgExpression &c2, SgExpression &c3);
   void addOutport(SgExpression &e);
@@ -180,7 +183,7 @@ class SgSendStmt : public SgStatement {
 
 class SgReceiveStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgReceiveStmt, SgStatement, bfnd)  SgReceiveStmt(SgExpression &c1, SgExprListExp &data);
+  SG_RECORD_CTOR(SgReceiveStmt, SgStatement, bfnd) SgReceiveStmt(SgExpression &c1, SgExprListExp &data);
   SgReceiveStmt(SgExpression &c1, SgExprListExp &data, SgExpression &c2);
   SgReceiveStmt(SgExpression &c1, SgExprListExp &data, SgExpression &c2, SgExpression &c3);
   SgReceiveStmt(SgExpression &c1, SgExprListExp &data, SgExpression &c2, SgExpression &c3, SgExpression &c4);
@@ -218,7 +221,7 @@ class SgEndchannelStmt : public SgStatement {
 
 class SgProbeStmt : public SgStatement {
  public:
-  SG_RECORD_CTOR(SgProbeStmt, SgStatement, bfnd)  SgProbeStmt(SgExpression &c1);
+  SG_RECORD_CTOR(SgProbeStmt, SgStatement, bfnd) SgProbeStmt(SgExpression &c1);
   SgProbeStmt(SgExpression &c1, SgExpression &c2);
   SgProbeStmt(SgExpression &c1, SgExpression &c2, SgExpression &c3);
   SgProbeStmt(SgExpression &c1, SgExpression &c2, SgExpression &c3, SgExpression &c4);
@@ -236,7 +239,7 @@ class SgProbeStmt : public SgStatement {
 
 class SgPortTypeExp : public SgExpression {
  public:
-  SG_RECORD_CTOR(SgPortTypeExp, SgExpression, llnd)  explicit SgPortTypeExp(SgType &t);
+  SG_RECORD_CTOR(SgPortTypeExp, SgExpression, llnd) explicit SgPortTypeExp(SgType &t);
   SgPortTypeExp(SgType &t, SgExpression &ref);
   SgPortTypeExp(int variant, SgExpression &ref);
   SgType *type();
@@ -247,50 +250,52 @@ class SgPortTypeExp : public SgExpression {
 
 class SgControlExp : public SgExpression {
  public:
-  SG_RECORD_CTOR(SgControlExp, SgExpression, llnd)  explicit SgControlExp(int variant);
+  SG_RECORD_CTOR(SgControlExp, SgExpression, llnd) explicit SgControlExp(int variant);
   SgExpression *exp();
 };
 
 class SgInportExp : public SgControlExp {
  public:
-  SG_RECORD_CTOR(SgInportExp, SgControlExp, llnd)  explicit SgInportExp(SgExprListExp &values);
+  SG_RECORD_CTOR(SgInportExp, SgControlExp, llnd) explicit SgInportExp(SgExprListExp &values);
 };
 
 class SgOutportExp : public SgControlExp {
  public:
-  SG_RECORD_CTOR(SgOutportExp, SgControlExp, llnd)  explicit SgOutportExp(SgExprListExp &values);
+  SG_RECORD_CTOR(SgOutportExp, SgControlExp, llnd) explicit SgOutportExp(SgExprListExp &values);
 };
 
 class SgFromportExp : public SgControlExp {
  public:
-  SG_RECORD_CTOR(SgFromportExp, SgControlExp, llnd)  explicit SgFromportExp(SgExprListExp &values);
+  SG_RECORD_CTOR(SgFromportExp, SgControlExp, llnd) explicit SgFromportExp(SgExprListExp &values);
 };
 
 class SgToportExp : public SgControlExp {
  public:
-  SG_RECORD_CTOR(SgToportExp, SgControlExp, llnd)  explicit SgToportExp(SgExprListExp &values);
+  SG_RECORD_CTOR(SgToportExp, SgControlExp, llnd) explicit SgToportExp(SgExprListExp &values);
 };
 
 class SgIO_statStoreExp : public SgControlExp {
  public:
-  SG_RECORD_CTOR(SgIO_statStoreExp, SgControlExp, llnd)  explicit SgIO_statStoreExp(SgExprListExp &values);
+  SG_RECORD_CTOR(SgIO_statStoreExp, SgControlExp, llnd) explicit SgIO_statStoreExp(SgExprListExp &values);
 };
 
 class SgEmptyStoreExp : public SgControlExp {
  public:
-  SG_RECORD_CTOR(SgEmptyStoreExp, SgControlExp, llnd)  explicit SgEmptyStoreExp(SgExprListExp &values);
+  SG_RECORD_CTOR(SgEmptyStoreExp, SgControlExp, llnd) explicit SgEmptyStoreExp(SgExprListExp &values);
 };
 
 class SgErrLabelExp : public SgControlExp {
  public:
-  SG_RECORD_CTOR(SgErrLabelExp, SgControlExp, llnd)  // The label is taken from the first value; the specifier keeps only it.
+  SG_RECORD_CTOR(SgErrLabelExp, SgControlExp,
+                 llnd)  // The label is taken from the first value; the specifier keeps only it.
   explicit SgErrLabelExp(SgExprListExp &values);
   SgLabel *label();
 };
 
 class SgEndLabelExp : public SgControlExp {
  public:
-  SG_RECORD_CTOR(SgEndLabelExp, SgControlExp, llnd)  // The label is taken from the first value; the specifier keeps only it.
+  SG_RECORD_CTOR(SgEndLabelExp, SgControlExp,
+                 llnd)  // The label is taken from the first value; the specifier keeps only it.
   explicit SgEndLabelExp(SgExprListExp &values);
   SgLabel *label();
 };

@@ -399,14 +399,15 @@ void saveAll(SgFile *f, const char *name, void (*writer)(void *, FILE *)) {
   }
   int n = f->numberOfAttributes();
   fprintf(out, "%d\n", n);
-  for (int i = 0; i < n; i++) {
-    SgAttribute *a = f->attribute(i);
-    if (!a) continue;
-    if (writer)
-      a->save(out, writer);
-    else
-      a->save(out);
-  }
+  // the order of SgFile::attribute, in one walk
+  for (const TableRef &t : fileOrder)
+    for (int k = 0; k < *t.len; k++)
+      for (SgAttribute *a = (*t.tab)[k]; a; a = a->getNext()) {
+        if (writer)
+          a->save(out, writer);
+        else
+          a->save(out);
+      }
   if (opened) fclose(out);
 }
 

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "sg.h"
+#include "expr_util.h"
 #include "tb_alloc.h"
 #include "tb_dup.h"
 #include "tb_exprlist.h"
@@ -13,7 +14,7 @@
 #include "tb_types.h"
 
 namespace {
-llnd *op1(llnd *e) { return e ? e->entry.Template.ll_ptr1.get() : nullptr; }
+using sgx::op1;
 
 // A new unit name symbol scoped to the current file's first statement.
 symb *unitSymbol(int code, const char *name, int typeCode) {

@@ -1,5 +1,6 @@
 // Declaration statements.
 #include "sg.h"
+#include "expr_util.h"
 #include "tb_alloc.h"
 #include "tb_exprlist.h"
 #include "tb_lookup.h"
@@ -7,8 +8,8 @@
 #include "tb_tree.h"
 
 namespace {
-llnd *op1(llnd *e) { return e ? e->entry.Template.ll_ptr1.get() : nullptr; }
-llnd *op2(llnd *e) { return e ? e->entry.Template.ll_ptr2.get() : nullptr; }
+using sgx::op1;
+using sgx::op2;
 
 tbw::Ptr<llnd> &list1(bfnd *b) { return b->entry.Template.ll_ptr1; }
 llnd *itemAt(bfnd *b, int i) { return getPositionInExprList(list1(b), i); }

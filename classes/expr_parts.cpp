@@ -1,23 +1,16 @@
 // Subscripts, FORALL indices, implied DOs, C operators, declaration parts and
 // the object side of DATA statements.
 #include "sg.h"
+#include "expr_util.h"
 #include "tb_alloc.h"
 #include "tb_exprlist.h"
 #include "tb_records.h"
 #include "tb_types.h"
 
 namespace {
-llnd *op1(llnd *e) { return e ? e->entry.Template.ll_ptr1.get() : nullptr; }
-llnd *op2(llnd *e) { return e ? e->entry.Template.ll_ptr2.get() : nullptr; }
-
-llnd *mkExpr(int code, data_type *type, symb *s, llnd *l1, llnd *l2) {
-  llnd *e = newNode(code);
-  e->type = type;
-  e->entry.Template.symbol = s;
-  e->entry.Template.ll_ptr1 = l1;
-  e->entry.Template.ll_ptr2 = l2;
-  return e;
-}
+using sgx::op1;
+using sgx::op2;
+using sgx::mkExpr;
 
 void setOps(llnd *e, llnd *l1, llnd *l2) {
   e->entry.Template.ll_ptr1 = l1;

@@ -3,24 +3,16 @@
 #include <cstring>
 
 #include "sg.h"
+#include "expr_util.h"
 #include "tb_alloc.h"
 #include "tb_exprlist.h"
 #include "tb_records.h"
 #include "tb_types.h"
 
 namespace {
-llnd *op1(llnd *e) { return e ? e->entry.Template.ll_ptr1.get() : nullptr; }
-llnd *op2(llnd *e) { return e ? e->entry.Template.ll_ptr2.get() : nullptr; }
-
-// A new record of code with its slots set directly.
-llnd *mkExpr(int code, data_type *type, symb *s, llnd *l1, llnd *l2) {
-  llnd *e = newNode(code);
-  e->type = type;
-  e->entry.Template.symbol = s;
-  e->entry.Template.ll_ptr1 = l1;
-  e->entry.Template.ll_ptr2 = l2;
-  return e;
-}
+using sgx::op1;
+using sgx::op2;
+using sgx::mkExpr;
 
 // The "%e" text of a real value in a buffer of its own.
 char *realText(double v) {

@@ -18,6 +18,7 @@
 #include "tb_project.h"
 #include "tb_records.h"
 #include "tb_tree.h"
+#include "temp_dir.h"
 #include "tree_check.h"
 
 // Forgets the open project and every handle table.
@@ -46,23 +47,6 @@ inline file_obj *memoryFile(const char *name, int lang = LANG_FORTRAN) {
   cur_file = pointer_on_file_proj = blob_file(p->file_chain);
   return cur_file;
 }
-
-struct TempDir {
-  std::string path;
-  std::vector<std::string> made;
-  TempDir() {
-    char tmpl[] = "/tmp/sgtestXXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    for (const std::string &f : made) unlink(f.c_str());
-    rmdir(path.c_str());
-  }
-  std::string file(const std::string &name) {
-    made.push_back(path + "/" + name);
-    return made.back();
-  }
-};
 
 // A variable reference and an integer constant of the current file.
 inline SgExpression *varRef(SgSymbol *s) { return new SgExpression(VAR_REF_EXPR, nullptr, nullptr, s); }

@@ -19,6 +19,7 @@
 #include "tb_project.h"
 #include "tb_records.h"
 #include "tb_tree.h"
+#include "temp_dir.h"
 #include "tree_check.h"
 
 #define EXPECT_TREE_OK(fi) EXPECT_EQ(treeInvariantErrors(fi), "")
@@ -131,24 +132,6 @@ inline std::vector<int> threadCodes(file_obj *fi) {
   for (bfnd *t = fi->head_bfnd; t; t = t->thread) v.push_back(t->variant);
   return v;
 }
-
-// A private directory for the files a test writes.
-struct TempDir {
-  std::string path;
-  TempDir() {
-    char tmpl[] = "/tmp/treetestXXXXXX";
-    path = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    for (const std::string &f : made) unlink(f.c_str());
-    rmdir(path.c_str());
-  }
-  std::string file(const std::string &name) {
-    made.push_back(path + "/" + name);
-    return made.back();
-  }
-  std::vector<std::string> made;
-};
 
 inline void writeText(const std::string &path, const std::string &text) {
   FILE *f = fopen(path.c_str(), "w");

@@ -26,6 +26,10 @@ enum {
 void init_hpf_server_(char *port, const char *host, const char *hostPort, const char *project,
                       const int *argCount, const char *envPairs, size_t portLen, size_t hostLen,
                       size_t hostPortLen, size_t projectLen, size_t envPairLen);
+// The start-up itself; the entry points of both start-up forms call it.
+void start_hpf_server(char *port, const char *host, const char *hostPort, const char *project,
+                      const int *argCount, const char *envPairs, size_t portLen, size_t hostLen,
+                      size_t hostPortLen, size_t projectLen, size_t envPairLen);
 void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen);
 void hpf_server_(const int *line, const char *routine, const char *file);
 void distribute_sock_event(int32_t *set);

@@ -56,7 +56,7 @@ void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen)
   }
 }
 
-void init_hpf_server_(char *port, const char *host, const char *hostPort, const char *project,
+void start_hpf_server(char *port, const char *host, const char *hostPort, const char *project,
                       const int *argCount, const char *envPairs, size_t portLen, size_t hostLen,
                       size_t hostPortLen, size_t projectLen, size_t envPairLen) {
   int me = pghpf_myprocnum_();
@@ -148,3 +148,13 @@ void init_hpf_server_(char *port, const char *host, const char *hostPort, const 
 }
 
 }  // extern "C"
+
+// Weak, so that the two-argument start-up (server/compat) replaces it where
+// linked.
+extern "C" __attribute__((weak)) void init_hpf_server_(
+    char *port, const char *host, const char *hostPort, const char *project, const int *argCount,
+    const char *envPairs, size_t portLen, size_t hostLen, size_t hostPortLen, size_t projectLen,
+    size_t envPairLen) {
+  start_hpf_server(port, host, hostPort, project, argCount, envPairs, portLen, hostLen,
+                   hostPortLen, projectLen, envPairLen);
+}

@@ -155,9 +155,11 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
 }
 
 // Variadic, so that the 8- and 10-argument forms both arrive safely: the
-// callee reads only the arguments the caller passed.
-extern "C" void register_var_(int *type, int *index, void *data, const char *name, int *ndims,
-                              const char *scope, ...) {
+// callee reads only the arguments the caller passed. Weak, so that the form
+// without attribute word (server/compat) replaces it where linked.
+extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void *data,
+                                                    const char *name, int *ndims,
+                                                    const char *scope, ...) {
   va_list ap;
   va_start(ap, scope);
   int *attributes = va_arg(ap, int *);

@@ -269,6 +269,13 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       c.put_text(text);
       expect_ok(c, "vis");
       printf("called %s\n", text.c_str());
+    } else if (cmd == "eval") {
+      std::string text = arg();
+      c.put_int(STEER_EVAL);
+      c.put_text(text);
+      int kind = c.get_int();
+      int status = c.get_int();
+      printf("eval %d %d\n", kind, status);
     } else if (cmd == "break") {
       int line = atoi(arg().c_str());
       c.put_int(STEER_BREAK);

@@ -8,6 +8,8 @@
 //   VIS text call       -> int status
 //   BREAK int line      -> int 0
 //   STEP, RESUME        -> int 0, and the program runs on
+//   EVAL text statements-> int kind, int status (-1: ran, with the routine's
+//                          status; -2: the build failed, with its status)
 #ifndef STEER_PROTOCOL_H
 #define STEER_PROTOCOL_H
 
@@ -20,7 +22,8 @@ enum SteerCommand {
   STEER_VIS = 5,
   STEER_BREAK = 6,
   STEER_STEP = 7,
-  STEER_RESUME = 8
+  STEER_RESUME = 8,
+  STEER_EVAL = 9
 };
 
 // Setting read by processor 0 at the first hook: "0" runs on without

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "brannock.h"
+#include "dunmere.h"
 #include "hpfrt.h"
 #include "server_control.h"
 #include "server_state.h"
@@ -19,6 +20,10 @@
 #include "server_visual.h"
 #include "server_wire.h"
 #include "steer_protocol.h"
+
+// Programs built without the typed-statement path leave it unresolved;
+// programs with it link dunmere and ask for callFuncDynamic.
+extern "C" int callFuncDynamic(char *statements, char *routine, int *result) __attribute__((weak));
 
 namespace {
 
@@ -37,7 +42,9 @@ void reply_int(int fd, int v) {
   if (me_zero() && alive(fd) && send_int(fd, v) != 0) drop_client(fd, "reply failed");
 }
 
-bool has_text(int cmd) { return cmd == STEER_LIST || cmd == STEER_GET || cmd == STEER_SET || cmd == STEER_VIS; }
+bool has_text(int cmd) {
+  return cmd == STEER_LIST || cmd == STEER_GET || cmd == STEER_SET || cmd == STEER_VIS || cmd == STEER_EVAL;
+}
 
 // Processor 0 reads one request; every process gets the command, its text
 // (in receivedHPFList) and its integer.
@@ -58,7 +65,7 @@ int read_request(int fd, int *arg) {
         drop_client(fd, "request cut short");
         cmd = STEER_GONE;
       }
-    } else if (cmd < STEER_WHERE || cmd > STEER_RESUME) {
+    } else if (cmd < STEER_WHERE || cmd > STEER_EVAL) {
       fprintf(stdout, "server: unknown request %d\n", cmd);
       drop_client(fd, "unknown request");
       cmd = STEER_GONE;
@@ -145,6 +152,19 @@ int server(int line, const char *routine, const char *file, int fd) {
       reply_int(fd, -1);
     }
     return 0;
+  case STEER_EVAL: {
+    int result[2] = {-2, -1};
+    if (callFuncDynamic) {
+      char scope[SERVER_NAME_SIZE];
+      snprintf(scope, sizeof scope, "%s", routine);
+      callFuncDynamic(receivedHPFList, scope, result);
+    } else {
+      fprintf(stdout, "server: typed statements are not built into this program\n");
+    }
+    reply_int(fd, result[0]);
+    reply_int(fd, result[1]);
+    return 0;
+  }
   case STEER_STEP:
   case STEER_RESUME:
     stepping = cmd == STEER_STEP;

@@ -1,0 +1,33 @@
+// Statements typed at a stop: generated, compiled into a module library,
+// loaded and called on every process.
+#ifndef HPF_DUNMERE_H
+#define HPF_DUNMERE_H
+
+// Room of the call list handed to the calling thread.
+constexpr int CALL_LIST_MAX = 31;
+// Most variables a generated routine is called with.
+constexpr int CALL_ARGS_MAX = 13;
+
+struct CallList {
+  int n;
+  int indices[CALL_LIST_MAX];
+};
+
+extern "C" {
+
+// Collective. result receives {-1, funcCallStatus} after the call (or when
+// the call was skipped) and {-2, status} when a build step failed; returns
+// the second element.
+int callFuncDynamic(char *statements, char *routine, int *result);
+int calcIndices(char *scope, char **names, int count, int *indices, char *entryName);
+void *makeFuncCall(void *callList);
+[[noreturn]] void interrupt(int status);
+char *toLowerCase(char *text);
+
+}  // extern "C"
+
+// Directory of this run's generated files and libraries (null before the
+// first request).
+const char *dynamicWorkDir();
+
+#endif

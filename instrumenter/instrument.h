@@ -1,0 +1,81 @@
+// The batch instrumenter's passes and tables.
+#ifndef HPF_INSTRUMENT_H
+#define HPF_INSTRUMENT_H
+
+#include <vector>
+
+#include "sg.h"
+
+// An instrumented program unit.
+struct festmts {
+  char *fname;     // the unit's name (owned by the tree)
+  int feline;      // line of its first executable statement
+  SgStatement *s;  // its header
+};
+
+// A mapped array and its serial shadow.
+struct Dist_ser_pair {
+  SgSymbol *symb;  // the shadow variable
+  SgSymbol *val;   // the mapped array
+  int scope;       // line of the naming directive's unit header
+  int emit;        // 1 once copied after the current construct
+};
+
+constexpr int MAX_FUNCS = 300;
+constexpr int MAX_PAIRS = 300;
+constexpr int MAX_USED_VARS = 256;
+
+extern festmts funcs[MAX_FUNCS];
+extern int nextf;
+extern Dist_ser_pair pairs[MAX_PAIRS];
+extern int nextp;
+
+// Older registration type codes.
+enum {
+  REG_TYPE_CHAR = 0,
+  REG_TYPE_INT = 1,
+  REG_TYPE_FLOAT = 2,
+  REG_TYPE_LONG = 3,
+  REG_TYPE_DOUBLE = 4,
+  REG_TYPE_BOOL = 5,
+  REG_TYPE_BYTE = 6,
+  REG_TYPE_SHORT = 7,
+  REG_TYPE_RECORD = 8,
+  REG_TYPE_NONE = -1  // a type without a registration code
+};
+
+// Empties both tables (the program does so before each file).
+void reset_tables();
+
+// Registration and stop hooks.
+SgStatement *transform_registration(SgStatement *s);
+SgStatement *action(SgStatement *s);
+void InsertFCallNode(int myline, SgStatement *s, int wfunction, int how);
+SgStatement *insert_register_and_config_params(SgStatement *s);
+int give_type_symbol(SgType *vtype);
+int symb_ndims(SgSymbol *symb);
+SgStatement *find_first_exec_stmt(SgStatement *s);
+int find_outermost_scope(SgStatement *s);
+int isInLoop(SgStatement *s);
+void find_exec_next_stmt(SgStatement *s, int *lexnext, int *callnext);
+bool isUnitHeader(SgStatement *s);
+// The statements of s's first, then second child list, as they stand now.
+std::vector<SgStatement *> childArray(SgStatement *s);
+
+// Shadows of mapped arrays and filter twins.
+SgStatement *insert_decls(SgStatement *first);
+SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd);
+SgStatement *build_filter_subroutines(SgStatement *first);
+SgStatement *transform_independent_forall(SgStatement *s);
+SgStatement *put_after_independent_forall(SgStatement *s, SgStatement *after);
+SgStatement *insert_assign_stmt(SgAssignStmt *cass, SgStatement *after, SgStatement *cp, int flag);
+void reset_emit();
+Dist_ser_pair *find_pair(SgSymbol *s);
+
+// Statement-to-subroutine generator.
+void generateNewFunction(char **hpfStmtList, SgStatement *curStmt, int nLines);
+int findUsedVars(const char *inputFile, char **usedVars, int *nVars);
+int insertList(char **list, int *len, const char *key);
+SgStatement *find_scope(SgStatement *s);
+
+#endif

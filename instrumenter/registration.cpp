@@ -1,0 +1,268 @@
+// Registration calls at unit entry and stop hooks before statements.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "instrument.h"
+
+festmts funcs[MAX_FUNCS];
+int nextf = 0;
+
+namespace {
+
+const char *const kCallees[] = {"timer_clear", "timer_start", "timer_stop", "timer_elapsed", "REGISTER", "hpf_server"};
+
+// A new copy of s that lives as long as the tree.
+char *keep(const char *s) {
+  char *c = new char[strlen(s) + 1];
+  strcpy(c, s);
+  return c;
+}
+
+// A name printed as it stands, left for the compiler to resolve. (The
+// printer quotes every string constant, so a reference is used.)
+SgExpression *raw(const char *text) { return new SgVarRefExp(*new SgVariableSymb(text)); }
+SgExpression *num(int v) { return new SgValueExp(v); }
+SgCallStmt *newCall(const char *name) { return new SgCallStmt(*new SgVariableSymb(name)); }
+
+bool isRegistrationCall(SgStatement *s) {
+  SgCallStmt *c = isSgCallStmt(s);
+  if (!c || !c->name()) return false;
+  const char *n = c->name()->identifier();
+  return n && (!strcmp(n, "register_var") || !strcmp(n, "configure") || !strcmp(n, "send_filter_reg_info"));
+}
+
+bool assignsShadow(SgStatement *s) {
+  SgAssignStmt *a = isSgAssignStmt(s);
+  if (!a || !a->lhs() || !a->lhs()->symbol()) return false;
+  const char *n = a->lhs()->symbol()->identifier();
+  return n && strstr(n, "__DISTR");
+}
+
+const char *unitName(SgStatement *h) {
+  SgSymbol *n = h->symbol();
+  return n && n->identifier() ? n->identifier() : "";
+}
+
+SgSymbol *chainTail(SgSymbol *s) {
+  SgSymbol *last = s;
+  for (; s; s = s->next()) last = s;
+  return last;
+}
+
+}  // namespace
+
+bool isUnitHeader(SgStatement *s) {
+  if (!s) return false;
+  int v = s->variant();
+  return v == PROG_HEDR_STMT || v == PROC_HEDR_STMT || v == FUNC_HEDR_STMT || v == PROS_HEDR_STMT;
+}
+
+std::vector<SgStatement *> childArray(SgStatement *s) {
+  std::vector<SgStatement *> v;
+  int n1 = s->numberOfChildrenList1(), n2 = s->numberOfChildrenList2();
+  for (int i = 0; i < n1; i++) v.push_back(s->childList1(i));
+  for (int i = 0; i < n2; i++) v.push_back(s->childList2(i));
+  return v;
+}
+
+SgStatement *transform_registration(SgStatement *s) {
+  std::vector<SgStatement *> a = childArray(s);
+  for (size_t j = 0; j < a.size(); j++) {
+    SgStatement *e = a[j];
+    if (!e) continue;
+    int v = e->variant();
+    if (v == FORALL_CONSTRUCT_STMT || v == INTERFACE_STMT || v == FORALL_STMT) {
+      action(e);
+    } else if (v == HPF_INDEPENDENT_STMT) {
+      action(e);
+      j++;  // the governed loop stays as it is
+    } else {
+      action(e);
+      insert_register_and_config_params(e);
+      transform_registration(e);
+    }
+  }
+  return s;
+}
+
+SgStatement *action(SgStatement *s) {
+  printf("id:%4d   variant:%4d linenum:%4d\n", s->id(), s->variant(), s->lineNumber());
+  if (isRegistrationCall(s) || assignsShadow(s)) return s;
+  int v = s->variant();
+  if (!isSgExecutableStatement(s) || v == CONTROL_END_STMT || v == MODULE_STMT) return s;
+  SgStatement *cp = s->controlParent();
+  if (!cp || cp->lineNumber() != s->lineNumber()) InsertFCallNode(s->lineNumber(), s, 5, 0);
+  return s;
+}
+
+void InsertFCallNode(int myline, SgStatement *s, int wfunction, int how) {
+  if (wfunction < 0 || wfunction > 5 || (how != 0 && how != 1)) return;
+  SgStatement *cp = s->controlParent();
+  if (!cp) return;
+  SgCallStmt *call = newCall(kCallees[wfunction]);
+  call->addArg(*num(myline));
+  call->addArg(*num(find_outermost_scope(s)));
+  call->addArg(*num(isInLoop(s)));
+  if (how == 0)
+    s->insertStmtBefore(*call, *cp);
+  else
+    s->insertStmtAfter(*call, *cp);
+}
+
+SgStatement *insert_register_and_config_params(SgStatement *s) {
+  if (!isUnitHeader(s)) return s;
+  SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(s);
+  const char *name = unitName(s);
+  // Symbols made from here on are never candidates.
+  SgSymbol *first = h->firstSymbolInScope();
+  SgSymbol *last = chainTail(first);
+  printf("symbol:%s", name);
+  printf(" which is a subroutine.\n");
+  SgStatement *e = find_first_exec_stmt(s);
+  if (!e) return s;
+  if (!strcmp(name, "filter_func1")) {
+    char l1[] = "forall(i=2:n)\n", l2[] = "A(i) = A(i-1)*4\n", l3[] = "endforall\n";
+    char *lines[] = {l1, l2, l3};
+    generateNewFunction(lines, s, 3);
+  }
+  if (nextf < MAX_FUNCS) {
+    funcs[nextf++] = {const_cast<char *>(name), e->lineNumber(), s};
+  } else {
+    fprintf(stderr, "indent: more than %d units; %s is not recorded\n", MAX_FUNCS, name);
+  }
+  SgStatement *ecp = e->controlParent();
+  for (SgSymbol *sy = first; sy; sy = sy->next()) {
+    const char *id = sy->identifier() ? sy->identifier() : "";
+    // Another unit's symbol of the same name belongs to that unit.
+    bool mine = h->isSymbolNameInScope(id) && (!isUnitHeader(sy->scope()) || sy->scope() == s);
+    if (mine) {
+      printf("I am registring : %s variant = %d\n", id, sy->variant());
+      int code = sy->variant() == VARIABLE_SYMB ? give_type_symbol(sy->type()) : REG_TYPE_NONE;
+      if (code != REG_TYPE_NONE) {
+        SgCallStmt *reg = newCall("register_var");
+        std::string quoted = std::string("'") + id + "'";
+        SgFunctionCallExp *shape = new SgFunctionCallExp(*new SgVariableSymb("shape"));
+        shape->addArg(*new SgVarRefExp(*sy));
+        reg->addArg(*num(code));
+        reg->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
+        reg->addArg(*new SgVarRefExp(*sy));
+        reg->addArg(*new SgValueExp(keep(quoted.c_str())));
+        reg->addArg(*num(symb_ndims(sy)));
+        reg->addArg(*shape);
+        reg->addArg(*num(sy->scope() ? sy->scope()->lineNumber() : 0));
+        e->insertStmtBefore(*reg, *ecp);
+        SgCallStmt *conf = newCall("configure");
+        conf->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
+        conf->addArg(*raw("HPF_PORT"));
+        e->insertStmtBefore(*conf, *ecp);
+      }
+    }
+    if (sy == last) break;
+  }
+  if (strstr(name, "filter_")) {
+    SgCallStmt *info = newCall("send_filter_reg_info");
+    info->addArg(*num(s->lineNumber()));
+    e->insertStmtBefore(*info, *ecp);
+  }
+  return s;
+}
+
+int give_type_symbol(SgType *t) {
+  if (!t) return REG_TYPE_NONE;
+  switch (t->variant()) {
+    case TYPE_INT: return REG_TYPE_INT;
+    case TYPE_FLOAT: return REG_TYPE_FLOAT;
+    case TYPE_DOUBLE: return REG_TYPE_DOUBLE;
+    case TYPE_CHAR: return REG_TYPE_CHAR;
+    case TYPE_BOOL: return REG_TYPE_BOOL;
+    case TYPE_ARRAY: return give_type_symbol(t->baseType());
+    case TYPE_KIND: {
+      data_type *br = t->thetype->entry.kind_decl.base_type;
+      SgType *base = br ? TypeMapping(br) : nullptr;
+      llnd *k = t->thetype->entry.kind_decl.kindexp;
+      SgExpression *ke = k ? LlndMapping(k) : nullptr;
+      SgExpression *c = ke && ke->lhs() ? ke->lhs()->lhs() : nullptr;
+      if (!base || !c || c->variant() != INT_VAL_EXPR) return REG_TYPE_NONE;
+      int kind = c->valueInteger();
+      if (base->variant() == TYPE_INT) {
+        if (kind == 1 || kind == 4) return REG_TYPE_INT;
+        if (kind == 2) return REG_TYPE_SHORT;
+        if (kind == 8) return REG_TYPE_LONG;
+      } else if (base->variant() == TYPE_FLOAT) {
+        if (kind == 4) return REG_TYPE_FLOAT;
+        if (kind == 8) return REG_TYPE_DOUBLE;
+      }
+      return REG_TYPE_NONE;
+    }
+    default: return REG_TYPE_NONE;
+  }
+}
+
+int symb_ndims(SgSymbol *symb) {
+  SgType *t = symb ? symb->type() : nullptr;
+  SgArrayType *a = isSgArrayType(t);
+  return a ? a->dimension() : 0;
+}
+
+SgStatement *find_first_exec_stmt(SgStatement *s) {
+  int n = s->numberOfChildrenList1();
+  for (int i = 0; i < n; i++) {
+    SgStatement *c = s->childList1(i);
+    if (isSgExecutableStatement(c) && c->variant() != CONTROL_END_STMT) return c;
+  }
+  return nullptr;
+}
+
+int find_outermost_scope(SgStatement *s) {
+  for (; s; s = s->controlParent())
+    if (isUnitHeader(s)) return s->lineNumber();
+  return 0;
+}
+
+int isInLoop(SgStatement *s) {
+  for (; s; s = s->controlParent())
+    if (s->variant() == FOR_STMT || s->variant() == DO_WHILE_STMT) return 1;
+  return 0;
+}
+
+namespace {
+
+// Climbs from s while the statement after the current one in its child list
+// is an END; the statement after the one reached, or null.
+SgStatement *nextAfterEnds(SgStatement *s) {
+  SgStatement *cur = s;
+  while (cur) {
+    SgStatement *nx = cur->nextInChildList();
+    if (!nx || nx->variant() != CONTROL_END_STMT) return nx;
+    cur = cur->controlParent();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void find_exec_next_stmt(SgStatement *s, int *lexnext, int *callnext) {
+  SgStatement *lx = s->lexNext();
+  if (lx && lx->variant() == CONTROL_END_STMT) {
+    SgStatement *n = nextAfterEnds(s);
+    *lexnext = n ? n->lineNumber() : -2;
+  } else if (lx && lx->lineNumber() == s->lineNumber()) {
+    SgStatement *n = nextAfterEnds(s);
+    *lexnext = n ? n->lineNumber() : -3;
+  } else {
+    *lexnext = lx ? lx->lineNumber() : -2;
+  }
+  SgCallStmt *c = isSgCallStmt(s);
+  if (!c) {
+    *callnext = -2;
+    return;
+  }
+  *callnext = -1;
+  const char *callee = c->name() ? c->name()->identifier() : nullptr;
+  for (int i = 0; callee && i < nextf; i++)
+    if (funcs[i].fname && !strcmp(funcs[i].fname, callee)) {
+      *callnext = funcs[i].feline;
+      return;
+    }
+}

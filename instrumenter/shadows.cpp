@@ -1,0 +1,221 @@
+// Serial shadows of mapped arrays: their declarations, the copies after
+// assignments and constructs, and the filter twins that take them.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "instrument.h"
+
+Dist_ser_pair pairs[MAX_PAIRS];
+int nextp = 0;
+
+namespace {
+
+constexpr int kDistributed = 0x20000;
+constexpr int kAligned = 0x40000;
+
+bool isMapped(SgSymbol *s) { return s && (s->attributes() & (kDistributed | kAligned)); }
+
+const char *nameOf(SgSymbol *s) { return s && s->identifier() ? s->identifier() : ""; }
+
+std::string named(const char *format, const char *name) {
+  char buf[512];
+  snprintf(buf, sizeof buf, format, name);
+  return buf;
+}
+
+int lineOf(SgStatement *s) { return s ? s->lineNumber() : 0; }
+
+}  // namespace
+
+void reset_tables() {
+  nextf = 0;
+  nextp = 0;
+}
+
+Dist_ser_pair *find_pair(SgSymbol *s) {
+  const char *n = nameOf(s);
+  int scope = lineOf(s->scope());
+  for (int i = 0; i < nextp; i++)
+    if (!strcmp(nameOf(pairs[i].val), n) && pairs[i].scope == scope) return &pairs[i];
+  return nullptr;
+}
+
+void reset_emit() {
+  for (int i = 0; i < nextp; i++) pairs[i].emit = 0;
+}
+
+SgStatement *insert_decls(SgStatement *first) {
+  for (SgStatement *s = first; s; s = s->lexNext()) {
+    int v = s->variant();
+    if (v != HPF_ATTR_DECL_STMT && v != HPF_ALIGN_STMT && v != HPF_DISTRIBUTE_STMT) continue;
+    SgVarDeclStmt *d = static_cast<SgVarDeclStmt *>(s);
+    int n = d->numberOfSymbols();
+    for (int i = 0; i < n; i++) {
+      SgSymbol *x = d->symbol(i);
+      if (!x) continue;
+      SgSymbol *shadow = DeclareTemporaryLike(x, 2);
+      // A name without a shadow takes no pair: a later match would have
+      // nothing to copy into.
+      if (!shadow) continue;
+      if (nextp >= MAX_PAIRS) {
+        fprintf(stderr, "indent: more than %d shadow pairs; %s has no shadow copies\n", MAX_PAIRS, nameOf(x));
+        continue;
+      }
+      pairs[nextp++] = {shadow, x, lineOf(s->controlParent()), 0};
+    }
+  }
+  return first;
+}
+
+SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
+  printf("BEG I am declaraing temp = %s\n", nameOf(x));
+  SgStatement *d = x->declaredInStmt();
+  // Only a type declaration gives the shadow a type and bounds.
+  SgVarDeclStmt *decl = isSgVarDeclStmt(d);
+  if (!decl || !d->controlParent()) return nullptr;
+  SgExpression *item = nullptr;
+  for (SgExprListExp *c = isSgExprListExp(d->expr(0)); c && !item; c = c->next())
+    if (c->value() && c->value()->IsSymbolInExpression(*x)) item = c->value();
+  SgType *t = decl->type();
+  if (!item || !t) return nullptr;
+  SgVarDeclStmt *nd = new SgVarDeclStmt(item->copy(), *t);
+  std::string name = named(sd == 1 ? "__LOCAL_%s__" : "__DISTR_%s__", nameOf(x));
+  SgType *xt = x->type() ? &x->type()->copy() : nullptr;
+  SgVariableSymb *ns = new SgVariableSymb(name.c_str(), xt, x->scope());
+  nd->replaceSymbBySymb(*x, *ns);
+  d->insertStmtBefore(*nd, *d->controlParent());
+  return ns;
+}
+
+namespace {
+
+// The first distributed dummy of h that has no shadow, or -1.
+int firstDummyWithoutShadow(SgProgHedrStmt *h) {
+  int np = h->numberOfParameters();
+  for (int j = 0; j < np; j++) {
+    SgSymbol *p = h->parameter(j);
+    if (isMapped(p) && !find_pair(p)) return j;
+  }
+  return -1;
+}
+
+}  // namespace
+
+SgStatement *build_filter_subroutines(SgStatement *first) {
+  for (int f = 0; f < nextf; f++) {
+    if (!strstr(funcs[f].fname, "filter_")) continue;
+    SgStatement *h = funcs[f].s;
+    int hv = h->variant();
+    // Main programs and process units have no twin form.
+    if (hv != FUNC_HEDR_STMT && hv != PROC_HEDR_STMT) continue;
+    SgProgHedrStmt *ph = static_cast<SgProgHedrStmt *>(h);
+    int func_symb = h->symbol() ? h->symbol()->variant() : 0;
+    // A dummy without shadow ends the pass; nothing of the twin is made, so
+    // no new symbol is left naming a header outside the file.
+    int missing = firstDummyWithoutShadow(ph);
+    if (missing >= 0) {
+      printf("func_symb = %d\n", func_symb);
+      for (int j = 0; j <= missing; j++) {
+        printf("param = %d\n", j);
+        if (isMapped(ph->parameter(j))) printf("THIS is distributed \n");
+      }
+      printf("I COULD'NT find the name = %s\n", nameOf(ph->parameter(missing)));
+      return first;
+    }
+    SgStatement *cp = h->controlParent();
+    std::string name = named("__FILTER_%s__", funcs[f].fname);
+    SgFunctionSymb *fs = static_cast<SgFunctionSymb *>(
+        new SgSymbol(hv == FUNC_HEDR_STMT ? FUNCTION_SYMB : PROCEDURE_SYMB, name.c_str(), nullptr, cp));
+    SgStatement *nh = hv == FUNC_HEDR_STMT ? static_cast<SgStatement *>(new SgFuncHedrStmt(*fs))
+                                           : static_cast<SgStatement *>(new SgProcHedrStmt(*fs));
+    SgStatement *prev = nh;
+    int n = h->numberOfChildrenList1();
+    for (int i = 0; i + 1 < n; i++) {
+      SgStatement &c = h->childList1(i)->copy();
+      prev->insertStmtAfter(c, *nh);
+      prev = &c;
+    }
+    for (int i = 0; i < 2; i++)
+      if (h->expr(i)) nh->setExpression(i, *h->expr(i));
+    printf("func_symb = %d\n", func_symb);
+    SgStatement *e2 = find_first_exec_stmt(nh);
+    int np = ph->numberOfParameters();
+    for (int j = 0; j < np; j++) {
+      printf("param = %d\n", j);
+      SgSymbol *p = ph->parameter(j);
+      SgSymbol *dummy;
+      if (isMapped(p)) {
+        printf("THIS is distributed \n");
+        dummy = new SgVariableSymb(nameOf(find_pair(p)->symb));
+        if (e2) e2->insertStmtBefore(*new SgAssignStmt(*new SgVarRefExp(*p), *new SgVarRefExp(*dummy)), *nh);
+      } else {
+        dummy = &p->copy();
+      }
+      fs->insertParameter(j, *dummy);
+    }
+    h->insertStmtAfter(*nh, *cp);
+  }
+  return first;
+}
+
+SgStatement *transform_independent_forall(SgStatement *s) {
+  std::vector<SgStatement *> a = childArray(s);
+  for (size_t j = 0; j < a.size(); j++) {
+    SgStatement *e = a[j];
+    reset_emit();
+    if (!e) continue;
+    int v = e->variant();
+    if (v == FORALL_CONSTRUCT_STMT || v == FORALL_STMT || v == WHERE_BLOCK_STMT) {
+      put_after_independent_forall(e, e);
+    } else if (v == HPF_INDEPENDENT_STMT) {
+      if (j + 1 < a.size() && a[j + 1]) put_after_independent_forall(a[j + 1], a[j + 1]);
+      j++;
+    } else {
+      if (SgAssignStmt *as = isSgAssignStmt(e)) insert_assign_stmt(as, e, e->controlParent(), 0);
+      transform_independent_forall(e);
+    }
+  }
+  return s;
+}
+
+SgStatement *put_after_independent_forall(SgStatement *s, SgStatement *after) {
+  for (SgStatement *e : childArray(s)) {
+    if (!e) continue;
+    if (SgAssignStmt *as = isSgAssignStmt(e)) insert_assign_stmt(as, after, after->controlParent(), 1);
+    put_after_independent_forall(e, after);
+  }
+  return s;
+}
+
+SgStatement *insert_assign_stmt(SgAssignStmt *cass, SgStatement *after, SgStatement *cp, int flag) {
+  SgExpression *x = cass->lhs();
+  SgSymbol *s = x ? x->symbol() : nullptr;
+  if (!isMapped(s) || !cp) return cass;
+  printf("I  GOT %s as parallel stmtm line = %d after %d\n", nameOf(s), cass->lineNumber(), after->lineNumber());
+  Dist_ser_pair *pr = find_pair(s);
+  if (!pr) {
+    printf("I COULD'NT find the name = %s\n", nameOf(s));
+    return cass;
+  }
+  if (pr->emit) {
+    printf("%s was emitted before \n", nameOf(s));
+    return cass;
+  }
+  pr->emit = 1;
+  SgExpression *lhs, *rhs;
+  SgExpression *subs =
+      flag != 1 && x->variant() == ARRAY_REF_EXPR ? static_cast<SgArrayRefExp *>(x)->subscripts() : nullptr;
+  if (flag == 1) {
+    lhs = new SgArrayRefExp(*pr->symb);
+    rhs = new SgArrayRefExp(*s);
+  } else if (subs) {
+    lhs = new SgArrayRefExp(*pr->symb, subs->copy());
+    rhs = &x->copy();
+  } else {
+    lhs = new SgArrayRefExp(*pr->symb);
+    rhs = &x->copy();
+  }
+  after->insertStmtAfter(*new SgAssignStmt(*lhs, *rhs), *cp);
+  return cass;
+}

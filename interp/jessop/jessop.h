@@ -1,0 +1,43 @@
+// On-demand function generator: typed statements become a new subroutine
+// over the registered variables they name; processor 0 then has the routine
+// translated and rewritten as a module.
+#ifndef HPF_JESSOP_H
+#define HPF_JESSOP_H
+
+#include "sg.h"
+
+struct Internalfunctable {
+  SgStatement *startAddr;
+  char *fname;
+};
+constexpr int FUNC_TABLE_MAX = 256;
+extern Internalfunctable curFuncTable[FUNC_TABLE_MAX];
+extern SgFile *curSgFile;
+
+// Directory of the generated files (tmpFile_N, the translator's and
+// nettlen's outputs); null means the working directory.
+extern const char *generatorDir;
+
+void openNewProject(char *depFileName);
+// Index of the unit named name, or -1 after a message.
+int findex(char *name);
+int inUsedList(char **list, int len, SgSymbol *key);
+int isParamOrModuleVar(int index);
+void insertList(char **list, int *len, char *key);
+// 0, or -1 after a message when inputFile cannot be read.
+int findUsedVars(char *inputFile, char *hpfFile, char **usedVars, int *nVars);
+// Source text of the new routine (the caller owns it), or null when the
+// stopped routine is unknown or the typed text cannot be passed through
+// the scanner.
+char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, char **usedVars, int *numOfusedVars,
+                          int nextFIndex, int *interface, int ME);
+// Runs the translator and nettlen in the directory of filename; 0 when both
+// succeeded, else the failing program's status (-1 when it could not run).
+int createInterpretFunc(int nextModule, char **moduleNames, int interface, char *filename);
+
+// Runs argv[0] (found on PATH) in dir with standard output and error sent
+// to outPath (null: inherited). Exit status, or -1 when it did not run or
+// ended by a signal.
+int runProgram(const char *dir, const char *const *argv, const char *outPath);
+
+#endif

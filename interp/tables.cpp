@@ -1,0 +1,177 @@
+// Statement and routine tables of a project, built from its parse-tree files.
+#include "interp_tables.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "varrow.h"
+#include "sg.h"
+#include "table_names.h"
+
+namespace varrow {
+
+FILES *files = nullptr;
+FTAB *functab = nullptr;
+
+namespace {
+
+sourceinfo *lineRecord(int find, int line) {
+  FILES &f = files[find];
+  if (line < 0 || line >= f.fileSize) return nullptr;
+  return &f.lineInfo[line];
+}
+
+int lineOf(SgStatement *s) { return s ? s->lineNumber() : 0; }
+
+// Line of a neighbour in source order; -1 when there is none.
+int neighbourLine(SgStatement *s) {
+  if (!s || s->variant() == GLOBAL_STMT) return -1;
+  return s->lineNumber();
+}
+
+// Records every statement of unit (header through END) in file find, except
+// interface blocks; unit is routine record d.
+void recordLines(int find, SgStatement *unit, int d) {
+  SgStatement *last = unit->lastNodeOfStmt();
+  for (SgStatement *s = unit; s;) {
+    if (s->variant() == INTERFACE_STMT && s != unit) {
+      SgStatement *end = s->lastNodeOfStmt();
+      if (end == last || end->thebif == last->thebif) break;
+      s = end->lexNext();
+      continue;
+    }
+    if (sourceinfo *r = lineRecord(find, s->lineNumber())) {
+      r->next = neighbourLine(s->lexNext());
+      r->prev = neighbourLine(s->lexPrev());
+      r->onbreak = 0;
+      r->numOfAttachedFcalls = 0;
+      r->lineNum = s->lineNumber();
+      r->stmtID = s->variant();
+      r->parent = lineOf(s->controlParent());
+      r->isExecutable = 0;
+      r->nexecution = 0;
+      r->elapsed_time = 0.0;
+      r->funcIndex = d;
+      r->isInLoop = isInLoop(s);
+      r->isReturnPoint = s->variant() == RETURN_STMT || s->variant() == STOP_STMT || s->thebif == last->thebif;
+    }
+    if (s->thebif == last->thebif) break;
+    s = s->lexNext();
+  }
+}
+
+}  // namespace
+
+int fileLength(SgFile *f, int) {
+  SgStatement *global = f->firstStatement();
+  int n = global ? global->numberOfChildrenList1() : 0;
+  if (n == 0) return 1;
+  SgStatement *unit = global->childList1(n - 1);
+  return unit->lastNodeOfStmt()->lineNumber() + 1;
+}
+
+int create_functionTable_file(SgProject *project, int *nfiles) {
+  int n = project->numberOfFiles();
+  files = static_cast<FILES *>(std::calloc(n > 0 ? n : 1, sizeof(FILES)));
+  *nfiles = n;
+  for (int i = 0; i < n; i++) {
+    SgFile *file = project->file(i);
+    FILES &rec = files[i];
+    rec.isIncludeMain = file->mainProgram() ? 1 : 0;
+    int u = file->numberOfFunctions();
+    int L = fileLength(file, u);
+    rec.lineInfo = static_cast<sourceinfo *>(std::calloc(L, sizeof(sourceinfo)));
+    rec.functab = static_cast<functable *>(std::calloc(u > 0 ? u : 1, sizeof(functable)));
+    const char *name = project->fileName(i);
+    tableCopyName(rec.fileName, sizeof rec.fileName, name);
+    rec.fileSize = L;
+    tableDepName(rec.depFileName, sizeof rec.depFileName, name);
+    project->file(i);  // fileName switched files too; keep this one current
+
+    int d = 0;
+    for (int j = 0; j < u; j++) {
+      SgStatement *unit = file->functions(j);
+      if (!unit) continue;
+      functable &ft = rec.functab[d < u ? d : u - 1];
+      ft.fExecStmt = lineOf(find_first_exec_stmt(unit));
+      ft.isVisited = 0;
+      if (unit->variant() == PROG_HEDR_STMT) rec.mainFuncIndex = j;
+      SgStatement *cp = unit->controlParent();
+      bool inInterface = cp && cp->variant() == INTERFACE_STMT;
+      if (!inInterface) {
+        ft.lineNum = unit->lineNumber();
+        ft.ParseTreeStmt = nullptr;
+        SgSymbol *sym = unit->symbol();
+        tableCopyName(ft.funcName, sizeof ft.funcName, sym ? sym->identifier() : "");
+        tableCopyName(ft.fileName, sizeof ft.fileName, name);
+        d++;
+      }
+      if (isHpfLocal(unit) || inInterface) continue;
+      recordLines(i, unit, d - 1);
+    }
+    rec.nfuncs = d;
+    transform_registration(file->firstStatement(), i);
+  }
+  return 0;
+}
+
+void readParseTree(char *projectFileName, int *nfiles, FILES *in_files, FTAB *in_functab) {
+  SgProject *project = new SgProject(projectFileName);
+  files = in_files;
+  functab = in_functab;
+  create_functionTable_file(project, nfiles);
+}
+
+void transform_registration(SgStatement *s, int find) {
+  std::vector<SgStatement *> children;
+  int n1 = s->numberOfChildrenList1(), n2 = s->numberOfChildrenList2();
+  for (int i = 0; i < n1; i++) children.push_back(s->childList1(i));
+  for (int i = 0; i < n2; i++) children.push_back(s->childList2(i));
+  if (isHpfLocal(s)) return;
+  for (std::size_t k = 0; k < children.size(); k++) {
+    SgStatement *b = children[k];
+    switch (b->variant()) {
+      case FORALL_CONSTRUCT_STMT:
+      case INTERFACE_STMT:
+      case FORALL_STMT:
+      case WHERE_BLOCK_STMT:
+        action(b, find);
+        break;
+      case HPF_INDEPENDENT_STMT:
+        action(b, find);
+        k++;  // the loop the directive governs
+        break;
+      default:
+        action(b, find);
+        transform_registration(b, find);
+    }
+  }
+}
+
+void action(SgStatement *s, int find) {
+  sourceinfo *r = lineRecord(find, s->lineNumber());
+  if (!r) return;
+  SgStatement *cp = s->controlParent();
+  if (cp && isSgProgHedrStmt(cp)) {
+    int n = cp->numberOfChildrenList1();
+    if (n > 0 && cp->childList1(n - 1)->thebif == s->thebif) {
+      r->isExecutable = 1;
+      return;
+    }
+  }
+  if (!isSgExecutableStatement(s)) return;
+  switch (s->variant()) {
+    case ELSE_IF_STMT:
+    case CONTROL_END_STMT:
+    case MODULE_STMT:
+    case USE_STMT:
+    case INCLUDE_STMT:
+    case WHERE_BLOCK_STMT:
+      return;
+    default:
+      break;
+  }
+  if (!cp || cp->lineNumber() != s->lineNumber()) r->isExecutable = 1;
+}
+
+}  // namespace varrow

@@ -1,0 +1,230 @@
+// Hook and registration pass of the newer call set: setjmp and hpf_server
+// before hooked statements, register_var at unit entry, a final hook before
+// END, and the line-table marks of every hooked line.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "varrow.h"
+
+festmts funcs[FUNCS_MAX];
+int nextf = 0;
+
+intermediateFiles *parsefiles = nullptr;
+int fileIndex = 0;
+char *parcurFileName = nullptr;
+
+SgSymbol *register_var_symb = nullptr;
+SgSymbol *hpf_server_symb = nullptr;
+SgSymbol *jmp_symb = nullptr;
+
+namespace {
+
+bool is_call_of(SgStatement *s, const char *name) {
+  SgCallStmt *c = isSgCallStmt(s);
+  SgSymbol *callee = c ? c->name() : nullptr;
+  return callee && callee->identifier() && strcmp(callee->identifier(), name) == 0;
+}
+
+void mark_line(int line, int in_loop) {
+  if (!parsefiles) return;
+  intermediateFiles &f = parsefiles[fileIndex];
+  if (!f.lineInfo || line < 0 || line >= f.fileSize) return;
+  f.lineInfo[line].isExecutable = 1;
+  f.lineInfo[line].isInLoop = in_loop;
+}
+
+} // namespace
+
+SgStatement *action(SgStatement *s) {
+  if (is_call_of(s, "register_var") || is_call_of(s, "setjmp") || is_call_of(s, "hpf_server")) return s;
+  if (!isSgExecutableStatement(s)) return s;
+  switch (s->variant()) {
+  case CONTROL_END_STMT:
+  case MODULE_STMT:
+  case USE_STMT:
+  case INCLUDE_STMT:
+    return s;
+  }
+  SgStatement *cp = s->controlParent();
+  if (!cp || cp->lineNumber() != s->lineNumber()) InsertFCallNode(s, 5, 0);
+  return s;
+}
+
+void InsertFCallNode(SgStatement *s, int wfunction, int how) {
+  static const char *names[] = {"timer_clear", "timer_start", "timer_stop", "timer_elapsed", "REGISTER", nullptr,
+                                "init_hpf_server"};
+  if (how != 0 && how != 1) return;
+  int line = s->lineNumber();
+  SgSymbol *callee = nullptr;
+  if (wfunction == 5)
+    callee = hpf_server_symb;
+  else if (wfunction >= 0 && wfunction <= 6)
+    callee = new SgVariableSymb(names[wfunction]);
+  // Hooks before any unit was registered have no callee.
+  if (!callee || !jmp_symb) return;
+
+  mark_line(line, isInLoop(s));
+
+  SgStatement *unit = find_outermost_scope(s);
+  SgCallStmt *call = new SgCallStmt(*callee);
+  call->addArg(*new SgValueExp(line));
+  call->addArg(*makeLiteral(unit && unit->symbol() ? unit->symbol()->identifier() : "", unit));
+  call->addArg(*makeLiteral(parcurFileName ? parcurFileName : "", unit));
+  SgStatement *cp = s->controlParent();
+  if (how == 0)
+    s->insertStmtBefore(*call, *cp);
+  else
+    s->insertStmtAfter(*call, *cp);
+
+  SgCallStmt *jmp = new SgCallStmt(*jmp_symb);
+  jmp->addArg(*new SgValueExp(line));
+  call->insertStmtBefore(*jmp, *cp);
+}
+
+SgStatement *insert_register_and_config_params(SgStatement *s) {
+  if (!isUnitHeader(s) || isHpfLocal(s)) return s;
+  SgStatement *header = s;
+  SgStatement *E = find_first_exec_stmt(header);
+  if (!E) return s;
+  char *uname = header->symbol() ? header->symbol()->identifier() : nullptr;
+  if (nextf < FUNCS_MAX) funcs[nextf++] = {uname, E->lineNumber(), header};
+
+  register_var_symb = new SgVariableSymb("register_var", *header);
+  hpf_server_symb = new SgVariableSymb("hpf_server", *header);
+  jmp_symb = new SgVariableSymb("setjmp", *header);
+
+  SgExpression *U = makeLiteral(uname ? uname : "", header);
+  int k = 0;
+  SgStatement *cpE = E->controlParent();
+  for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
+    std::vector<SgSymbol *> syms;
+    if (t->variant() == VAR_DECL_STMT) {
+      SgVarDeclStmt *d = isSgVarDeclStmt(t);
+      for (int i = 0; i < d->numberOfSymbols(); i++) syms.push_back(d->symbol(i));
+    } else if (t->variant() == PARAMETER_STMT) {
+      SgParameterStmt *p = isSgParameterStmt(t);
+      for (int i = 0; i < p->numberOfConstants(); i++) syms.push_back(p->constant(i));
+    } else {
+      continue;  // INTERFACE blocks and the rest
+    }
+    for (SgSymbol *S : syms) {
+      if (!S || (S->variant() != VARIABLE_SYMB && S->variant() != CONSTANT_SYMB)) continue;
+      SgType *st = S->type();
+      int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
+      if (T == TYPE_COMPLEX) continue;
+      const char *name = S->identifier();
+      bool local = strstr(name, "LOCAL_") != nullptr;
+      int attr = S->attributes();
+      SgCallStmt *call = new SgCallStmt(*register_var_symb);
+      call->addArg(*new SgValueExp(T));
+      char idname[32];
+      snprintf(idname, sizeof idname, "ind_%d", k++);
+      call->addArg(*new SgVarRefExp(*new SgVariableSymb(idname, *header)));
+      call->addArg(*new SgVarRefExp(*S));
+      call->addArg(*makeLiteral(name, header));
+      call->addArg(*new SgValueExp(local ? findNdimsForLocal(S) : symb_ndims(S)));
+      call->addArg(*U);
+      call->addArg(*new SgValueExp(attr));
+      call->addArg(*new SgValueExp((attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT)) ? 1 : 0));
+      if ((attr & ATTR_ARRAY_BIT) || local) {
+        const char *b = local && strlen(name) > 6 ? name + 6 : name;
+        SgVariableSymb *B = new SgVariableSymb(b, *header);
+        SgFunctionCallExp *lb = new SgFunctionCallExp(*new SgVariableSymb("lbound", *header));
+        lb->addArg(*new SgVarRefExp(*B));
+        SgFunctionCallExp *ub = new SgFunctionCallExp(*new SgVariableSymb("ubound", *header));
+        ub->addArg(*new SgVarRefExp(*B));
+        call->addArg(*lb);
+        call->addArg(*ub);
+      }
+      E->insertStmtBefore(*call, *cpE);
+    }
+  }
+
+  SgStatement *P = header->lastExecutable();
+  if (P && P->variant() != RETURN_STMT && P->lexNext()) InsertFCallNode(P->lexNext(), 5, 0);
+  return s;
+}
+
+SgStatement *transform_registrationA(SgStatement *s) {
+  for (SgStatement *t = s; t; t = t->lexNext()) {
+    switch (t->variant()) {
+    case FORALL_CONSTRUCT_STMT:
+    case INTERFACE_STMT:
+    case FORALL_STMT:
+    case HPF_INDEPENDENT_STMT:
+      action(t);
+      break;
+    default:
+      action(t);
+      insert_register_and_config_params(t);
+    }
+  }
+  return s;
+}
+
+SgStatement *transform_registration(SgStatement *s) {
+  std::vector<SgStatement *> kids;
+  for (int i = 0; i < s->numberOfChildrenList1(); i++) kids.push_back(s->childList1(i));
+  for (int i = 0; i < s->numberOfChildrenList2(); i++) kids.push_back(s->childList2(i));
+  for (size_t j = 0; j < kids.size(); j++) {
+    SgStatement *b = kids[j];
+    switch (b->variant()) {
+    case FORALL_CONSTRUCT_STMT:
+    case INTERFACE_STMT:
+    case FORALL_STMT:
+      action(b);
+      break;
+    case HPF_INDEPENDENT_STMT:
+      action(b);
+      j++;
+      break;
+    default:
+      action(b);
+      insert_register_and_config_params(b);
+      transform_registration(b);
+    }
+  }
+  return s;
+}
+
+namespace {
+
+// Climbs while the next statement of the child list is a control end; the
+// line of the next one reached, or none_value.
+int climb_next_line(SgStatement *s, int none_value) {
+  SgStatement *cur = s;
+  while (cur) {
+    SgStatement *n = cur->nextInChildList();
+    if (n && n->variant() == CONTROL_END_STMT) {
+      cur = cur->controlParent();
+      continue;
+    }
+    return n ? n->lineNumber() : none_value;
+  }
+  return none_value;
+}
+
+} // namespace
+
+void find_exec_next_stmt(SgStatement *s, int *lexnext, int *callnext) {
+  SgStatement *next = s->lexNext();
+  if (next && next->variant() == CONTROL_END_STMT)
+    *lexnext = climb_next_line(s, -2);
+  else if (next && next->lineNumber() == s->lineNumber())
+    *lexnext = climb_next_line(s, -3);
+  else
+    *lexnext = next ? next->lineNumber() : -2;
+  SgCallStmt *c = isSgCallStmt(s);
+  if (!c) {
+    *callnext = -2;
+    return;
+  }
+  *callnext = -1;
+  const char *callee = c->name() ? c->name()->identifier() : nullptr;
+  for (int i = 0; callee && i < nextf; i++)
+    if (funcs[i].fname && strcmp(funcs[i].fname, callee) == 0) {
+      *callnext = funcs[i].feline;
+      return;
+    }
+}

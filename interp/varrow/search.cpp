@@ -1,0 +1,131 @@
+// Literals, type codes and statement search shared by the later passes.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "varrow.h"
+
+bool isUnitHeader(SgStatement *s) {
+  if (!s) return false;
+  int v = s->variant();
+  return v == PROG_HEDR_STMT || v == PROC_HEDR_STMT || v == FUNC_HEDR_STMT || v == PROS_HEDR_STMT;
+}
+
+// The symbol only carries the text; it is never declared. A reference prints
+// its name verbatim, whether the file or one statement is unparsed.
+SgExpression *makeLiteral(const char *text, SgStatement *scope) {
+  std::string lit = std::string("\"") + text + "\\0\"";
+  SgVariableSymb *s = scope ? new SgVariableSymb(lit.c_str(), scope) : new SgVariableSymb(lit.c_str());
+  return new SgVarRefExp(*s);
+}
+
+SgStatement *find_outermost_scope(SgStatement *s) {
+  for (SgStatement *t = s; t; t = t->controlParent())
+    if (isUnitHeader(t)) return t;
+  return nullptr;
+}
+
+int isInLoop(SgStatement *s) {
+  for (SgStatement *t = s; t; t = t->controlParent())
+    if (t->variant() == FOR_STMT || t->variant() == DO_WHILE_STMT) return t->lineNumber();
+  return 0;
+}
+
+static bool first_exec_candidate(SgStatement *t) {
+  if (!isSgExecutableStatement(t)) return false;
+  switch (t->variant()) {
+  case CONTROL_END_STMT:
+  case USE_STMT:
+  case INCLUDE_STMT:
+  case HPF_PROCESSORS_STMT:
+  case HPF_TEMPLATE_STMT:
+    return false;
+  default:
+    return true;
+  }
+}
+
+SgStatement *find_first_exec_stmt(SgStatement *s) {
+  int n = s->numberOfChildrenList1();
+  for (int i = 0; i < n; i++) {
+    SgStatement *t = s->childList1(i);
+    if (first_exec_candidate(t)) return t;
+  }
+  return n > 0 ? s->childList1(n - 1) : nullptr;
+}
+
+SgStatement *part_find_first_exec_stmt(SgStatement *interface, SgStatement *last) {
+  for (SgStatement *t = interface; t; t = t->nextInChildList()) {
+    if (sgRec(t) == sgRec(last)) return last;
+    if (first_exec_candidate(t)) return t;
+  }
+  return last;
+}
+
+static int kind_of(SgType *t) {
+  llnd *k = t->thetype->entry.kind_decl.kindexp;
+  if (!k) return -1;
+  SgExpression *e = LlndMapping(k);
+  SgExpression *op = e ? e->lhs() : nullptr;
+  if (op && op->variant() != INT_VAL_EXPR) op = op->lhs();
+  if (!op && e && e->variant() == INT_VAL_EXPR) op = e;
+  return op && op->variant() == INT_VAL_EXPR ? op->valueInteger() : -1;
+}
+
+int give_type_symbol(SgType *vtype) {
+  if (!vtype) return 0;
+  switch (vtype->variant()) {
+  case TYPE_INT:
+  case TYPE_FLOAT:
+  case TYPE_DOUBLE:
+  case TYPE_CHAR:
+  case TYPE_BOOL:
+  case TYPE_COMPLEX:
+    return vtype->variant();
+  case TYPE_ARRAY:
+    return give_type_symbol(vtype->baseType());
+  case TYPE_KIND: {
+    data_type *b = vtype->thetype->entry.kind_decl.base_type;
+    SgType *base = b ? TypeMapping(b) : nullptr;
+    int kind = kind_of(vtype);
+    if (base && base->variant() == TYPE_INT) {
+      switch (kind) {
+      case 1: return TYPE_BYTE;
+      case 2: return TYPE_SHORT;
+      case 4: return TYPE_INT;
+      case 8: return TYPE_LONG;
+      }
+    } else if (base && base->variant() == TYPE_FLOAT) {
+      if (kind == 4) return TYPE_FLOAT;
+      if (kind == 8) return TYPE_DOUBLE;
+    }
+    return 0;
+  }
+  default:
+    return 0;
+  }
+}
+
+int symb_ndims(SgSymbol *symb) {
+  SgType *t = symb ? symb->type() : nullptr;
+  SgArrayType *a = isSgArrayType(t);
+  return a ? a->dimension() : 0;
+}
+
+// Only the header's own attribute list is searched. The translator writes
+// EXTRINSIC(HPF_LOCAL) as either code.
+int isHpfLocal(SgStatement *s) {
+  if (!s || (s->variant() != PROC_HEDR_STMT && s->variant() != FUNC_HEDR_STMT)) return 0;
+  SgExpression *attrs = s->expr(1);
+  if (!attrs) return 0;
+  std::vector<SgExpression *> todo{attrs};
+  while (!todo.empty()) {
+    SgExpression *e = todo.back();
+    todo.pop_back();
+    if (!e) continue;
+    if (e->variant() == HPF_LOCAL_ATTR_EXPR || e->variant() == EXTRINSIC_HPF_LOCAL_EXPR) return 1;
+    todo.push_back(e->lhs());
+    todo.push_back(e->rhs());
+  }
+  return 0;
+}

@@ -1,0 +1,80 @@
+// Later instrumentation passes: hooks and registrations of the newer call
+// set, serial-copy declarations, module registration and the module builder.
+#ifndef HPF_VARROW_H
+#define HPF_VARROW_H
+
+#include "sg.h"
+#include "server_tables.h"
+
+// ------------------------------------------------------ shared pieces
+
+// Attribute bits of a symbol's attribute word.
+constexpr int ATTR_ARRAY_BIT = 0x2;
+constexpr int ATTR_DISTRIBUTED_BIT = 0x20000;
+constexpr int ATTR_ALIGNED_BIT = 0x40000;
+
+// One instrumented unit: name, line of its first executable statement, header.
+struct festmts {
+  char *fname;
+  int feline;
+  SgStatement *s;
+};
+constexpr int FUNCS_MAX = 300;
+extern festmts funcs[FUNCS_MAX];
+extern int nextf;
+
+bool isUnitHeader(SgStatement *s);
+// The string argument form: "text\0" carried by a variable symbol of scope.
+SgExpression *makeLiteral(const char *text, SgStatement *scope);
+
+SgStatement *find_outermost_scope(SgStatement *s);
+int isInLoop(SgStatement *s);
+SgStatement *find_first_exec_stmt(SgStatement *s);
+SgStatement *part_find_first_exec_stmt(SgStatement *interface, SgStatement *last);
+int give_type_symbol(SgType *vtype);
+int symb_ndims(SgSymbol *symb);
+int isHpfLocal(SgStatement *s);
+
+// ------------------------------------------------ hook and registration pass
+
+// Line-table globals, set by the caller before a walk.
+extern intermediateFiles *parsefiles;
+extern int fileIndex;
+extern char *parcurFileName;
+
+extern SgSymbol *register_var_symb;
+extern SgSymbol *hpf_server_symb;
+extern SgSymbol *jmp_symb;
+
+SgStatement *transform_registrationA(SgStatement *s);
+SgStatement *transform_registration(SgStatement *s);
+SgStatement *action(SgStatement *s);
+void InsertFCallNode(SgStatement *s, int wfunction, int how);
+SgStatement *insert_register_and_config_params(SgStatement *s);
+void find_exec_next_stmt(SgStatement *s, int *lexnext, int *callnext);
+
+// ---------------------------------------- serial copies, module registration
+
+struct parsymbs {
+  char name[256];
+  SgSymbol *parsymb;
+};
+constexpr int SYMBTABLE_MAX = 256;
+extern parsymbs symbtable[SYMBTABLE_MAX];
+extern int nextsymb;
+
+SgStatement *insert_decls(SgStatement *moduleDecls);
+int isTemplate(SgSymbol *symb);
+SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd);
+int findNdimsForLocal(SgSymbol *localsymb);
+SgStatement *insert_register_defined_vars(SgStatement *procHedr);
+SgSymbol *insertAllocateStmt(SgSymbol *symb, SgStatement *curs);
+SgStatement *whereDeclared(SgSymbol *x, SgStatement *start);
+
+// ------------------------------------------------------ module builder
+
+int isDecl(SgStatement *chld);
+// Module text for the first unit of file; the caller frees it with free().
+char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **moduleNames);
+
+#endif

@@ -1,0 +1,19 @@
+// Statements to a parse tree in the current file of the class layer.
+#ifndef GLENPAR_BUILD_H
+#define GLENPAR_BUILD_H
+
+#include <string>
+#include <vector>
+
+#include "scan.h"
+
+namespace glenpar {
+
+// Builds the units of stmts under the global statement of the current file.
+// False with a message "line N: ..." in why on the first statement it cannot
+// translate or an unclosed construct.
+bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why);
+
+}  // namespace glenpar
+
+#endif

@@ -1,0 +1,196 @@
+#include "scan.h"
+
+#include <cctype>
+#include <sstream>
+
+namespace glenpar {
+
+namespace {
+
+std::string lower(std::string s) {
+  for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string trim(const std::string &s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return "";
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+// Cuts a trailing comment; quote tracks an open string across lines.
+std::string cutComment(const std::string &line, char &quote) {
+  for (size_t i = 0; i < line.size(); i++) {
+    char c = line[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '!') {
+      return line.substr(0, i);
+    }
+  }
+  return line;
+}
+
+// Splits a joined statement at ";" outside strings.
+void splitSemicolons(const SourceStmt &s, std::vector<SourceStmt> &out) {
+  char quote = 0;
+  size_t start = 0;
+  auto emit = [&](size_t end) {
+    std::string part = trim(s.text.substr(start, end - start));
+    if (!part.empty()) out.push_back({s.line, part, s.directive});
+    start = end + 1;
+  };
+  for (size_t i = 0; i < s.text.size(); i++) {
+    char c = s.text[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == ';') {
+      emit(i);
+    }
+  }
+  emit(s.text.size());  // the rest, an unclosed string included
+}
+
+}  // namespace
+
+std::vector<SourceStmt> splitSource(const std::string &src) {
+  std::vector<SourceStmt> out;
+  std::istringstream in(src);
+  std::string raw;
+  int lineNo = 0;
+  SourceStmt cur{0, "", false};
+  bool continuing = false;
+  char quote = 0;
+  while (std::getline(in, raw)) {
+    lineNo++;
+    std::string t = trim(raw);
+    bool directive = false;
+    if (!continuing) {
+      quote = 0;
+      if (t.size() >= 5 && lower(t.substr(0, 5)) == "!hpf$") {
+        directive = true;
+        t = trim(t.substr(5));
+      }
+    } else if (t.size() >= 5 && lower(t.substr(0, 5)) == "!hpf$") {
+      t = trim(t.substr(5));  // continued directive
+    }
+    t = trim(cutComment(t, quote));
+    if (t.empty()) continue;
+    if (continuing && t[0] == '&') t = t.substr(1);
+    bool more = !t.empty() && t.back() == '&';
+    if (more) t.pop_back();
+    if (!continuing) cur = SourceStmt{lineNo, "", directive};
+    cur.text += t;
+    continuing = more;
+    if (!more) splitSemicolons(cur, out);
+  }
+  if (continuing) splitSemicolons(cur, out);
+  return out;
+}
+
+bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why) {
+  size_t i = 0, n = text.size();
+  auto at = [&](size_t k) { return k < n ? text[k] : '\0'; };
+  while (i < n) {
+    char c = text[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      i++;
+      continue;
+    }
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      size_t b = i;
+      while (i < n && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) i++;
+      out.push_back({T_NAME, lower(text.substr(b, i - b))});
+      continue;
+    }
+    if (std::isdigit(static_cast<unsigned char>(c)) ||
+        (c == '.' && std::isdigit(static_cast<unsigned char>(at(i + 1))))) {
+      size_t b = i;
+      bool real = false;
+      while (std::isdigit(static_cast<unsigned char>(at(i)))) i++;
+      // "1." is a real unless a dot operator follows ("1.eq.x").
+      if (at(i) == '.' && !(std::isalpha(static_cast<unsigned char>(at(i + 1))) &&
+                            std::isalpha(static_cast<unsigned char>(at(i + 2))))) {
+        real = true;
+        i++;
+        while (std::isdigit(static_cast<unsigned char>(at(i)))) i++;
+      }
+      char e = static_cast<char>(std::tolower(static_cast<unsigned char>(at(i))));
+      if ((e == 'e' || e == 'd') &&
+          (std::isdigit(static_cast<unsigned char>(at(i + 1))) ||
+           ((at(i + 1) == '+' || at(i + 1) == '-') && std::isdigit(static_cast<unsigned char>(at(i + 2)))))) {
+        real = true;
+        i += 2;
+        while (std::isdigit(static_cast<unsigned char>(at(i)))) i++;
+      }
+      if (at(i) == '_') {  // kind suffix
+        i++;
+        while (std::isalnum(static_cast<unsigned char>(at(i))) || at(i) == '_') i++;
+      }
+      out.push_back({real ? T_REAL : T_INT, text.substr(b, i - b)});
+      continue;
+    }
+    if (c == '\'' || c == '"') {
+      std::string s;
+      i++;
+      for (;;) {
+        if (i >= n) {
+          why = "unterminated string";
+          return false;
+        }
+        if (text[i] == c) {
+          if (at(i + 1) == c) {
+            s += c;
+            i += 2;
+            continue;
+          }
+          i++;
+          break;
+        }
+        s += text[i++];
+      }
+      out.push_back({T_STRING, s});
+      continue;
+    }
+    if (c == '.') {
+      size_t e = i + 1;
+      while (e < n && std::isalpha(static_cast<unsigned char>(text[e]))) e++;
+      if (e < n && text[e] == '.' && e > i + 1) {
+        out.push_back({T_DOTOP, lower(text.substr(i, e - i + 1))});
+        i = e + 1;
+        continue;
+      }
+      why = "stray '.'";
+      return false;
+    }
+    static const char *const two[] = {"**", "//", "==", "/=", "<=", ">=", "::", "=>", "(/", "/)"};
+    bool matched = false;
+    for (const char *op : two) {
+      if (c == op[0] && at(i + 1) == op[1]) {
+        // "(/" only opens an array constructor, never "(/=" or "(//".
+        if (op[0] == '(' && (at(i + 2) == '=' || at(i + 2) == '/')) continue;
+        out.push_back({T_OP, op});
+        i += 2;
+        matched = true;
+        break;
+      }
+    }
+    if (matched) continue;
+    if (std::string("+-*/=()<>,:%").find(c) != std::string::npos) {
+      out.push_back({T_OP, std::string(1, c)});
+      i++;
+      continue;
+    }
+    why = std::string("unexpected character '") + c + "'";
+    return false;
+  }
+  out.push_back({T_END, ""});
+  return true;
+}
+
+}  // namespace glenpar

@@ -1,0 +1,33 @@
+// Source lines to statements, statements to tokens.
+#ifndef GLENPAR_SCAN_H
+#define GLENPAR_SCAN_H
+
+#include <string>
+#include <vector>
+
+namespace glenpar {
+
+struct SourceStmt {
+  int line;          // first line of the statement
+  std::string text;  // continuation lines joined, comment cut off
+  bool directive;    // an !HPF$ line; text is what follows the sentinel
+};
+
+// Splits free-form source into statements: "!" starts a comment outside
+// strings, "&" at the end of a line continues it (a leading "&" on the next
+// line is dropped), ";" separates statements.
+std::vector<SourceStmt> splitSource(const std::string &src);
+
+enum TokKind { T_NAME, T_INT, T_REAL, T_STRING, T_OP, T_DOTOP, T_END };
+
+struct Token {
+  TokKind kind;
+  std::string text;  // names and dot operators in lower case; strings unquoted
+};
+
+// Tokens of one statement; false with why set on a character it cannot read.
+bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why);
+
+}  // namespace glenpar
+
+#endif

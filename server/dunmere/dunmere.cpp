@@ -1,0 +1,280 @@
+// Run-time compile, link and call of typed statements. Generated files live
+// in a private directory made once per run by processor 0; the compiler and
+// the tools run without a shell.
+#include "dunmere.h"
+
+#include <dlfcn.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "brannock.h"
+#include "hpfrt.h"
+#include "jessop.h"
+#include "server_control.h"
+#include "server_state.h"
+#include "server_tables.h"
+#include "server_vars.h"
+
+namespace {
+
+constexpr int USED_VARS = 160;
+constexpr int WORK_DIR_SIZE = 256;
+char workDir[WORK_DIR_SIZE];
+
+FILE *log_out() { return fpout ? fpout : stdout; }
+
+// Processor 0 makes the directory; every process takes its name. 0, or -1
+// when it could not be made.
+int ensure_work_dir(bool me0) {
+  if (workDir[0]) return 0;
+  int ok = 1;
+  char name[WORK_DIR_SIZE] = "";
+  if (me0) {
+    const char *tmp = getenv("TMPDIR");
+    snprintf(name, sizeof name, "%s/hpfdyn.XXXXXX", tmp && *tmp ? tmp : "/tmp");
+    if (!mkdtemp(name)) {
+      fprintf(log_out(), "cannot make a directory for generated files: %s\n", strerror(errno));
+      ok = 0;
+      name[0] = '\0';
+    }
+  }
+  distribute_oneitem_(&ok);
+  if (!ok) return -1;
+  distribute_bytes(name, WORK_DIR_SIZE);
+  name[WORK_DIR_SIZE - 1] = '\0';
+  memcpy(workDir, name, sizeof workDir);
+  generatorDir = workDir;
+  return 0;
+}
+
+// The generator works on the program's parse-tree file: HPF_PROGRAM_DEP
+// names it, else the program tables give the file of the stopped routine.
+int ensure_program_tree(const char *routine) {
+  if (curSgFile) return 0;
+  std::string dep;
+  if (const char *env = getenv("HPF_PROGRAM_DEP")) dep = env;
+  for (int i = 0; dep.empty() && files && i < nfiles; i++)
+    for (int u = 0; files[i].functab && u < files[i].nfuncs; u++)
+      if (strncmp(files[i].functab[u].funcName, routine, FUNC_NAME_SIZE) == 0) {
+        dep.assign(files[i].depFileName, strnlen(files[i].depFileName, FILE_NAME_SIZE));
+        break;
+      }
+  if (dep.empty() || access(dep.c_str(), R_OK) != 0) {
+    fprintf(log_out(), "no parse-tree file for %s\n", routine);
+    return -1;
+  }
+  openNewProject(&dep[0]);
+  return curSgFile ? 0 : -1;
+}
+
+std::string in_dir(const char *name) { return std::string(workDir) + "/" + name; }
+
+int run_compiler(const char *const *argv) {
+  std::string errout = in_dir("errout");
+  return runProgram(workDir, argv, errout.c_str());
+}
+
+int fail(int *result, int status) {
+  result[0] = -2;
+  result[1] = status;
+  return status;
+}
+
+// A module routine under the name asked for or gfortran's
+// __<module>_MOD_<routine>.
+void *find_entry(void *lib, const char *entry, const char *module, const char *routine) {
+  dlerror();
+  void *p = dlsym(lib, entry);
+  if (p) return p;
+  auto lower = [](std::string t) {
+    for (char &c : t) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return t;
+  };
+  std::string gf = "__" + lower(module) + "_MOD_" + lower(routine);
+  return dlsym(lib, gf.c_str());
+}
+
+} // namespace
+
+const char *dynamicWorkDir() { return workDir[0] ? workDir : nullptr; }
+
+char *toLowerCase(char *text) {
+  for (char *p = text; *p; p++)
+    if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
+  return text;
+}
+
+[[noreturn]] void interrupt(int status) {
+  funcCallStatus = status;
+  pthread_exit(nullptr);
+}
+
+static void interrupt_handler(int status) { interrupt(status); }
+
+int calcIndices(char *scope, char **names, int count, int *indices, char *entryName) {
+  int n = 0;
+  for (int k = 0; k < count; k++) {
+    int i = find_var(scope, names[k]);
+    if (i < 0) i = find_var(entryName, names[k]);
+    if (i < 0) {
+      fprintf(log_out(), "I couldn't find the var : %s in function :%s\n", names[k], scope);
+      continue;
+    }
+    if (n == CALL_LIST_MAX) {
+      fprintf(log_out(), "more than %d variables: %s left out\n", CALL_LIST_MAX, names[k]);
+      continue;
+    }
+    indices[n++] = i;
+    printf("PARAM : %s\n", names[k]);
+  }
+  fprintf(log_out(), "After calcIndices nvars=%d\n", n);
+  return n;
+}
+
+void *makeFuncCall(void *arg) {
+  const CallList *list = static_cast<const CallList *>(arg);
+  funcCallStatus = 0;
+  set_signal_handler(interrupt_handler);
+  int n = list->n;
+  void *a[2 * CALL_ARGS_MAX] = {};
+  if (n >= 0 && n <= CALL_ARGS_MAX) {
+    for (int k = 0; k < n; k++) {
+      a[k] = stack[list->indices[k]].buf;
+      a[n + k] = stack[list->indices[k]].desc;
+    }
+    using F0 = void (*)();
+    using F2 = void (*)(void *, void *);
+    using F4 = void (*)(void *, void *, void *, void *);
+    using F6 = void (*)(void *, void *, void *, void *, void *, void *);
+    using F8 = void (*)(void *, void *, void *, void *, void *, void *, void *, void *);
+    using F10 = void (*)(void *, void *, void *, void *, void *, void *, void *, void *, void *, void *);
+    using F12 = void (*)(void *, void *, void *, void *, void *, void *, void *, void *, void *, void *, void *,
+                         void *);
+    using F26 = void (*)(void *, void *, void *, void *, void *, void *, void *, void *, void *, void *, void *,
+                         void *, void *, void *, void *, void *, void *, void *, void *, void *, void *, void *,
+                         void *, void *, void *, void *);
+    void (*f)() = fptr;
+    // The callee reads its own arguments; the caller cleans up, so the
+    // unused trailing slots of the wider forms are harmless.
+    switch (n) {
+    case 0: reinterpret_cast<F0>(f)(); break;
+    case 1: reinterpret_cast<F2>(f)(a[0], a[1]); break;
+    case 2: reinterpret_cast<F4>(f)(a[0], a[1], a[2], a[3]); break;
+    case 3: reinterpret_cast<F6>(f)(a[0], a[1], a[2], a[3], a[4], a[5]); break;
+    case 4: reinterpret_cast<F8>(f)(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
+    case 5: reinterpret_cast<F10>(f)(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]); break;
+    case 6: reinterpret_cast<F12>(f)(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]); break;
+    default:
+      reinterpret_cast<F26>(f)(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12],
+                               a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24],
+                               a[25]);
+    }
+  }
+  pthread_exit(nullptr);
+}
+
+int callFuncDynamic(char *statements, char *routine, int *result) {
+  int me = pghpf_myprocnum_();
+  bool me0 = me == 0;
+  int status = 0;
+  if (ensure_work_dir(me0) != 0) return fail(result, -1);
+  // Every process holds the same tables and settings, so all agree.
+  if (ensure_program_tree(routine) != 0) return fail(result, -1);
+
+  char newName[128] = "";
+  char *usedVars[USED_VARS];
+  int nUsed = 0, nDecls = 0;
+  char *text = generateNewFunction(statements, routine, newName, usedVars, &nUsed, nextModule, &nDecls, me);
+  fprintf(log_out(), "I got the string : %s nusedvars:%d\n", statements, nUsed);
+  fprintf(log_out(), "its function is : %s\n", text ? text : "");
+
+  if (me0) {
+    if (!text) {
+      status = -1;
+    } else {
+      std::string src = in_dir("foos.f");
+      FILE *f = fopen(src.c_str(), "w");
+      bool ok = f && fputs(text, f) >= 0;
+      if (f) ok = fclose(f) == 0 && ok;
+      if (!ok) {
+        fprintf(log_out(), "cannot write %s\n", src.c_str());
+        status = -1;
+      } else {
+        const char *argv[] = {"pghpf", "-Mfree", "-c", "foos.f", nullptr};
+        status = run_compiler(argv);
+      }
+    }
+  }
+  free(text);
+  distribute_oneitem_(&status);
+  if (status != 0) return fail(result, status);
+
+  if (nextModule < 0 || nextModule >= MODULE_NAMES) {
+    fprintf(log_out(), "no room for module %d\n", nextModule);
+    return fail(result, -1);
+  }
+  char moduleName[64];
+  snprintf(moduleName, sizeof moduleName, "newmodule_%d", nextModule);
+  if (!moduleNames[nextModule]) moduleNames[nextModule] = strdup(moduleName);
+  char libName[64];
+  snprintf(libName, sizeof libName, "libfoos_%d.so", nextModule);
+
+  if (me0) {
+    std::string src = in_dir("foos.f");
+    status = createInterpretFunc(nextModule, moduleNames, nDecls, const_cast<char *>(src.c_str()));
+    fprintf(log_out(), "I execute this: pghpf -Mfree -G foos.f -o %s retval = %d\n", libName, status);
+    if (status == 0) {
+      const char *argv[] = {"pghpf", "-Mfree", "-G", "foos.f", "-o", libName, nullptr};
+      status = run_compiler(argv);
+    }
+  }
+  distribute_oneitem_(&status);
+  if (status != 0) return fail(result, status);
+
+  std::string entry = std::string(moduleName) + "_" + newName + "_";
+  std::string libPath = in_dir(libName);
+  void *lib = dlopen(libPath.c_str(), RTLD_LAZY | RTLD_GLOBAL);
+  if (!lib) {
+    printf("%s\n", dlerror());
+    return fail(result, -1);
+  }
+  toLowerCase(&entry[0]);
+  fptr = reinterpret_cast<void (*)()>(find_entry(lib, entry.c_str(), moduleName, newName));
+  if (!fptr) {
+    const char *e = dlerror();
+    printf("%s\n", e ? e : entry.c_str());
+    return fail(result, -1);
+  }
+  if (me0) printf("After I opened shared object and found variable \n");
+
+  CallList list{};
+  list.n = calcIndices(routine, usedVars, nUsed, list.indices, &entry[0]);
+
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, nullptr);
+  pthread_t th;
+  int e = pthread_create(&th, nullptr, makeFuncCall, &list);
+  if (e != 0) {
+    fprintf(stderr, "pthread_create: %s\n", strerror(e));
+    exit(1);
+  }
+  e = pthread_join(th, nullptr);
+  if (e != 0) {
+    fprintf(stderr, "pthread_join: %s\n", strerror(e));
+    exit(1);
+  }
+  if (me0) printf("After I executed function call \n");
+  if (funcCallStatus == 0) nextModule++;
+  result[0] = -1;
+  result[1] = funcCallStatus;
+  return funcCallStatus;
+}

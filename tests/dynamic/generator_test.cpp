@@ -1,0 +1,151 @@
+// The function generator over a saved parse-tree file and a filled variable
+// table.
+#include <cstring>
+
+#include "interp_fixture.h"
+#include "jessop.h"
+#include "server_vars.h"
+
+namespace {
+
+int reg(const char *name, const char *scope, int attributes = 0) {
+  static int data[16];
+  int index = -1;
+  return register_variable(TYPE_INT, &index, data, name, strlen(name), 0, scope, strlen(scope), attributes, 0,
+                           nullptr, nullptr);
+}
+
+// solve(a, n): the declarations of a and n; integer k; parameter (np = 4);
+// k = n. And a main program "main" without declarations.
+struct Program {
+  TempDir dir;
+  std::string dep = dir.file("prog.dep");
+  Program() {
+    memoryFile("prog.f");
+    SgProcHedrStmt *sub = subroutine("solve", 1);
+    sub->AddArg("a", *arrayOf(atomic(TYPE_FLOAT), {10}));
+    sub->AddArg("n", *atomic(TYPE_INT));
+    SgSymbol *k = new SgVariableSymb("k", *atomic(TYPE_INT), *sub);
+    SgSymbol *np = new SgVariableSymb("np", *atomic(TYPE_INT), *sub);
+    declare(sub, {k}, atomic(TYPE_INT), 4);
+    append(sub, at(new SgParameterStmt(*new SgVarRefExp(*np), *new SgValueExp(4)), 5));
+    append(sub, assignStmt(k, 1, 6));
+    SgStatement *g = BfndMapping(cur_file->global_bfnd);
+    SgStatement *last = g;
+    for (SgStatement *t = g->lexNext(); t; t = t->lexNext()) last = t;
+    SgStatement *main = new SgProgHedrStmt("main");
+    last->insertStmtAfter(*main, *g);
+    SgFile f("prog.f");
+    f.saveDepFile(dep.c_str());
+    openNewProject(const_cast<char *>(dep.c_str()));
+    generatorDir = dir.path.c_str();
+    dir.made.push_back(dir.path + "/tmpFile_0");
+
+    reset_var_table();
+    reg("n", "solve");
+    reg("a", "solve");
+    reg("k", "solve");
+    reg("np", "solve", ATTR_NAMED_CONSTANT);
+    reg("q", "newfunction_0");
+  }
+  ~Program() { generatorDir = nullptr; }
+};
+
+struct Result {
+  std::string text, name, log;
+  std::vector<std::string> used;
+  int ndecls = -1;
+  bool ok = false;
+};
+
+Result generate(const char *typed, const char *routine, int module) {
+  Result r;
+  char name[128] = "";
+  char *used[160];
+  int nused = 0, ndecls = -1;
+  testing::internal::CaptureStdout();
+  char *text = generateNewFunction(const_cast<char *>(typed), const_cast<char *>(routine), name, used, &nused,
+                                   module, &ndecls, 0);
+  r.log = testing::internal::GetCapturedStdout();
+  r.ok = text != nullptr;
+  if (text) r.text = text;
+  free(text);
+  r.name = name;
+  for (int i = 0; i < nused; i++) r.used.push_back(used[i]);
+  r.ndecls = ndecls;
+  return r;
+}
+
+TEST(Generator, UsedNamesThenFormalsBecomeParameters) {
+  Program p;
+  Result r = generate("k = np + q + K + k + zz\n", "solve", 3);
+  ASSERT_TRUE(r.ok) << r.log;
+  EXPECT_EQ(r.name, "newfunction_3");
+  // First occurrences in order; np is a constant, zz unknown; the formals
+  // follow.
+  EXPECT_EQ(r.used, (std::vector<std::string>{"k", "q", "K", "a", "n"}));
+  EXPECT_EQ(r.ndecls, 4);
+  std::string t = flat(r.text);
+  EXPECT_EQ(t.rfind("subroutinenewfunction_3(k,q,K,a,n)\n", 0), 0u) << r.text;
+  size_t decl = t.find("parameter(np=4)");
+  size_t typed = t.find("k=np+q+K+k+zz\n");
+  size_t end = t.find("endsubroutine");
+  ASSERT_NE(decl, std::string::npos) << r.text;
+  ASSERT_NE(typed, std::string::npos) << r.text;
+  EXPECT_LT(decl, typed);
+  EXPECT_LT(typed, end);
+  EXPECT_NE(r.log.find("usedvars[1] = q\n"), std::string::npos);
+}
+
+TEST(Generator, MainProgramWithUnknownNamesHasNoParameters) {
+  Program p;
+  Result r = generate("print *, zz", "main", 0);
+  ASSERT_TRUE(r.ok) << r.log;
+  EXPECT_TRUE(r.used.empty());
+  EXPECT_EQ(r.ndecls, 0);
+  std::string t = flat(r.text);
+  EXPECT_EQ(t.rfind("subroutinenewfunction_0()\n", 0), 0u) << r.text;
+  // A text without a final newline still leaves END on a line of its own.
+  EXPECT_NE(r.text.find("print *, zz\n"), std::string::npos) << r.text;
+}
+
+TEST(Generator, UnknownRoutineIsRefused) {
+  Program p;
+  Result r = generate("k = 1\n", "nosuch", 0);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.log.find("I could not find file : nosuch\n"), std::string::npos);
+}
+
+TEST(Generator, UsedListHelpers) {
+  memoryFile("h.f");
+  char *list[4];
+  int n = 0;
+  insertList(list, &n, const_cast<char *>("x"));
+  insertList(list, &n, const_cast<char *>("X"));
+  insertList(list, &n, const_cast<char *>("x"));
+  ASSERT_EQ(n, 2);
+  SgVariableSymb x("x");
+  SgVariableSymb y("y");
+  EXPECT_EQ(inUsedList(list, n, &x), 1);
+  EXPECT_EQ(inUsedList(list, n, &y), 0);
+  EXPECT_EQ(isParamOrModuleVar(-1), 0);
+}
+
+TEST(Generator, ModuleStepReportsAMissingTranslator) {
+  TempDir dir;
+  std::string src = dir.file("foos.f");
+  FILE *f = fopen(src.c_str(), "w");
+  fputs("      subroutine s\n      end\n", f);
+  fclose(f);
+  char m0[] = "newmodule_0";
+  char *names[] = {m0};
+  std::string path = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", dir.path.c_str(), 1);  // no glenpar there
+  testing::internal::CaptureStdout();
+  int st = createInterpretFunc(0, names, 0, const_cast<char *>(src.c_str()));
+  testing::internal::GetCapturedStdout();
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_NE(st, 0);
+}
+
+} // namespace

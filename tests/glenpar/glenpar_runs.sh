@@ -1,0 +1,78 @@
+#!/bin/bash
+# Translates sources with glenpar and checks the parse-tree files through
+# unparse: the printed source compiles, and translating the printed source
+# again prints the same text.
+set -u
+BIN=$1
+SRC=$2
+DEMOS=$3
+fails=0
+passes=0
+ok() { passes=$((passes + 1)); }
+bad() { fails=$((fails + 1)); echo "FAIL $*"; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# Round trip of a source using most of the subset.
+cp "$SRC/heat.f" .
+if "$BIN/glenpar" heat.f > /dev/null && [ -s heat.dep ]; then ok; else bad "glenpar heat.f"; fi
+"$BIN/unparse" heat.dep > once.f90
+# unparse prints fixed form.
+fortran_ok() { cp "$1" check.f && gfortran -ffixed-form -fallow-argument-mismatch -w -fsyntax-only check.f 2> gf.err; }
+if fortran_ok once.f90; then ok; else bad "printed source compiles"; cat gf.err; fi
+for w in "do  i=1,n" "else if (n .gt. 10) then" "call foo (a,n)" "forall (i=1:n)" "interface" "subroutine bar(y)" \
+         "stop" "done = .FALSE." "where (a .gt. 1.0)" \
+         "function twice (v)" "data k/3*0/" "do 10 j=1,3" "goto 20" "(real (j), j=1,3)"; do
+  if grep -qF "$w" once.f90; then ok; else bad "printed source lacks '$w'"; fi
+done
+# Labels: the DO's end, and a label on a statement that prints without one.
+if grep -qE '^10 +continue' once.f90 && grep -A1 -E '^20 +continue' once.f90 | grep -q deallocate; then ok; else
+  bad "labels"
+fi
+cp once.f90 again.f
+"$BIN/glenpar" again.f > /dev/null && "$BIN/unparse" again.dep > twice.f90
+# A logical IF prints as a block IF: the texts agree but for blanks.
+if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translation differs"; diff once.f90 twice.f90; fi
+
+# The demonstration programs translate, and print as source that compiles.
+for f in "$DEMOS/laplace/laplace.hpf" "$DEMOS/steertest/steertest.hpf" "$DEMOS/gauss/gauss2d.hpf" \
+         "$DEMOS/pic/pic1d.f"; do
+  cp "$f" .
+  b=$(basename "$f")
+  if "$BIN/glenpar" "$b" > /dev/null && [ -s "${b%%.*}.dep" ]; then ok; else bad "glenpar $b"; continue; fi
+  "$BIN/unparse" "${b%%.*}.dep" > printed.f
+  if fortran_ok printed.f; then ok; else bad "printed $b compiles"; head -5 gf.err; fi
+done
+
+# Output name: the source's last component up to its first ".", beside it.
+mkdir -p sub.d
+printf 'program p\n  x = 1\nend program\n' > sub.d/a.b.f
+"$BIN/glenpar" sub.d/a.b.f > /dev/null
+if [ -s sub.d/a.dep ] && [ ! -e sub.dep ]; then ok; else bad "output name"; fi
+
+# Refused sources: status 1, the line in the message, no parse-tree file.
+while IFS='|' read -r name line text; do
+  printf "$text" > bad.f
+  rm -f bad.dep
+  msg=$("$BIN/glenpar" bad.f 2>&1 >/dev/null)
+  status=$?
+  if [ $status -eq 1 ] && [[ "$msg" == *"line $line:"* ]] && [ ! -e bad.dep ]; then ok; else
+    bad "$name: status $status, message '$msg'"
+  fi
+done <<'CASES'
+open expression|2|program p\n  x = (1 + 2\nend program\n
+unsupported statement|2|program p\n  common /c/ x\nend program\n
+unclosed unit|3|program p\n  x = 1\n  y = 2\n
+mismatched end|4|program p\n  do i = 1, 2\n    x = i\n  end if\nend program\n
+else outside if|2|program p\n  else\nend program\n
+statement outside unit|1|x = 1\n
+unterminated string|2|program p\n  x = 'abc\nend program\n
+CASES
+
+if "$BIN/glenpar" /nonexistent/x.f 2> /dev/null; then bad "missing source accepted"; else ok; fi
+if "$BIN/glenpar" 2> /dev/null; then bad "no argument accepted"; else ok; fi
+
+echo "$passes passed, $fails failed"
+[ "$fails" -eq 0 ]

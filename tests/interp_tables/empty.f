@@ -1,0 +1,3 @@
+! a unit with no executable statement
+subroutine nothing
+end subroutine

@@ -6,34 +6,8 @@ case_name=$1 bin=$2
 here=$(cd "$(dirname "$0")" && pwd)
 shift 2
 mpirun=("$@")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
+source "$(dirname "$0")/../support/run_lib.sh"
 export USERDIR=$work
-
-fail() { echo "FAIL: $*"; for f in "$work"/*.log; do echo "== $f"; tail -40 "$f"; done; exit 1; }
-
-free_port() {
-  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
-}
-
-# Starts the parse-tree server on a tables file; sets ptport.
-start_ptserver() {
-  : >pt.log
-  "$bin/ptserver" "$1" >pt.log 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    ptport=$(sed -n 's/^ptserver: port //p' pt.log || true)
-    [ -n "$ptport" ] && return 0
-    sleep 0.1
-  done
-  fail "ptserver did not start"
-}
 
 # run NP LOG PROGRAM ARGS...: runs to the end without stopping (NP 1: alone).
 run() {

@@ -6,30 +6,8 @@ set -euo pipefail
 case_name=$1 bin=$2
 shift 2
 mpirun=("$@")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-
-fail() { echo "FAIL: $*"; for f in "$work"/*.log; do echo "== $f"; tail -c 3000 "$f"; done; exit 1; }
-
-free_port() {
-  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
-}
-
-: >pt.log
-"$bin/ptserver" "$bin/pic1d.tables" >pt.log 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  ptport=$(sed -n 's/^ptserver: port //p' pt.log || true)
-  [ -n "$ptport" ] && break
-  sleep 0.1
-done
-[ -n "$ptport" ] || fail "ptserver did not start"
+source "$(dirname "$0")/../support/run_lib.sh"
+start_ptserver "$bin/pic1d.tables"
 export HPF_PTSERVER_PORT=$ptport USERDIR=$work
 
 # Runs the program; $1 log file, $2 process count (0: alone), rest env.

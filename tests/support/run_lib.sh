@@ -1,0 +1,36 @@
+# Shared pieces of the scripted runs. Source it with bin set to the build's
+# bin directory: it makes a private work directory (the current directory
+# from then on), removed at exit together with every process in pids.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+
+# Reports a failure with the end of every log, then exits 1.
+fail() {
+  echo "FAIL: $*"
+  cat times.log 2>/dev/null
+  for f in "$work"/*.log; do echo "== $f"; tail -c 4000 "$f"; done
+  exit 1
+}
+
+free_port() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
+}
+
+# Starts the parse-tree server on a tables file; sets ptport.
+start_ptserver() {
+  : >pt.log  # exists before the server writes to it
+  "$bin/ptserver" "$1" >pt.log 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    ptport=$(sed -n 's/^ptserver: port //p' pt.log || true)
+    [ -n "$ptport" ] && return 0
+    sleep 0.1
+  done
+  fail "ptserver did not start"
+}

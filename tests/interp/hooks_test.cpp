@@ -168,3 +168,29 @@ TEST(StatementSearch, FirstExecutableSkipsUseAndFallsBackToEnd) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HookPass, StatementsThatGetNoHook) {
+  HookUnit u;
+  insert_register_and_config_params(u.sub);  // the callee symbols
+  struct Case {
+    int code;
+    bool hooked;
+  } cases[] = {{USE_STMT, false}, {INCLUDE_STMT, false}, {MODULE_STMT, false}, {CONTINUE_STMT, true}};
+  for (const Case &c : cases) {
+    SgStatement *s = append(u.sub, at(new SgStatement(c.code), 40));
+    int before = u.sub->numberOfChildrenList1();
+    action(s);
+    EXPECT_EQ(u.sub->numberOfChildrenList1() - before, c.hooked ? 2 : 0) << c.code;
+  }
+  // The statement of a logical IF shares the IF's line: no hook of its own.
+  SgStatement *inner = assignStmt(u.m, 3, 45);
+  SgStatement *logif = at(new SgLogIfStmt(*new SgVarRefExp(*u.x), *inner), 45);
+  append(u.sub, logif);
+  int before = logif->numberOfChildrenList1();
+  action(inner);
+  EXPECT_EQ(logif->numberOfChildrenList1(), before);
+}
+
+} // namespace

@@ -8,13 +8,23 @@ that the text describes in words are kept by hand in templates_c_hand.inc.
 usage: gen_templates.py [--doc FILE] [--out DIR]
 """
 import argparse
+import glob
 import os
 import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-DEFAULT_DOC = os.path.join(ROOT, '..', 'shared', 'spec', 'piece-01.md')
+
+
+def find_doc():
+    """The design text beside the repository that holds the template tables."""
+    pattern = os.path.join(os.path.dirname(ROOT), 'shared', '**', '*.md')
+    for path in sorted(glob.glob(pattern, recursive=True)):
+        with open(path, encoding='utf-8') as f:
+            if re.search(r'^# [^\n]*: Fortran template table$', f.read(), re.M):
+                return path
+    return None
 
 ROW = re.compile(r'^\| (\d+) \| `(\w+)` \| "(.*)" \|$')
 ITEM = re.compile(r'^- (\d+) `(\w+)`: "(.*)"$')
@@ -95,10 +105,14 @@ def render(table, what):
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument('--doc', default=DEFAULT_DOC)
+    ap.add_argument('--doc')
     ap.add_argument('--out', default=os.path.join(ROOT, 'tools', 'unparse'))
     args = ap.parse_args()
-    with open(args.doc, encoding='utf-8') as f:
+    doc = args.doc or find_doc()
+    if not doc:
+        print('gen_templates.py: the design text is not beside the repository', file=sys.stderr)
+        return 3
+    with open(doc, encoding='utf-8') as f:
         text = f.read()
     fsec = section(text, 'Fortran template table')
     csec = section(text, 'C template table')

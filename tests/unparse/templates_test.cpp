@@ -192,13 +192,12 @@ TEST(TemplateTables, FortranChangesApply) {
 // Running the generator again on the design text gives the checked-in files.
 TEST(TemplateTables, GeneratorReproducesCheckedInFiles) {
   std::string src = HPF_SOURCE_DIR;
-  std::string doc = src + "/../shared/spec/piece-01.md";
-  struct stat st;
-  if (stat(doc.c_str(), &st) != 0) GTEST_SKIP() << "design text not found at " << doc;
   std::string dir = temp_dir();
   ASSERT_FALSE(dir.empty());
-  int rc = run_program({"python3", src + "/scripts/gen_templates.py", "--doc", doc, "--out", dir});
+  int rc = run_program({"python3", src + "/scripts/gen_templates.py", "--out", dir});
+  if (rc == 127 || rc == 3) rmdir(dir.c_str());
   if (rc == 127) GTEST_SKIP() << "python3 not available";
+  if (rc == 3) GTEST_SKIP() << "the design text is not beside the repository";
   ASSERT_EQ(rc, 0);
   for (const char *f : {"templates_fortran.inc", "templates_c.inc"}) {
     std::string fresh = read_file(dir + "/" + f);

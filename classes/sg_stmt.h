@@ -142,8 +142,8 @@ class SgForStmt : public SgStatement {
 class SgForallStmt : public SgStatement {
  public:
   SG_RECORD_CTOR(SgForallStmt, SgStatement, bfnd)
-  SgForallStmt(SgExpression &spec, SgStatement &body);
-  SgForallStmt(SgExpression &spec, SgExpression &mask, SgStatement &body);
+  SgForallStmt(SgExpression &head, SgStatement &body);
+  SgForallStmt(SgExpression &head, SgExpression &mask, SgStatement &body);
 };
 
 class SgWhileStmt : public SgStatement {

@@ -148,14 +148,14 @@ int SgForStmt::convertLoop() { return convertToEnddoLoop(thebif); }
 
 // ------------------------------------------------------------------ FORALL
 
-SgForallStmt::SgForallStmt(SgExpression &spec, SgStatement &body) : SgStatement(FORALL_STMT) {
-  setSlot(thebif, 1, spec.thellnd);
+SgForallStmt::SgForallStmt(SgExpression &head, SgStatement &body) : SgStatement(FORALL_STMT) {
+  setSlot(thebif, 1, head.thellnd);
   sgbody::insert(thebif, body);
   addControlEndToStmt(thebif);
 }
 
-SgForallStmt::SgForallStmt(SgExpression &spec, SgExpression &mask, SgStatement &body) : SgStatement(FORALL_STMT) {
-  setSlot(thebif, 1, spec.thellnd);
+SgForallStmt::SgForallStmt(SgExpression &head, SgExpression &mask, SgStatement &body) : SgStatement(FORALL_STMT) {
+  setSlot(thebif, 1, head.thellnd);
   setSlot(thebif, 2, mask.thellnd);
   sgbody::insert(thebif, body);
   addControlEndToStmt(thebif);

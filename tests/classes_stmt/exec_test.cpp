@@ -98,26 +98,26 @@ TEST(Assign, SlotsAndRegistrationOfPointerAssignment) {
 
 TEST(InputOutput, SlotsCodesAndMessages) {
   memoryFile("io.f");
-  SgExpression *spec = list1(intConst(6)), *items = list1(varRef(var("a")));
+  SgExpression *specs = list1(intConst(6)), *items = list1(varRef(var("a")));
   for (int code : {READ_STMT, WRITE_STMT, PRINT_STMT}) {
     SgInputOutputStmt *io = nullptr;
-    EXPECT_EQ(stderrOf([&] { io = new SgInputOutputStmt(code, *spec, *items); }), "");
-    EXPECT_EQ(io->specList(), spec);
+    EXPECT_EQ(stderrOf([&] { io = new SgInputOutputStmt(code, *specs, *items); }), "");
+    EXPECT_EQ(io->specList(), specs);
     EXPECT_EQ(io->itemList(), items);
     EXPECT_EQ(isSgInputOutputStmt(io), io);
   }
   SgInputOutputStmt *odd = nullptr;
-  EXPECT_EQ(stderrOf([&] { odd = new SgInputOutputStmt(OPEN_STMT, *spec, *items); }),
+  EXPECT_EQ(stderrOf([&] { odd = new SgInputOutputStmt(OPEN_STMT, *specs, *items); }),
             oneWarning("illegal variant for SgInputOutputStmt"));
   EXPECT_EQ(odd->variant(), OPEN_STMT);
   EXPECT_EQ(isSgInputOutputStmt(odd), nullptr);
 
   SgIOControlStmt *ctl = nullptr;
-  EXPECT_EQ(stderrOf([&] { ctl = new SgIOControlStmt(VAR_DECL_STMT, *spec); }),
+  EXPECT_EQ(stderrOf([&] { ctl = new SgIOControlStmt(VAR_DECL_STMT, *specs); }),
             oneWarning("illegal variant for SgIOControlStmt"));
   EXPECT_EQ(ctl->variant(), VAR_DECL_STMT);
-  SgIOControlStmt *open = new SgIOControlStmt(OPEN_STMT, *spec);
-  EXPECT_EQ(open->controlSpecList(), spec);
+  SgIOControlStmt *open = new SgIOControlStmt(OPEN_STMT, *specs);
+  EXPECT_EQ(open->controlSpecList(), specs);
   EXPECT_EQ(isSgIOControlStmt(open), open);
   EXPECT_STREQ(open->unparseToBuf(), "      open (6)\n");
   EXPECT_EQ(stderrOf([&] { EXPECT_EQ(isSgIOStmt(open), nullptr); }), oneWarning("Sorry, not implemented yet"));

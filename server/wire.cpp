@@ -17,6 +17,7 @@
 #include "server_io.h"
 #include "server_state.h"
 #include "server_vars.h"
+#include "xdr_element.h"
 
 namespace {
 
@@ -45,56 +46,14 @@ int send_all(int sock, const void *data, size_t n) {
 
 // XDR of one element of the given type code at p (any alignment).
 bool xdr_element(XDR *x, int type, char *p) {
-  bool dec = x->x_op == XDR_DECODE;
   switch (type) {
-  case TYPE_INT: case TYPE_BOOL: {
-    int v;
-    memcpy(&v, p, 4);
-    if (!xdr_int(x, &v)) return false;
-    if (dec) memcpy(p, &v, 4);
-    return true;
-  }
-  case TYPE_FLOAT: {
-    float v;
-    memcpy(&v, p, 4);
-    if (!xdr_float(x, &v)) return false;
-    if (dec) memcpy(p, &v, 4);
-    return true;
-  }
-  case TYPE_DOUBLE: {
-    double v;
-    memcpy(&v, p, 8);
-    if (!xdr_double(x, &v)) return false;
-    if (dec) memcpy(p, &v, 8);
-    return true;
-  }
-  case TYPE_LONG: {
-    quad_t v;
-    memcpy(&v, p, 8);
-    if (!xdr_hyper(x, &v)) return false;
-    if (dec) memcpy(p, &v, 8);
-    return true;
-  }
-  case TYPE_SHORT: {
-    int16_t s;
-    memcpy(&s, p, 2);
-    int v = s;
-    if (!xdr_int(x, &v)) return false;
-    if (dec) {
-      s = (int16_t)v;
-      memcpy(p, &s, 2);
-    }
-    return true;
-  }
-  case TYPE_CHAR: case TYPE_BYTE: {
-    // One sign-extended integer per byte, whatever the signedness of char.
-    int v = (signed char)*p;
-    if (!xdr_int(x, &v)) return false;
-    if (dec) *p = (char)(signed char)v;
-    return true;
-  }
-  default:
-    return false;
+  case TYPE_INT: case TYPE_BOOL: return xdr_element_kind(x, XDR_ELEM_INT, p);
+  case TYPE_FLOAT: return xdr_element_kind(x, XDR_ELEM_FLOAT, p);
+  case TYPE_DOUBLE: return xdr_element_kind(x, XDR_ELEM_DOUBLE, p);
+  case TYPE_LONG: return xdr_element_kind(x, XDR_ELEM_HYPER, p);
+  case TYPE_SHORT: return xdr_element_kind(x, XDR_ELEM_SHORT, p);
+  case TYPE_CHAR: case TYPE_BYTE: return xdr_element_kind(x, XDR_ELEM_BYTE, p);
+  default: return false;
   }
 }
 

@@ -17,6 +17,7 @@
 
 #include "brannock.h"
 #include "hpfrt.h"
+#include "xdr_element.h"
 
 extern "C" int passivesock(const char *service, const char *protocol, int queueLength);
 // Gather of a 16 x 16 REAL array with its progress lines (oldcopy.hpf).
@@ -86,55 +87,14 @@ int find_var(int scope, const char *name) {
 
 // One element at p, encoded or decoded by the wire item of its type.
 bool xdr_item(XDR *x, int type, char *p) {
-  bool dec = x->x_op == XDR_DECODE;
   switch (type) {
-  case REG_TYPE_INT: case REG_TYPE_BOOL: {
-    int v;
-    memcpy(&v, p, 4);
-    if (!xdr_int(x, &v)) return false;
-    if (dec) memcpy(p, &v, 4);
-    return true;
-  }
-  case REG_TYPE_FLOAT: {
-    float v;
-    memcpy(&v, p, 4);
-    if (!xdr_float(x, &v)) return false;
-    if (dec) memcpy(p, &v, 4);
-    return true;
-  }
-  case REG_TYPE_DOUBLE: {
-    double v;
-    memcpy(&v, p, 8);
-    if (!xdr_double(x, &v)) return false;
-    if (dec) memcpy(p, &v, 8);
-    return true;
-  }
-  case REG_TYPE_LONG: {
-    quad_t v;
-    memcpy(&v, p, 8);
-    if (!xdr_hyper(x, &v)) return false;
-    if (dec) memcpy(p, &v, 8);
-    return true;
-  }
-  case REG_TYPE_SHORT: {
-    int16_t s;
-    memcpy(&s, p, 2);
-    int v = s;
-    if (!xdr_int(x, &v)) return false;
-    if (dec) {
-      s = (int16_t)v;
-      memcpy(p, &s, 2);
-    }
-    return true;
-  }
-  case REG_TYPE_CHAR: case REG_TYPE_BYTE: {
-    int v = (signed char)*p;
-    if (!xdr_int(x, &v)) return false;
-    if (dec) *p = (char)(signed char)v;
-    return true;
-  }
-  default:
-    return false;
+  case REG_TYPE_INT: case REG_TYPE_BOOL: return xdr_element_kind(x, XDR_ELEM_INT, p);
+  case REG_TYPE_FLOAT: return xdr_element_kind(x, XDR_ELEM_FLOAT, p);
+  case REG_TYPE_DOUBLE: return xdr_element_kind(x, XDR_ELEM_DOUBLE, p);
+  case REG_TYPE_LONG: return xdr_element_kind(x, XDR_ELEM_HYPER, p);
+  case REG_TYPE_SHORT: return xdr_element_kind(x, XDR_ELEM_SHORT, p);
+  case REG_TYPE_CHAR: case REG_TYPE_BYTE: return xdr_element_kind(x, XDR_ELEM_BYTE, p);
+  default: return false;
   }
 }
 

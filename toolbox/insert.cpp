@@ -156,8 +156,9 @@ bfnd *insertBfndBeforeIn(bfnd *first, bfnd *before, bfnd *parent) {
   if (bfnd *sibling = getNodeBeforeInTree(before)) {
     // After the sibling's whole construct, in before's list.
     insertBfndListIn(first, deepLast(sibling), parent ? parent : owner);
-  } else if (owner && !parent) {
-    // Front of before's list; in the thread, where before was.
+  } else if (owner && (!parent || parent == owner)) {
+    // Front of before's list (list 2 for the first statement of an ELSE
+    // part); in the thread, where before was.
     bfnd *where = getNodeBefore(before);
     sectionToList(first, owner, findBifInList2(owner, before) ? 2 : 1, false);
     if (where) spliceAfter(where, first, getLastNodeList(first));

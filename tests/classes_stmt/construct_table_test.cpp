@@ -236,7 +236,9 @@ TEST(ConstructTable, FortranConstructsPrintAndCompile) {
     EXPECT_EQ(file->unparse(f), 0);
     fclose(f);
     std::string text = read_file(out);
-    if (r.expect) EXPECT_NE(text.find(r.expect), std::string::npos) << text;
+    if (r.expect) {
+      EXPECT_NE(text.find(r.expect), std::string::npos) << text;
+    }
     std::string err = compile({"gfortran", "-fsyntax-only", "-ffixed-form", out}, text);
     if (err == "compiler not available") GTEST_SKIP() << err;
     EXPECT_EQ(err, "");
@@ -295,7 +297,9 @@ TEST(ConstructTable, CConstructsPrintAndCompile) {
     SgStatement *s = r.build(x, y, z);
     g->insertStmtAfter(*s, *g);
     std::string stmt = UnparseBifToBuf(s->thebif);
-    if (r.expect) EXPECT_NE(stmt.find(r.expect), std::string::npos) << stmt;
+    if (r.expect) {
+      EXPECT_NE(stmt.find(r.expect), std::string::npos) << stmt;
+    }
     std::string text = "int f(int x, int y, int z) {\n" + stmt + "\nreturn x;\n}\n";
     TempDir dir;
     std::string src = writeFile(dir, "t.c", text);

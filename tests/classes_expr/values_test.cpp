@@ -191,7 +191,7 @@ TEST_F(Values, ProcessorsPointerAndRecordReferences) {
   EXPECT_EQ(rr.recordName(), nullptr);
 }
 // A double-precision constant keeps every digit of its value.
-TEST(DoubleText, EveryDigitReadsBack) {
+TEST_F(Values, DoubleConstantsKeepEveryDigit) {
   for (double v : {3.141592653589793, 0.1, 1e-300, 6.02214076e23, -2.0, 1e22, 123456789012345680.0}) {
     SgValueExp d(v);
     const char *t = d.doubleValue();

@@ -1677,7 +1677,7 @@ void Builder::body() {
       return;
     }
     if (specStatement(w)) return;
-    if (w == "else" || w == "elseif") {
+    if ((w == "else" && !isName("where", 1)) || w == "elseif") {
       pos++;
       bool elseIf = w == "elseif" || acceptName("if");
       if (topCode() != IF_THEN_ELSE_STMT) fail("ELSE outside an IF block");
@@ -1700,8 +1700,9 @@ void Builder::body() {
       expectEnd();
       return;
     }
-    if (w == "elsewhere") {
-      pos++;
+    if (w == "elsewhere" || (w == "else" && isName("where", 1))) {
+      pos += w == "else" ? 2 : 1;
+      if (isOp("(")) fail("ELSEWHERE with a mask has no printed form");
       expectEnd();
       if (topCode() != WHERE_BLOCK_STMT || open.back().list == 2) fail("ELSEWHERE outside a WHERE block");
       open.back().list = 2;

@@ -99,6 +99,7 @@ entry with arguments|3|subroutine s(a)\n  a = 1\n  entry t(b)\nend subroutine\n
 unknown directive|2|program p\n!HPF$ SHUFFLE a\nend program\n
 case outside select|2|program p\n  case (1)\nend program\n
 bad format|2|program p\n10 format i4\nend program\n
+masked elsewhere|4|program p\n  real a(3)\n  where (a > 0)\n  elsewhere (a < -1)\n  end where\nend program\n
 CASES
 
 # Damaged sources: glenpar translates or refuses (status 0 or 1), never

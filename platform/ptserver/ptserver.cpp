@@ -1,15 +1,13 @@
-// ptserver: a parse-tree server that serves fixed program tables.
+// ptserver: a parse-tree server that serves a project's program tables.
 //
-//   ptserver [-p PORT] [-x N] TABLES
+//   ptserver [-p PORT] [-x N] PROJECT.prj
 //
-// TABLES is a text file, one record a line ('#' starts a comment):
-//   file NAME [main]              a source file; later records belong to it
-//   unit HEADER FIRSTEXEC NAME [main]
-//   line NUM STMTID PARENT EXEC INLOOP RETURN NEXT PREV FUNCINDEX
-//   size N                        line records of the file (default: last line + 1)
-// Listens on PORT (default: a free port) of the loopback address, prints
-// "ptserver: port N", answers table requests and notes source-file
-// requests. With -x N it ends once N connections have closed.
+// Builds the file, routine and line tables with the project's table builder
+// from the parse-tree files the project file names (paths relative to the
+// project file's folder). Listens on PORT (default: a free port) of the
+// loopback address, prints "ptserver: port N", answers table requests and
+// notes source-file requests. With -x N it ends once N connections have
+// closed.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/select.h>
@@ -21,13 +19,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "interp_tables.h"
 #include "server_control.h"
 #include "server_tables.h"
+
+// Tree records of the project live until the program ends.
+extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
@@ -35,7 +35,6 @@ struct File {
   intermediateFiles rec{};
   std::vector<functable> units;
   std::vector<sourceinfo> lines;
-  int size = -1;
 };
 
 [[noreturn]] void die(const std::string &msg) {
@@ -43,70 +42,64 @@ struct File {
   exit(1);
 }
 
-bool copy_name(const std::string &s, char *out, size_t size) {
-  if (s.size() >= size) return false;
-  memset(out, 0, size);
-  memcpy(out, s.data(), s.size());
-  return true;
+template <size_t N, size_t M>
+void copy_text(char (&out)[N], const char (&in)[M]) {
+  static_assert(N <= M, "field sizes");
+  memcpy(out, in, N);
+  out[N - 1] = '\0';
 }
 
+// The tables of the project, from its parse-tree files.
 std::vector<File> load(const char *path) {
-  std::ifstream in(path);
-  if (!in) die(std::string("cannot read ") + path);
-  std::vector<File> files;
-  std::string text;
-  int n = 0;
-  while (std::getline(in, text)) {
-    n++;
-    size_t hash = text.find('#');
-    if (hash != std::string::npos) text.erase(hash);
-    std::istringstream ls(text);
-    std::string kind;
-    if (!(ls >> kind)) continue;
-    std::string where = std::string(path) + ":" + std::to_string(n) + ": ";
-    if (kind == "file") {
-      File f;
-      std::string name, flag;
-      ls >> name >> flag;
-      if (!copy_name(name, f.rec.fileName, FILE_NAME_SIZE)) die(where + "bad file name");
-      std::string dep = name.substr(0, name.rfind('.')) + ".dep";
-      if (!copy_name(dep, f.rec.depFileName, FILE_NAME_SIZE)) die(where + "file name too long");
-      f.rec.isIncludeMain = flag == "main";
-      files.push_back(f);
-      continue;
-    }
-    if (files.empty()) die(where + "record before the first file");
-    File &f = files.back();
-    if (kind == "unit") {
-      functable u{};
-      std::string name, flag;
-      if (!(ls >> u.lineNum >> u.fExecStmt >> name) || !copy_name(name, u.funcName, FUNC_NAME_SIZE))
-        die(where + "bad unit");
-      ls >> flag;
-      memcpy(u.fileName, f.rec.fileName, FILE_NAME_SIZE);
-      if (flag == "main") {
-        f.rec.isIncludeMain = 1;
-        f.rec.mainFuncIndex = (int)f.units.size();
-      }
-      f.units.push_back(u);
-    } else if (kind == "line") {
-      sourceinfo s{};
-      if (!(ls >> s.lineNum >> s.stmtID >> s.parent >> s.isExecutable >> s.isInLoop >>
-            s.isReturnPoint >> s.next >> s.prev >> s.funcIndex) ||
-          s.lineNum < 0 || s.lineNum >= PT_MAX_LINES)
-        die(where + "bad line");
-      if ((int)f.lines.size() <= s.lineNum) f.lines.resize((size_t)s.lineNum + 1);
-      f.lines[(size_t)s.lineNum] = s;
-    } else if (kind == "size") {
-      if (!(ls >> f.size) || f.size < 0 || f.size > PT_MAX_LINES) die(where + "bad size");
-    } else {
-      die(where + "unknown record " + kind);
-    }
+  std::string project = path;
+  size_t slash = project.rfind('/');
+  if (slash != std::string::npos) {
+    std::string dir = project.substr(0, slash + 1);
+    if (chdir(dir.c_str()) != 0) die(dir + ": " + strerror(errno));
+    project = project.substr(slash + 1);
   }
-  for (File &f : files) {
-    if (f.size >= 0) f.lines.resize((size_t)f.size);
+  int n = 0;
+  varrow::readParseTree(&project[0], &n, nullptr, nullptr);
+  std::vector<File> files;
+  for (int i = 0; i < n; i++) {
+    const varrow::FILES &v = varrow::files[i];
+    File f;
+    copy_text(f.rec.fileName, v.fileName);
+    copy_text(f.rec.depFileName, v.depFileName);
+    f.rec.isIncludeMain = v.isIncludeMain;
+    f.rec.mainFuncIndex = v.mainFuncIndex;
+    for (int k = 0; k < v.nfuncs; k++) {
+      const varrow::functable &vu = v.functab[k];
+      functable u{};
+      u.lineNum = vu.lineNum;
+      u.fExecStmt = vu.fExecStmt;
+      u.isVisited = vu.isVisited;
+      copy_text(u.funcName, vu.funcName);
+      copy_text(u.fileName, vu.fileName);
+      f.units.push_back(u);
+    }
+    if (v.fileSize > PT_MAX_LINES) die(std::string(v.fileName) + ": too many lines");
+    for (int k = 0; k < v.fileSize; k++) {
+      const varrow::sourceinfo &vl = v.lineInfo[k];
+      sourceinfo l{};
+      l.lineNum = vl.lineNum;
+      l.stmtID = vl.stmtID;
+      l.parent = vl.parent;
+      l.isExecutable = vl.isExecutable;
+      l.isInLoop = vl.isInLoop;
+      l.onbreak = vl.onbreak;
+      l.isReturnPoint = vl.isReturnPoint;
+      l.next = vl.next;
+      l.prev = vl.prev;
+      l.numOfAttachedFcalls = 0;
+      l.elapsed_time = vl.elapsed_time;
+      l.nexecution = vl.nexecution;
+      l.funcIndex = vl.funcIndex;
+      f.lines.push_back(l);
+    }
     f.rec.fileSize = (int)f.lines.size();
     f.rec.nfuncs = (int)f.units.size();
+    files.push_back(f);
   }
   if (files.empty()) die(std::string(path) + ": no file");
   return files;
@@ -216,9 +209,9 @@ int main(int argc, char **argv) {
   while ((opt = getopt(argc, argv, "p:x:")) != -1) {
     if (opt == 'p') port = optarg;
     else if (opt == 'x') exit_after = strtol(optarg, nullptr, 10);
-    else die("usage: ptserver [-p PORT] [-x N] TABLES");
+    else die("usage: ptserver [-p PORT] [-x N] PROJECT.prj");
   }
-  if (optind + 1 != argc) die("usage: ptserver [-p PORT] [-x N] TABLES");
+  if (optind + 1 != argc) die("usage: ptserver [-p PORT] [-x N] PROJECT.prj");
   std::vector<unsigned char> reply = tables_reply(load(argv[optind]));
   signal(SIGPIPE, SIG_IGN);
 

@@ -48,7 +48,7 @@ laplace)
   set -e
   [ "$status" != 0 ] || fail "start-up without HPF_PTSERVER_PORT ended with status 0"
   want noport.log "HPF_PTSERVER_PORT is not set"
-  start_ptserver "$bin/laplace.tables"
+  start_ptserver "$bin/laplace.prj"
   export HPF_PTSERVER_PORT=$ptport
   for np in 1 3; do
     run $np l$np.log "$bin/laplace" "$(free_port)"
@@ -63,7 +63,7 @@ laplace)
 laplace_steered)
   # Stopped after epsilon is set: a looser tolerance ends the relaxation
   # early; the borders stay 0 and the result is gathered from 3 processes.
-  start_ptserver "$bin/laplace.tables"
+  start_ptserver "$bin/laplace.prj"
   export HPF_PTSERVER_PORT=$ptport
   port=$(free_port)
   start 3 prog.log "$bin/laplace" "$port"
@@ -98,7 +98,7 @@ PY
 gauss)
   # pellick on 3 processes, steered: offset moved before the fields are
   # computed; every gathered field at the end follows the formulas with it.
-  start_ptserver "$bin/gauss.tables"
+  start_ptserver "$bin/gauss3d.prj"
   port=$(free_port)
   start 3 prog.log "$bin/pellick" "$port" 127.0.0.1 "$ptport"
   client where break 34 resume get offset set offset 7.5 >client.log 2>&1 || fail "client failed"
@@ -116,12 +116,14 @@ gauss)
   want client.log "^asize type 551 = 25$"
   python3 "$here/gauss_check.py" pellick client.log || fail "fields of pellick"
   # saffrel alone and on 3 processes; dornby on 2, stopped at its end.
+  start_ptserver "$bin/gauss2d.prj"
   for np in 1 3; do
     run $np s$np.log "$bin/saffrel" "$(free_port)" 127.0.0.1 "$ptport"
     for l in $(seq 1 19); do
       [ "$(count s$np.log "^ l  *$l$")" = $np ] || fail "saffrel on $np: line l $l"
     done
   done
+  start_ptserver "$bin/new_gauss2d.prj"
   port=$(free_port)
   start 2 dornby.log "$bin/dornby" "$port" 127.0.0.1 "$ptport"
   client break 67 resume get k get sigma get timei get a get b get c resume >dclient.log 2>&1 ||
@@ -156,7 +158,7 @@ oldserver)
 vexpo)
   # morvash on 2 processes: the delay is steered down after its default is
   # set, and to 0 for the third phase; the printed sums follow ndelay.
-  start_ptserver "$bin/gauss.tables"
+  start_ptserver "$bin/vexpo.prj"
   port=$(free_port)
   start 2 prog.log "$bin/morvash" "$port" 127.0.0.1 "$ptport"
   client break 46 resume get ndelay set ndelay 300 break 117 resume get k get sigma \

@@ -44,7 +44,7 @@ timeout 240 "${mpirun[@]}" -np 3 ./chainprog "$port" 127.0.0.1 "$ptport" "USERDI
 prog=$!
 pids+=($prog)
 timeout 200 "$bin/steerclient" -p "$port" -t 120 where break "$l1" break "$l2" resume where \
-  get a set a 10,20,30,40,50,60,70,80 get a set scale 2 get n resume where \
+  get a set a 10,20,30,40,50,60,70,80 get a set scale 2 get n get big get done get label resume where \
   eval $'scale = 3\n' get scale resume >client.log 2>&1 || fail "client failed"
 wait "$prog" || fail "program failed"
 
@@ -53,6 +53,9 @@ grep -q "stopped at line $l2 of chain" client.log || fail "no stop at line $l2"
 grep -Eq '^a type 552 \(8\) = 1 2 3 4 5 6 7 8$' client.log || fail "a was not read"
 grep -Eq '^a type 552 \(8\) = 10 20 30 40 50 60 70 80$' client.log || fail "a was not set"
 grep -Eq '^n type 551 = 8$' client.log || fail "the named constant was not read"
+grep -Eq '^big type 553 = 2.5$' client.log || fail "big was not read"
+grep -Eq '^done type 555 = 1$' client.log || fail "done was not read"
+grep -Eq '^label type 554 = 99$' client.log || fail "label was not read"
 grep -Eq '^eval -1 0$' client.log || fail "the typed statement did not run"
 grep -Eq '^scale type 552 = 3$' client.log || fail "the typed statement did not change scale"
 [ "$(grep -Ec 'total +720\.' program.log)" = 3 ] || fail "the set values did not reach every process"

@@ -28,6 +28,7 @@ if [ "$mode" = later ]; then
   grep -qi 'lbound' instrumented_main.hpf || fail "arrays registered without bounds"
 else
   grep -q 'use hpf_batch_calls' instrumented_sub.hpf || fail "the call set's module is not used"
+  grep -qi '__DISTR_a__' instrumented_main.hpf || fail "no shadow of a"
 fi
 grep -qi 'implicit none' instrumented_main.hpf || fail "IMPLICIT NONE was lost"
 cat instrumented_main.hpf instrumented_sub.hpf >sources.log
@@ -37,14 +38,16 @@ start_ptserver chain.list.prj
 # Lines of the main program: the first CALL, the second CALL.
 l1=$(grep -n 'call total' main.f90 | sed -n '1s/:.*//p')
 l2=$(grep -n 'call total' main.f90 | sed -n '2s/:.*//p')
+# The batch call set registers variables only; the newer one named constants too.
+named=()
+[ "$mode" = later ] && named=(get n)
 port=$(free_port)
-export HPF_PROGRAM_DEP=$work/main.dep
 timeout 240 "${mpirun[@]}" -np 3 ./chainprog "$port" 127.0.0.1 "$ptport" "USERDIR=$work" \
   >program.log 2>&1 &
 prog=$!
 pids+=($prog)
 timeout 200 "$bin/steerclient" -p "$port" -t 120 where break "$l1" break "$l2" resume where \
-  get a set a 10,20,30,40,50,60,70,80 get a set scale 2 get n get big get done get label resume where \
+  get a set a 10,20,30,40,50,60,70,80 get a set scale 2 "${named[@]}" get big get done get label resume where \
   eval $'scale = 3\n' get scale resume >client.log 2>&1 || fail "client failed"
 wait "$prog" || fail "program failed"
 
@@ -52,7 +55,9 @@ grep -q "stopped at line $l1 of chain" client.log || fail "no stop at line $l1"
 grep -q "stopped at line $l2 of chain" client.log || fail "no stop at line $l2"
 grep -Eq '^a type 552 \(8\) = 1 2 3 4 5 6 7 8$' client.log || fail "a was not read"
 grep -Eq '^a type 552 \(8\) = 10 20 30 40 50 60 70 80$' client.log || fail "a was not set"
-grep -Eq '^n type 551 = 8$' client.log || fail "the named constant was not read"
+if [ "$mode" = later ]; then
+  grep -Eq '^n type 551 = 8$' client.log || fail "the named constant was not read"
+fi
 grep -Eq '^big type 553 = 2.5$' client.log || fail "big was not read"
 grep -Eq '^done type 555 = 1$' client.log || fail "done was not read"
 grep -Eq '^label type 554 = 99$' client.log || fail "label was not read"

@@ -1,26 +1,30 @@
 # hpf_tables(NAME SOURCES src...): the project NAME.prj in the programs
-# directory, for the parse-tree server: each source is translated by glenpar
-# into its parse-tree file beside the project, which lists them in order.
+# directory, for the parse-tree server: each source is copied into NAME.d/
+# beside it and translated there by glenpar; the project lists the parse-tree
+# files in order (paths relative to the project's folder).
+include_guard(DIRECTORY)
 function(hpf_tables name)
   cmake_parse_arguments(P "" "" "SOURCES" ${ARGN})
-  set(dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+  set(dir ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.d)
   set(deps "")
   set(lines "")
   foreach(src ${P_SOURCES})
+    get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     get_filename_component(file ${src} NAME)
     string(REGEX REPLACE "\\..*$" "" stem ${file})
     set(dep ${dir}/${stem}.dep)
     add_custom_command(
       OUTPUT ${dep}
-      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${src} ${dir}/${file}
-      COMMAND $<TARGET_FILE:glenpar> ${file}
-      DEPENDS glenpar ${CMAKE_CURRENT_SOURCE_DIR}/${src}
-      WORKING_DIRECTORY ${dir}
-      COMMENT "glenpar ${file}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${CMAKE_COMMAND} -E copy ${path} ${dir}/${file}
+      COMMAND $<TARGET_FILE:glenpar> ${dir}/${file}
+      DEPENDS glenpar ${path}
+      WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+      COMMENT "glenpar ${file} for ${name}.prj"
       VERBATIM)
     list(APPEND deps ${dep})
-    string(APPEND lines "${stem}.dep\n")
+    string(APPEND lines "${name}.d/${stem}.dep\n")
   endforeach()
-  file(GENERATE OUTPUT ${dir}/${name}.prj CONTENT "${lines}")
+  file(GENERATE OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name}.prj CONTENT "${lines}")
   add_custom_target(${name}_tables ALL DEPENDS ${deps})
 endfunction()

@@ -24,17 +24,7 @@ echo "   instrumented_relax.hpf:"
 sed 's/^/   | /' instrumented_relax.hpf
 
 echo "2. pghpf -o heatprog instrumented_*.hpf -lbrisel -lquorlis"
-if [ -e "$build/lib/libbrisel.so" ]; then
-  link=(-lbrisel -lquorlis)
-else  # the run time as static libraries
-  link=(-Wl,-u,callFuncDynamic -Wl,--start-group)
-  for l in hpfbatch stophandler dunmere jessop varrow sgclasses unparser toolbox corvane hpfconnect \
-    passivesock pawley brannock hpfvis; do
-    link+=("$build/lib/lib$l.a")
-  done
-  link+=(-Wl,--end-group -ltirpc -lstdc++ -ldl -lpthread)
-fi
-pghpf -o heatprog instrumented_*.hpf "${link[@]}" >pghpf.log 2>&1 || { cat pghpf.log; exit 1; }
+pghpf -o heatprog instrumented_*.hpf -lbrisel -lquorlis >pghpf.log 2>&1 || { cat pghpf.log; exit 1; }
 
 echo "3. ptserver heat.list.prj"
 : >pt.log

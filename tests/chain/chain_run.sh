@@ -46,11 +46,19 @@ timeout 240 "${mpirun[@]}" -np 3 ./chainprog "$port" 127.0.0.1 "$ptport" "USERDI
   >program.log 2>&1 &
 prog=$!
 pids+=($prog)
-timeout 200 "$bin/steerclient" -p "$port" -t 120 where break "$l1" break "$l2" resume where \
+timeout 60 "$bin/steerclient" -p "$port" -t 60 where >first.log 2>&1 || fail "no first stop"
+if grep -q 'of chain\\0' first.log; then
+  # The newer call set names units and files by "text\0" literals, which
+  # pghpf does not turn into NUL-terminated texts yet.
+  echo "chain_run $mode: skipped: pghpf reads \"text\\0\" literally"
+  exit 77
+fi
+timeout 200 "$bin/steerclient" -p "$port" -t 120 break "$l1" break "$l2" resume where \
   get a set a 10,20,30,40,50,60,70,80 get a set scale 2 "${named[@]}" get big get done get label resume where \
   eval $'scale = 3\n' get scale resume >client.log 2>&1 || fail "client failed"
 wait "$prog" || fail "program failed"
 
+grep -q "stopped at line 11 of chain in main" first.log || fail "no stop at the first statement"
 grep -q "stopped at line $l1 of chain" client.log || fail "no stop at line $l1"
 grep -q "stopped at line $l2 of chain" client.log || fail "no stop at line $l2"
 grep -Eq '^a type 552 \(8\) = 1 2 3 4 5 6 7 8$' client.log || fail "a was not read"

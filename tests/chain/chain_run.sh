@@ -33,6 +33,16 @@ fi
 grep -qi 'implicit none' instrumented_main.hpf || fail "IMPLICIT NONE was lost"
 cat instrumented_main.hpf instrumented_sub.hpf >sources.log
 pghpf -o chainprog instrumented_*.hpf "${link[@]}" >pghpf.log 2>&1 || fail "pghpf failed"
+if [ "$mode" = later ]; then
+  # The newer call set names units and files by "text\0" literals, which
+  # must reach the run time as NUL-terminated texts.
+  printf 'program lit\n  print *, len("ab\\0")\nend program lit\n' >lit.f90
+  pghpf -o lit lit.f90 >>pghpf.log 2>&1 || fail "pghpf failed on a literal"
+  if [ "$(./lit | tr -d ' ')" != 3 ]; then
+    echo "chain_run $mode: skipped: pghpf reads \"text\\0\" literally"
+    exit 77
+  fi
+fi
 
 start_ptserver chain.list.prj
 # Lines of the main program: the first CALL, the second CALL.
@@ -47,12 +57,6 @@ timeout 240 "${mpirun[@]}" -np 3 ./chainprog "$port" 127.0.0.1 "$ptport" "USERDI
 prog=$!
 pids+=($prog)
 timeout 60 "$bin/steerclient" -p "$port" -t 60 where >first.log 2>&1 || fail "no first stop"
-if grep -q 'of chain\\0' first.log; then
-  # The newer call set names units and files by "text\0" literals, which
-  # pghpf does not turn into NUL-terminated texts yet.
-  echo "chain_run $mode: skipped: pghpf reads \"text\\0\" literally"
-  exit 77
-fi
 timeout 200 "$bin/steerclient" -p "$port" -t 120 break "$l1" break "$l2" resume where \
   get a set a 10,20,30,40,50,60,70,80 get a set scale 2 "${named[@]}" get big get done get label resume where \
   eval $'scale = 3\n' get scale resume >client.log 2>&1 || fail "client failed"

@@ -110,8 +110,11 @@ TEST_F(StopHook, RefusesDescriptorsOutsideTheSet) {
   nfds = msock + 1;
   int refused = connect_to(port);
   std::thread late([&] {
+    uint32_t code = 0;
+    EXPECT_EQ(read(refused, &code, 4), 4);  // the refusal, then the end
+    EXPECT_EQ((int)ntohl(code), CLIENT_REFUSED);
     char b;
-    EXPECT_EQ(read(refused, &b, 1), 0);  // closed by the server
+    EXPECT_EQ(read(refused, &b, 1), 0);
     nfds = FD_SETSIZE;
     int c = connect_to(port);
     EXPECT_EQ(write(c, "r", 1), 1);

@@ -51,7 +51,7 @@ long long now_ns() {
 // that are on their way low; a long wait (a stopped program waiting for the
 // front end) sleeps in growing steps instead of holding a processor.
 int wait_quietly(MPI_Request *req, MPI_Status *st) {
-    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000, kMaxSleepNs = 500000;
+    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000, kMaxSleepNs = 1000000;
     long long start = now_ns(), nap = kMinSleepNs;
     for (;;) {
         int done = 0;

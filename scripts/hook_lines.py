@@ -53,10 +53,34 @@ def known_lines(tables):
     return have
 
 
+def add_missing(tables, found):
+    have = known_lines(tables)
+    add = {f: sorted(set().union(*u.values()) - have.get(f, set())) for f, u in found.items()}
+    out, cur = [], None
+
+    def flush():
+        if add.get(cur):
+            out.append("# hooked lines (scripts/hook_lines.py)")
+            out.extend("line %d 111 0 1 0 0 -1 -1 0" % n for n in add.pop(cur))
+
+    for text in open(tables).read().splitlines():
+        f = text.split("#")[0].split()
+        if f and f[0] in ("file", "size"):
+            flush()
+        if f and f[0] == "file":
+            cur = f[1]
+        out.append(text)
+    flush()
+    open(tables, "w").write("\n".join(out) + "\n")
+
+
 def main(argv):
-    if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] != "--missing"):
+    if len(argv) not in (2, 4) or (len(argv) == 4 and argv[2] not in ("--missing", "--add")):
         sys.exit(__doc__)
     found = hooks(argv[1])
+    if len(argv) == 4 and argv[2] == "--add":
+        add_missing(argv[3], found)
+        return
     have = known_lines(argv[3]) if len(argv) == 4 else None
     for fname, units in found.items():
         if have is not None:

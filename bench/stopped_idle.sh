@@ -15,7 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work"
-"$bin/ptserver" "$bin/steerfault.prj" >pt.log 2>&1 &
+"$bin/ptserver" "$bin/steerfault.tables" >pt.log 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do ptport=$(sed -n 's/^ptserver: port //p' pt.log); [ -n "$ptport" ] && break; sleep 0.1; done
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')

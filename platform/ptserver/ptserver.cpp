@@ -1,10 +1,11 @@
 // ptserver: a parse-tree server that serves a project's program tables.
 //
-//   ptserver [-p PORT] [-x N] PROJECT.prj
+//   ptserver [-p PORT] [-x N] PROJECT.prj | TABLES
 //
 // Builds the file, routine and line tables with the project's table builder
 // from the parse-tree files the project file names (paths relative to the
-// project file's folder). Listens on PORT (default: a free port) of the
+// project file's folder); a file not ending in ".prj" holds the tables as
+// text (below). Listens on PORT (default: a free port) of the
 // loopback address, prints "ptserver: port N", answers table requests and
 // notes source-file requests. With -x N it ends once N connections have
 // closed.
@@ -19,6 +20,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +51,85 @@ void copy_text(char (&out)[N], const char (&in)[M]) {
   static_assert(N <= M, "field sizes");
   memcpy(out, in, N);
   out[N - 1] = '\0';
+}
+
+bool copy_name(const std::string &s, char *out, size_t size) {
+  if (s.size() >= size) return false;
+  memset(out, 0, size);
+  memcpy(out, s.data(), s.size());
+  return true;
+}
+
+// Tables written out as text, for programs whose hooks name the lines of a
+// source that is not at hand: one record a line ('#' starts a comment):
+//   file NAME [main]              a source file; later records belong to it
+//   unit HEADER FIRSTEXEC NAME [main]
+//   line NUM STMTID PARENT EXEC INLOOP RETURN NEXT PREV FUNCINDEX
+//   size N                        line records of the file (default: last line + 1)
+std::vector<File> load_text(const char *path) {
+  std::ifstream in(path);
+  if (!in) die(std::string("cannot read ") + path);
+  std::vector<File> files;
+  std::map<size_t, int> sizes;  // line records of a file, when given
+  std::string text;
+  int n = 0;
+  while (std::getline(in, text)) {
+    n++;
+    size_t hash = text.find('#');
+    if (hash != std::string::npos) text.erase(hash);
+    std::istringstream ls(text);
+    std::string kind;
+    if (!(ls >> kind)) continue;
+    std::string where = std::string(path) + ":" + std::to_string(n) + ": ";
+    if (kind == "file") {
+      File f;
+      std::string name, flag;
+      ls >> name >> flag;
+      if (!copy_name(name, f.rec.fileName, FILE_NAME_SIZE)) die(where + "bad file name");
+      std::string dep = name.substr(0, name.rfind('.')) + ".dep";
+      if (!copy_name(dep, f.rec.depFileName, FILE_NAME_SIZE)) die(where + "file name too long");
+      f.rec.isIncludeMain = flag == "main";
+      files.push_back(f);
+      continue;
+    }
+    if (files.empty()) die(where + "record before the first file");
+    File &f = files.back();
+    if (kind == "unit") {
+      functable u{};
+      std::string name, flag;
+      if (!(ls >> u.lineNum >> u.fExecStmt >> name) || !copy_name(name, u.funcName, FUNC_NAME_SIZE))
+        die(where + "bad unit");
+      ls >> flag;
+      memcpy(u.fileName, f.rec.fileName, FILE_NAME_SIZE);
+      if (flag == "main") {
+        f.rec.isIncludeMain = 1;
+        f.rec.mainFuncIndex = (int)f.units.size();
+      }
+      f.units.push_back(u);
+    } else if (kind == "line") {
+      sourceinfo s{};
+      if (!(ls >> s.lineNum >> s.stmtID >> s.parent >> s.isExecutable >> s.isInLoop >>
+            s.isReturnPoint >> s.next >> s.prev >> s.funcIndex) ||
+          s.lineNum < 0 || s.lineNum >= PT_MAX_LINES)
+        die(where + "bad line");
+      if ((int)f.lines.size() <= s.lineNum) f.lines.resize((size_t)s.lineNum + 1);
+      f.lines[(size_t)s.lineNum] = s;
+    } else if (kind == "size") {
+      int size = -1;
+      if (!(ls >> size) || size < 0 || size > PT_MAX_LINES) die(where + "bad size");
+      sizes[files.size() - 1] = size;
+    } else {
+      die(where + "unknown record " + kind);
+    }
+  }
+  for (size_t k = 0; k < files.size(); k++) {
+    File &f = files[k];
+    if (sizes.count(k)) f.lines.resize((size_t)sizes[k]);
+    f.rec.fileSize = (int)f.lines.size();
+    f.rec.nfuncs = (int)f.units.size();
+  }
+  if (files.empty()) die(std::string(path) + ": no file");
+  return files;
 }
 
 // The tables of the project, from its parse-tree files.
@@ -209,10 +292,13 @@ int main(int argc, char **argv) {
   while ((opt = getopt(argc, argv, "p:x:")) != -1) {
     if (opt == 'p') port = optarg;
     else if (opt == 'x') exit_after = strtol(optarg, nullptr, 10);
-    else die("usage: ptserver [-p PORT] [-x N] PROJECT.prj");
+    else die("usage: ptserver [-p PORT] [-x N] PROJECT.prj|TABLES");
   }
-  if (optind + 1 != argc) die("usage: ptserver [-p PORT] [-x N] PROJECT.prj");
-  std::vector<unsigned char> reply = tables_reply(load(argv[optind]));
+  if (optind + 1 != argc) die("usage: ptserver [-p PORT] [-x N] PROJECT.prj|TABLES");
+  const char *input = argv[optind];
+  size_t n = strlen(input);
+  bool project = n > 4 && strcmp(input + n - 4, ".prj") == 0;
+  std::vector<unsigned char> reply = tables_reply(project ? load(input) : load_text(input));
   signal(SIGPIPE, SIG_IGN);
 
   int ls = listen_socket(port);

@@ -7,7 +7,7 @@ case_name=$1 bin=$2
 shift 2
 mpirun=("$@")
 source "$(dirname "$0")/../support/run_lib.sh"
-start_ptserver "$bin/pic1d.prj"
+start_ptserver "$bin/pic1d.tables"
 export HPF_PTSERVER_PORT=$ptport USERDIR=$work
 
 # Runs the program; $1 log file, $2 process count (0: alone), rest env.

@@ -215,7 +215,7 @@ PY
   ;;
 startup_failures)
   # Every start-up failure on processor 0 ends the whole job with a message.
-  start_ptserver "$bin/steerfault.prj"
+  start_ptserver "$bin/steerfault.tables"
   exe="$bin/steerfault"
   start_helper hold
   fails_quickly busy "can't bind to $hport port" "$exe" "$hport" 127.0.0.1 "$ptport" USERDIR=/tmp
@@ -231,7 +231,7 @@ startup_failures)
 hostile_clients)
   # A never-reading client, a trickling client and 1,100 idle connections
   # leave a normal client served within seconds.
-  start_ptserver "$bin/steerfault.prj"
+  start_ptserver "$bin/steerfault.tables"
   start_exe "$bin/steerfault" fault.log
   "${faults[@]}" never_reader "$port" >never.log 2>&1 &
   pids+=($!)
@@ -256,7 +256,7 @@ hostile_clients)
 steering_cases)
   # CHARACTER variables by name, a refused breakpoint, pause and resume by
   # request and by SIGUSR1, every process in step.
-  start_ptserver "$bin/steerfault.prj"
+  start_ptserver "$bin/steerfault.tables"
   start_exe "$bin/steerfault" fault.log
   ! client break 45 >refused.log 2>&1 || fail "breakpoint on a line without a hook accepted"
   grep -q "break refused" refused.log || fail "no refusal for the client"
@@ -288,7 +288,7 @@ other_user)
     echo "SKIP: needs root, setpriv and /usr/bin/python3 to run a client as another user"
     exit 0
   fi
-  start_ptserver "$bin/steerfault.prj"
+  start_ptserver "$bin/steerfault.tables"
   start_exe "$bin/steerfault" fault.log
   other=$(cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups /usr/bin/python3 - probe "$port" \
     <"$here/fault_clients.py")

@@ -29,7 +29,7 @@ start_ptserver "$bin/steerbench.tables"
 # Small commands: one steerclient run of 1 where against one of 1 + n
 # commands; the difference is n commands on an open connection.
 start_program
-n=100
+n=400
 cmds=()
 for _ in $(seq $((n / 4))); do cmds+=(where list - get n "break" 29); done
 t0=$(now); "$bin/steerclient" -p "$port" where >/dev/null; t1=$(now)

@@ -1,5 +1,7 @@
 // The stop hook: asks the stop test, and while stopped serves the front-end
 // clients in step on every process; processor 0 alone touches the sockets.
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,6 +20,14 @@
 #include "server_wire.h"
 
 namespace {
+
+// Replies leave at once, without waiting for the acknowledgement of the
+// last one: a client's small requests and replies would otherwise each wait
+// for a delayed acknowledgement.
+void set_no_delay(int c) {
+  int one = 1;
+  setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
 
 // accept errors after which the server goes on.
 bool transient_accept_error(int e) {
@@ -45,6 +55,7 @@ void poll_clients() {
       fprintf(server_out(), "client %d refused: descriptor outside the set\n", c);
       close(c);
     } else {
+      set_no_delay(c);
       FD_SET(c, &afds);
       nclients++;
     }

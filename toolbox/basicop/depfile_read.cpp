@@ -1,9 +1,12 @@
 // The .dep reader: builds the records of one file object from a parse-tree file.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -35,10 +38,14 @@ std::unordered_map<file_obj *, std::vector<void *>> &owned() {
   return m;
 }
 
-// Reader state for the file being read.
+// Reader state for the file being read. The whole stream is read into
+// memory first; the sections are decoded from there.
 struct Reader {
   file_obj *fi = nullptr;
   FILE *fp = nullptr;
+  const uint8_t *bytes = nullptr;   // the file's bytes
+  size_t size = 0;
+  size_t pos = 0;                    // reading position in bytes
   bool swap = false;
   long locs[L_COUNT] = {};
   std::vector<char *> strs;
@@ -58,7 +65,43 @@ struct Reader {
     return p;
   }
 
-  bool readBytes(void *buf, size_t n) { return fread(buf, 1, n, fp) == n; }
+  // Reads the rest of the stream into memory (a buffer kept from one read to
+  // the next). False when a read fails.
+  bool load() {
+    static std::vector<uint8_t> kept;
+    struct stat st;
+    int fd = fileno(fp);
+    long at = ftell(fp);
+    size_t guess = 1 << 16;
+    if (fd >= 0 && at >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= at)
+      guess = size_t(st.st_size - at) + 1;
+    size = 0;
+    for (;;) {
+      if (kept.size() < size + guess) kept.resize(size + guess);
+      size_t n = fread(kept.data() + size, 1, kept.size() - size, fp);
+      size += n;
+      if (n == 0 || size < kept.size()) break;
+      guess = kept.size();
+    }
+    bytes = kept.data();
+    return !ferror(fp);
+  }
+
+  bool readBytes(void *buf, size_t n) {
+    if (pos > size || n > size - pos) {
+      pos = size;
+      return false;
+    }
+    memcpy(buf, bytes + pos, n);
+    pos += n;
+    return true;
+  }
+
+  bool seek(long at) {
+    if (at < 0) return false;
+    pos = size_t(at);
+    return true;
+  }
 
   bool read16(unsigned &v) {
     uint8_t b[2];
@@ -184,24 +227,34 @@ struct Reader {
       fputs(loaded[s], stderr);
     }
     if (s >= L_STRS) return 0;
-    if (ftell(fp) != locs[s]) {
+    if (long(pos) != locs[s]) {
       fputs(wrong_location[s], stderr);
-      if (fseek(fp, locs[s], SEEK_SET) != 0) return -1;
+      if (!seek(locs[s])) return -1;
     }
     return 0;
   }
 
+  // The texts of the table go into one block, each ended by a NUL.
   int readStringTable() {
-    if (fseek(fp, locs[L_STRS], SEEK_SET) != 0) return -1;
+    if (!seek(locs[L_STRS])) return -1;
     unsigned n;
     if (!read16(n)) return -1;
-    strs.assign(n, nullptr);
+    size_t at = pos, total = 0;
     for (unsigned i = 0; i < n; i++) {
       unsigned len;
-      if (!read16(len)) return -1;
-      char *s = static_cast<char *>(alloc(len + 1, 1));
-      if (!readBytes(s, len)) return -1;
-      strs[i] = s;
+      if (!read16(len) || pos + len > size) return -1;
+      pos += len;
+      total += len + 1;
+    }
+    pos = at;
+    char *block = static_cast<char *>(alloc(total ? total : 1, 1));
+    strs.assign(n, nullptr);
+    for (unsigned i = 0; i < n; i++) {
+      unsigned len = 0;
+      read16(len);
+      readBytes(block, len);
+      strs[i] = block;
+      block += len + 1;
     }
     return 0;
   }
@@ -233,7 +286,7 @@ template <class T, class L> void number_and_link(T *a, int n, L link) {
 
 int read_nodes(Reader &r) {
   file_obj *fi = r.fi;
-  FILE *fp = r.fp;
+  if (!r.load()) return -1;
   char magic[8];
   if (!r.readBytes(magic, 8)) return -1;
   if (memcmp(magic, MAGIC, 8) != 0) {
@@ -264,7 +317,7 @@ int read_nodes(Reader &r) {
 
   if (int e = r.readStringTable()) return e;
 
-  if (fseek(fp, PREAMBLE_AT, SEEK_SET) != 0) return -1;
+  if (!r.seek(PREAMBLE_AT)) return -1;
   unsigned pre[12];
   for (unsigned &w : pre)
     if (!r.read16(w)) return -1;

@@ -75,7 +75,13 @@ void poll_clients() {
 
 extern "C" {
 
+long hpf_hooks_to_skip = 0;
+
 void hpf_server_(const int *line, const char *routine, const char *file) {
+  if (hpf_hooks_to_skip > 0) {
+    hpf_hooks_to_skip--;
+    return;
+  }
   if (DoWeStopHere(*line, routine, file, last_sockfd) == STOP_NO) return;
   bool me_zero = pghpf_myprocnum_() == 0;
   for (;;) {

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <sys/time.h>
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -104,6 +105,9 @@ int DoWeStopHere(int line, const char * /*routine*/, const char * /*file*/, int 
     stepping = stop != 0;
   }
   if (stepping || breakpoints.count(line)) return 0;
+  // Nothing can stop the program before a request changes this state, and
+  // requests are read only while it is stopped.
+  if (breakpoints.empty()) hpf_hooks_to_skip = LONG_MAX;
   return STOP_NO;
 }
 

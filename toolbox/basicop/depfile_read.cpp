@@ -311,6 +311,49 @@ bool isChain(Kind from, const Field &f) {
   }
 }
 
+// The down references and the chain fields of the records of one kind and
+// variant code, worked out once from the layouts.
+struct RefField {
+  uint16_t off;
+  Kind kind;
+  const char *name;
+};
+struct RecordRefs {
+  bool built = false;
+  std::vector<RefField> down, chain;
+};
+
+bool hasPayload(Kind k) { return k == K_BFND || k == K_LLND || k == K_SYMB || k == K_TYPE; }
+
+int variantOf(Kind k, const void *rec) { return hasPayload(k) ? int(getNum(fixedLayout(k).f[1], rec)) : 0; }
+
+const RecordRefs &refsOf(Kind k, int variant) {
+  static std::vector<RecordRefs> cache[K_COUNT];
+  std::vector<RecordRefs> &c = cache[k];
+  if (c.size() <= size_t(variant)) c.resize(size_t(variant) + 1);
+  RecordRefs &r = c[size_t(variant)];
+  if (!r.built) {
+    const Layout *ls[2] = {&fixedLayout(k), hasPayload(k) ? &payloadLayout(k, variant) : nullptr};
+    for (const Layout *l : ls)
+      for (int j = 0; l && j < l->n; j++) {
+        const Field &f = l->f[j];
+        if (f.store != S_WORD) continue;  // no pointer: never followed
+        if (isDownEdge(k, f)) r.down.push_back({f.off, f.kind, f.name});
+        if (isChain(k, f)) r.chain.push_back({f.off, f.kind, f.name});
+      }
+    r.built = true;
+  }
+  return r;
+}
+
+const RecordRefs &refsOf(Kind k, const void *rec) { return refsOf(k, variantOf(k, rec)); }
+
+void *refAt(const void *rec, uint16_t off) {
+  void *q;
+  memcpy(&q, static_cast<const char *>(rec) + off, sizeof q);
+  return q;
+}
+
 // Refuses a file whose down references or chains loop: every tool that walks
 // such a tree would recurse or loop without end.
 int checkCycles(Reader &r) {
@@ -323,13 +366,6 @@ int checkCycles(Reader &r) {
   }
   auto node = [&](Kind k, const void *rec) { return first[k] + size_t(recordId(k, rec)) - 1; };
   auto recAt = [&](Kind k, int i) { return static_cast<char *>(r.base[k]) + size_t(i) * recordSize(k); };
-  auto fieldsOf = [&](Kind k, const void *rec, auto visit) {
-    const Layout *ls[2] = {&fixedLayout(k), nullptr};
-    if (k == K_BFND || k == K_LLND || k == K_SYMB || k == K_TYPE)
-      ls[1] = &payloadLayout(k, int(getNum(fixedLayout(k).f[1], rec)));
-    for (const Layout *l : ls)
-      for (int j = 0; l && j < l->n; j++) visit(l->f[j]);
-  };
 
   // Down edges as adjacency lists.
   std::vector<size_t> start(total + 1, 0), to;
@@ -343,10 +379,8 @@ int checkCycles(Reader &r) {
         for (blob *l : {b->entry.Template.bl_ptr1.get(), b->entry.Template.bl_ptr2.get()})
           for (; l; l = l->next) edges.emplace_back(from, node(K_BFND, l->ref));
       }
-      fieldsOf(k, rec, [&](const Field &f) {
-        if (!isDownEdge(k, f)) return;
-        if (void *p = getPtr(f, rec)) edges.emplace_back(from, node(f.kind, p));
-      });
+      for (const RefField &f : refsOf(k, rec).down)
+        if (void *p = refAt(rec, f.off)) edges.emplace_back(from, node(f.kind, p));
     }
   for (auto &e : edges) start[e.first + 1]++;
   for (size_t i = 0; i < total; i++) start[i + 1] += start[i];
@@ -395,17 +429,16 @@ int checkCycles(Reader &r) {
   // Chains: each chain field (known by its place in the record) on its own
   // must reach an end. 0 unseen, 1 on the walk, 2 reaches an end.
   for (Kind k : kinds) {
+    if (k != K_SYMB && k != K_CMNT && k != K_BFND) continue;  // the kinds that have chains
     std::vector<uint16_t> offs;
     for (int i = 0; i < r.count[k]; i++)
-      fieldsOf(k, recAt(k, i), [&](const Field &f) {
-        if (isChain(k, f) && std::find(offs.begin(), offs.end(), f.off) == offs.end()) offs.push_back(f.off);
-      });
+      for (const RefField &f : refsOf(k, recAt(k, i)).chain)
+        if (std::find(offs.begin(), offs.end(), f.off) == offs.end()) offs.push_back(f.off);
     for (uint16_t off : offs) {
       auto step = [&](void *rec) {
         void *q = nullptr;
-        fieldsOf(k, rec, [&](const Field &f) {
-          if (f.off == off && isChain(k, f)) q = getPtr(f, rec);
-        });
+        for (const RefField &f : refsOf(k, rec).chain)
+          if (f.off == off) q = refAt(rec, f.off);
         return q;
       };
       std::fill(state.begin(), state.end(), 0);
@@ -420,9 +453,8 @@ int checkCycles(Reader &r) {
         }
         if (p && state[node(k, p)] == 1) {
           const char *name = "next";
-          fieldsOf(k, p, [&](const Field &f) {
-            if (f.off == off && isChain(k, f)) name = f.name;
-          });
+          for (const RefField &f : refsOf(k, p).chain)
+            if (f.off == off) name = f.name;
           fprintf(stderr, "readNodes: %s %d: its %s chain loops\n", kindName(k), recordId(k, p), name);
           return -2;
         }

@@ -157,6 +157,42 @@ void index_entry(int i) {
   }
 }
 
+// Address, shape and sizes of entry i from one registration.
+void fill_entry(int i, void *data, int type, int ndims, const int *lower, const int *upper,
+                const int *extents, long long nelems, int elsize, long long wire, int attributes,
+                int isDistributed) {
+  push_data &e = stack[i];
+  e.attributes = attributes;
+  e.isDistributed = isDistributed;
+  e.type = type;
+  e.ndims = ndims;
+  for (int k = 0; k < MAX_VAR_DIMS; k++) {
+    bool in = k < ndims;
+    e.lbounds[k] = in ? lower[k] : 0;
+    e.ubounds[k] = in ? upper[k] : 0;
+    e.dim_info[k] = in ? extents[k] : 0;
+  }
+  e.buf = data;
+  e.elsize = elsize;
+  e.nelems = (int)nelems;
+  e.sizeof_data = (int)nelems * elsize;
+  e.javabuflen = (int)wire;
+  hpf_desc_init(&descs[i], type, ndims, isDistributed, lower, upper);
+  e.desc = &descs[i];
+}
+
+// Entry i holds exactly what this registration would store.
+bool same_registration(int i, const void *data, int type, int ndims, const int *lower,
+                       const int *upper, int attributes, int isDistributed) {
+  const push_data &e = stack[i];
+  if (e.buf != data || e.type != type || e.ndims != ndims || e.attributes != attributes ||
+      e.isDistributed != isDistributed)
+    return false;
+  for (int k = 0; k < ndims; k++)
+    if (e.lbounds[k] != lower[k] || e.ubounds[k] != upper[k]) return false;
+  return true;
+}
+
 } // namespace
 
 int var_elsize(int type) {
@@ -216,23 +252,21 @@ int isModuleVar(int index) {
 int register_variable(int type, int *index, void *data, const char *name, size_t namelen,
                       int ndims, const char *scope, size_t scopelen, int attributes,
                       int isDistributed, const int *lower, const int *upper) {
+  // A repeat found by the literals' addresses needs no copy of the texts.
   int known = memo_find(name, namelen, scope, scopelen);
-  if (known >= 0) return known;
   char vname[VAR_NAME_SIZE], vscope[VAR_NAME_SIZE];
-  if (!cut_name(name, namelen, vname, sizeof vname) ||
-      !cut_name(scope, scopelen, vscope, sizeof vscope)) {
+  if (known >= 0) {
+    vname[0] = vscope[0] = '\0';
+  } else if (!cut_name(name, namelen, vname, sizeof vname) ||
+             !cut_name(scope, scopelen, vscope, sizeof vscope)) {
     fprintf(server_out(), "register_var: name or scope of %d characters or more refused\n",
             VAR_NAME_SIZE);
     return -1;
   }
-  int found = find_var(vscope, vname);
-  if (found >= 0) {
-    memo_keep(name, scope, found);
-    return found;
-  }
-
+  const char *nm = known >= 0 ? stack[known].name : vname;
+  const char *sc = known >= 0 ? stack[known].funcName : vscope;
   if (ndims < 0 || ndims > MAX_VAR_DIMS || (ndims > 0 && (!lower || !upper))) {
-    fprintf(server_out(), "register_var: %s in %s: rank %d refused\n", vname, vscope, ndims);
+    fprintf(server_out(), "register_var: %s in %s: rank %d refused\n", nm, sc, ndims);
     return -1;
   }
   long long nelems = 1;
@@ -247,8 +281,20 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
   int elsize = var_elsize(type);
   long long wire = nelems * var_wire_size(type);
   if (nelems > INT32_MAX || nelems * elsize > INT32_MAX || wire > INT32_MAX) {
-    fprintf(server_out(), "register_var: %s in %s: too large\n", vname, vscope);
+    fprintf(server_out(), "register_var: %s in %s: too large\n", nm, sc);
     return -1;
+  }
+  int found = known >= 0 ? known : find_var(vscope, vname);
+  if (found >= 0) {
+    // A name that a generated scope holds stays with that scope; a repeat
+    // of the same (scope, name) takes the variable's current address and
+    // shape, since automatic and allocated storage moves between calls.
+    if ((known >= 0 || strcasecmp(stack[found].funcName, vscope) == 0) &&
+        !same_registration(found, data, type, ndims, lower, upper, attributes, isDistributed))
+      fill_entry(found, data, type, ndims, lower, upper, extents, nelems, elsize, wire,
+                 attributes, isDistributed);
+    if (known < 0) memo_keep(name, scope, found);
+    return found;
   }
   if (max_push_id >= MAX_PUSH) {
     fprintf(server_out(), "register_var: table full (%d variables), %s in %s refused\n",
@@ -276,23 +322,26 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
       }
     }
   }
-  e.attributes = attributes;
-  e.isDistributed = isDistributed;
-  e.type = type;
-  e.ndims = ndims;
-  for (int k = 0; k < ndims; k++) {
-    e.lbounds[k] = lower[k];
-    e.ubounds[k] = upper[k];
-    e.dim_info[k] = extents[k];
-  }
-  e.buf = data;
-  e.elsize = elsize;
-  e.nelems = (int)nelems;
-  e.sizeof_data = (int)nelems * elsize;
-  e.javabuflen = (int)wire;
-  hpf_desc_init(&descs[i], type, ndims, isDistributed, lower, upper);
-  e.desc = &descs[i];
+  fill_entry(i, data, type, ndims, lower, upper, extents, nelems, elsize, wire, attributes,
+             isDistributed);
   return i;
+}
+
+int register_fortran(int type, int *index, void *data, const char *name, int ndims,
+                     const char *scope, int attributes, int isDistributed, va_list ap) {
+  // Bounds are present exactly when the rank is positive.
+  const int *lower = nullptr, *upper = nullptr;
+  if (ndims > 0) {
+    lower = va_arg(ap, const int *);
+    upper = va_arg(ap, const int *);
+  }
+  // The hidden lengths follow in argument order: a CHARACTER variable's own
+  // length comes first, before those of name and scope.
+  if (type == TYPE_CHAR) (void)va_arg(ap, size_t);
+  size_t namelen = va_arg(ap, size_t);
+  size_t scopelen = va_arg(ap, size_t);
+  return register_variable(type, index, data, name, namelen, ndims, scope, scopelen, attributes,
+                           isDistributed, lower, upper);
 }
 
 // Variadic, so that the 8- and 10-argument forms both arrive safely: the
@@ -305,16 +354,6 @@ extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void 
   va_start(ap, scope);
   int *attributes = va_arg(ap, int *);
   int *isDistributed = va_arg(ap, int *);
-  // Bounds are present exactly when the rank is positive; the hidden
-  // lengths follow them.
-  const int *lower = nullptr, *upper = nullptr;
-  if (*ndims > 0) {
-    lower = va_arg(ap, const int *);
-    upper = va_arg(ap, const int *);
-  }
-  size_t namelen = va_arg(ap, size_t);
-  size_t scopelen = va_arg(ap, size_t);
+  register_fortran(*type, index, data, name, *ndims, scope, *attributes, *isDistributed, ap);
   va_end(ap);
-  register_variable(*type, index, data, name, namelen, *ndims, scope, scopelen, *attributes,
-                    *isDistributed, lower, upper);
 }

@@ -295,7 +295,7 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       expect_ok(c, "break");
       printf("breakpoint at line %d\n", line);
     } else if (cmd == "pause") {
-      c.put_int(STEER_PAUSE);
+      c.request(STEER_PAUSE);
       expect_ok(c, cmd);
       printf("paused\n");
     } else if (cmd == "step" || cmd == "resume") {

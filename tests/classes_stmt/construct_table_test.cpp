@@ -150,6 +150,23 @@ const Row kFortran[] = {
        c.add(new SgInputOutputStmt(PRINT_STMT, *new SgExpression(STAR_EXPR), *list({step})));
      },
      "(a(j), j = 1,n)"},
+    {"declarations: a typed variable and a named constant",
+     [](Ctx &c) {
+       SgSymbol *k = var(c, "k"), *m = var(c, "m");
+       SgStatement *d = new SgVarDeclStmt(*ref(k), *SgTypeInt());
+       c.unit->insertStmtAfter(*d, *c.unit);
+       SgStatement *p = new SgParameterStmt(*ref(m), *num(4));
+       d->insertStmtAfter(*p, *c.unit);
+       c.add(set(ref(k), &(*ref(m) * *num(2))));
+     },
+     "parameter (m = 4)"},
+    {"where statement",
+     [](Ctx &c) {
+       SgSymbol *a = realArray(c, "a", 10);
+       auto whole = [&] { return new SgExpression(ARRAY_REF_EXPR, nullptr, nullptr, a); };
+       c.add(new SgWhereStmt(*gt(whole(), num(0)), *set(whole(), num(0))));
+     },
+     nullptr},
     {"cycle, exit, return and stop",
      [](Ctx &c) {
        SgSymbol *i = var(c, "i");
@@ -283,6 +300,11 @@ const CRow kC[] = {
        return new SgForStmt(*new SgExpression(ASSIGN_OP_EXPR, ref(x), num(0), nullptr), *ref(x) < *ref(y),
                             *new SgExpression(PLUSPLUS_OP_EXPR, ref(x), nullptr, nullptr),
                             *new SgCExpStmt(*ref(z), *ref(z) * *ref(x)));
+     },
+     nullptr},
+    {"do while with a break", [](SgSymbol *x, SgSymbol *y, SgSymbol *) {
+       SgStatement *brk = new SgIfStmt(*ref(x) > *ref(y), *new SgBreakStmt());
+       return new SgDoWhileStmt(*ref(x) < *num(9), *brk);
      },
      nullptr},
 };

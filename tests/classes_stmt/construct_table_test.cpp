@@ -167,6 +167,43 @@ const Row kFortran[] = {
        c.add(new SgWhereStmt(*gt(whole(), num(0)), *set(whole(), num(0))));
      },
      nullptr},
+    {"function calls, keyword argument and external",
+     [](Ctx &c) {
+       SgSymbol *x = var(c, "x"), *y = var(c, "y");
+       SgSymbol *f = new SgSymbol(FUNCTION_SYMB, "fext", c.unit), *m = new SgSymbol(FUNCTION_SYMB, "max", c.unit);
+       // the list constructor keeps no entities: they are appended
+       SgVarListDeclStmt *ext = new SgVarListDeclStmt(EXTERNAL_STMT, *ref(f));
+       ext->appendSymbol(*f);
+       c.unit->insertStmtAfter(*ext, *c.unit);
+       c.add(set(ref(x), new SgFunctionCallExp(*f, *list({ref(y), num(2)}))));
+       c.add(set(ref(y), new SgFunctionCallExp(*m, *list({ref(x), ref(y)}))));
+       SgSymbol *a = realArray(c, "a", 4), *n = var(c, "n"), *sz = new SgSymbol(FUNCTION_SYMB, "size", c.unit);
+       SgExpression *whole = new SgExpression(ARRAY_REF_EXPR, nullptr, nullptr, a);
+       c.add(set(ref(n), new SgFunctionCallExp(*sz, *list({whole, new SgKeywordArgExp("dim", *num(1))}))));
+     },
+     "external fext"},
+    {"open and close",
+     [](Ctx &c) {
+       SgExpression *spec = list({new SgKeywordArgExp("unit", *num(10)),
+                                  new SgKeywordArgExp("file", *new SgValueExp("t.dat"))});
+       c.add(new SgIOControlStmt(OPEN_STMT, *spec));
+       c.add(new SgIOControlStmt(CLOSE_STMT, *list({new SgKeywordArgExp("unit", *num(10))})));
+     },
+     nullptr},
+    {"save and implicit none",
+     [](Ctx &c) {
+       SgStatement *none = new SgStatement(IMPLICIT_STMT);
+       c.unit->insertStmtAfter(*none, *c.unit);
+       SgSymbol *x = var(c, "x");
+       x->thesymb->type = GetAtomicType(TYPE_FLOAT);
+       SgStatement *d = new SgVarDeclStmt(*ref(x), *SgTypeFloat());
+       none->insertStmtAfter(*d, *c.unit);
+       SgVarListDeclStmt *sv = new SgVarListDeclStmt(SAVE_STMT, *ref(x));
+       sv->appendSymbol(*x);
+       d->insertStmtAfter(*sv, *c.unit);
+       c.add(set(ref(x), num(1)));
+     },
+     "implicit none"},
     {"cycle, exit, return and stop",
      [](Ctx &c) {
        SgSymbol *i = var(c, "i");

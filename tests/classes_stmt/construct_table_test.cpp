@@ -339,6 +339,16 @@ const CRow kC[] = {
                             *new SgCExpStmt(*ref(z), *ref(z) * *ref(x)));
      },
      nullptr},
+    {"return of an expression", [](SgSymbol *x, SgSymbol *y, SgSymbol *z) {
+       return new SgReturnStmt(*ref(x) * (*ref(y) - *ref(z)));
+     },
+     "x * (y - z)"},
+    {"compound assignment and address", [](SgSymbol *x, SgSymbol *y, SgSymbol *) {
+       SgStatement *inc = new SgCExpStmt(*ref(x) += *ref(y));
+       threadEnd(inc->thebif)->thread = (new SgCExpStmt(SgDerefOp(SgAddrOp(*ref(y))), *num(4)))->thebif;
+       return inc;
+     },
+     nullptr},
     {"do while with a break", [](SgSymbol *x, SgSymbol *y, SgSymbol *) {
        SgStatement *brk = new SgIfStmt(*ref(x) > *ref(y), *new SgBreakStmt());
        return new SgDoWhileStmt(*ref(x) < *num(9), *brk);
@@ -355,7 +365,8 @@ TEST(ConstructTable, CConstructsPrintAndCompile) {
              *z = new SgSymbol(VARIABLE_SYMB, "z", g);
     SgStatement *s = r.build(x, y, z);
     g->insertStmtAfter(*s, *g);
-    std::string stmt = UnparseBifToBuf(s->thebif);
+    std::string stmt;
+    for (bfnd *b = s->thebif; b; b = getNodeAfterInTree(b)) stmt += UnparseBifToBuf(b);
     if (r.expect) {
       EXPECT_NE(stmt.find(r.expect), std::string::npos) << stmt;
     }

@@ -37,7 +37,7 @@ enum {
   AGREE_NS = 50 * 1000 * 1000  // aimed time between two agreements on a pause
 };
 
-static_assert(STEER_REFUSED == CLIENT_REFUSED, "one refusal code");
+static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
 
 bool started = false;
 bool stepping = false;  // stop at the next hook

@@ -228,6 +228,19 @@ const Row kFortran[] = {
                             *ref(ierr)));
      },
      "allocate(b(10), stat=ierr)"},
+    {"derived type and a variable of it",
+     [](Ctx &c) {
+       SgSymbol *tn = new SgSymbol(MISC_507_SYMB, "point", c.unit);
+       SgSymbol *fx = new SgSymbol(FIELD_SYMB, "px", c.unit);
+       SgStatement *field = new SgVarDeclStmt(*ref(fx), *SgTypeFloat());
+       SgStatement *st = new SgStructureDeclStmt(*tn, *new SgAttributeExp(PUBLIC_ATTR_EXPR), *field);
+       st->thebif->entry.Template.ll_ptr1 = nullptr;  // no attributes in a main program
+       c.unit->insertStmtAfter(*st, *c.unit);
+       SgSymbol *pt = var(c, "pt");
+       SgStatement *d = new SgVarDeclStmt(*ref(pt), *new SgDerivedType(*tn));
+       st->lastNodeOfStmt()->insertStmtAfter(*d, *c.unit);
+     },
+     "type (point)"},
     {"cycle, exit, return and stop",
      [](Ctx &c) {
        SgSymbol *i = var(c, "i");

@@ -386,6 +386,12 @@ const CRow kC[] = {
        return inc;
      },
      nullptr},
+    {"switch with a case and a break", [](SgSymbol *x, SgSymbol *y, SgSymbol *) {
+       SgStatement *body = new SgCExpStmt(*ref(y), *num(1));
+       threadEnd(body->thebif)->thread = (new SgBreakStmt())->thebif;
+       return new SgSwitchStmt(*ref(x), *new SgCaseOptionStmt(*num(1), *body));
+     },
+     nullptr},
     {"do while with a break", [](SgSymbol *x, SgSymbol *y, SgSymbol *) {
        SgStatement *brk = new SgIfStmt(*ref(x) > *ref(y), *new SgBreakStmt());
        return new SgDoWhileStmt(*ref(x) < *num(9), *brk);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "instrument.h"
 
@@ -44,10 +45,29 @@ const char *unitName(SgStatement *h) {
   return n && n->identifier() ? n->identifier() : "";
 }
 
-SgSymbol *chainTail(SgSymbol *s) {
-  SgSymbol *last = s;
-  for (; s; s = s->next()) last = s;
+symb *chainTail(symb *s) {
+  symb *last = s;
+  for (; s; s = s->thread) last = s;
   return last;
+}
+
+// s in lower case, into out (kept by the caller, so that a walk over many
+// names allocates nothing).
+const std::string &lowerCase(const char *s, std::string &out) {
+  out.assign(s);
+  for (char &c : out)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return out;
+}
+
+// The names of the unit's own symbols, in lower case: a name is in the unit's
+// scope when it is in this set.
+std::unordered_set<std::string> namesInScope(SgProgHedrStmt *h) {
+  std::unordered_set<std::string> names;
+  std::string l;
+  for (SgSymbol *sy = h->firstSymbolInScope(); sy; sy = sy->nextInScope())
+    if (sy->identifier()) names.insert(lowerCase(sy->identifier(), l));
+  return names;
 }
 
 }  // namespace
@@ -115,8 +135,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(s);
   const char *name = unitName(s);
   // Symbols made from here on are never candidates.
-  SgSymbol *first = h->firstSymbolInScope();
-  SgSymbol *last = chainTail(first);
+  SgSymbol *firstHandle = h->firstSymbolInScope();
+  symb *first = firstHandle ? firstHandle->thesymb : nullptr;
+  symb *last = chainTail(first);
   printf("symbol:%s", name);
   printf(" which is a subroutine.\n");
   SgStatement *e = find_first_exec_stmt(s);
@@ -132,11 +153,18 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     fprintf(stderr, "indent: more than %d units; %s is not recorded\n", MAX_FUNCS, name);
   }
   SgStatement *ecp = e->controlParent();
-  for (SgSymbol *sy = first; sy; sy = sy->next()) {
-    const char *id = sy->identifier() ? sy->identifier() : "";
+  // The walk follows the records, and makes a handle only for a symbol
+  // that is registered: it passes every later symbol of the file.
+  std::unordered_set<std::string> inScope = namesInScope(h);
+  std::string key;
+  for (symb *p = first; p; p = p->thread) {
+    const char *id = p->ident ? p->ident : "";
     // Another unit's symbol of the same name belongs to that unit.
-    bool mine = h->isSymbolNameInScope(id) && (!isUnitHeader(sy->scope()) || sy->scope() == s);
+    bfnd *sc = p->scope;
+    bool otherUnit = sc && sc != s->thebif && isUnitHeader(BfndMapping(sc));
+    bool mine = !otherUnit && inScope.count(lowerCase(id, key)) > 0;
     if (mine) {
+      SgSymbol *sy = SymbMapping(p);
       printf("I am registring : %s variant = %d\n", id, sy->variant());
       int code = sy->variant() == VARIABLE_SYMB ? give_type_symbol(sy->type()) : REG_TYPE_NONE;
       if (code != REG_TYPE_NONE) {
@@ -158,7 +186,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
         e->insertStmtBefore(*conf, *ecp);
       }
     }
-    if (sy == last) break;
+    if (p == last) break;
   }
   if (strstr(name, "filter_")) {
     SgCallStmt *info = newCall("send_filter_reg_info");

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "instrument.h"
+#include "tb_records.h"
 
 festmts funcs[MAX_FUNCS];
 int nextf = 0;
@@ -45,10 +46,21 @@ const char *unitName(SgStatement *h) {
   return n && n->identifier() ? n->identifier() : "";
 }
 
+// The end of the symbol chain that s is on. New symbols go to the end of the
+// current file's chain, so the walk starts from its last symbol; should that
+// be on another chain, the end found is never met and the caller's walk
+// simply runs to the end of its own chain, as from s.
 symb *chainTail(symb *s) {
-  symb *last = s;
-  for (; s; s = s->thread) last = s;
+  if (!s) return nullptr;
+  file_obj *f = pointer_on_file_proj;
+  symb *last = f && f->cur_symb ? f->cur_symb : s;
+  while (last->thread) last = last->thread;
   return last;
+}
+
+bool isUnitHeaderRecord(const bfnd *b) {
+  int v = b->variant;
+  return v == PROG_HEDR_STMT || v == PROC_HEDR_STMT || v == FUNC_HEDR_STMT || v == PROS_HEDR_STMT;
 }
 
 // s in lower case, into out (kept by the caller, so that a walk over many
@@ -158,10 +170,10 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   std::unordered_set<std::string> inScope = namesInScope(h);
   std::string key;
   for (symb *p = first; p; p = p->thread) {
-    const char *id = p->ident ? p->ident : "";
     // Another unit's symbol of the same name belongs to that unit.
     bfnd *sc = p->scope;
-    bool otherUnit = sc && sc != s->thebif && isUnitHeader(BfndMapping(sc));
+    bool otherUnit = sc && sc != s->thebif && isUnitHeaderRecord(sc);
+    const char *id = p->ident ? p->ident : "";
     bool mine = !otherUnit && inScope.count(lowerCase(id, key)) > 0;
     if (mine) {
       SgSymbol *sy = SymbMapping(p);

@@ -26,6 +26,7 @@ if [ "$mode" = later ]; then
   grep -q 'hpf_start_server' instrumented_main.hpf || fail "no start-up call in the main program"
   grep -qi 'LOCAL_a' instrumented_main.hpf || fail "no serial copy of a"
   grep -qi 'lbound' instrumented_main.hpf || fail "arrays registered without bounds"
+  grep -q '"chain"//char(0)' instrumented_main.hpf || fail "unit names not NUL-terminated"
 else
   grep -q 'use hpf_batch_calls' instrumented_sub.hpf || fail "the call set's module is not used"
   grep -qi '__DISTR_a__' instrumented_main.hpf || fail "no shadow of a"
@@ -33,16 +34,6 @@ fi
 grep -qi 'implicit none' instrumented_main.hpf || fail "IMPLICIT NONE was lost"
 cat instrumented_main.hpf instrumented_sub.hpf >sources.log
 pghpf -o chainprog instrumented_*.hpf "${link[@]}" >pghpf.log 2>&1 || fail "pghpf failed"
-if [ "$mode" = later ]; then
-  # The newer call set names units and files by "text\0" literals, which
-  # must reach the run time as NUL-terminated texts.
-  printf 'program lit\n  print *, len("ab\\0")\nend program lit\n' >lit.f90
-  pghpf -o lit lit.f90 >>pghpf.log 2>&1 || fail "pghpf failed on a literal"
-  if [ "$(./lit | tr -d ' ')" != 3 ]; then
-    echo "chain_run $mode: skipped: pghpf reads \"text\\0\" literally"
-    exit 77
-  fi
-fi
 
 start_ptserver chain.list.prj
 # Lines of the main program: the first CALL, the second CALL.

@@ -69,8 +69,8 @@ void InsertFCallNode(SgStatement *s, int wfunction, int how) {
   SgStatement *unit = find_outermost_scope(s);
   SgCallStmt *call = new SgCallStmt(*callee);
   call->addArg(*new SgValueExp(line));
-  call->addArg(*makeLiteral(unit && unit->symbol() ? unit->symbol()->identifier() : "", unit));
-  call->addArg(*makeLiteral(parcurFileName ? parcurFileName : "", unit));
+  call->addArg(*makeNulLiteral(unit && unit->symbol() ? unit->symbol()->identifier() : "", unit));
+  call->addArg(*makeNulLiteral(parcurFileName ? parcurFileName : "", unit));
   SgStatement *cp = s->controlParent();
   if (how == 0)
     s->insertStmtBefore(*call, *cp);
@@ -94,9 +94,11 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   hpf_server_symb = new SgVariableSymb("hpf_server", *header);
   jmp_symb = new SgVariableSymb("setjmp", *header);
 
-  SgExpression *U = makeLiteral(uname ? uname : "", header);
+  SgExpression *U = makeNulLiteral(uname ? uname : "", header);
   int k = 0;
   SgStatement *cpE = E->controlParent();
+  SgStatement *firstCall = nullptr;
+  SgExprListExp *ids = nullptr;  // the id variables, declared for IMPLICIT NONE
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
     std::vector<SgSymbol *> syms;
     if (t->variant() == VAR_DECL_STMT) {
@@ -116,18 +118,26 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       const char *name = S->identifier();
       bool local = strstr(name, "LOCAL_") != nullptr;
       int attr = S->attributes();
+      int ndims = local ? findNdimsForLocal(S) : symb_ndims(S);
       SgCallStmt *call = new SgCallStmt(*register_var_symb);
       call->addArg(*new SgValueExp(T));
       char idname[32];
       snprintf(idname, sizeof idname, "ind_%d", k++);
-      call->addArg(*new SgVarRefExp(*new SgVariableSymb(idname, *header)));
+      SgVariableSymb *id = new SgVariableSymb(idname, *header);
+      call->addArg(*new SgVarRefExp(*id));
+      SgExprListExp *cell = new SgExprListExp(*new SgVarRefExp(*id));
+      if (ids)
+        ids->append(*cell);
+      else
+        ids = cell;
       call->addArg(*new SgVarRefExp(*S));
-      call->addArg(*makeLiteral(name, header));
-      call->addArg(*new SgValueExp(local ? findNdimsForLocal(S) : symb_ndims(S)));
+      call->addArg(*makeNulLiteral(name, header));
+      call->addArg(*new SgValueExp(ndims));
       call->addArg(*U);
       call->addArg(*new SgValueExp(attr));
       call->addArg(*new SgValueExp((attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT)) ? 1 : 0));
-      if ((attr & ATTR_ARRAY_BIT) || local) {
+      // The run time reads bounds whenever the rank is positive.
+      if ((attr & ATTR_ARRAY_BIT) || local || ndims > 0) {
         const char *b = local && strlen(name) > 6 ? name + 6 : name;
         SgVariableSymb *B = new SgVariableSymb(b, *header);
         SgFunctionCallExp *lb = new SgFunctionCallExp(*new SgVariableSymb("lbound", *header));
@@ -137,8 +147,15 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
         call->addArg(*lb);
         call->addArg(*ub);
       }
+      // A serial copy is allocated like its array before it is registered.
+      if (local && ndims > 0) call->addComment(allocateLine(S, header).c_str());
       E->insertStmtBefore(*call, *cpE);
+      if (!firstCall) firstCall = call;
     }
+  }
+  if (firstCall) {
+    SgVarDeclStmt *decl = new SgVarDeclStmt(*ids, *new SgType(TYPE_INT));
+    firstCall->insertStmtBefore(*decl, *cpE);
   }
 
   SgStatement *P = header->lastExecutable();

@@ -56,6 +56,42 @@ hooks() {
   [ "$got" = "$* " ] || fail "hooks of $log: got $got; expected $*"
 }
 
+
+# vexpo_run FIRST... -- SECOND...: morvash on 2 processes; the client commands
+# FIRST bring ndelay from 6000000 to 300 after its default is set, SECOND to
+# 0 for the third phase; the fields and the printed sums are then checked.
+vexpo_run() {
+  local first=() second=()
+  while [ "$1" != -- ]; do first+=("$1"); shift; done
+  shift
+  second=("$@")
+  start_ptserver "$bin/vexpo.prj"
+  port=$(free_port)
+  start 2 prog.log "$bin/morvash" "$port" 127.0.0.1 "$ptport"
+  client break 46 resume get ndelay "${first[@]}" break 117 resume get k get sigma \
+    "${second[@]}" break 125 resume get timei get c get resulti resume >client.log 2>&1 ||
+    fail "client failed"
+  wait "$prog" || fail "program failed"
+  want client.log "^ndelay type 551 = 6000000$"
+  want client.log "^k type 551 = 40$"
+  want client.log "^timei type 553 = 140$"
+  want client.log "^resulti type 553 = 1$"
+  python3 - <<'PY' || fail "sums or fields"
+import math, re
+log = open("client.log").read()
+sigma = float(re.search(r"^sigma type 553 = (.*)$", log, re.M).group(1))
+assert abs(sigma - 25.0) < 1e-9, sigma
+c = [float(v) for v in re.search(r"^c type 553 \(100\) = (.*)$", log, re.M).group(1).split()]
+want = [0.01 * math.sin(40 + i * 0.314) for i in range(1, 101)]
+assert all(abs(g - w) <= 1e-9 * abs(w) + 1e-14 for g, w in zip(c, want)), "c"
+s = 1.0 + sum(math.sqrt(2.34 + 1.34 * i) / math.sqrt(3.45 * i - 1.34) for i in range(1, 301))
+sums = [float(v) for v in re.findall(r"^ +([0-9.E+-]+) *$", open("prog.log").read(), re.M)]
+assert len(sums) == 2 * 140, len(sums)
+assert sums.count(1.0) == 2 * 101, sums
+assert all(abs(v - s) < 1e-9 * s for v in sums if v != 1.0), (s, sums[:4])
+PY
+}
+
 case $case_name in
 laplace)
   # The two-argument start-up needs the parse-tree server's port setting.
@@ -65,7 +101,7 @@ laplace)
   set -e
   [ "$status" != 0 ] || fail "start-up without HPF_PTSERVER_PORT ended with status 0"
   want noport.log "HPF_PTSERVER_PORT is not set"
-  start_ptserver "$bin/laplace.tables"
+  start_ptserver "$bin/laplace.prj"
   export HPF_PTSERVER_PORT=$ptport
   for np in 1 3; do
     run $np l$np.log "$bin/laplace" "$(free_port)"
@@ -80,7 +116,7 @@ laplace)
 laplace_steered)
   # Stopped after epsilon is set: a looser tolerance ends the relaxation
   # early; the borders stay 0 and the result is gathered from 3 processes.
-  start_ptserver "$bin/laplace.tables"
+  start_ptserver "$bin/laplace.prj"
   export HPF_PTSERVER_PORT=$ptport
   port=$(free_port)
   start 3 prog.log "$bin/laplace" "$port"
@@ -115,7 +151,7 @@ PY
 gauss)
   # pellick on 3 processes, steered: offset moved before the fields are
   # computed; every gathered field at the end follows the formulas with it.
-  start_ptserver "$bin/gauss.tables"
+  start_ptserver "$bin/gauss3d.prj"
   port=$(free_port)
   start 3 prog.log "$bin/pellick" "$port" 127.0.0.1 "$ptport"
   client where break 34 resume get offset set offset 7.5 >client.log 2>&1 || fail "client failed"
@@ -133,12 +169,14 @@ gauss)
   want client.log "^asize type 551 = 25$"
   python3 "$here/gauss_check.py" pellick client.log || fail "fields of pellick"
   # saffrel alone and on 3 processes; dornby on 2, stopped at its end.
+  start_ptserver "$bin/gauss2d.prj"
   for np in 1 3; do
     run $np s$np.log "$bin/saffrel" "$(free_port)" 127.0.0.1 "$ptport"
     for l in $(seq 1 19); do
       [ "$(count s$np.log "^ l  *$l$")" = $np ] || fail "saffrel on $np: line l $l"
     done
   done
+  start_ptserver "$bin/new_gauss2d.prj"
   port=$(free_port)
   start 2 dornby.log "$bin/dornby" "$port" 127.0.0.1 "$ptport"
   client break 67 resume get k get sigma get timei get a get b get c resume >dclient.log 2>&1 ||
@@ -173,36 +211,22 @@ oldserver)
 vexpo)
   # morvash on 2 processes: the delay is steered down after its default is
   # set, and to 0 for the third phase; the printed sums follow ndelay.
-  start_ptserver "$bin/gauss.tables"
-  port=$(free_port)
-  start 2 prog.log "$bin/morvash" "$port" 127.0.0.1 "$ptport"
-  client break 46 resume get ndelay set ndelay 300 break 117 resume get k get sigma \
-    set ndelay 0 break 125 resume get timei get c get resulti resume >client.log 2>&1 ||
-    fail "client failed"
-  wait "$prog" || fail "program failed"
-  want client.log "^ndelay type 551 = 6000000$"
-  want client.log "^k type 551 = 40$"
-  want client.log "^timei type 553 = 140$"
-  want client.log "^resulti type 553 = 1$"
-  python3 - <<'PY' || fail "sums or fields"
-import math, re
-log = open("client.log").read()
-sigma = float(re.search(r"^sigma type 553 = (.*)$", log, re.M).group(1))
-assert abs(sigma - 25.0) < 1e-9, sigma
-c = [float(v) for v in re.search(r"^c type 553 \(100\) = (.*)$", log, re.M).group(1).split()]
-want = [0.01 * math.sin(40 + i * 0.314) for i in range(1, 101)]
-assert all(abs(g - w) <= 1e-9 * abs(w) + 1e-14 for g, w in zip(c, want)), "c"
-s = 1.0 + sum(math.sqrt(2.34 + 1.34 * i) / math.sqrt(3.45 * i - 1.34) for i in range(1, 301))
-sums = [float(v) for v in re.findall(r"^ +([0-9.E+-]+) *$", open("prog.log").read(), re.M)]
-assert len(sums) == 2 * 140, len(sums)
-assert sums.count(1.0) == 2 * 101, sums
-assert all(abs(v - s) < 1e-9 * s for v in sums if v != 1.0), (s, sums[:4])
-PY
+  vexpo_run set ndelay 300 -- set ndelay 0
+  ;;
+typed)
+  # morvash on 2 processes, steered by typed statements: they change ndelay
+  # as vexpo's settings do, and the printed sums follow it.
+  cp "$here/../../demos/vexpo/vexpo.hpf" .
+  "$bin/glenpar" vexpo.hpf >glenpar.log 2>&1 || fail "glenpar vexpo.hpf"
+  export HPF_PROGRAM_DEP=$work/vexpo.dep PATH=$bin:$PATH
+  vexpo_run eval $'ndelay = ndelay / 20000\n' get ndelay -- eval $'ndelay = ndelay - 300\n'
+  [ "$(count client.log '^eval -1 0$')" = 2 ] || fail "the typed statements did not both run"
+  want client.log "^ndelay type 551 = 300$"
   ;;
 halvor)
   # halvor's own main program, alone and on 3 processes, stepped through its
   # 24 hooks: its grid starts as zeros, so one sweep ends the relaxation.
-  start_ptserver "$bin/halvor.tables"
+  start_ptserver "$bin/halvor.prj"
   export HPF_PTSERVER_PORT=$ptport
   for np in 1 3; do
     port=$(free_port)
@@ -228,7 +252,7 @@ halvor_other)
   # program's first hooks, the whole of Init and two sweeps, then from a
   # breakpoint behind the loop to its end. Init's SAVEd distributed tempx
   # starts as zeros and ends as the grid.
-  start_ptserver "$bin/halvor_other.tables"
+  start_ptserver "$bin/halvor_other.prj"
   export HPF_PTSERVER_PORT=$ptport
   init_fill=""
   for _ in 1 2 3 4; do init_fill+="20 21 22 23 21 22 23 21 22 23 21 22 23 24 "; done

@@ -1,10 +1,14 @@
 // XDR primitives and front-end messages, byte for byte.
 #include "wire_fixture.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #include "nodecodes.h"
+#include "xdr_element.h"
 
 TEST_F(WireTest, PrimitivesEncodeAndDecode) {
   struct {
@@ -109,6 +113,56 @@ TEST_F(WireTest, VariableDataPerTypeCode) {
     EXPECT_EQ(std::string((char *)c.data, c.size), before) << name << " decodes back";
   }
   EXPECT_TRUE(srv_open());
+}
+
+// Long arrays of every element kind: the same bytes as one XDR item per
+// element, and back; a GET sends RegistrationInfo and VariableData together.
+TEST_F(WireTest, ArraysCodeAsOneItemPerElement) {
+  const int n = 1000;
+  std::vector<int32_t> ints(n);
+  std::vector<float> floats(n);
+  std::vector<double> doubles(n);
+  std::vector<int64_t> longs(n);
+  std::vector<int16_t> shorts(n);
+  std::vector<int8_t> bytes(n);
+  for (int k = 0; k < n; k++) {
+    ints[k] = k * 2654435761u;
+    floats[k] = k * -0.37f;
+    doubles[k] = k * 1e-3 - 1e9;
+    longs[k] = (int64_t)k * -987654321987LL;
+    shorts[k] = (int16_t)(k * 977);
+    bytes[k] = (int8_t)(k * 7);
+  }
+  struct Case {
+    int type;
+    void *data;
+    size_t elsize;
+    XdrElementKind kind;
+  } cases[] = {{TYPE_INT, ints.data(), 4, XDR_ELEM_INT},         {TYPE_FLOAT, floats.data(), 4, XDR_ELEM_FLOAT},
+               {TYPE_DOUBLE, doubles.data(), 8, XDR_ELEM_DOUBLE}, {TYPE_LONG, longs.data(), 8, XDR_ELEM_HYPER},
+               {TYPE_SHORT, shorts.data(), 2, XDR_ELEM_SHORT},   {TYPE_BYTE, bytes.data(), 1, XDR_ELEM_BYTE}};
+  for (Case &c : cases) {
+    std::string name = "big" + std::to_string(c.type);
+    int i = reg(c.type, c.data, name.c_str(), "S", {1}, {n});
+    std::string want(stack[i].javabuflen, '\0');
+    XDR x;
+    xdrmem_create(&x, &want[0], (unsigned)want.size(), XDR_ENCODE);
+    for (int k = 0; k < n; k++)
+      ASSERT_TRUE(xdr_element_kind(&x, c.kind, static_cast<char *>(c.data) + k * c.elsize));
+    xdr_destroy(&x);
+
+    ASSERT_EQ(send_registered_data(name.c_str(), i, srv), 0);
+    size_t info = 24 + ((name.size() + 3) & ~size_t(3));  // RegistrationInfo of rank 1
+    std::string got = sent();
+    ASSERT_EQ(got.size(), info + want.size()) << name;
+    EXPECT_EQ(got.substr(info), want) << name;
+
+    std::string before((char *)c.data, n * c.elsize);
+    memset(c.data, 0x5A, n * c.elsize);
+    feed(want);
+    ASSERT_EQ(recv_data_(i, srv), 0) << name;
+    EXPECT_EQ(std::string((char *)c.data, n * c.elsize), before) << name << " decodes back";
+  }
 }
 
 TEST_F(WireTest, EmptyDimensionSendsNoData) {
@@ -232,4 +286,51 @@ TEST_F(WireTest, OverlongTextIsNotSent) {
   EXPECT_EQ(sent(), "");
   std::string fits(WIRE_MAX_STRING, 't');
   EXPECT_EQ(send_String(srv, fits.c_str()), 0);
+}
+
+// With a deadline, a silent, trickling or never-reading peer costs the
+// deadline and no more; without one, transfers block as before.
+TEST_F(WireTest, DeadlineBoundsSilentTricklingAndNeverReadingPeers) {
+  auto ms_since = [](std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t)
+        .count();
+  };
+  char buf[8];
+  auto t = std::chrono::steady_clock::now();
+  wire_set_deadline(200);
+  EXPECT_EQ(recv_raw_data(srv, buf, 4), -1);
+  EXPECT_EQ(errno, ETIMEDOUT);
+  EXPECT_TRUE(wire_deadline_passed());
+  EXPECT_GE(ms_since(t), 190);
+  EXPECT_LT(ms_since(t), 2000);
+
+  std::thread trickle([&] {
+    for (int k = 0; k < 8; k++) {
+      if (write(fe, "x", 1) != 1) break;
+      usleep(100000);
+    }
+  });
+  t = std::chrono::steady_clock::now();
+  wire_set_deadline(300);
+  EXPECT_EQ(recv_raw_data(srv, buf, 8), -1) << "a byte now and then does not extend the deadline";
+  EXPECT_LT(ms_since(t), 2000);
+  trickle.join();
+
+  std::vector<char> big(16 << 20);
+  t = std::chrono::steady_clock::now();
+  wire_set_deadline(200);
+  EXPECT_EQ(send_raw_data(srv, big.data(), (int)big.size()), -1);
+  EXPECT_LT(ms_since(t), 2000);
+
+  wire_set_deadline(0);
+  EXPECT_FALSE(wire_deadline_passed());
+  char rest[64];  // what is left of the trickle
+  while (recv(srv, rest, sizeof rest, MSG_DONTWAIT) > 0) {
+  }
+  std::thread late([&] {
+    usleep(100000);
+    EXPECT_EQ(write(fe, "efgh", 4), 4);
+  });
+  EXPECT_EQ(recv_raw_data(srv, buf, 4), 4) << "without a deadline a receive waits";
+  late.join();
 }

@@ -3,6 +3,8 @@
 #ifndef HPF_VARROW_H
 #define HPF_VARROW_H
 
+#include <string>
+
 #include "sg.h"
 #include "server_tables.h"
 
@@ -74,6 +76,9 @@ SgStatement *whereDeclared(SgSymbol *x, SgStatement *start);
 // ------------------------------------------------------ module builder
 
 int isDecl(SgStatement *chld);
+// The unparser's fixed-form continuation ("\n     +") as free-form
+// continuation, for text compiled free form.
+std::string freeFormContinuation(const std::string &text);
 // Module text for the first unit of file; the caller frees it with free().
 char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **moduleNames);
 

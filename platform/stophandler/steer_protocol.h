@@ -9,7 +9,8 @@
 //   BREAK int line      -> int 0
 //   STEP, RESUME        -> int 0, and the program runs on
 //   EVAL text statements-> int kind, int status (-1: ran, with the routine's
-//                          status; -2: the build failed, with its status)
+//                          status; -2: refused, with the compiler's status
+//                          or -1), text reason (empty when it ran)
 #ifndef STEER_PROTOCOL_H
 #define STEER_PROTOCOL_H
 

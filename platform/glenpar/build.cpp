@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "sg.h"
@@ -26,14 +27,22 @@ struct Open {
   int code;
   bool chained;  // an ELSE IF that the END IF of its IF also closes
   Label *endLabel = nullptr;  // a labelled DO ends at the statement so labelled
+  SgSymbol *name = nullptr;   // construct name of a DO
 };
 
 // A unit's scope: its header and its names.
 struct Scope {
   SgStatement *header;
   std::map<std::string, SgSymbol *> vars;
+  std::set<std::string> declared;  // given a type by a declaration
+  std::set<std::string> arrangements;  // templates and processor arrangements
+  SgType *implicit[26] = {};
+  bool implicitNone = false;
   std::map<std::string, SgSymbol *> funcs;
   std::map<long, SgLabel *> labels;
+  std::map<std::string, SgSymbol *> types;  // derived types defined here
+  std::map<std::string, SgSymbol *> constructs;
+  std::map<std::string, SgSymbol *> fields;  // component names
 };
 
 char *keep(const std::string &s) {
@@ -54,6 +63,8 @@ class Builder {
   std::vector<Open> open;
   std::vector<std::unique_ptr<Scope>> scopes;
   SgLabel *pendingLabel = nullptr;  // label of the statement being read
+  SgSymbol *constructName = nullptr;  // "name:" before the statement being read
+  SgExpression *nameRef() { return constructName ? new SgVarRefExp(constructName) : nullptr; }
 
   // ---- tokens
   const Token &peek(size_t k = 0) const { return tk[std::min(pos + k, tk.size() - 1)]; }
@@ -87,33 +98,62 @@ class Builder {
   Scope *scope() { return scopes.empty() ? nullptr : scopes.back().get(); }
   SgType *implicitType(const std::string &name) {
     char c = name.empty() ? 'a' : name[0];
+    for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
+      if (c >= 'a' && c <= 'z' && (*it)->implicit[c - 'a']) return (*it)->implicit[c - 'a'];
+      if ((*it)->implicitNone) break;
+    }
     return (c >= 'i' && c <= 'n') ? SgTypeInt() : SgTypeFloat();
   }
-  // Names resolve in the unit's own scope only.
-  SgSymbol *var(const std::string &name) {
+  Scope *needScope() {
     Scope *sc = scope();
     if (!sc) fail("statement outside a program unit");
+    return sc;
+  }
+  // A name declared in the unit itself: found there or made there.
+  SgSymbol *declare(const std::string &name) {
+    Scope *sc = needScope();
     auto f = sc->vars.find(name);
     if (f != sc->vars.end()) return f->second;
     SgSymbol *s = new SgSymbol(VARIABLE_SYMB, keep(name), implicitType(name), sc->header);
     sc->vars[name] = s;
     return s;
   }
+  // A name used: the unit's own, else its host's, else a new one of the unit.
+  SgSymbol *use(const std::string &name) {
+    needScope();
+    for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
+      auto f = (*it)->vars.find(name);
+      if (f != (*it)->vars.end()) return f->second;
+    }
+    return declare(name);
+  }
+  SgSymbol *var(const std::string &name) { return use(name); }
   SgSymbol *func(const std::string &name) {
-    Scope *sc = scope();
-    if (!sc) fail("statement outside a program unit");
-    auto f = sc->funcs.find(name);
-    if (f != sc->funcs.end()) return f->second;
+    Scope *sc = needScope();
+    for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
+      auto f = (*it)->funcs.find(name);
+      if (f != (*it)->funcs.end()) return f->second;
+    }
     SgSymbol *s = new SgSymbol(FUNCTION_SYMB, keep(name), implicitType(name), sc->header);
     sc->funcs[name] = s;
     return s;
   }
+  static void mark(SgSymbol *s, int bits) { s->thesymb->attr = s->thesymb->attr | bits; }
+  // A name that takes subscripts: an array, or a character variable
+  // (substring), as declared so far.
   bool isArray(const std::string &name) {
-    Scope *sc = scope();
-    auto f = sc->vars.find(name);
-    if (f == sc->vars.end()) return false;
-    SgType *t = f->second->type();
-    return t && t->variant() == TYPE_ARRAY;
+    for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
+      auto f = (*it)->vars.find(name);
+      if (f == (*it)->vars.end()) continue;
+      if ((*it)->funcs.count(name)) return false;
+      if ((*it)->arrangements.count(name)) return true;
+      SgType *t = f->second->type();
+      if (!t) return false;
+      int v = t->variant();
+      if (v == TYPE_ARRAY) return true;
+      return (*it)->declared.count(name) && v == TYPE_CHAR;
+    }
+    return false;
   }
 
   // ---- tree
@@ -302,7 +342,16 @@ class Builder {
       case T_OP:
         if (acceptOp("(")) {
           SgExpression *e = expr();
-          if (acceptOp(",")) return impliedDo(e);
+          if (acceptOp(",")) {
+            // "(re, im)" is a complex constant, "(items, v = ...)" an implied DO.
+            size_t save = pos;
+            if (!(peek().kind == T_NAME && isOp("=", 1))) {
+              SgExpression *im = expr();
+              if (acceptOp(")")) return new SgExpression(COMPLEX_VAL_EXPR, e, im, nullptr);
+            }
+            pos = save;
+            return impliedDo(e);
+          }
           expectOp(")");
           return e;
         }
@@ -313,16 +362,8 @@ class Builder {
           return new SgExpression(CONST_EXPR, list(items), nullptr, nullptr);
         }
         fail("unexpected '" + t.text + "'");
-      case T_NAME: {
-        pos++;
-        if (!isOp("(")) return new SgVarRefExp(var(t.text));
-        pos++;
-        std::vector<SgExpression *> args;
-        if (!isOp(")")) args = sectionItems();
-        expectOp(")");
-        if (isArray(t.text)) return new SgExpression(ARRAY_REF_EXPR, list(args), nullptr, var(t.text));
-        return new SgExpression(FUNC_CALL_EXPR, list(args), nullptr, func(t.text));
-      }
+      case T_NAME:
+        return reference(false);
       default:
         fail("unexpected end of statement");
     }
@@ -396,19 +437,62 @@ class Builder {
   }
   // A variable reference on the left of "=".
   SgExpression *designator() {
+    if (peek().kind != T_NAME) fail("expected a name");
+    return reference(true);
+  }
+  // A name with its subscripts or arguments, substring and components. On
+  // the left of "=" (lhs) a name with parentheses is an array element or a
+  // substring, elsewhere a function call unless declared as a variable.
+  SgExpression *reference(bool lhs) {
     std::string name = expectName();
-    if (!acceptOp("(")) return new SgVarRefExp(var(name));
-    std::vector<SgExpression *> args;
-    if (!isOp(")")) args = sectionItems();
-    expectOp(")");
-    return new SgExpression(ARRAY_REF_EXPR, list(args), nullptr, var(name));
+    SgExpression *e;
+    if (!acceptOp("(")) {
+      e = new SgVarRefExp(var(name));
+    } else {
+      std::vector<SgExpression *> args;
+      if (!isOp(")")) args = sectionItems();
+      expectOp(")");
+      if (lhs || isArray(name))
+        e = new SgExpression(ARRAY_REF_EXPR, list(args), nullptr, var(name));
+      else
+        e = new SgExpression(FUNC_CALL_EXPR, list(args), nullptr, func(name));
+    }
+    for (;;) {
+      if (isOp("(")) {
+        // a substring of an element
+        pos++;
+        std::vector<SgExpression *> r = sectionItems();
+        expectOp(")");
+        e = new SgExpression(APPLY_381_EXPR, e, list(r), nullptr);
+      } else if (acceptOp("%")) {
+        std::string f = expectName();
+        SgSymbol *&fs = needScope()->fields[f];
+        if (!fs) fs = new SgSymbol(FIELD_SYMB, keep(f), scope()->header);
+        SgExpression *fe;
+        if (acceptOp("(")) {
+          std::vector<SgExpression *> args;
+          if (!isOp(")")) args = sectionItems();
+          expectOp(")");
+          fe = new SgExpression(ARRAY_REF_EXPR, list(args), nullptr, fs);
+        } else {
+          fe = new SgVarRefExp(fs);
+        }
+        e = new SgExpression(RECORD_REF_EXPR, e, fe, nullptr);
+      } else {
+        return e;
+      }
+    }
   }
 
   // ---- statements
   bool assignmentAhead() const {
     if (peek().kind != T_NAME) return false;
     size_t k = 1;
-    while (isOp("(", k)) {
+    while (isOp("(", k) || (isOp("%", k) && peek(k + 1).kind == T_NAME)) {
+      if (isOp("%", k)) {
+        k += 2;
+        continue;
+      }
       int depth = 0;
       for (;; k++) {
         const Token &t = peek(k);
@@ -437,8 +521,24 @@ class Builder {
   void body();
   void directive();
   void executable(bool inLogicalIf);
-  void declaration(SgType *base);
-  SgType *typeSpec();
+  struct TypeSpec {
+    SgType *type = nullptr;
+    SgExpression *selector = nullptr;
+  };
+  bool typeSpec(TypeSpec &ts);
+  void setKind(TypeSpec &ts, SgExpression *n);
+  SgType *derivedType(const std::string &name);
+  void declaration(const TypeSpec &ts);
+  void makeConstant(SgSymbol *s, SgExpression *v);
+  static int simpleAttr(const std::string &a);
+  static int attrBits(int code);
+  std::vector<SgExpression *> boundItems();
+  void combined(SgExpression *first);
+  std::vector<SgExpression *> mappedNames(int bits);
+  SgExpression *distAttr(const char *prefix);
+  SgExpression *distFormats();
+  std::vector<SgExpression *> alignSubscripts();
+  SgExpression *alignWith();
   void endStatement();
   void closeUnit();
 };
@@ -457,12 +557,10 @@ void Builder::unitHeader(int code, int symcode, const std::string &name, SgExpre
     if (!isOp(")")) {
       do {
         std::string p = expectName();
+        if (scopes.back()->vars.count(p)) fail("dummy argument " + p + " named twice");
         SgSymbol *fs = new SgSymbol(VARIABLE_SYMB, keep(p), implicitType(p), h);
+        mark(fs, 0x100);
         appendSymbToArgList(sym->thesymb, fs->thesymb);
-        // A function's first expression is its result name.
-        if (code == PROC_HEDR_STMT)
-          h->thebif->entry.Template.ll_ptr1 =
-              addToExprList(h->thebif->entry.Template.ll_ptr1, (new SgVarRefExp(fs))->thellnd);
         scopes.back()->vars[p] = fs;
       } while (acceptOp(","));
     }
@@ -477,8 +575,12 @@ void Builder::unitHeader(int code, int symcode, const std::string &name, SgExpre
   expectEnd();
 }
 
-SgType *Builder::typeSpec() {
+// A type specifier: the symbols' type and the selector the declaration
+// prints after the type word ("(kind=8)", "(len=10)"); null when none.
+bool Builder::typeSpec(TypeSpec &ts) {
+  ts = TypeSpec{};
   SgType *t = nullptr;
+  bool chr = false;
   if (acceptName("integer"))
     t = SgTypeInt();
   else if (acceptName("real"))
@@ -486,7 +588,7 @@ SgType *Builder::typeSpec() {
   else if (acceptName("logical"))
     t = SgTypeBool();
   else if (acceptName("character"))
-    t = SgTypeChar();
+    t = SgTypeChar(), chr = true;
   else if (acceptName("complex"))
     t = new SgType(TYPE_COMPLEX);
   else if (isName("double") && isName("precision", 1)) {
@@ -494,39 +596,106 @@ SgType *Builder::typeSpec() {
     t = SgTypeDouble();
   } else if (acceptName("doubleprecision"))
     t = SgTypeDouble();
-  else
-    return nullptr;
-  // Kind and length selectors: "*8", "(8)", "(kind=8)", "(len=16)", "*(*)".
-  std::string kind;
+  else if ((isName("double") && isName("complex", 1)) || isName("doublecomplex")) {
+    pos += isName("double") ? 2 : 1;
+    t = new SgType(TYPE_DOUBLE_COMPLEX);
+  } else if (isName("type") && isOp("(", 1)) {
+    pos += 2;
+    std::string n = expectName();
+    expectOp(")");
+    ts.type = derivedType(n);
+    return true;
+  } else {
+    return false;
+  }
+  ts.type = t;
   if (acceptOp("*")) {
+    // "*8", "*(*)", "*(n)"
+    SgExpression *n;
     if (acceptOp("(")) {
-      while (!atEnd() && !acceptOp(")")) pos++;
-    } else if (peek().kind == T_INT) {
-      kind = tk[pos++].text;
+      n = acceptOp("*") ? new SgExpression(STAR_EXPR) : expr();
+      expectOp(")");
+    } else {
+      if (peek().kind != T_INT) fail("expected a length after '*'");
+      n = primary();
     }
-  } else if (isOp("(") && !(peek(1).kind == T_NAME && isOp("(", 2))) {
+    if (chr) {
+      ts.selector = new SgExpression(STRING_LENGTH_EXPR, n, nullptr, nullptr);
+    } else {
+      setKind(ts, n);
+    }
+    return true;
+  }
+  // "(8)", "(kind=8)", "(len=10)", "(10)", "(len=*)"
+  if (isOp("(") && !(peek(1).kind == T_NAME && isOp("(", 2) && !isName("kind", 1) && !isName("len", 1))) {
     pos++;
-    int depth = 1;
-    while (!atEnd() && depth) {
-      if (isOp("(")) depth++;
-      if (isOp(")")) depth--;
-      if (depth && peek().kind == T_INT) kind = peek().text;
+    bool isLen = chr;
+    if (peek().kind == T_NAME && isOp("=", 1)) {
+      std::string k = expectName();
       pos++;
+      if (k == "len") isLen = true;
+      else if (k == "kind") isLen = false;
+      else fail("unknown type parameter " + k);
+    }
+    SgExpression *n = acceptOp("*") ? new SgExpression(STAR_EXPR) : expr();
+    if (acceptOp(",")) fail("a character kind is not supported");
+    expectOp(")");
+    if (isLen) {
+      if (!chr) fail("LEN is a character parameter");
+      ts.selector = new SgExpression(STRING_LENGTH_EXPR, n, nullptr, nullptr);
+    } else {
+      setKind(ts, n);
     }
   }
-  if (kind == "8" && t->variant() == TYPE_FLOAT) t = SgTypeDouble();
+  return true;
+}
+
+// A kind: a type of kind code with the kind expression whose first operand's
+// first operand is the value; real*8 reads as double precision.
+void Builder::setKind(TypeSpec &ts, SgExpression *n) {
+  int base = ts.type->variant();
+  if (base == TYPE_FLOAT && n->variant() == INT_VAL_EXPR && n->thellnd->entry.ival == 8 && !isOp(",")) {
+    ts.type = SgTypeDouble();
+    ts.selector = nullptr;
+    return;
+  }
+  SgExpression *k = new SgExpression(KIND_OP_EXPR, new SgExpression(KIND_VAL_EXPR, n, nullptr, nullptr), nullptr,
+                                     nullptr);
+  SgType *kt = new SgType(TYPE_KIND);
+  kt->thetype->entry.kind_decl.base_type = ts.type->thetype;
+  kt->thetype->entry.kind_decl.kindexp = k->thellnd;
+  ts.type = kt;
+  ts.selector = k;
+}
+
+SgType *Builder::derivedType(const std::string &name) {
+  SgSymbol *s = nullptr;
+  for (auto it = scopes.rbegin(); it != scopes.rend() && !s; ++it) {
+    auto f = (*it)->types.find(name);
+    if (f != (*it)->types.end()) s = f->second;
+  }
+  if (!s) {
+    // A type of a module used here: named, not defined in this file.
+    s = new SgSymbol(STRUCT_SYMB, keep(name), needScope()->header);
+    scope()->types[name] = s;
+  }
+  SgType *t = new SgType(TYPE_DERIVED);
+  t->thetype->name = s->thesymb;
+  t->thetype->entry.derived_type.symbol = s->thesymb;
   return t;
 }
 
-void Builder::declaration(SgType *base) {
+void Builder::declaration(const TypeSpec &ts) {
   std::vector<SgExpression *> attrs;
   SgExpression *dims = nullptr;
   int ndims = 0;
+  int bits = 0;
+  bool isConst = false, isExternal = false;
   while (acceptOp(",")) {
     std::string a = expectName();
     if (a == "dimension") {
       expectOp("(");
-      std::vector<SgExpression *> d = sectionItems();
+      std::vector<SgExpression *> d = boundItems();
       expectOp(")");
       ndims = static_cast<int>(d.size());
       dims = list(d);
@@ -536,61 +705,143 @@ void Builder::declaration(SgType *base) {
       std::string how = expectName();
       if (how == "in" && acceptName("out")) how = "inout";
       expectOp(")");
+      if (how != "in" && how != "out" && how != "inout") fail("bad INTENT " + how);
       int code = how == "in" ? INTENT_IN_ATTR_EXPR : how == "out" ? INTENT_OUT_ATTR_EXPR : INTENT_INOUT_ATTR_EXPR;
       attrs.push_back(new SgExpression(code));
     } else {
-      static const std::pair<const char *, int> simple[] = {
-          {"parameter", PARAMETER_ATTR_EXPR}, {"allocatable", ALLOCATABLE_ATTR_EXPR},
-          {"external", EXTERNAL_ATTR_EXPR},   {"intrinsic", INTRINSIC_ATTR_EXPR},
-          {"pointer", POINTER_ATTR_EXPR},     {"optional", OPTIONAL_ATTR_EXPR},
-          {"save", SAVE_ATTR_EXPR},           {"target", TARGET_ATTR_EXPR}};
-      int code = 0;
-      for (const auto &s : simple)
-        if (a == s.first) code = s.second;
       if (a == "contiguous") continue;  // a hint the node codes do not carry
+      int code = simpleAttr(a);
       if (!code) fail("unknown attribute " + a);
+      if (code == PARAMETER_ATTR_EXPR) isConst = true;
+      if (code == EXTERNAL_ATTR_EXPR) isExternal = true;
+      bits |= attrBits(code);
       attrs.push_back(new SgExpression(code));
     }
   }
   acceptOp("::");
-  std::vector<SgExpression *> items;
+  // Items by character length: an entity's own "*len" gets a declaration of
+  // its own.
+  std::vector<std::pair<std::string, std::vector<SgExpression *>>> groups;
+  std::vector<SgExpression *> groupSel;
   do {
     std::string name = expectName();
-    SgSymbol *s = var(name);
+    SgSymbol *s = declare(name);
+    needScope()->declared.insert(name);
+    if (isExternal) needScope()->funcs[name] = s;
     SgExpression *item;
     SgExpression *d = dims;
     int n = ndims;
     if (acceptOp("(")) {
-      std::vector<SgExpression *> own = sectionItems();
+      std::vector<SgExpression *> own = boundItems();
       expectOp(")");
       n = static_cast<int>(own.size());
       d = list(own);
     }
-    if (acceptOp("*")) {  // character length of this entity
+    std::string lenKey;
+    SgExpression *sel = ts.selector;
+    if (acceptOp("*")) {
+      if (ts.type->variant() != TYPE_CHAR) fail("a length is allowed only for a character entity");
+      size_t from = pos;
+      SgExpression *l;
       if (acceptOp("(")) {
-        while (!atEnd() && !acceptOp(")")) pos++;
+        l = acceptOp("*") ? new SgExpression(STAR_EXPR) : expr();
+        expectOp(")");
       } else {
-        pos++;
+        l = primary();
       }
+      for (size_t k = from; k < pos; k++) lenKey += tk[k].text + " ";
+      sel = new SgExpression(STRING_LENGTH_EXPR, l, nullptr, nullptr);
     }
     if (d) {
-      s->setType(new SgArrayType(*base, n, *d));
+      s->setType(new SgArrayType(*ts.type, n, *d));
+      mark(s, 0x2);
       item = new SgExpression(ARRAY_REF_EXPR, d, nullptr, s);
     } else {
-      s->setType(base);
+      s->setType(ts.type);
       item = new SgVarRefExp(s);
     }
-    if (acceptOp("=")) item = new SgExpression(ASSIGN_OP_EXPR, item, expr(), nullptr);
-    // Pointer initialisation prints as "name => target" through this code.
-    else if (acceptOp("=>")) item = new SgExpression(USE_RENAME_EXPR, item, expr(), nullptr);
-    items.push_back(item);
+    mark(s, bits);
+    if (acceptOp("=")) {
+      SgExpression *v = expr();
+      item = new SgExpression(ASSIGN_OP_EXPR, item, v, nullptr);
+      if (isConst) makeConstant(s, v);
+    } else if (acceptOp("=>")) {
+      // Pointer initialisation prints as "name => target" through this code.
+      item = new SgExpression(USE_RENAME_EXPR, item, expr(), nullptr);
+    } else if (isConst) {
+      fail("PARAMETER " + name + " without a value");
+    }
+    size_t g = 0;
+    while (g < groups.size() && groups[g].first != lenKey) g++;
+    if (g == groups.size()) {
+      groups.push_back({lenKey, {}});
+      groupSel.push_back(sel);
+    }
+    groups[g].second.push_back(item);
   } while (acceptOp(","));
   expectEnd();
-  SgExpression *al = attrs.empty() ? new SgExpression(EXPR_LIST) : list(attrs);
-  SgStatement *d = new SgVarDeclStmt(*list(items), *al, *base);
-  if (attrs.empty()) d->thebif->entry.Template.ll_ptr3 = nullptr;
-  d->setlineNumber(line);
-  add(d);
+  for (size_t g = 0; g < groups.size(); g++) {
+    SgExpression *al = attrs.empty() ? new SgExpression(EXPR_LIST) : list(attrs);
+    SgStatement *d = new SgVarDeclStmt(*list(groups[g].second), *al, *ts.type);
+    if (attrs.empty()) d->thebif->entry.Template.ll_ptr3 = nullptr;
+    if (groupSel[g]) d->thebif->entry.Template.ll_ptr2->entry.Template.ll_ptr1 = groupSel[g]->thellnd;
+    d->setlineNumber(line);
+    add(d);
+  }
+}
+
+// A named constant: symbol code, attribute bit and value.
+void Builder::makeConstant(SgSymbol *s, SgExpression *v) {
+  s->thesymb->variant = CONSTANT_SYMB;
+  s->thesymb->entry.Template.const_value = v->thellnd;
+  mark(s, 0x200);
+}
+
+int Builder::simpleAttr(const std::string &a) {
+  static const std::pair<const char *, int> simple[] = {
+      {"parameter", PARAMETER_ATTR_EXPR}, {"allocatable", ALLOCATABLE_ATTR_EXPR}, {"external", EXTERNAL_ATTR_EXPR},
+      {"intrinsic", INTRINSIC_ATTR_EXPR}, {"pointer", POINTER_ATTR_EXPR},         {"optional", OPTIONAL_ATTR_EXPR},
+      {"save", SAVE_ATTR_EXPR},           {"target", TARGET_ATTR_EXPR},           {"public", PUBLIC_ATTR_EXPR},
+      {"private", PRIVATE_ATTR_EXPR}};
+  for (const auto &s : simple)
+    if (a == s.first) return s.second;
+  return 0;
+}
+
+// Attribute bits an attribute gives its symbols.
+int Builder::attrBits(int code) {
+  switch (code) {
+    case PARAMETER_ATTR_EXPR: return 0x200;
+    case ALLOCATABLE_ATTR_EXPR: return 0x400;
+    case POINTER_ATTR_EXPR: return 0x1;
+    case SAVE_ATTR_EXPR: return 0x2000;
+    default: return 0;
+  }
+}
+
+// Array bounds: "n", "1:n", ":", "*", "1:*".
+std::vector<SgExpression *> Builder::boundItems() {
+  std::vector<SgExpression *> v;
+  do {
+    if (isOp("*") && (isOp(",", 1) || isOp(")", 1))) {
+      pos++;
+      v.push_back(new SgExpression(STAR_EXPR));
+      continue;
+    }
+    SgExpression *lo = nullptr;
+    if (!isOp(":")) lo = expr();
+    if (!acceptOp(":")) {
+      v.push_back(lo);
+      continue;
+    }
+    SgExpression *hi = nullptr;
+    if (acceptOp("*"))
+      hi = new SgExpression(STAR_EXPR);
+    else if (!isOp(",") && !isOp(")"))
+      hi = expr();
+    v.push_back(new SgExpression(DDOT_EXPR, lo, hi, nullptr));
+  } while (acceptOp(","));
+  return v;
 }
 
 void Builder::closeUnit() {
@@ -626,10 +877,18 @@ void Builder::endStatement() {
     case FUNC_HEDR_STMT: want("function"); closeUnit(); return;
     case MODULE_STMT: want("module"); closeUnit(); return;
     case FOR_STMT:
-    case DO_WHILE_STMT:
+    case DO_WHILE_STMT: {
       if (what != "do") fail("END DO expected");
-      add(make(END_DO_STMT));
+      // A DO loop closes with its control end alone (printed "enddo"); a
+      // DO WHILE loop and a named loop also hold an END DO statement.
+      SgSymbol *name = open.back().name;
+      if (code == DO_WHILE_STMT || name) {
+        SgStatement *e = make(END_DO_STMT, name);
+        add(e);
+      }
+      add(make(CONTROL_END_STMT));
       break;
+    }
     case IF_THEN_ELSE_STMT:
       if (what != "if") fail("END IF expected");
       add(make(CONTROL_END_STMT));
@@ -650,10 +909,10 @@ void Builder::directive() {
     SgExpression *nw = nullptr;
     while (acceptOp(",")) {
       bool isNew = acceptName("new");
-      if (!isNew && !acceptName("reduction")) fail("expected NEW or REDUCTION");
+      if (!isNew && !acceptName("reduction")) fail("expected NEW or REDUCTION after INDEPENDENT");
       expectOp("(");
       std::vector<SgExpression *> v;
-      do v.push_back(new SgVarRefExp(var(expectName())));
+      do v.push_back(new SgVarRefExp(use(expectName())));
       while (acceptOp(","));
       expectOp(")");
       if (isNew) nw = list(v);
@@ -663,53 +922,234 @@ void Builder::directive() {
     return;
   }
   if (w == "processors" || w == "template") {
+    bool proc = w == "processors";
+    // "PROCESSORS, DIMENSION(4) :: p" is the combined form.
+    if (isOp(",")) {
+      combined(new SgExpression(proc ? PROCESSORS_ATTR_EXPR : TEMPLATE_ATTR_EXPR));
+      return;
+    }
     acceptOp("::");
     std::vector<SgExpression *> v;
     do {
-      std::string name = expectName();
-      SgSymbol *s = var(name);
+      SgSymbol *s = declare(expectName());
+      // An arrangement, not a variable: no type, so that no pass registers it.
+      s->thesymb->type = nullptr;
+      needScope()->arrangements.insert(s->identifier());
       std::vector<SgExpression *> d;
       if (acceptOp("(")) {
-        d = sectionItems();
+        d = boundItems();
         expectOp(")");
+        v.push_back(new SgExpression(ARRAY_REF_EXPR, list(d), nullptr, s));
+      } else {
+        v.push_back(new SgVarRefExp(s));
       }
-      v.push_back(new SgExpression(ARRAY_REF_EXPR, list(d), nullptr, s));
     } while (acceptOp(","));
     expectEnd();
-    add(make(w == "processors" ? HPF_PROCESSORS_STMT : HPF_TEMPLATE_STMT, nullptr, list(v)));
+    add(make(proc ? HPF_PROCESSORS_STMT : HPF_TEMPLATE_STMT, nullptr, list(v)));
     return;
   }
-  if (w == "distribute" || w == "align") {
-    // The distributees get their attribute bit; the mapping is kept as text.
-    std::string rest;
-    size_t start = pos;
-    for (size_t k = start; tk[k].kind != T_END; k++) {
-      const Token &t = tk[k];
-      if (k > start) rest += " ";
-      rest += t.kind == T_STRING ? "'" + t.text + "'" : t.text;
-    }
-    int bit = w == "distribute" ? 0x20000 : 0x40000;
-    bool afterColons = false;
-    bool anyColons = false;
-    for (size_t k = start; tk[k].kind != T_END; k++)
-      if (tk[k].kind == T_OP && tk[k].text == "::") anyColons = true;
-    for (size_t k = start; tk[k].kind != T_END; k++) {
-      const Token &t = tk[k];
-      if (t.kind == T_OP && t.text == "::") afterColons = true;
-      bool distributee = anyColons ? afterColons : k == start;
-      if (t.kind == T_NAME && distributee) {
-        auto &vars = scope()->vars;
-        auto f = vars.find(t.text);
-        if (f != vars.end()) f->second->thesymb->attr = f->second->thesymb->attr | bit;
-        if (!anyColons) break;
+  if (w == "distribute" || w == "redistribute") {
+    bool re = w == "redistribute";
+    if (isOp("(") || isOp("*") || isName("onto")) {
+      // DISTRIBUTE (formats) [ONTO p] :: names
+      SgExpression *a = distAttr(re ? nullptr : "");
+      expectOp("::");
+      std::vector<SgExpression *> names = mappedNames(0x20000);
+      expectEnd();
+      if (re) {
+        add(make(HPF_REDISTRIBUTE_DECL_STMT, nullptr, list(names), a));
+      } else {
+        SgStatement *s = make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list({a}));
+        add(s);
       }
+      return;
     }
-    pos = tk.size() - 1;
-    add(make(w == "distribute" ? HPF_DISTRIBUTE_STMT : HPF_ALIGN_STMT, nullptr,
-             new SgKeywordValExp(keep(rest))));
+    SgSymbol *x = use(expectName());
+    mark(x, 0x20000);
+    SgExpression *fmt = distFormats();
+    expectEnd();
+    SgExpression *name = new SgVarRefExp(x);
+    if (re)
+      add(make(HPF_REDISTRIBUTE_STMT, nullptr, list({name}), fmt));
+    else
+      add(make(HPF_DISTRIBUTE_STMT, nullptr, list({name}), nullptr, fmt));
     return;
   }
-  fail("unsupported directive " + w);
+  if (w == "align" || w == "realign") {
+    bool re = w == "realign";
+    if (isOp("(") || isName("with")) {
+      // ALIGN (source) WITH target :: names
+      SgExpression *src = nullptr;
+      if (acceptOp("(")) {
+        src = new SgExpression(PAREN_PAIR_816_EXPR, list(alignSubscripts()), nullptr, nullptr);
+        expectOp(")");
+      }
+      SgExpression *with = alignWith();
+      expectOp("::");
+      std::vector<SgExpression *> names = mappedNames(0x40000);
+      expectEnd();
+      SgExpression *a = new SgExpression(ALIGN_ATTR_EXPR, src, with, nullptr);
+      if (re)
+        add(make(HPF_REALIGN_DECL_STMT, nullptr, list(names), a));
+      else
+        add(make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list({a})));
+      return;
+    }
+    SgSymbol *x = use(expectName());
+    mark(x, 0x40000);
+    SgExpression *alignee;
+    if (acceptOp("(")) {
+      alignee = new SgExpression(ARRAY_REF_EXPR, list(alignSubscripts()), nullptr, x);
+      expectOp(")");
+    } else {
+      alignee = new SgVarRefExp(x);
+    }
+    SgExpression *with = alignWith();
+    expectEnd();
+    if (re)
+      add(make(HPF_REALIGN_STMT, nullptr, list({alignee}), with));
+    else
+      add(make(HPF_ALIGN_STMT, nullptr, list({alignee}), nullptr, with));
+    return;
+  }
+  if (w == "dynamic" || w == "inherit") {
+    acceptOp("::");
+    std::vector<SgExpression *> names = mappedNames(0);
+    expectEnd();
+    SgExpression *a = new SgExpression(w == "dynamic" ? DYNAMIC_ATTR_EXPR : INHERIT_ATTR_EXPR);
+    add(make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list({a})));
+    return;
+  }
+  fail("directive " + w + " is not supported");
+}
+
+// The combined attribute form: "attr, attr ... :: names" after its first
+// attribute.
+void Builder::combined(SgExpression *first) {
+  std::vector<SgExpression *> attrs{first};
+  int bits = 0;
+  SgExpression *dims = nullptr;
+  while (acceptOp(",")) {
+    std::string a = expectName();
+    if (a == "distribute") {
+      attrs.push_back(distAttr(""));
+      bits |= 0x20000;
+    } else if (a == "align") {
+      SgExpression *src = nullptr;
+      if (acceptOp("(")) {
+        src = new SgExpression(PAREN_PAIR_816_EXPR, list(alignSubscripts()), nullptr, nullptr);
+        expectOp(")");
+      }
+      attrs.push_back(new SgExpression(ALIGN_ATTR_EXPR, src, alignWith(), nullptr));
+      bits |= 0x40000;
+    } else if (a == "dynamic" || a == "inherit" || a == "template" || a == "processors") {
+      int code = a == "dynamic" ? DYNAMIC_ATTR_EXPR
+                 : a == "inherit" ? INHERIT_ATTR_EXPR
+                 : a == "template" ? TEMPLATE_ATTR_EXPR
+                                   : PROCESSORS_ATTR_EXPR;
+      attrs.push_back(new SgExpression(code));
+    } else if (a == "dimension") {
+      expectOp("(");
+      dims = list(boundItems());
+      expectOp(")");
+      attrs.push_back(new SgExpression(DIMENSION_ATTR_EXPR, dims, nullptr, nullptr));
+    } else {
+      fail("attribute " + a + " is not an HPF attribute");
+    }
+  }
+  expectOp("::");
+  std::vector<SgExpression *> names = mappedNames(bits);
+  expectEnd();
+  if (first->variant() == TEMPLATE_ATTR_EXPR || first->variant() == PROCESSORS_ATTR_EXPR) {
+    for (SgExpression *n : names) {
+      n->symbol()->thesymb->type = nullptr;
+      scope()->arrangements.insert(n->symbol()->identifier());
+    }
+  }
+  add(make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list(attrs)));
+}
+
+// Names of a mapping directive, each marked with bits.
+std::vector<SgExpression *> Builder::mappedNames(int bits) {
+  std::vector<SgExpression *> names;
+  do {
+    std::string n = expectName();
+    SgSymbol *s = use(n);
+    mark(s, bits);
+    if (acceptOp("(")) {
+      // A template or processor arrangement declared with its shape.
+      SgExpression *d = list(boundItems());
+      expectOp(")");
+      names.push_back(new SgExpression(ARRAY_REF_EXPR, d, nullptr, s));
+    } else {
+      names.push_back(new SgVarRefExp(s));
+    }
+  } while (acceptOp(","));
+  return names;
+}
+
+// "(BLOCK[(n)], CYCLIC[(n)], *) [ONTO p]" or "* [ONTO p]"; for the combined
+// form (prefix non-null) wrapped as a DISTRIBUTE attribute.
+SgExpression *Builder::distAttr(const char *prefix) {
+  SgExpression *fmt = distFormats();
+  if (!prefix) return fmt;
+  SgExpression *onto = fmt->rhs();
+  SgExpression *formats = fmt->lhs() ? new SgExpression(PAREN_PAIR_816_EXPR, fmt->lhs(), nullptr, nullptr) : nullptr;
+  return new SgExpression(DISTRIBUTE_ATTR_EXPR, formats, onto, nullptr);
+}
+
+SgExpression *Builder::distFormats() {
+  std::vector<SgExpression *> f;
+  if (acceptOp("(")) {
+    do {
+      if (acceptOp("*")) {
+        f.push_back(new SgExpression(STAR_DIST_EXPR));
+      } else {
+        std::string k = expectName();
+        int code = k == "block" ? BLOCK_DIST_EXPR : k == "cyclic" ? CYCLIC_DIST_EXPR : 0;
+        if (!code) fail("distribution format " + k + " is not supported");
+        SgExpression *n = nullptr;
+        if (acceptOp("(")) {
+          n = expr();
+          expectOp(")");
+        }
+        f.push_back(new SgExpression(code, n, nullptr, nullptr));
+      }
+    } while (acceptOp(","));
+    expectOp(")");
+  } else if (acceptOp("*")) {
+    fail("DISTRIBUTE * is not supported");
+  }
+  SgExpression *onto = nullptr;
+  if (acceptName("onto")) {
+    SgSymbol *p = use(expectName());
+    onto = new SgExpression(ONTO_EXPR, new SgVarRefExp(p), nullptr, nullptr);
+  }
+  if (f.empty() && !onto) fail("expected a distribution format");
+  return new SgExpression(PAREN_PAIR_816_EXPR, f.empty() ? nullptr : list(f), onto, nullptr);
+}
+
+// Subscripts of an alignee or align target: expressions, ":" and "*".
+std::vector<SgExpression *> Builder::alignSubscripts() {
+  std::vector<SgExpression *> v;
+  do {
+    if (isOp("*") && (isOp(",", 1) || isOp(")", 1))) {
+      pos++;
+      v.push_back(new SgExpression(STAR_EXPR));
+    } else {
+      v.push_back(sectionItem());
+    }
+  } while (acceptOp(","));
+  return v;
+}
+
+SgExpression *Builder::alignWith() {
+  if (!acceptName("with")) fail("expected WITH");
+  SgSymbol *t = use(expectName());
+  if (!acceptOp("(")) return new SgExpression(ALIGN_WITH_EXPR, nullptr, new SgVarRefExp(t), nullptr);
+  SgExpression *target = new SgExpression(ARRAY_REF_EXPR, list(alignSubscripts()), nullptr, t);
+  expectOp(")");
+  return new SgExpression(ALIGN_WITH_EXPR, nullptr, target, nullptr);
 }
 
 void Builder::executable(bool inLogicalIf) {
@@ -758,8 +1198,15 @@ void Builder::executable(bool inLogicalIf) {
     return;
   }
   if (w == "exit" || w == "cycle") {
+    SgSymbol *n = nullptr;
+    if (peek().kind == T_NAME) {
+      std::string cn = expectName();
+      auto f = needScope()->constructs.find(cn);
+      if (f == scope()->constructs.end()) fail("no construct named " + cn);
+      n = f->second;
+    }
     expectEnd();
-    add(make(w == "exit" ? EXIT_STMT : CYCLE_STMT));
+    add(make(w == "exit" ? EXIT_STMT : CYCLE_STMT, n));
     return;
   }
   if (w == "allocate" || w == "deallocate") {
@@ -815,15 +1262,24 @@ void Builder::executable(bool inLogicalIf) {
       push(s, IF_THEN_ELSE_STMT);
       return;
     }
-    SgStatement *s = make(LOG_IF_STMT, nullptr, c);
+    // A logical IF prints as a block IF; it is translated as one, so that
+    // the printed text translates to the same tree.
+    SgStatement *s = make(IF_THEN_ELSE_STMT, nullptr, c);
     add(s);
     push(s, LOG_IF_STMT);
     executable(true);
+    add(make(CONTROL_END_STMT));
     open.pop_back();
     return;
   }
   if (w == "do") {
-    if (atEnd()) fail("DO without control is not supported");
+    if (atEnd()) {
+      SgStatement *s = make(FOR_STMT, nullptr, nullptr, nullptr, nameRef());
+      add(s);
+      push(s, FOR_STMT);
+      open.back().name = constructName;
+      return;
+    }
     SgLabel *endLabel = nullptr;
     if (peek().kind == T_INT) {
       endLabel = label(tk[pos++].text);
@@ -834,9 +1290,10 @@ void Builder::executable(bool inLogicalIf) {
       SgExpression *c = expr();
       expectOp(")");
       expectEnd();
-      SgStatement *s = make(DO_WHILE_STMT, nullptr, c);
+      SgStatement *s = make(DO_WHILE_STMT, nullptr, c, nullptr, nameRef());
       add(s);
       push(s, DO_WHILE_STMT);
+      open.back().name = constructName;
       return;
     }
     std::string v = expectName();
@@ -846,9 +1303,10 @@ void Builder::executable(bool inLogicalIf) {
     SgExpression *hi = expr();
     SgExpression *step = acceptOp(",") ? expr() : nullptr;
     expectEnd();
-    SgStatement *s = make(FOR_STMT, var(v), new SgExpression(DDOT_EXPR, lo, hi, nullptr), step);
+    SgStatement *s = make(FOR_STMT, var(v), new SgExpression(DDOT_EXPR, lo, hi, nullptr), step, nameRef());
     add(s);
     push(s, FOR_STMT);
+    open.back().name = constructName;
     if (endLabel) {
       s->thebif->entry.Template.lbl_ptr = endLabel->thelabel;
       open.back().endLabel = endLabel->thelabel;
@@ -932,6 +1390,20 @@ void Builder::statement(const SourceStmt &s) {
 }
 
 void Builder::body() {
+  constructName = nullptr;
+  if (peek().kind == T_NAME && isOp(":", 1) && peek(2).kind == T_NAME) {
+    std::string cn = tk[pos].text;
+    pos += 2;
+    if (!isName("do") && !isName("if") && !isName("select") && !isName("selectcase") && !isName("forall") &&
+        !isName("where"))
+      fail("a construct name before " + peek().text);
+    // Names of IF, SELECT, FORALL and WHERE constructs have no place in
+    // their printed form: only DO loops keep them.
+    if (isName("do")) {
+      constructName = new SgSymbol(CONSTRUCT_SYMB, keep(cn), needScope()->header);
+      scope()->constructs[cn] = constructName;
+    }
+  }
   const Token &t0 = peek();
   if (t0.kind != T_NAME) fail("statement must begin with a name");
   const std::string w = t0.text;
@@ -951,27 +1423,38 @@ void Builder::body() {
     std::vector<SgExpression *> prefix;  // printed before the unit keyword
     SgType *rtype = nullptr;
     for (;;) {
-      if (acceptName("recursive") || acceptName("pure") || acceptName("elemental")) continue;
+      if (acceptName("recursive")) {
+        prefix.push_back(new SgExpression(RECURSIVE_PREFIX_EXPR));
+        continue;
+      }
+      if (acceptName("pure")) {
+        prefix.push_back(new SgExpression(PURE_PREFIX_EXPR));
+        continue;
+      }
+      if (isName("elemental")) fail("ELEMENTAL has no node code");
       if (isName("extrinsic") && isOp("(", 1)) {
         pos += 2;
         std::string k = expectName();
         expectOp(")");
+        if (k == "hpf") {
+          prefix.push_back(new SgExpression(EXTRINSIC_HPF_EXPR));
+          continue;
+        }
         if (k != "hpf_local") fail("unsupported extrinsic kind " + k);
-        // The code is not an expression code of the node table: the record is
-        // made as a plain one and then given it.
-        SgExpression *local = new SgExpression(KEYWORD_VAL_EXPR);
-        local->thellnd->variant = HPF_LOCAL_ATTR_EXPR;
-        prefix.push_back(local);
+        prefix.push_back(new SgExpression(EXTRINSIC_HPF_LOCAL_EXPR));
         continue;
       }
       if (!rtype && (isName("integer") || isName("real") || isName("logical") || isName("double") ||
-                     isName("character") || isName("complex")) &&
+                     isName("character") || isName("complex") || isName("doubleprecision") ||
+                     (isName("type") && isOp("(", 1))) &&
           !isOp("::", 1) && !isOp(",", 1)) {
         size_t before = pos;
-        SgType *t = typeSpec();
+        TypeSpec ts;
+        typeSpec(ts);
         if (isName("function")) {
-          rtype = t;
-          prefix.insert(prefix.begin(), new SgExpression(TYPE_EXPR, nullptr, nullptr, nullptr, t));
+          rtype = ts.type;
+          SgExpression *te = new SgExpression(TYPE_EXPR, ts.selector, nullptr, nullptr, ts.type);
+          prefix.insert(prefix.begin(), te);
           continue;
         }
         pos = before;
@@ -1092,9 +1575,10 @@ void Builder::body() {
       open.back().list = 2;
       return;
     }
-    if (SgType *t = typeSpec()) {
+    TypeSpec ts;
+    if (typeSpec(ts)) {
       if (isName("function")) fail("unexpected FUNCTION");
-      declaration(t);
+      declaration(ts);
       return;
     }
   }

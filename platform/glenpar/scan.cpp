@@ -58,7 +58,104 @@ void splitSemicolons(const SourceStmt &s, std::vector<SourceStmt> &out) {
 
 }  // namespace
 
+namespace {
+
+bool blankLine(const std::string &l) { return l.find_first_not_of(" \t\r") == std::string::npos; }
+
+// A fixed-form comment line (column 1 c, C, * or !, or only a "!" comment),
+// directives excepted.
+bool fixedComment(const std::string &l) {
+  if (l.empty()) return true;
+  char c = l[0];
+  if (c == 'c' || c == 'C' || c == '*' || c == '!') return true;
+  size_t f = l.find_first_not_of(" \t\r");
+  return f == std::string::npos || (l[f] == '!' && f != 5);
+}
+
+bool fixedDirective(const std::string &l) {
+  return l.size() >= 5 && std::string("cC*!").find(l[0]) != std::string::npos && lower(l.substr(1, 4)) == "hpf$";
+}
+
+// Whether the source is in fixed form: lines that only fixed form reads
+// (column-6 continuations, column-1 comment letters) against lines that only
+// free form reads (a trailing "&", a statement from column 1).
+bool looksFixed(const std::vector<std::string> &lines) {
+  int fixed = 0, free = 0;
+  bool prevAmp = false;
+  for (const std::string &l : lines) {
+    if (blankLine(l)) continue;
+    std::string code = l;
+    char quote = 0;
+    code = cutComment(code, quote);
+    size_t last = code.find_last_not_of(" \t\r");
+    bool amp = last != std::string::npos && code[last] == '&';
+    char c = l[0];
+    if (c == '*' || ((c == 'c' || c == 'C') && (l.size() == 1 || !std::isalnum(static_cast<unsigned char>(l[1])))))
+      fixed++;
+    else if (l.size() > 6 && l.find_first_not_of(' ') == 5 && l[5] != '0' && l[5] != '!' && !prevAmp)
+      fixed++;
+    else if (std::isalpha(static_cast<unsigned char>(c)) && !fixedDirective(l))
+      free++;
+    if (amp && !fixedComment(l)) free++;
+    if (!fixedComment(l) || blankLine(l)) prevAmp = amp;
+  }
+  return fixed > free;
+}
+
+std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
+  std::vector<SourceStmt> out;
+  SourceStmt cur{0, "", false};
+  bool have = false;
+  char quote = 0;
+  auto flush = [&]() {
+    if (have) splitSemicolons(cur, out);
+    have = false;
+  };
+  for (size_t n = 0; n < lines.size(); n++) {
+    std::string l = lines[n];
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    bool directive = fixedDirective(l);
+    if (!directive && fixedComment(l)) continue;
+    // Tab form: a tab in the label field, a digit after it continues.
+    std::string label, body;
+    bool cont;
+    size_t tab = l.find('\t');
+    if (!directive && tab != std::string::npos && tab < 6) {
+      label = l.substr(0, tab);
+      cont = tab + 1 < l.size() && l[tab + 1] >= '1' && l[tab + 1] <= '9';
+      body = l.substr(tab + (cont ? 2 : 1));
+    } else {
+      if (l.size() > 72) l.resize(72);
+      label = directive ? "" : l.substr(0, std::min<size_t>(5, l.size()));
+      cont = l.size() > 5 && l[5] != ' ' && l[5] != '0';
+      body = l.size() > 6 ? l.substr(6) : "";
+    }
+    if (cont && have && cur.directive == directive) {
+      cur.text += cutComment(body, quote);
+      continue;
+    }
+    flush();
+    quote = 0;
+    std::string code = cutComment(body, quote);
+    std::string lab = trim(label);
+    if (blankLine(code) && lab.empty()) continue;
+    cur = SourceStmt{static_cast<int>(n + 1), lab.empty() ? code : lab + " " + code, directive};
+    have = true;
+  }
+  flush();
+  return out;
+}
+
+}  // namespace
+
 std::vector<SourceStmt> splitSource(const std::string &src) {
+  {
+    std::vector<std::string> lines;
+    std::istringstream in(src);
+    std::string raw;
+    while (std::getline(in, raw)) lines.push_back(raw);
+    if (looksFixed(lines)) return splitFixed(lines);
+  }
   std::vector<SourceStmt> out;
   std::istringstream in(src);
   std::string raw;

@@ -222,7 +222,11 @@ int main(int argc, char **argv) {
     args.push_back("-ffree-line-length-none");
     // Instrumented code calls one external with several argument counts.
     args.push_back("-fallow-argument-mismatch");
-    if (extend) args.push_back("-ffixed-line-length-132");
+    // Fixed-form lines as the unparser prints them may run past column 72.
+    args.push_back(extend ? "-ffixed-line-length-132" : "-ffixed-line-length-none");
+    // Backslash escapes in character literals, as the original compiler
+    // read them: "text\0" ends in a NUL character.
+    args.push_back("-fbackslash");
     if (shared) args.push_back("-fPIC");
     args.insert(args.end(), pass.begin(), pass.end());
     args.push_back(std::string("-I") + PGHPF_MODULE_DIR);

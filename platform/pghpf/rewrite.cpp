@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kMasked = '\x01';  // stands for characters inside strings
 const char *const kUseLine = "      use hpf_library, only: number_of_processors";
+const char *const kUnderscorePrefix = "hpf_u";
 
 struct Line {
     std::string text;
@@ -183,7 +184,7 @@ std::vector<std::string> tokens(const std::string &text) {
 }
 
 bool is_name(const std::string &t) {
-    return !t.empty() && std::isalpha(static_cast<unsigned char>(t[0]));
+    return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_');
 }
 
 // Finds "EXTRINSIC ( ... )" in masked code; returns its start and length.
@@ -294,6 +295,23 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         // continuation marker that free form may have skipped
         for (size_t k = 0; k < len; ++k) l.text[col + k] = ' ';
         st.text = without;
+    }
+
+    // Names beginning with an underscore (shadows and filter twins of the
+    // instrumenter) take a fixed prefix: the same name in every file.
+    for (Line &l : lines) {
+        if (!l.code) continue;
+        for (size_t i = l.masked.size(); i-- > 0;) {
+            if (l.masked[i] != '_' || (i > 0 && (word_char(l.masked[i - 1]) || l.masked[i - 1] == '.'))) continue;
+            size_t j = i;
+            bool letter = false;
+            while (j < l.masked.size() && word_char(l.masked[j])) {
+                if (std::isalpha(static_cast<unsigned char>(l.masked[j]))) letter = true;
+                ++j;
+            }
+            if (!letter) continue;
+            l.text.insert(l.begin + i, kUnderscorePrefix);
+        }
     }
 
     bool wants_library = false;

@@ -36,15 +36,40 @@ cp once.f90 again.f
 # A logical IF prints as a block IF: the texts agree but for blanks.
 if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translation differs"; diff once.f90 twice.f90; fi
 
-# The demonstration programs translate, and print as source that compiles.
-for f in "$DEMOS/laplace/laplace.hpf" "$DEMOS/steertest/steertest.hpf" "$DEMOS/gauss/gauss2d.hpf" \
-         "$DEMOS/pic/pic1d.f"; do
-  cp "$f" .
+# The demonstration programs and the user program: translated, printed,
+# compiled by pghpf, and the printed text translates to the same tree (codes,
+# symbols, attribute bits).
+for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf"; do
   b=$(basename "$f")
-  if "$BIN/glenpar" "$b" > /dev/null && [ -s "${b%%.*}.dep" ]; then ok; else bad "glenpar $b"; continue; fi
-  "$BIN/unparse" "${b%%.*}.dep" > printed.f
-  if fortran_ok printed.f; then ok; else bad "printed $b compiles"; head -5 gf.err; fi
+  s=${b%%.*}
+  # The generated module names its entry with BIND(C), which the node
+  # codes cannot carry.
+  [ "$s" = newmodule_0 ] && continue
+  cp "$f" "$s.src"
+  if "$BIN/glenpar" "$s.src" > /dev/null && [ -s "$s.dep" ]; then ok; else bad "glenpar $b"; continue; fi
+  "$BIN/unparse" "$s.dep" > "p_$s.f"
+  if "$BIN/pghpf" -c "p_$s.f" -o "$s.o" > pg.err 2>&1; then ok; else bad "printed $b compiles"; head -5 pg.err; fi
+  cp "p_$s.f" "r_$s.f"
+  if "$BIN/glenpar" "r_$s.f" > /dev/null; then ok; else bad "printed $b translates"; continue; fi
+  "$BIN/treeshape" "$s.dep" > shape1 && "$BIN/treeshape" "r_$s.dep" > shape2
+  if [ -s shape1 ] && cmp -s shape1 shape2; then ok; else bad "printed $b gives another tree"; diff shape1 shape2 | head; fi
 done
+
+# The instrumenters find the directive symbols of a translated source: the
+# batch instrumenter declares and fills a shadow of the distributed array.
+"$BIN/indent" relax.dep > indent.log 2>&1
+"$BIN/unparse" debug.dep > inst.f
+if grep -q "real :: __DISTR_u__(n)" inst.f && grep -q "__DISTR_u__ = u" inst.f; then ok; else bad "shadow of u"; fi
+# Attribute bits: distributed array, named constant, aligned dummy array.
+"$BIN/treeshape" relax.dep > shape
+for w in "u<503/0x20002 t560>" "n<500/0x200 t551>" "a<503/0x40102 t560>" "x<503/0x102 t560>"; do
+  if grep -qF "$w" shape; then ok; else bad "symbol $w"; fi
+done
+# Loops close with their control end; labelled loops with their label.
+printf 'program p\n  do i = 1, 2\n    x = i\n  end do\n  do 10 j = 1, 2\n10 x = j\nend program\n' > loops.f
+"$BIN/glenpar" loops.f > /dev/null
+"$BIN/treeshape" loops.dep | awk '{print $1 ($2 ~ /^L/ ? " " $2 : "")}' | tr '\n' ' ' > loops.shape
+if grep -q "^100 101 107 111 104 107 111 L10 104 $" loops.shape; then ok; else bad "loop shapes: $(cat loops.shape)"; fi
 
 # Output name: the source's last component up to its first ".", beside it.
 mkdir -p sub.d
@@ -63,7 +88,7 @@ while IFS='|' read -r name line text; do
   fi
 done <<'CASES'
 open expression|2|program p\n  x = (1 + 2\nend program\n
-unsupported statement|2|program p\n  common /c/ x\nend program\n
+unsupported statement|2|program p\n  bind(c) :: x\nend program\n
 unclosed unit|3|program p\n  x = 1\n  y = 2\n
 mismatched end|4|program p\n  do i = 1, 2\n    x = i\n  end if\nend program\n
 else outside if|2|program p\n  else\nend program\n

@@ -134,3 +134,23 @@ TEST(Rewrite, FixedForm) {
     EXPECT_EQ(t[3], kUse);
     EXPECT_EQ(t[4], "# 3 \"t.hpf\"");
 }
+
+namespace {
+
+// Names beginning with an underscore get one fixed prefix in code, and only
+// there: not in strings, comments, kind suffixes or directives.
+TEST(RewriteHpf, UnderscoreNamesTakeOnePrefix) {
+    std::string src =
+        "x = __DISTR_a__(i) + b_c + 1_8 ! __c\n"
+        "call __FILTER_f__('__s', \"__t\")\n"
+        "!HPF$ DISTRIBUTE __DISTR_a__(BLOCK)\n";
+    std::vector<std::string> l = original_lines(rewrite_hpf(src, true, "a.hpf"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], "x = hpf_u__DISTR_a__(i) + b_c + 1_8 ! __c");
+    EXPECT_EQ(l[1], "call hpf_u__FILTER_f__('__s', \"__t\")");
+    EXPECT_EQ(l[2], "!HPF$ DISTRIBUTE __DISTR_a__(BLOCK)");
+    // a unit named so is still a unit header
+    EXPECT_TRUE(is_unit_header("subroutine __filter_f__(x)"));
+}
+
+}  // namespace

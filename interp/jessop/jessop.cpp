@@ -417,11 +417,11 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   char *source = header->unparseToBuf();
   std::string whole = source ? source : "";
   // The unparser folds long lines in fixed form; the file is compiled free
-  // form. The typed text keeps its own form.
+  // form, whose lines have no limit. The typed text keeps its own form.
   size_t at = whole.rfind(typed);
-  if (at == std::string::npos) whole = freeFormContinuation(whole);
+  if (at == std::string::npos) whole = joinFoldedLines(whole);
   else
-    whole = freeFormContinuation(whole.substr(0, at)) + typed + freeFormContinuation(whole.substr(at + typed.size()));
+    whole = joinFoldedLines(whole.substr(0, at)) + typed + joinFoldedLines(whole.substr(at + typed.size()));
   printf("UNPARSE of FIRST FUNCTION = \n %s\n", whole.c_str());
   *interface = ndecls + nprologue;
   return copyOf(whole.c_str());

@@ -29,12 +29,12 @@ int isDecl(SgStatement *chld) {
   }
 }
 
-std::string freeFormContinuation(const std::string &text) {
-  static const std::string from = "\n     +", to = "&\n     &";
+std::string joinFoldedLines(const std::string &text) {
+  static const std::string fold = "\n     +";
   std::string out;
   size_t pos = 0;
-  for (size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size())
-    out += text.substr(pos, hit - pos) + to;
+  for (size_t hit; (hit = text.find(fold, pos)) != std::string::npos; pos = hit + fold.size())
+    out += text.substr(pos, hit - pos);
   return out + text.substr(pos);
 }
 
@@ -158,7 +158,7 @@ char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **m
   for (SgStatement *t = X; t; t = t->nextInChildList()) text += unparsed(t);
   text += "      END\n";
 
-  std::string result = freeFormContinuation(text);
+  std::string result = joinFoldedLines(text);
   char *out = static_cast<char *>(malloc(result.size() + 1));
   memcpy(out, result.c_str(), result.size() + 1);
   printf("Generated module ; %s\n", out);

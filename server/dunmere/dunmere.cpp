@@ -300,6 +300,13 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
 
   CallList list{};
   list.n = calcIndices(routine, usedVars, nUsed, list.indices, &entry[0]);
+  if (list.n > CALL_ARGS_MAX) {
+    // Nothing would be called: refused, and the library unloaded so that
+    // the next request can build its own under the same name.
+    dlclose(lib);
+    fptr = nullptr;
+    return fail(result, -1, "the statements use more than " + std::to_string(CALL_ARGS_MAX) + " variables");
+  }
 
   sigset_t all;
   sigfillset(&all);

@@ -4,7 +4,7 @@
 The steered program typedcases stops at its first hook, line 35; each case of the table is
 sent through the front-end client; its reply is checked, then the program's
 variables as the front end reads them and as every process prints them.
-The program then stops in odd (a file the translator cannot take), is
+The program then stops in odd (its file has no parse tree), is
 resumed and must end normally, leaving nothing in its temporary folder.
 
 Usage: typed_cases.py BINDIR SRCDIR MPIRUN...
@@ -52,9 +52,13 @@ CASES = [
     ("loop over the distributed array", "do i = 1, m\n  a(i) = a(i) + i\nend do\n", "ran",
      lambda s: s.update(a=[v + i + 1 for i, v in enumerate(s["a"])])),
     ("syntax error", "a(1) = = 2\n", r"\S", None),
-    ("construct the translator refuses", "select case (n)\ncase (9)\n  n = 1\nend select\n", r"\S", None),
+    ("unfinished construct", "select case (n)\ncase (9)\n  n = 1\n", r"\S", None),
     ("declaration of a name that exists", "integer :: kk\nkk = kk + 1\n", "ran",
      lambda s: s.update(kk=50)),
+    ("fourteen new variables", "integer :: %s\n" % ", ".join("v%d" % i for i in range(1, 15)), "ran",
+     lambda s: None),
+    ("more variables than a call passes", "v1 = %s\n" % " + ".join("v%d" % i for i in range(2, 15)) +
+     "n = n + v1\n", r"variables", None),
     ("routine of the program", "call bump(n)\n", "ran", lambda s: s.update(n=10)),
     ("statement after a refusal", "total = total + 0.5d0\n", "ran",
      lambda s: s.update(total=s["total"] + 0.5)),

@@ -139,6 +139,14 @@ llnd *requireDeclarator(bfnd *h) {
   return d;
 }
 
+// A Fortran header lists its arguments in ll_ptr1, except a function's,
+// whose ll_ptr1 is the result name (printed as "result(...)"): its arguments
+// print from the name symbol's parameter chain alone.
+void addFortranArgRef(bfnd *h, llnd *ref) {
+  if (h->variant == FUNC_HEDR_STMT) return;
+  h->entry.Template.ll_ptr1 = addToExprList(h->entry.Template.ll_ptr1, ref);
+}
+
 SgSymbol *newFormal(bfnd *h, const char *name, SgType &t) {
   SgSymbol *s = new SgVariableSymb(name, &t, BfndMapping(h));
   appendSymbToArgList(h->entry.Template.symbol, s->thesymb);
@@ -150,7 +158,7 @@ SgExpression *SgProcHedrStmt::AddArg(const char *name, SgType &t) {
   if (LibFortranlanguage()) {
     SgSymbol *s = newFormal(thebif, name, t);
     SgExpression *e = new SgVarRefExp(*s);
-    thebif->entry.Template.ll_ptr1 = addToExprList(thebif->entry.Template.ll_ptr1, e->thellnd);
+    addFortranArgRef(thebif, e->thellnd);
     declareAVar(s->thesymb, thebif);
     return e;
   }
@@ -178,7 +186,7 @@ SgExpression *SgProcHedrStmt::AddArg(const char *name, SgType &t, SgExpression &
 void SgProcHedrStmt::AddArg(SgExpression &decl) {
   bool fortran = LibFortranlanguage();
   if (fortran) {
-    thebif->entry.Template.ll_ptr1 = addToExprList(thebif->entry.Template.ll_ptr1, decl.thellnd);
+    addFortranArgRef(thebif, decl.thellnd);
   } else {
     llnd *d = requireDeclarator(thebif);
     if (!d) return;

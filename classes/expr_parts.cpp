@@ -110,13 +110,15 @@ llnd *ioRange(llnd *lb, llnd *ub, llnd *step) {
 }
 }  // namespace
 
-SgIOAccessExp::SgIOAccessExp(SgSymbol &s, SgExpression lbound, SgExpression ubound, SgExpression step)
+SgIOAccessExp::SgIOAccessExp(SgSymbol &s, const SgExpression &lbound, const SgExpression &ubound,
+                             const SgExpression &step)
     : SgExpression(IOACCESS) {
   thellnd->entry.Template.symbol = s.thesymb;
   thellnd->entry.Template.ll_ptr2 = ioRange(lbound.thellnd, ubound.thellnd, step.thellnd);
 }
 
-SgIOAccessExp::SgIOAccessExp(SgSymbol &s, SgExpression lbound, SgExpression ubound) : SgExpression(IOACCESS) {
+SgIOAccessExp::SgIOAccessExp(SgSymbol &s, const SgExpression &lbound, const SgExpression &ubound)
+    : SgExpression(IOACCESS) {
   thellnd->entry.Template.symbol = s.thesymb;
   thellnd->entry.Template.ll_ptr2 = ioRange(lbound.thellnd, ubound.thellnd, nullptr);
 }

@@ -1,6 +1,8 @@
 // Constant and reference expressions.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "sg.h"
 #include "expr_util.h"
@@ -21,6 +23,24 @@ char *realText(double v) {
   char *t = static_cast<char *>(xmalloc(static_cast<int>(strlen(buf)) + 1));
   if (t) strcpy(t, buf);
   return t;
+}
+
+// The text of a double-precision value: the fewest digits that read back as
+// the same value, always with a point or an exponent ("e"; the Fortran
+// printer writes the kind letter "d").
+char *doubleText(double v) {
+  char buf[64];
+  for (int digits = 15; digits <= 17; digits++) {
+    snprintf(buf, sizeof buf, "%.*g", digits, v);
+    if (strtod(buf, nullptr) == v) break;
+  }
+  std::string t = buf;
+  if (t.find_first_of(".eEnN") == std::string::npos) t += ".0";
+  else if (t.find('.') == std::string::npos && t.find_first_of("eE") != std::string::npos)
+    t.insert(t.find_first_of("eE"), ".0");
+  char *out = static_cast<char *>(xmalloc(static_cast<int>(t.size()) + 1));
+  if (out) strcpy(out, t.c_str());
+  return out;
 }
 
 // True when the constant's code is one of the two given; else the setter is
@@ -64,7 +84,7 @@ SgValueExp::SgValueExp(float float_val) : SgExpression(FLOAT_VAL_EXPR) {
 }
 
 SgValueExp::SgValueExp(double double_val) : SgExpression(DOUBLE_VAL_EXPR) {
-  thellnd->entry.string_val = realText(double_val);
+  thellnd->entry.string_val = doubleText(double_val);
   thellnd->type = GetAtomicType(TYPE_DOUBLE);
 }
 
@@ -95,7 +115,8 @@ void SgValueExp::setValue(char char_val) {
 void SgValueExp::setValue(float float_val) { setValue(static_cast<double>(float_val)); }
 
 void SgValueExp::setValue(double double_val) {
-  if (settable(thellnd, FLOAT_VAL_EXPR, DOUBLE_VAL_EXPR)) thellnd->entry.string_val = realText(double_val);
+  if (settable(thellnd, FLOAT_VAL_EXPR, DOUBLE_VAL_EXPR))
+    thellnd->entry.string_val = thellnd->variant == DOUBLE_VAL_EXPR ? doubleText(double_val) : realText(double_val);
 }
 
 void SgValueExp::setValue(const char *string_val) {

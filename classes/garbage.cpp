@@ -133,6 +133,10 @@ int SgFile::expressionGarbageCollection(int deleteExpressionNode, int verbose) {
   for (data_type *t = f->head_type; t; t = t->thread) {
     if (t->variant == TYPE_ARRAY) markRecord(t->entry.Template.ranges);  // its dimension list
     if (t->variant != TYPE_DEFAULT && isAtomicType(t->variant)) markRecord(t->entry.Template.ranges);
+    // Expressions held in other words of a type: a template type's argument
+    // list, a kind type's kind expression.
+    if (t->variant == TYPE_DERIVED_TEMPLATE) markRecord(t->entry.templ_decl.args);
+    if (t->variant == TYPE_KIND) markRecord(t->entry.kind_decl.kindexp);
   }
   if (!f->head_llnd) return 0;
 

@@ -101,9 +101,9 @@ void SgFile::saveDepFile(const char *name) {
   ResetbfndTableClass();
 }
 
-void SgFile::unparse(FILE *out) {
+int SgFile::unparse(FILE *out) {
   SelectFile(filept);
-  UnparseProgram(out);
+  return UnparseProgram(out);
 }
 
 void SgFile::unparsestdout() { unparse(stdout); }

@@ -288,8 +288,10 @@ class SgImpliedDoExp : public SgExpression {
 class SgIOAccessExp : public SgExpression {
  public:
   SG_RECORD_CTOR(SgIOAccessExp, SgExpression, llnd)
-  SgIOAccessExp(SgSymbol &s, SgExpression lbound, SgExpression ubound, SgExpression step);
-  SgIOAccessExp(SgSymbol &s, SgExpression lbound, SgExpression ubound);
+  // The bounds are taken by reference: a copy of a handle would warn and, on
+  // its destruction, drop the registration of the caller's handle.
+  SgIOAccessExp(SgSymbol &s, const SgExpression &lbound, const SgExpression &ubound, const SgExpression &step);
+  SgIOAccessExp(SgSymbol &s, const SgExpression &lbound, const SgExpression &ubound);
 };
 
 class SgCastExp : public SgExpression {

@@ -156,7 +156,9 @@ class SgFile {
   ~SgFile();
   int languageType();
   void saveDepFile(const char *name);
-  void unparse(FILE *out);
+  // 0 when the whole text was written; -1 when it was refused (the text did
+  // not fit the unparser's buffer, or writing to out failed).
+  int unparse(FILE *out);
   void unparsestdout();
   SgStatement *mainProgram();
   SgStatement *functions(int i);

@@ -28,7 +28,7 @@ class SgPointerAssignStmt : public SgAssignStmt {
   SG_RECORD_CTOR(SgPointerAssignStmt, SgAssignStmt, bfnd)
   // The copies made for the call do not take the registration of the
   // expressions with them when they die.
-  SgPointerAssignStmt(SgExpression lhs, SgExpression rhs);
+  SgPointerAssignStmt(const SgExpression &lhs, const SgExpression &rhs);
 };
 
 class SgCExpStmt : public SgExecutableStatement {

@@ -36,13 +36,10 @@ SgExpression *SgAssignStmt::rhs() { return slotHandle(thebif, 2); }
 void SgAssignStmt::replaceLhs(SgExpression &e) { setSlot(thebif, 1, e.thellnd); }
 void SgAssignStmt::replaceRhs(SgExpression &e) { setSlot(thebif, 2, e.thellnd); }
 
-SgPointerAssignStmt::SgPointerAssignStmt(SgExpression lhs, SgExpression rhs) : SgAssignStmt(POINTER_ASSIGN_STMT) {
+SgPointerAssignStmt::SgPointerAssignStmt(const SgExpression &lhs, const SgExpression &rhs)
+    : SgAssignStmt(POINTER_ASSIGN_STMT) {
   setSlot(thebif, 1, lhs.thellnd);
   setSlot(thebif, 2, rhs.thellnd);
-  // The parameters are copies; with their records cleared, destroying them
-  // leaves the registered handles of both expressions in place.
-  lhs.thellnd = nullptr;
-  rhs.thellnd = nullptr;
 }
 
 SgCExpStmt::SgCExpStmt(SgExpression &e) : SgExecutableStatement(C_EXP_STMT) { setSlot(thebif, 1, e.thellnd); }

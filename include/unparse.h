@@ -59,9 +59,13 @@ extern const unp_template unp_c_templates[];
 extern const int unp_c_count;
 extern const unp_mend unp_fortran_mends[];
 extern const int unp_fortran_mend_count;
+extern const unp_mend unp_c_mends[];
+extern const int unp_c_mend_count;
 // The text a Fortran template of code has once its changes are made; a new
 // string, or null when there is no template.
 char *unp_mended_fortran(int code, const char *text);
+// The same for a template of either set.
+char *unp_mended(int code, const char *text, bool fortran);
 
 // ------------------------------------------------------------- entry points
 

@@ -300,6 +300,19 @@ static void chain_after(T *&head, T *&cur, int count, T *rec, Link link) {
   cur = rec;
 }
 
+// Links rec at the true end of a chain that newNode may also have extended
+// (it appends without moving cur): from cur, or from head when cur is unset.
+template <class T, class Link>
+static void chain_at_end(T *&head, T *&cur, T *rec, Link link) {
+  T *last = cur ? cur : head;
+  while (last && last->*link) last = last->*link;
+  if (last)
+    last->*link = rec;
+  else
+    head = rec;
+  cur = rec;
+}
+
 template <class T> static T *fresh() { return static_cast<T *>(calloc(1, sizeof(T))); }
 
 bfnd *alloc_bfnd(file_obj *fi) {
@@ -346,7 +359,7 @@ Label *alloc_lab(file_obj *fi) {
   Label *l = fresh<Label>();
   if (!l) return nullptr;
   l->id = ++fi->num_label;
-  chain_after(fi->head_lab, fi->cur_lab, fi->num_label, l, &Label::next);
+  chain_at_end(fi->head_lab, fi->cur_lab, l, &Label::next);
   return l;
 }
 
@@ -369,7 +382,7 @@ cmnt *alloc_cmnt(file_obj *fi) {
   cmnt *c = fresh<cmnt>();
   if (!c) return nullptr;
   c->id = ++fi->num_cmnt;
-  chain_after(fi->head_cmnt, fi->cur_cmnt, fi->num_cmnt, c, &cmnt::thread);
+  chain_at_end(fi->head_cmnt, fi->cur_cmnt, c, &cmnt::thread);
   return c;
 }
 

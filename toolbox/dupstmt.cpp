@@ -229,7 +229,8 @@ void duplicate_declared(symb *owner, bfnd *stmt, const char *oldident) {
         record(old, n);
         bfnd *body = getBodyOfSymb(n);
         if (body && !isInStmt(stmt, body)) duplicate_declared(n, body, oldident);
-        if (n->variant == MEMBER_FUNC_SYMB || n->variant == FIELD_SYMB) n->entry.Template.base_name = owner;
+        if (n->variant == MEMBER_FUNC_SYMB) n->entry.member_func.base_name = owner;
+        if (n->variant == FIELD_SYMB) n->entry.field.base_name = owner;
         n->scope = stmt;
         rename_symbol(n, owner, ren);
         replaceSymbInStmts(stmt, last, old, n);

@@ -1,9 +1,11 @@
 // Integer constant folding, linear forms and expression matching.
 #include "tb_fold.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "nodecodes.h"
 #include "tb_alloc.h"
@@ -130,7 +132,15 @@ static Folded fold(llnd *e) {
     case VAR_REF_EXPR: {
       symb *s = e->entry.Template.symbol;
       if (!s) return {false, 0};
-      if (s->variant == CONSTANT_SYMB) return fold(s->entry.Template.const_value);
+      if (s->variant == CONSTANT_SYMB) {
+        // A constant whose value reaches itself again has no value.
+        static std::vector<symb *> open;
+        if (std::find(open.begin(), open.end(), s) != open.end()) return {false, 0};
+        open.push_back(s);
+        Folded f = fold(s->entry.Template.const_value);
+        open.pop_back();
+        return f;
+      }
       int i = getElementEvaluate(s);
       if (i < 0) return {false, 0};
       return {true, ValuesInt[i]};
@@ -289,10 +299,16 @@ void ll_tree_exp(llnd *expr, int level) {
       printf("nil nil nil nil nil \n");
     } else {
       printf("id: %3d, variant: %3d\n", expr->id, expr->variant);
-      llnd *ops[2] = {expr->entry.Template.ll_ptr1, expr->entry.Template.ll_ptr2};
-      for (llnd *op : ops) {
-        if (op) {
-          ll_tree_exp(op, level);
+      bool array_op = expr->variant == ARRAY_OP_326_EXPR || expr->variant == ARRAY_OP_327_EXPR;
+      if (array_op) {
+        // The first operand word of an array operator holds its dimension.
+        puttab(tree_indent + 1);
+        printf("dim: %d\n", static_cast<int>(expr->entry.array_op.dim));
+      }
+      llnd *ops[2] = {array_op ? nullptr : expr->entry.Template.ll_ptr1.get(), expr->entry.Template.ll_ptr2};
+      for (int k = array_op ? 1 : 0; k < 2; k++) {
+        if (ops[k]) {
+          ll_tree_exp(ops[k], level);
         } else {
           puttab(tree_indent + 1);
           printf("nil nil nil nil nil \n");

@@ -54,6 +54,8 @@ bfnd *computeControlParent(bfnd *where) {
   bfnd *above = parentStmt(p) ? parentStmt(p) : p;
   if (where->variant == CONTINUE_STMT) return isContinueLoop(p->variant) ? above : p;
   if (where->variant == CONTROL_END_STMT) return above;
+  // An END_DO_STMT that ends its loop's list closes the loop as a control end does.
+  if (where->variant == END_DO_STMT && lastBifInBlobList1(p) == where) return above;
   return p;
 }
 
@@ -156,8 +158,9 @@ bfnd *insertBfndBeforeIn(bfnd *first, bfnd *before, bfnd *parent) {
   if (bfnd *sibling = getNodeBeforeInTree(before)) {
     // After the sibling's whole construct, in before's list.
     insertBfndListIn(first, deepLast(sibling), parent ? parent : owner);
-  } else if (owner && !parent) {
-    // Front of before's list; in the thread, where before was.
+  } else if (owner && (!parent || parent == owner)) {
+    // Front of before's list (list 2 for the first statement of an ELSE
+    // part); in the thread, where before was.
     bfnd *where = getNodeBefore(before);
     sectionToList(first, owner, findBifInList2(owner, before) ? 2 : 1, false);
     if (where) spliceAfter(where, first, getLastNodeList(first));
@@ -200,7 +203,9 @@ bfnd *LibextractStmt(bfnd *s) { return LibdeleteStmt(s); }
 bfnd *LibextractStmtBody(bfnd *s) {
   if (!s) return nullptr;
   bfnd *last = getLastNodeOfStmt(s);
-  if (last && isAControlEnd(last->variant)) last = getNodeBefore(last);
+  if (last && last != s && isAControlEnd(last->variant)) last = getNodeBefore(last);
+  // A DO loop's END_DO_STMT (before its control end, or alone) stays too.
+  if (last && last != s && last->variant == END_DO_STMT && last->control_parent == s) last = getNodeBefore(last);
   if (!last || last == s) return nullptr;
   return extractBifSectionBetween(s->thread, last);
 }

@@ -211,18 +211,21 @@ blob *getLabelUDChain(Label *label, bfnd *scope) {
 
 // ------------------------------------------------------------------- loops
 
+// A loop's end is a control end, with or without an END_DO_STMT before it,
+// or (as the translator writes "end do") an END_DO_STMT alone.
 int LibisEnddoLoop(bfnd *loop) {
   if (!loop || loop->variant != FOR_STMT) return 0;
   bfnd *last = lastBifInBlobList1(loop);
-  return last && last->variant == CONTROL_END_STMT;
+  return last && (last->variant == CONTROL_END_STMT || last->variant == END_DO_STMT);
 }
 
-// Entries of list 1, not counting the END_DO_STMT that prints a loop's end.
+// Entries of list 1 besides the statements that end the loop, plus one for
+// the end, so that a loop holding one inner loop counts 2 in either shape.
 static int body_entries(bfnd *b) {
   int n = 0;
   for (blob *c = b->entry.Template.bl_ptr1; c; c = c->next)
-    if (!c->ref || c->ref->variant != END_DO_STMT) n++;
-  return n;
+    if (!c->ref || (c->ref->variant != END_DO_STMT && c->ref->variant != CONTROL_END_STMT)) n++;
+  return n + 1;
 }
 
 int LibperfectlyNested(bfnd *loop) {

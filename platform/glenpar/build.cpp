@@ -43,6 +43,9 @@ struct Scope {
   std::map<std::string, SgSymbol *> types;  // derived types defined here
   std::map<std::string, SgSymbol *> constructs;
   std::map<std::string, SgSymbol *> fields;  // component names
+  std::map<std::string, SgSymbol *> groups;  // COMMON blocks, NAMELIST groups
+  bool isType = false;                        // the components of a TYPE
+  bool execSeen = false;                      // past the specification part
 };
 
 char *keep(const std::string &s) {
@@ -114,7 +117,7 @@ class Builder {
     Scope *sc = needScope();
     auto f = sc->vars.find(name);
     if (f != sc->vars.end()) return f->second;
-    SgSymbol *s = new SgSymbol(VARIABLE_SYMB, keep(name), implicitType(name), sc->header);
+    SgSymbol *s = new SgSymbol(sc->isType ? FIELD_SYMB : VARIABLE_SYMB, keep(name), implicitType(name), sc->header);
     sc->vars[name] = s;
     return s;
   }
@@ -179,7 +182,8 @@ class Builder {
   void add(SgStatement *s) {
     int v = s->variant();
     if (pendingLabel && (v == STOP_STMT || v == ALLOCATE_STMT || v == DEALLOCATE_STMT || v == WHERE_STMT ||
-                         v == POINTER_ASSIGN_STMT)) {
+                         v == POINTER_ASSIGN_STMT || v == NULLIFY_STMT || v == PAUSE_STMT || v == SWITCH_STMT ||
+                         v == WHERE_BLOCK_STMT)) {
       // These print without their label: it goes on a CONTINUE before them.
       SgStatement *c = make(CONTINUE_STMT);
       add(c);
@@ -534,6 +538,15 @@ class Builder {
   static int attrBits(int code);
   std::vector<SgExpression *> boundItems();
   void combined(SgExpression *first);
+  bool specStatement(const std::string &w);
+  SgSymbol *genericName();
+  std::vector<SgExpression *> useItems();
+  SgExpression *objectLists(bool common);
+  void ioStatement(const std::string &w);
+  SgExpression *ioControl(bool openLike);
+  void caseStatement(const std::string &w);
+  void statementFunction();
+  std::string rawText;  // the statement as written
   std::vector<SgExpression *> mappedNames(int bits);
   SgExpression *distAttr(const char *prefix);
   SgExpression *distFormats();
@@ -654,7 +667,7 @@ bool Builder::typeSpec(TypeSpec &ts) {
 // first operand is the value; real*8 reads as double precision.
 void Builder::setKind(TypeSpec &ts, SgExpression *n) {
   int base = ts.type->variant();
-  if (base == TYPE_FLOAT && n->variant() == INT_VAL_EXPR && n->thellnd->entry.ival == 8 && !isOp(",")) {
+  if (base == TYPE_FLOAT && n->variant() == INT_VAL_EXPR && n->thellnd->entry.ival == 8) {
     ts.type = SgTypeDouble();
     ts.selector = nullptr;
     return;
@@ -846,7 +859,15 @@ std::vector<SgExpression *> Builder::boundItems() {
 
 void Builder::closeUnit() {
   SgStatement *end = make(CONTROL_END_STMT);
-  add(end);
+  Open &o = open.back();
+  // The END of a main program or module with contained units stays in its
+  // first list; the units are its second.
+  if (o.list == 2) {
+    if (pendingLabel) fail("a label on the END of a unit with contained units");
+    appendBfndToList1(end->thebif, o.node->thebif);
+  } else {
+    add(end);
+  }
   open.pop_back();
   scopes.pop_back();
 }
@@ -862,7 +883,11 @@ void Builder::endStatement() {
   } else {
     what = w.substr(3);
   }
-  if (peek().kind == T_NAME) pos++;  // a construct or unit name
+  if (what == "block" && acceptName("data")) what = "blockdata";
+  if (what == "select" && isName("case")) pos++;
+  // A construct or unit name; an interface's generic specification.
+  if (what == "interface") pos = tk.size() - 1;
+  if (peek().kind == T_NAME) pos++;
   expectEnd();
   if (open.size() < 2) fail("END without an open unit");
   int code = topCode();
@@ -876,6 +901,19 @@ void Builder::endStatement() {
     case PROC_HEDR_STMT: want("subroutine"); closeUnit(); return;
     case FUNC_HEDR_STMT: want("function"); closeUnit(); return;
     case MODULE_STMT: want("module"); closeUnit(); return;
+    case BLOCK_DATA_STMT: want("blockdata"); closeUnit(); return;
+    case STRUCT_STMT:
+      if (what != "type") fail("END TYPE expected");
+      add(make(CONTROL_END_STMT));
+      open.pop_back();
+      scopes.pop_back();
+      return;
+    case SWITCH_STMT:
+    case CASE_OPTION_STMT:
+      if (what != "select") fail("END SELECT expected");
+      if (code == CASE_OPTION_STMT) open.pop_back();
+      add(make(CONTROL_END_STMT));
+      break;
     case FOR_STMT:
     case DO_WHILE_STMT: {
       if (what != "do") fail("END DO expected");
@@ -1153,6 +1191,23 @@ SgExpression *Builder::alignWith() {
 }
 
 void Builder::executable(bool inLogicalIf) {
+  Scope *sc = needScope();
+  if (sc->isType) fail("statement inside a TYPE definition");
+  if (!sc->execSeen && !inLogicalIf && peek().kind == T_NAME && isOp("(", 1) && assignmentAhead() &&
+      !isArray(peek().text) && !isOp("%", 1)) {
+    // f(x) = ... before any executable statement, f no array.
+    size_t k = 2;
+    bool names = true;
+    while (!isOp(")", k) && names) {
+      names = peek(k).kind == T_NAME && (isOp(",", k + 1) || isOp(")", k + 1));
+      k += isOp(")", k + 1) ? 1 : 2;
+    }
+    if (names && isOp("=", k + 1)) {
+      statementFunction();
+      return;
+    }
+  }
+  sc->execSeen = true;
   if (assignmentAhead()) {
     add(assignment());
     return;
@@ -1186,6 +1241,20 @@ void Builder::executable(bool inLogicalIf) {
   }
   if (w == "go" || w == "goto") {
     if (w == "go" && !acceptName("to")) fail("expected TO");
+    if (acceptOp("(")) {
+      // GO TO (labels), e
+      std::vector<SgExpression *> ls;
+      do {
+        if (peek().kind != T_INT) fail("expected a label");
+        ls.push_back(new SgLabelRefExp(*label(tk[pos++].text)));
+      } while (acceptOp(","));
+      expectOp(")");
+      acceptOp(",");
+      SgExpression *e = expr();
+      expectEnd();
+      add(make(COMPUTED_GOTO_STMT, nullptr, list(ls), e));
+      return;
+    }
     if (peek().kind != T_INT) fail("expected a label");
     SgLabel *l = label(tk[pos++].text);
     expectEnd();
@@ -1240,14 +1309,12 @@ void Builder::executable(bool inLogicalIf) {
   }
   if (w == "write") {
     expectOp("(");
-    std::vector<SgExpression *> ctl;
-    do ctl.push_back(acceptOp("*") ? new SgExpression(STAR_EXPR) : expr());
-    while (acceptOp(","));
+    SgExpression *c = ioControl(false);
     expectOp(")");
     std::vector<SgExpression *> items;
     if (!atEnd()) items = exprItems();
     expectEnd();
-    add(make(WRITE_STMT, nullptr, nullptr, list(items), list(ctl)));
+    add(make(WRITE_STMT, nullptr, nullptr, items.empty() ? nullptr : list(items), c));
     return;
   }
   if (inLogicalIf) fail("statement not allowed in a logical IF: " + w);
@@ -1255,6 +1322,18 @@ void Builder::executable(bool inLogicalIf) {
     expectOp("(");
     SgExpression *c = expr();
     expectOp(")");
+    if (peek().kind == T_INT && isOp(",", 1)) {
+      // IF (e) l1, l2, l3
+      std::vector<SgExpression *> ls;
+      do {
+        if (peek().kind != T_INT) fail("expected a label");
+        ls.push_back(new SgLabelRefExp(*label(tk[pos++].text)));
+      } while (acceptOp(","));
+      if (ls.size() != 3) fail("an arithmetic IF takes three labels");
+      expectEnd();
+      add(make(ARITH_IF_STMT, nullptr, c, list(ls)));
+      return;
+    }
     if (acceptName("then")) {
       expectEnd();
       SgStatement *s = make(IF_THEN_ELSE_STMT, nullptr, c);
@@ -1369,6 +1448,7 @@ void Builder::executable(bool inLogicalIf) {
 
 void Builder::statement(const SourceStmt &s) {
   line = s.line;
+  rawText = s.text;
   std::string why;
   tk.clear();
   pos = 0;
@@ -1408,6 +1488,12 @@ void Builder::body() {
   if (t0.kind != T_NAME) fail("statement must begin with a name");
   const std::string w = t0.text;
   if (!assignmentAhead()) {
+    if (w == "blockdata" || (w == "block" && isName("data", 1))) {
+      pos += w == "block" ? 2 : 1;
+      std::string n = peek().kind == T_NAME ? expectName() : "_BLOCK";
+      unitHeader(BLOCK_DATA_STMT, PROGRAM_SYMB, n, nullptr);
+      return;
+    }
     if (w == "program") {
       pos++;
       unitHeader(PROG_HEDR_STMT, PROGRAM_SYMB, expectName(), nullptr);
@@ -1476,7 +1562,7 @@ void Builder::body() {
     pos = save;
     if (w == "end" || w == "endif" || w == "enddo" || w == "endwhere" || w == "endforall" ||
         w == "endinterface" || w == "endprogram" || w == "endsubroutine" || w == "endfunction" ||
-        w == "endmodule") {
+        w == "endmodule" || w == "endselect" || w == "endtype" || w == "endblockdata" || w == "endblock") {
       endStatement();
       return;
     }
@@ -1484,17 +1570,19 @@ void Builder::body() {
     if (w == "use") {
       pos++;
       std::string m = expectName();
-      SgExpression *only = nullptr;
+      SgExpression *only = nullptr, *renames = nullptr;
       if (acceptOp(",")) {
-        if (!acceptName("only")) fail("expected ONLY");
-        expectOp(":");
-        std::vector<SgExpression *> names;
-        do names.push_back(new SgVarRefExp(var(expectName())));
-        while (acceptOp(","));
-        only = new SgExpression(USE_ONLY_EXPR, list(names), nullptr, nullptr);
+        if (acceptName("only")) {
+          expectOp(":");
+          std::vector<SgExpression *> names;
+          if (!atEnd()) names = useItems();
+          only = new SgExpression(USE_ONLY_EXPR, list(names), nullptr, nullptr);
+        } else {
+          renames = list(useItems());
+        }
       }
       expectEnd();
-      add(make(USE_STMT, new SgSymbol(MODULE_SYMB, keep(m), scope()->header), only));
+      add(make(USE_STMT, new SgSymbol(MODULE_SYMB, keep(m), scope()->header), only, renames));
       return;
     }
     if (w == "data") {
@@ -1502,7 +1590,7 @@ void Builder::body() {
       std::vector<SgExpression *> sets;
       do {
         std::vector<SgExpression *> names, values;
-        do names.push_back(designator());
+        do names.push_back(isOp("(") ? primary() : designator());
         while (acceptOp(","));
         expectOp("/");
         do values.push_back(dataValue());
@@ -1534,17 +1622,34 @@ void Builder::body() {
     if (w == "contains") {
       pos++;
       expectEnd();
+      int c = topCode();
+      if (c != PROG_HEDR_STMT && c != MODULE_STMT && c != PROC_HEDR_STMT && c != FUNC_HEDR_STMT)
+        fail("CONTAINS outside a program unit's body");
       add(make(CONTAINS_STMT));
+      // Units contained in a main program or module are its second list.
+      if (c == PROG_HEDR_STMT || c == MODULE_STMT) open.back().list = 2;
       return;
     }
     if (w == "interface") {
       pos++;
+      SgSymbol *g = atEnd() ? nullptr : genericName();
       expectEnd();
-      SgStatement *s = make(INTERFACE_STMT);
+      SgStatement *s = make(INTERFACE_STMT, g);
       add(s);
       push(s, INTERFACE_STMT);
       return;
     }
+    if (w == "module" && isName("procedure", 1)) {
+      pos += 2;
+      acceptOp("::");
+      std::vector<SgExpression *> names;
+      do names.push_back(new SgVarRefExp(func(expectName())));
+      while (acceptOp(","));
+      expectEnd();
+      add(make(MODULE_PROC_STMT, nullptr, list(names)));
+      return;
+    }
+    if (specStatement(w)) return;
     if (w == "else" || w == "elseif") {
       pos++;
       bool elseIf = w == "elseif" || acceptName("if");
@@ -1584,6 +1689,498 @@ void Builder::body() {
   }
   if (!scope()) fail("statement outside a program unit");
   executable(false);
+}
+
+// "name", "operator(op)", "assignment(=)": a generic name.
+SgSymbol *Builder::genericName() {
+  std::string n = expectName();
+  int bit = 0;
+  if ((n == "operator" || n == "assignment") && acceptOp("(")) {
+    bit = n == "operator" ? 0x8000000 : 0x10000000;
+    const Token &t = peek();
+    if (t.kind != T_OP && t.kind != T_DOTOP) fail("expected an operator");
+    n = t.text;
+    pos++;
+    expectOp(")");
+  }
+  SgSymbol *g = new SgSymbol(INTERFACE_SYMB, keep(n), needScope()->header);
+  mark(g, bit);
+  return g;
+}
+
+// USE items: "a", "a => b", "operator(+)".
+std::vector<SgExpression *> Builder::useItems() {
+  std::vector<SgExpression *> v;
+  do {
+    if ((isName("operator") || isName("assignment")) && isOp("(", 1)) {
+      v.push_back(new SgVarRefExp(genericName()));
+      continue;
+    }
+    SgExpression *local = new SgVarRefExp(declare(expectName()));
+    if (acceptOp("=>")) {
+      SgExpression *remote = new SgVarRefExp(new SgSymbol(VARIABLE_SYMB, keep(expectName()), scope()->header));
+      v.push_back(new SgExpression(USE_RENAME_EXPR, local, remote, nullptr));
+    } else {
+      v.push_back(local);
+    }
+  } while (acceptOp(","));
+  return v;
+}
+
+// "[/name/] a, b(10) [[,] /name/ c ...]": COMMON blocks, NAMELIST groups.
+SgExpression *Builder::objectLists(bool common) {
+  std::vector<SgExpression *> groups;
+  for (;;) {
+    SgSymbol *g = nullptr;
+    if (acceptOp("//")) {
+      if (!common) fail("expected a group name");
+    } else if (acceptOp("/")) {
+      std::string n = expectName();
+      expectOp("/");
+      SgSymbol *&gs = needScope()->groups[n];
+      if (!gs) {
+        gs = new SgSymbol(VARIABLE_SYMB, keep(n), scope()->header);
+        gs->thesymb->type = nullptr;
+      }
+      g = gs;
+    } else if (!common || !groups.empty()) {
+      fail("expected '/'");
+    }
+    std::vector<SgExpression *> items;
+    do {
+      std::string n = expectName();
+      SgSymbol *v = declare(n);
+      if (acceptOp("(")) {
+        if (!common) fail("a NAMELIST item has no bounds");
+        std::vector<SgExpression *> d = boundItems();
+        expectOp(")");
+        SgExpression *dl = list(d);
+        v->setType(new SgArrayType(*v->type(), static_cast<int>(d.size()), *dl));
+        mark(v, 0x2);
+        items.push_back(new SgExpression(ARRAY_REF_EXPR, dl, nullptr, v));
+      } else {
+        items.push_back(new SgVarRefExp(v));
+      }
+    } while (acceptOp(",") && !isOp("/") && !isOp("//"));
+    groups.push_back(new SgExpression(OBJECT_LIST_EXPR, list(items), nullptr, g));
+    if (atEnd()) break;
+  }
+  return list(groups);
+}
+
+// Declarations without a type: COMMON, EQUIVALENCE, NAMELIST, SAVE,
+// DIMENSION, PARAMETER, access and attribute statements, IMPLICIT, TYPE
+// definitions, ENTRY, BLOCK DATA, statement functions.
+bool Builder::specStatement(const std::string &w) {
+  if (w == "common" || w == "namelist") {
+    pos++;
+    SgExpression *l = objectLists(w == "common");
+    expectEnd();
+    add(make(w == "common" ? COMMON_STMT : NAMELIST_STMT, nullptr, l));
+    return true;
+  }
+  if (w == "equivalence") {
+    pos++;
+    std::vector<SgExpression *> sets;
+    do {
+      expectOp("(");
+      std::vector<SgExpression *> items;
+      do items.push_back(designator());
+      while (acceptOp(","));
+      expectOp(")");
+      sets.push_back(new SgExpression(PAREN_PAIR_816_EXPR, list(items), nullptr, nullptr));
+    } while (acceptOp(","));
+    expectEnd();
+    add(make(EQUIVALENCE_STMT, nullptr, list(sets)));
+    return true;
+  }
+  if (w == "save") {
+    pos++;
+    acceptOp("::");
+    std::vector<SgExpression *> items;
+    while (!atEnd()) {
+      if (acceptOp("/")) {
+        std::string n = expectName();
+        expectOp("/");
+        SgSymbol *&gs = needScope()->groups[n];
+        if (!gs) {
+          gs = new SgSymbol(VARIABLE_SYMB, keep(n), scope()->header);
+          gs->thesymb->type = nullptr;
+        }
+        items.push_back(new SgExpression(OBJECT_LIST_EXPR, nullptr, nullptr, gs));
+      } else {
+        SgSymbol *v = declare(expectName());
+        mark(v, 0x2000);
+        items.push_back(new SgVarRefExp(v));
+      }
+      if (!acceptOp(",")) break;
+    }
+    expectEnd();
+    add(make(SAVE_STMT, nullptr, items.empty() ? nullptr : list(items)));
+    return true;
+  }
+  if (w == "dimension") {
+    pos++;
+    acceptOp("::");
+    std::vector<SgExpression *> items;
+    do {
+      std::string n = expectName();
+      SgSymbol *v = declare(n);
+      expectOp("(");
+      std::vector<SgExpression *> d = boundItems();
+      expectOp(")");
+      SgExpression *dl = list(d);
+      SgType *base = v->type() ? v->type() : implicitType(n);
+      v->setType(new SgArrayType(*base, static_cast<int>(d.size()), *dl));
+      mark(v, 0x2);
+      items.push_back(new SgExpression(ARRAY_REF_EXPR, dl, nullptr, v));
+    } while (acceptOp(","));
+    expectEnd();
+    add(make(DIMENSION_STMT, nullptr, list(items)));
+    return true;
+  }
+  if (w == "parameter" && isOp("(", 1)) {
+    pos += 2;
+    std::vector<SgExpression *> items;
+    do {
+      SgSymbol *c = declare(expectName());
+      expectOp("=");
+      makeConstant(c, expr());
+      items.push_back(new SgExpression(CONST_REF_EXPR, nullptr, nullptr, c));
+    } while (acceptOp(","));
+    expectOp(")");
+    expectEnd();
+    add(make(PARAMETER_STMT, nullptr, list(items)));
+    return true;
+  }
+  int attr = simpleAttr(w);
+  if (w == "intent" || w == "optional" || w == "public" || w == "private" || w == "pointer" || w == "target" ||
+      w == "allocatable" || (w == "save" && false)) {
+    pos++;
+    SgExpression *a;
+    if (w == "intent") {
+      expectOp("(");
+      std::string how = expectName();
+      if (how == "in" && acceptName("out")) how = "inout";
+      expectOp(")");
+      int code = how == "in" ? INTENT_IN_ATTR_EXPR : how == "out" ? INTENT_OUT_ATTR_EXPR : INTENT_INOUT_ATTR_EXPR;
+      a = new SgExpression(code);
+    } else {
+      a = new SgExpression(attr);
+    }
+    acceptOp("::");
+    std::vector<SgExpression *> items;
+    while (!atEnd()) {
+      if ((isName("operator") || isName("assignment")) && isOp("(", 1)) {
+        // Printed without the operator flag: the name holds the whole
+        // specification.
+        SgSymbol *g = genericName();
+        std::string full = std::string(g->thesymb->attr & 0x8000000 ? "operator(" : "assignment(") +
+                           g->identifier() + ")";
+        g->thesymb->attr = 0;
+        g->thesymb->ident = keep(full);
+        items.push_back(new SgVarRefExp(g));
+      } else {
+        std::string n = expectName();
+        SgSymbol *v = declare(n);
+        mark(v, attrBits(attr));
+        if (acceptOp("(")) {
+          std::vector<SgExpression *> d = boundItems();
+          expectOp(")");
+          SgExpression *dl = list(d);
+          SgType *base = v->type() ? v->type() : implicitType(n);
+          v->setType(new SgArrayType(*base, static_cast<int>(d.size()), *dl));
+          mark(v, 0x2);
+          items.push_back(new SgExpression(ARRAY_REF_EXPR, dl, nullptr, v));
+        } else {
+          items.push_back(new SgVarRefExp(v));
+        }
+      }
+      if (!acceptOp(",")) break;
+    }
+    expectEnd();
+    if (items.empty() && w != "public" && w != "private") fail(w + " without names");
+    add(make(ATTRIBUTE_STMT, nullptr, items.empty() ? nullptr : list(items), a));
+    return true;
+  }
+  if (w == "implicit") {
+    pos++;
+    if (acceptName("none")) {
+      expectEnd();
+      needScope()->implicitNone = true;
+      add(make(IMPLICIT_STMT));
+      return true;
+    }
+    std::vector<SgExpression *> specs;
+    do {
+      TypeSpec ts;
+      if (!typeSpec(ts)) fail("expected a type in IMPLICIT");
+      if (ts.selector && ts.selector->variant() == STRING_LENGTH_EXPR) fail("IMPLICIT CHARACTER with a length");
+      expectOp("(");
+      std::vector<SgExpression *> ranges;
+      do {
+        std::string a = expectName();
+        if (a.size() != 1) fail("expected a letter in IMPLICIT");
+        char hi = a[0];
+        SgExpression *lo = new SgExpression(CHAR_VAL_EXPR);
+        lo->thellnd->entry.cval = a[0];
+        SgExpression *r = lo;
+        if (acceptOp("-")) {
+          std::string b = expectName();
+          if (b.size() != 1) fail("expected a letter in IMPLICIT");
+          hi = b[0];
+          SgExpression *h = new SgExpression(CHAR_VAL_EXPR);
+          h->thellnd->entry.cval = b[0];
+          r = new SgExpression(DDOT_EXPR, lo, h, nullptr);
+        }
+        for (char c = a[0]; c <= hi; c++) needScope()->implicit[c - 'a'] = ts.type;
+        ranges.push_back(r);
+      } while (acceptOp(","));
+      expectOp(")");
+      SgExpression *te = new SgExpression(TYPE_EXPR, ts.selector, nullptr, nullptr, ts.type);
+      specs.push_back(new SgExpression(IMPLICIT_TYPE_EXPR, list(ranges), te, nullptr));
+    } while (acceptOp(","));
+    expectEnd();
+    add(make(IMPLICIT_STMT, nullptr, list(specs)));
+    return true;
+  }
+  if (w == "type" && !isOp("(", 1)) {
+    // TYPE [, access ::] name
+    pos++;
+    SgExpression *access = nullptr;
+    if (acceptOp(",")) {
+      std::string a = expectName();
+      if (a != "public" && a != "private") fail("unknown type attribute " + a);
+      access = list({new SgExpression(simpleAttr(a))});
+      expectOp("::");
+    } else {
+      acceptOp("::");
+    }
+    std::string n = expectName();
+    expectEnd();
+    SgSymbol *ts = new SgSymbol(STRUCT_SYMB, keep(n), needScope()->header);
+    scope()->types[n] = ts;
+    SgStatement *st = make(STRUCT_STMT, ts, access);
+    add(st);
+    push(st, STRUCT_STMT);
+    // Components are names of the type, not of the unit.
+    scopes.push_back(std::make_unique<Scope>());
+    scopes.back()->header = st;
+    scopes.back()->isType = true;
+    return true;
+  }
+  if (w == "sequence") {
+    pos++;
+    expectEnd();
+    add(make(SEQUENCE_STMT));
+    return true;
+  }
+  if (w == "entry") {
+    pos++;
+    std::string n = expectName();
+    if (acceptOp("(")) {
+      if (!acceptOp(")")) fail("ENTRY with arguments has no printed form");
+    }
+    SgExpression *r = nullptr;
+    if (acceptName("result")) {
+      expectOp("(");
+      r = new SgVarRefExp(declare(expectName()));
+      expectOp(")");
+    }
+    expectEnd();
+    add(make(ENTRY_STMT, new SgSymbol(FUNCTION_SYMB, keep(n), needScope()->header), r));
+    return true;
+  }
+  if (w == "include") {
+    pos++;
+    if (peek().kind != T_STRING) fail("expected a file name");
+    SgExpression *f = new SgKeywordValExp(keep(tk[pos++].text));
+    expectEnd();
+    add(make(INCLUDE_STMT, nullptr, f));
+    return true;
+  }
+  if (w == "nullify") {
+    pos++;
+    expectOp("(");
+    std::vector<SgExpression *> items;
+    do items.push_back(designator());
+    while (acceptOp(","));
+    expectOp(")");
+    expectEnd();
+    add(make(NULLIFY_STMT, nullptr, list(items)));
+    return true;
+  }
+  if (w == "select" || w == "selectcase" || w == "case") {
+    caseStatement(w);
+    return true;
+  }
+  if (w == "read" || w == "open" || w == "close" || w == "inquire" || w == "rewind" || w == "backspace" ||
+      w == "endfile" || (w == "end" && isName("file", 1)) || w == "format") {
+    ioStatement(w);
+    return true;
+  }
+  return false;
+}
+
+// SELECT CASE (e), CASE (values), CASE DEFAULT.
+void Builder::caseStatement(const std::string &w) {
+  pos++;
+  if (w != "case") {
+    if (w == "select" && !acceptName("case")) fail("expected CASE");
+    expectOp("(");
+    SgExpression *e = expr();
+    expectOp(")");
+    expectEnd();
+    SgStatement *s = make(SWITCH_STMT, nullptr, e);
+    add(s);
+    push(s, SWITCH_STMT);
+    return;
+  }
+  if (topCode() == CASE_OPTION_STMT) open.pop_back();
+  if (topCode() != SWITCH_STMT) fail("CASE outside SELECT CASE");
+  SgExpression *v;
+  if (acceptName("default")) {
+    // Printed "default" by the code of the default type.
+    v = new SgExpression(KEYWORD_VAL_EXPR);
+    v->thellnd->variant = TYPE_DEFAULT;
+  } else {
+    expectOp("(");
+    std::vector<SgExpression *> items;
+    do {
+      SgExpression *lo = isOp(":") ? nullptr : expr();
+      if (acceptOp(":")) {
+        SgExpression *hi = (isOp(",") || isOp(")")) ? nullptr : expr();
+        items.push_back(new SgExpression(DDOT_EXPR, lo, hi, nullptr));
+      } else {
+        items.push_back(lo);
+      }
+    } while (acceptOp(","));
+    expectOp(")");
+    v = list(items);
+  }
+  if (peek().kind == T_NAME) pos++;  // a construct name
+  expectEnd();
+  SgStatement *c = make(CASE_OPTION_STMT, nullptr, v);
+  add(c);
+  push(c, CASE_OPTION_STMT);
+}
+
+// One control list of an I/O statement: positional unit and format, and
+// "name = value" pairs; labels where a format, ERR, END or EOR is a label.
+SgExpression *Builder::ioControl(bool openLike) {
+  std::vector<SgExpression *> items;
+  int k = 0;
+  do {
+    if (peek().kind == T_NAME && isOp("=", 1)) {
+      std::string n = tk[pos].text;
+      pos += 2;
+      SgExpression *v;
+      if ((n == "err" || n == "end" || n == "eor" || (n == "fmt" && !openLike)) && peek().kind == T_INT)
+        v = new SgLabelRefExp(*label(tk[pos++].text));
+      else if (n == "fmt" && acceptOp("*"))
+        v = new SgExpression(STAR_EXPR);
+      else if (n == "unit" && acceptOp("*"))
+        v = new SgExpression(STAR_EXPR);
+      else
+        v = expr();
+      items.push_back(new SgExpression(SPEC_PAIR, new SgKeywordValExp(keep(n)), v, nullptr));
+    } else if (acceptOp("*")) {
+      items.push_back(new SgExpression(STAR_EXPR));
+    } else if (k == 1 && !openLike && peek().kind == T_INT && (isOp(",", 1) || isOp(")", 1))) {
+      items.push_back(new SgLabelRefExp(*label(tk[pos++].text)));
+    } else {
+      items.push_back(expr());
+    }
+    k++;
+  } while (acceptOp(","));
+  return list(items);
+}
+
+void Builder::ioStatement(const std::string &w) {
+  pos++;
+  if (w == "format") {
+    // The specification as written, printed verbatim.
+    if (!pendingLabel) fail("FORMAT without a label");
+    std::string low;
+    for (char c : rawText) low += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    size_t at = low.find("format");
+    std::string spec = rawText.substr(at + 6);
+    size_t b = spec.find_first_not_of(" \t");
+    size_t e = spec.find_last_not_of(" \t");
+    spec = b == std::string::npos ? "" : spec.substr(b, e - b + 1);
+    if (spec.empty() || spec[0] != '(' || spec.back() != ')') fail("bad FORMAT specification");
+    pos = tk.size() - 1;
+    add(make(FORMAT_STMT, nullptr, new SgKeywordValExp(keep(spec))));
+    return;
+  }
+  if (w == "end") pos++;  // END FILE
+  if (w == "read") {
+    if (acceptOp("(")) {
+      SgExpression *ctl = ioControl(false);
+      expectOp(")");
+      std::vector<SgExpression *> items;
+      if (!atEnd()) items = exprItems();
+      expectEnd();
+      add(make(READ_STMT, nullptr, nullptr, items.empty() ? nullptr : list(items), ctl));
+      return;
+    }
+    // READ format [, items]
+    SgExpression *fmt = acceptOp("*") ? new SgExpression(STAR_EXPR)
+                        : peek().kind == T_INT ? new SgLabelRefExp(*label(tk[pos++].text))
+                                               : expr();
+    std::vector<SgExpression *> items;
+    if (acceptOp(",")) items = exprItems();
+    expectEnd();
+    add(make(READ_STMT, nullptr, fmt, items.empty() ? nullptr : list(items)));
+    return;
+  }
+  int code = w == "open" ? OPEN_STMT : w == "close" ? CLOSE_STMT : w == "inquire" ? INQUIRE_STMT
+             : w == "rewind" ? REWIND_STMT : w == "backspace" ? BACKSPACE_STMT : END_FILE_STMT;
+  if (code == OPEN_STMT || code == CLOSE_STMT || code == INQUIRE_STMT) {
+    expectOp("(");
+    if (code == INQUIRE_STMT && isName("iolength")) fail("INQUIRE (IOLENGTH=...) has no printed form");
+    SgExpression *ctl = ioControl(true);
+    expectOp(")");
+    expectEnd();
+    add(make(code, nullptr, ctl));
+    return;
+  }
+  if (acceptOp("(")) {
+    SgExpression *ctl = ioControl(true);
+    expectOp(")");
+    expectEnd();
+    add(make(code, nullptr, nullptr, ctl));
+    return;
+  }
+  SgExpression *u = expr();
+  expectEnd();
+  add(make(code, nullptr, u));
+}
+
+// f(a, b) = expression, in the specification part.
+void Builder::statementFunction() {
+  std::string n = expectName();
+  SgSymbol *f = new SgSymbol(FUNCTION_SYMB, keep(n), implicitType(n), needScope()->header);
+  scope()->funcs[n] = f;
+  expectOp("(");
+  auto dummies = std::make_unique<Scope>();
+  dummies->header = scope()->header;
+  std::vector<SgSymbol *> args;
+  if (!isOp(")")) {
+    do {
+      std::string a = expectName();
+      SgSymbol *as = new SgSymbol(VARIABLE_SYMB, keep(a), implicitType(a), scope()->header);
+      appendSymbToArgList(f->thesymb, as->thesymb);
+      dummies->vars[a] = as;
+    } while (acceptOp(","));
+  }
+  expectOp(")");
+  expectOp("=");
+  scopes.push_back(std::move(dummies));
+  SgExpression *e = expr();
+  scopes.pop_back();
+  expectEnd();
+  add(make(STMT_FUNCTION_STMT, nullptr, new SgExpression(STMT_FUNCTION_EXPR, e, nullptr, f)));
 }
 
 bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {

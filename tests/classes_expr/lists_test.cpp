@@ -252,7 +252,9 @@ TEST_F(Lists, IOAccessAndCOperators) {
   SgVarRefExp nr(n);
   SgIOAccessExp *io = nullptr;
   std::string err = stderrOf([&] { io = new SgIOAccessExp(i, one, nr); });
-  EXPECT_NE(err.find("SgExpression: copy constructor not allowed"), std::string::npos);
+  EXPECT_EQ(err, "");  // the bounds are not copied
+  EXPECT_EQ(LlndMapping(one.thellnd), &one);
+  EXPECT_EQ(LlndMapping(nr.thellnd), &nr);
   EXPECT_EQ(sgRec(io->symbol()), i.thesymb);
   EXPECT_EQ(io->symbol(), &i);
   EXPECT_EQ(io->lhs(), nullptr);

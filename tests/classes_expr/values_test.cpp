@@ -1,4 +1,5 @@
 // Constant and reference expressions.
+#include <cstdlib>
 #include <cstring>
 
 #include "fixture.h"
@@ -36,7 +37,7 @@ TEST_F(Values, ConstantsCarryValueAndTheFilesAtomicType) {
   EXPECT_EQ(i.thellnd->const_val, 0);
   EXPECT_EQ(c.charValue(), 'x');
   EXPECT_STREQ(f.floatValue(), "2.500000e+00");
-  EXPECT_STREQ(d.doubleValue(), "-1.250000e-01");
+  EXPECT_STREQ(d.doubleValue(), "-0.125");  // every digit, read back exactly
   EXPECT_EQ(s.stringValue(), text);  // the very pointer
   // complex parts are double constants without a registered handle
   llnd *re = z.thellnd->entry.Template.ll_ptr1;
@@ -44,8 +45,8 @@ TEST_F(Values, ConstantsCarryValueAndTheFilesAtomicType) {
   EXPECT_EQ(re->variant, DOUBLE_VAL_EXPR);
   EXPECT_EQ(GetMappingInTableForLlnd(re), nullptr);
   SgExpression *rv = z.realValue();
-  EXPECT_STREQ(rv->thellnd->entry.string_val, "1.000000e+00");
-  EXPECT_STREQ(static_cast<SgValueExp *>(z.imaginaryValue())->doubleValue(), "2.000000e+00");
+  EXPECT_STREQ(rv->thellnd->entry.string_val, "1.0");
+  EXPECT_STREQ(static_cast<SgValueExp *>(z.imaginaryValue())->doubleValue(), "2.0");
 }
 
 TEST_F(Values, AccessorOfAnotherKindWarnsAndGivesNothing) {
@@ -189,4 +190,14 @@ TEST_F(Values, ProcessorsPointerAndRecordReferences) {
   EXPECT_EQ(rr.record(), &two);
   EXPECT_EQ(rr.recordName(), nullptr);
 }
+// A double-precision constant keeps every digit of its value.
+TEST_F(Values, DoubleConstantsKeepEveryDigit) {
+  for (double v : {3.141592653589793, 0.1, 1e-300, 6.02214076e23, -2.0, 1e22, 123456789012345680.0}) {
+    SgValueExp d(v);
+    const char *t = d.doubleValue();
+    EXPECT_EQ(strtod(t, nullptr), v) << t;
+    EXPECT_NE(strpbrk(t, ".e"), nullptr) << t;
+  }
+}
+
 }  // namespace

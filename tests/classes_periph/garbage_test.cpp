@@ -103,6 +103,32 @@ TEST_F(Chain, RootsOutsideTheSlots) {
   EXPECT_EQ(LlndMapping(e[2])->id(), 2);
 }
 
+// Expressions that types hold in their other words stay, and records
+// made after the collection do not reuse them.
+TEST_F(Chain, TypesKeepTheirArgumentAndKindExpressions) {
+  root(e[1]);
+  SgExpression *arg = new SgValueExp(8);
+  SgDerivedTemplateType *tt = new SgDerivedTemplateType(nullptr, nullptr);
+  tt->addArg(arg);
+  llnd *list = tt->thetype->entry.templ_decl.args;
+  data_type *kt = newNode(TYPE_KIND);
+  kt->entry.kind_decl.kindexp = e[2];
+  EXPECT_EQ(file->expressionGarbageCollection(1, 0), 3);  // e3, e4, e5
+  EXPECT_EQ(tt->numberOfArgs(), 1);
+  EXPECT_EQ(tt->arg(0), arg);
+  EXPECT_EQ(arg->thellnd->variant, INT_VAL_EXPR);
+  EXPECT_EQ(list->variant, EXPR_LIST);
+  llnd *fresh[4];
+  for (llnd *&x : fresh) x = makeInt(9);
+  for (llnd *x : fresh) {
+    EXPECT_NE(x, list);
+    EXPECT_NE(x, arg->thellnd);
+    EXPECT_NE(x, e[2]);
+  }
+  EXPECT_EQ(kt->entry.kind_decl.kindexp.get(), e[2]);
+  EXPECT_EQ(e[2]->variant, INT_VAL_EXPR);
+}
+
 // An extracted statement that is still held keeps its expressions and can
 // be inserted again.
 TEST_F(Chain, ExtractedStatementsKeepTheirExpressions) {

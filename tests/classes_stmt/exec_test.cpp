@@ -77,8 +77,7 @@ TEST(Assign, SlotsAndRegistrationOfPointerAssignment) {
   SgExpression *p = varRef(var("p")), *t = varRef(var("t"));
   SgPointerAssignStmt *pa = nullptr;
   std::string err = stderrOf([&] { pa = new SgPointerAssignStmt(*p, *t); });
-  EXPECT_EQ(err, oneWarning("SgExpression: copy constructor not allowed") +
-                     oneWarning("SgExpression: copy constructor not allowed"));
+  EXPECT_EQ(err, "");  // the operands are not copied
   EXPECT_EQ(pa->variant(), POINTER_ASSIGN_STMT);
   EXPECT_EQ(LlndMapping(p->thellnd), p);
   EXPECT_EQ(LlndMapping(t->thellnd), t);
@@ -242,20 +241,26 @@ TEST(LogicalIf, ConvertingKeepsOneControlEnd) {
   EXPECT_EQ(treeInvariantErrors(u.fi), "");
 }
 
-// Before the first statement of an ELSE part means at the end of the THEN
-// part.
-TEST(Insert, BeforeFirstOfElseGoesToEndOfThen) {
-  UnitFile u;
-  SgStatement *t = assign(u.x, 1), *f = assign(u.x, 2);
-  SgIfStmt *ifs = new SgIfStmt(*gt(varRef(u.x), intConst(0)), *t, *f);
-  u.first->insertStmtAfter(*ifs, *u.unit);
-  SgStatement *s = assign(u.x, 3);
-  f->insertStmtBefore(*s, *ifs);
-  EXPECT_EQ(ifs->childList1(ifs->numberOfChildrenList1() - 1), s);
-  EXPECT_EQ(s->controlParent(), ifs);
-  EXPECT_EQ(ifs->falseBody(), f);
-  EXPECT_EQ(s->lexNext(), f);
-  EXPECT_EQ(treeInvariantErrors(u.fi), "");
+// Before the first statement of an ELSE part means at the front of the ELSE
+// part, with or without the IF given as parent.
+TEST(Insert, BeforeFirstOfElseGoesToTheElsePart) {
+  for (bool parent_given : {true, false}) {
+    SCOPED_TRACE(parent_given ? "parent given" : "no parent");
+    UnitFile u;
+    SgStatement *t = assign(u.x, 1), *f = assign(u.x, 2);
+    SgIfStmt *ifs = new SgIfStmt(*gt(varRef(u.x), intConst(0)), *t, *f);
+    u.first->insertStmtAfter(*ifs, *u.unit);
+    SgStatement *s = assign(u.x, 3);
+    if (parent_given)
+      f->insertStmtBefore(*s, *ifs);
+    else
+      f->insertStmtBefore(*s);
+    EXPECT_EQ(ifs->falseBody(), s);
+    EXPECT_EQ(s->controlParent(), ifs);
+    EXPECT_EQ(s->lexNext(), f);
+    EXPECT_EQ(ifs->trueBody(), t);
+    EXPECT_EQ(treeInvariantErrors(u.fi), "");
+  }
 }
 
 }  // namespace

@@ -24,7 +24,11 @@ run() {
 start() {
   local np=$1 log=$2
   shift 2
-  timeout 120 "${mpirun[@]}" -np "$np" "$@" >"$log" 2>&1 &
+  if [ "$np" = 1 ]; then
+    timeout 120 "$@" >"$log" 2>&1 &
+  else
+    timeout 120 "${mpirun[@]}" -np "$np" "$@" >"$log" 2>&1 &
+  fi
   prog=$!
   pids+=($prog)
 }
@@ -38,6 +42,19 @@ want() { grep -q -- "$2" "$1" || fail "$1 lacks: $2"; }
 
 # Value of a scalar in a client log ("name type T = V").
 value() { sed -n "s/^$2 type [0-9]* = //p" "$1" | tail -1; }
+
+# Client commands that step through N more hooks, each reported by where.
+steps() { for _ in $(seq "$1"); do printf '%s\n' step where; done; }
+
+# hooks LOG EXPECTED...: the stops reported in LOG, as routine:line, are the
+# expected ones in order.
+hooks() {
+  local log=$1
+  shift
+  local got
+  got=$(sed -n 's/^stopped at line \([0-9]*\) of \([A-Za-z]*\) in .*/\2:\1/p' "$log" | tr '\n' ' ')
+  [ "$got" = "$* " ] || fail "hooks of $log: got $got; expected $*"
+}
 
 case $case_name in
 laplace)
@@ -181,6 +198,103 @@ assert len(sums) == 2 * 140, len(sums)
 assert sums.count(1.0) == 2 * 101, sums
 assert all(abs(v - s) < 1e-9 * s for v in sums if v != 1.0), (s, sums[:4])
 PY
+  ;;
+halvor)
+  # halvor's own main program, alone and on 3 processes, stepped through its
+  # 24 hooks: its grid starts as zeros, so one sweep ends the relaxation.
+  start_ptserver "$bin/halvor.tables"
+  export HPF_PTSERVER_PORT=$ptport
+  for np in 1 3; do
+    port=$(free_port)
+    start $np h$np.log "$bin/halvor" "$port"
+    # shellcheck disable=SC2046
+    client where list - get X get surface $(steps 23) get count get maxErr get surface resume \
+      >c$np.log 2>&1 || fail "client on $np failed"
+    wait "$prog" || fail "halvor on $np failed"
+    hooks c$np.log Laplace:{43,44,45,46,47,48,50,51,53,61,62,63,64,65,69,70,71,72,74,76,77,78,79,81}
+    want c$np.log "^variables: yyless count X Y Z U Q R T k S_ID s_id1 surface temp dummy epsilon maxErr ndims useless uint dims xcoor i j tempval$"
+    want c$np.log "^X type 552 (100) = 0 0 0 "
+    [ "$(count c$np.log "^surface type 552 (6,6) = 0\( 0\)\{35\}$")" = 2 ] || fail "grid not zero on $np"
+    [ "$(value c$np.log count)" = 1 ] && [ "$(value c$np.log maxErr)" = 0 ] || fail "not one sweep on $np"
+    [ "$(count h$np.log '^ ITERATION:')" = $np ] || fail "sweeps on $np"
+    for line in '^ *6 \*\* *6$' '^ ITERATION: *0$' '^ *0  *0.0*  *$' 'end of loop'; do
+      [ "$(count h$np.log "$line")" = $np ] || fail "$line: not once per process on $np"
+    done
+    [ "$(count h$np.log 'init done')" = 0 ] || fail "Init called on $np"
+  done
+  ;;
+halvor_other)
+  # halvor's other link, alone and on 3 processes: stepped through the main
+  # program's first hooks, the whole of Init and two sweeps, then from a
+  # breakpoint behind the loop to its end. Init's SAVEd distributed tempx
+  # starts as zeros and ends as the grid.
+  start_ptserver "$bin/halvor_other.tables"
+  export HPF_PTSERVER_PORT=$ptport
+  init_fill=""
+  for _ in 1 2 3 4; do init_fill+="20 21 22 23 21 22 23 21 22 23 21 22 23 24 "; done
+  expect=(Laplace:{41,42,43,44,45,46,48,49,51,55})
+  for l in 16 17 19 $init_fill 26 27 28 29 30 31 32 33; do expect+=("Init:$l"); done
+  expect+=(Laplace:{58,59,60} Laplace:{61,62,66,67,68,69,71,73} Laplace:{61,62,66,67,68,71,73} Laplace:{74,75,76,78})
+  for np in 1 3; do
+    port=$(free_port)
+    start $np o$np.log "$bin/halvor_other" "$port"
+    # shellcheck disable=SC2046
+    client where $(steps 10) get tempx $(steps 65) get tempx get surface $(steps 19) \
+      break 74 resume where $(steps 3) get count get surface resume >c$np.log 2>&1 ||
+      fail "client on $np failed"
+    wait "$prog" || fail "halvor_other on $np failed"
+    hooks c$np.log "${expect[@]}"
+    python3 - c$np.log <<'PY' || fail "tempx and the grid on $np"
+import re, sys
+log = open(sys.argv[1]).read()
+arrays = lambda name: [[float(v) for v in m.split()] for m in re.findall(r"^%s type 552 \(6,6\) = (.*)$" % name, log, re.M)]
+tempx, surface = arrays("tempx"), arrays("surface")
+assert tempx[0] == [0.0] * 36, "tempx does not start as zeros"
+assert tempx[1] == surface[0], "tempx is not the grid"
+grid = lambda s, i, j: s[(i - 1) + 6 * (j - 1)]
+for s in surface:
+    assert all(grid(s, i, j) == 0 for i in range(1, 7) for j in (1, 6)), "border"
+    assert all(grid(s, i, j) == 0 for i in (1, 6) for j in range(1, 7)), "border"
+    assert all(0 < grid(s, i, j) < 10000 for i in range(2, 6) for j in range(2, 6)), "interior"
+PY
+    n=$(value c$np.log count)
+    [ "$(count o$np.log '^ ITERATION:')" = $((np * n)) ] || fail "not $n sweeps per process on $np"
+    for line in '^ *6 \*\* *6$' 'Init - rand OK' 'init done' 'end of loop' '^ ITERATION: *0$'; do
+      [ "$(count o$np.log "$line")" = $np ] || fail "$line: not once per process on $np"
+    done
+  done
+  ;;
+shared_runtime)
+  # Every demonstration program binds the run-time entry points at load time
+  # from the shared libraries of the build, and defines none of them itself
+  # (beps1k keeps the older two-argument start-up in its own link).
+  lib=$(cd "$bin/../lib" && pwd)
+  loads() { ldd "$bin/$1" >ldd.out && grep -q "lib$2.so => $lib/lib$2.so" ldd.out || fail "$1 does not load lib$2.so"; }
+  defines() { nm -D --defined-only "$1" >nm.out && grep -q " [TW] $2\$" nm.out; }
+  for p in steertest beps1k pellick dornby saffrel morvash laplace halvor halvor_other; do
+    case $p in
+    laplace | halvor*) libs="mossrin brisel tokrane" ;;
+    *) libs="brisel quorlis tokrane" ;;
+    esac
+    for l in $libs; do loads $p $l; done
+    for sym in hpf_server_ register_var_ init_hpf_server_ setjmp_ callFuncDynamic distribute_oneitem_; do
+      [ "$p:$sym" = beps1k:init_hpf_server_ ] && continue
+      ! defines "$bin/$p" $sym || fail "$p defines $sym"
+    done
+  done
+  for sym in hpf_server_ register_var_ init_hpf_server_ callFuncDynamic distribute_oneitem_ copys; do
+    defines "$lib/libbrisel.so" $sym || fail "libbrisel.so lacks $sym"
+  done
+  defines "$lib/libbrisel.so" yylex && fail "libbrisel.so has its own lexer"
+  for l in quorlis mossrin; do
+    for sym in server DoWeStopHere setjmp_ connectsock java_ser_; do
+      defines "$lib/lib$l.so" $sym || fail "lib$l.so lacks $sym"
+    done
+  done
+  for sym in init_hpf_server_ register_var_; do
+    defines "$lib/libmossrin.so" $sym || fail "libmossrin.so lacks the older $sym"
+    ! defines "$lib/libquorlis.so" $sym || fail "libquorlis.so has $sym"
+  done
   ;;
 *)
   fail "unknown case $case_name"

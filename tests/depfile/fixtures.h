@@ -138,7 +138,7 @@ inline void build_all(MemFile &m) {
   s[8]->entry.Template.use_list = e[9];
   s[8]->entry.Template.interface_list = e[8];
 
-  t[1]->entry.Template.ranges = e[1];
+  t[1]->entry.Template.ranges = e[2];
   t[2]->entry.ar_decl.num_dimensions = 2;
   t[2]->entry.ar_decl.base_type = t[1];
   t[2]->entry.ar_decl.ranges = e[9];
@@ -198,10 +198,12 @@ inline DepBytes expected_all() {
   b.u16(1);
   ll(6, 326);
   b.words({3, 2});
+  b.mark_here("e7");
   ll(7, 414);
   b.words({7, 1, 3});
   ll(8, 820);
   b.words({2, 5, 0});
+  b.mark_here("e9");
   ll(9, 312);
   b.words({3, 1, 8});
 
@@ -230,10 +232,10 @@ inline DepBytes expected_all() {
   sy(9, 504, "");
 
   b.in(DepBytes::TYPE);
-  b.words({1, 551, 0, 1});
+  b.mark_here("t1").words({1, 551, 0, 2});
   b.words({2, 560, 0, 2, 1, 9});
   b.words({3, 561, 0, 1, 2, 1});
-  b.words({4, 567, 0, 1});
+  b.mark_here("t4").words({4, 567, 0, 1});
   b.words({5, 568, 0, 1, 0xFFFE, 0x8000, 0x0001});
   b.words({6, 586, 0, 1, 1});
   b.words({7, 570, 9});
@@ -244,7 +246,7 @@ inline DepBytes expected_all() {
 
   b.in(DepBytes::CMNT);
   b.words({1, 1, 2, b.str("! hi")});
-  b.words({2, 0, 0, b.str("")});
+  b.mark_here("c2").words({2, 0, 0, b.str("")});
 
   b.in(DepBytes::FILES);
   b.words({1, b.str("a.f")});

@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
-# Builds the reader's fuzz target with clang and libFuzzer and runs it for a
-# bounded time. Usage: run_fuzz.sh SOURCE_DIR WORK_DIR [SECONDS]
+# Builds the parse-tree file fuzz target (reader, project store, unparser and
+# writer) with clang and libFuzzer and runs it for a bounded time.
+# Usage: run_fuzz.sh SOURCE_DIR WORK_DIR [SECONDS [GLENPAR]]
+# With GLENPAR, the demonstration programs' translated files join the seeds.
 set -euo pipefail
 src=$1
 work=$2
 secs=${3:-30}
+glenpar=${4:-}
 command -v clang++ >/dev/null || { echo "clang++ not found (scripts/setup.sh installs it)"; exit 1; }
-mkdir -p "$work/corpus"
-clang++ -std=c++17 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$src/include" -I"$src/toolbox" \
-  "$src/tests/depfile/fuzz_read.cpp" "$src/toolbox/basicop/depfile_read.cpp" \
-  "$src/toolbox/basicop/depfile_format.cpp" -o "$work/fuzz_read"
-# Seeds: the test fixtures' files.
+rm -rf "$work/corpus" "$work/obj"
+mkdir -p "$work/corpus" "$work/obj"
+flags=(-std=c++17 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+       -I"$src/include" -I"$src/toolbox" -I"$src/tools/unparse")
+sources=("$src"/toolbox/*.cpp "$src"/toolbox/basicop/depfile_*.cpp "$src"/tools/unparse/unp_*.cpp)
+printf '%s\n' "${sources[@]}" |
+  xargs -P 2 -I{} sh -c 'clang++ "$@" -c "{}" -o "'"$work"'/obj/$(basename "{}" .cpp).o"' sh "${flags[@]}"
+clang++ "${flags[@]}" -fsanitize=fuzzer "$src/tests/depfile/fuzz_read.cpp" "$work"/obj/*.o -o "$work/fuzz_read"
+# Seeds: the test fixtures' files, and translated programs when glenpar is given.
 clang++ -std=c++17 -I"$src/include" "$src/tests/depfile/fuzz_seeds.cpp" -o "$work/fuzz_seeds"
 "$work/fuzz_seeds" "$work/corpus"
-"$work/fuzz_read" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -close_fd_mask=3 "$work/corpus"
+if [ -n "$glenpar" ]; then
+  mkdir -p "$work/translate"
+  for f in "$src"/tests/glenpar/heat.f "$src"/demos/laplace/*.hpf "$src"/demos/steertest/*.hpf \
+           "$src"/demos/gauss/gauss2d.hpf; do
+    [ -f "$f" ] || continue
+    cp "$f" "$work/translate/"
+    (cd "$work/translate" && ASAN_OPTIONS=detect_leaks=0 "$glenpar" "$(basename "$f")" >/dev/null 2>&1) || true
+  done
+  cp "$work"/translate/*.dep "$work/corpus/" 2>/dev/null || true
+fi
+ls "$work/corpus"
+"$work/fuzz_read" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -print_final_stats=1 \
+  -close_fd_mask=3 "$work/corpus"

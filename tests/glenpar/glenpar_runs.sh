@@ -39,7 +39,7 @@ if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translat
 # The demonstration programs and the user program: translated, printed,
 # compiled by pghpf, and the printed text translates to the same tree (codes,
 # symbols, attribute bits).
-for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf"; do
+for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90"; do
   b=$(basename "$f")
   s=${b%%.*}
   # The generated module names its entry with BIND(C), which the node

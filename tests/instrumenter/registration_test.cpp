@@ -166,7 +166,7 @@ TEST(Registration, HooksFollowTheConstructs) {
                             "9,1,0",    // inside WHILE: no loop flag
                             "11,1,0",   // IF
                             "12,1,0",   // THEN part
-                            "14,1,0",   // ELSE part's hook, placed at the THEN part's end
+                            "14,1,0",   // ELSE part's hook, first in the ELSE part
                             "16,1,0",   // INDEPENDENT; its loop gets none
                             "20,1,0",   // FORALL construct, nothing inside
                             "27,1,0"}))  // CONTINUE; the INTERFACE block gets none
@@ -177,9 +177,12 @@ TEST(Registration, HooksFollowTheConstructs) {
   EXPECT_EQ(t[2], "call register_var (2,ivar_id,a,'a',1,shape (a),1)");
   EXPECT_EQ(t[4], "call hpf_server (2,1,0)");
   EXPECT_EQ(t[5], "use m");
-  // ELSE hook sits last in the THEN part.
-  EXPECT_EQ(childTexts(ifs).back(), "call hpf_server (14,1,0)");
-  EXPECT_EQ(ifs->childList2(0)->lineNumber(), 14);
+  // The ELSE hook runs on the ELSE path: first in the ELSE part.
+  EXPECT_NE(childTexts(ifs).back(), "call hpf_server (14,1,0)");
+  Reset_Unparser();
+  std::string first_else = ifs->childList2(0)->unparseToBuf();
+  EXPECT_NE(first_else.find("call hpf_server (14,1,0)"), std::string::npos) << first_else;
+  EXPECT_EQ(ifs->childList2(1)->lineNumber(), 14);
   EXPECT_EQ(nextf, 1);  // the interface body is not registered
 }
 

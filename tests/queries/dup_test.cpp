@@ -221,4 +221,24 @@ TEST_F(Dup, SymbolsAndTypes) {
   EXPECT_EQ(duplicateSymbolAcrossFiles(b, global), b);
 }
 
+// Fields copied with the structure that declares them belong to the owner
+// given: base_name of the field view (the word the file saves).
+TEST_F(Dup, CopiedFieldsBelongToTheNewOwner) {
+  bfnd *st = stmt(STRUCT_STMT, global);
+  symb *owner = newSymbol(VARIABLE_SYMB, "copy", tint);
+  symb *field = newSymbol(FIELD_SYMB, "x", tint);
+  field->scope = st;
+  bfnd *decl = stmt(VAR_DECL_STMT, st);
+  decl->entry.Template.ll_ptr1 = addToExprList(nullptr, newExpr(VAR_REF_EXPR, tint, field));
+  stmt(CONTROL_END_STMT, st);
+  rethread();
+
+  duplicateAllSymbolDeclaredInStmt(owner, st, nullptr);
+  symb *copy = decl->entry.Template.ll_ptr1->entry.Template.ll_ptr1->entry.Template.symbol;
+  ASSERT_NE(copy, field);
+  EXPECT_EQ(copy->variant, FIELD_SYMB);
+  EXPECT_EQ(copy->entry.field.base_name.get(), owner);
+  EXPECT_EQ(copy->entry.Template.base_name.get(), nullptr);
+}
+
 }  // namespace

@@ -75,6 +75,35 @@ TEST_F(Fold, NamedConstantsAndPresets) {
   EXPECT_EQ(getElementEvaluate(nullptr), -1);
 }
 
+// A constant whose value refers back to itself has no value; folding stops.
+TEST_F(Fold, SelfReferencingConstants) {
+  symb *n = newSymbol(CONSTANT_SYMB, "n", tint);
+  n->entry.Template.const_value = op(ADD_OP_EXPR, ref(n), i(1));
+  EXPECT_EQ(fold(ref(n)).first, -1);
+  symb *p = newSymbol(CONSTANT_SYMB, "p", tint), *q = newSymbol(CONSTANT_SYMB, "q", tint);
+  p->entry.Template.const_value = ref(q);
+  q->entry.Template.const_value = op(MULT_OP_EXPR, ref(p), i(2));
+  EXPECT_EQ(fold(ref(p)).first, -1);
+  EXPECT_EQ(patternMatchExpression(ref(p), ref(q)), 0);
+  // a constant used twice in one expression is no cycle
+  symb *k = newSymbol(CONSTANT_SYMB, "k", tint);
+  k->entry.Template.const_value = i(3);
+  EXPECT_EQ(fold(op(MULT_OP_EXPR, ref(k), ref(k))), std::make_pair(0, 9));
+}
+
+// The debug printer shows an array operator's dimension as a number.
+TEST_F(Fold, TreePrinterOnArrayOperator) {
+  llnd *e = newNode(ARRAY_OP_326_EXPR);
+  e->entry.array_op.dim = 0x1234;
+  e->entry.array_op.ll_ptr2 = i(5);
+  testing::internal::CaptureStdout();
+  ll_tree_exp(e, 4);
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("variant: 326"), std::string::npos) << out;
+  EXPECT_NE(out.find("dim: 4660"), std::string::npos) << out;
+  EXPECT_NE(out.find("variant: 300"), std::string::npos) << out;
+}
+
 TEST_F(Fold, LinearForms) {
   symb *vi = var("i"), *vj = var("j");
   // 2*i + 3*j - 4

@@ -195,4 +195,45 @@ TEST_F(Transform, NestsAndLogicalIf) {
   EXPECT_EQ(treeInvariantErrors(fi), "");
 }
 
+// The loop functions on both shapes of a "do ... end do" loop: the
+// translator's (body, END_DO_STMT) and the class layer's (body, END_DO_STMT,
+// control end).
+TEST_F(Transform, EnddoLoopsOfBothShapes) {
+  for (bool with_control_end : {false, true}) {
+    SCOPED_TRACE(with_control_end ? "END_DO_STMT and control end" : "END_DO_STMT alone");
+    bfnd *outer = labelledLoop(sub, nullptr);
+    bfnd *inner = labelledLoop(outer, nullptr);
+    bfnd *body = assign(inner);
+    for (bfnd *l : {inner, outer}) {
+      stmt(END_DO_STMT, l);
+      if (with_control_end) stmt(CONTROL_END_STMT, l);
+    }
+    bfnd *after = assign(sub);
+    close();
+    EXPECT_EQ(LibisEnddoLoop(outer), 1);
+    EXPECT_EQ(convertToEnddoLoop(outer), 1);
+    EXPECT_EQ(LibperfectlyNested(outer), 2);
+    EXPECT_EQ(LibgetInnermostLoop(outer), inner);
+
+    // after the loop's last statement, no parent given: after the loop
+    bfnd *x = newNode(ASSIGN_STMT);
+    insertBfndListIn(x, getLastNodeOfStmt(outer), nullptr);
+    EXPECT_EQ(x->control_parent, sub);
+    EXPECT_EQ(getNodeAfterInTree(outer), x);
+    EXPECT_EQ(getNodeAfterInTree(x), after);
+
+    // the body comes out without the loop's end
+    EXPECT_EQ(LibextractStmtBody(inner), body);
+    EXPECT_EQ(body->thread, nullptr);
+    std::vector<int> ends = {END_DO_STMT};
+    if (with_control_end) ends.push_back(CONTROL_END_STMT);
+    EXPECT_EQ(codes(inner), ends);
+    EXPECT_EQ(treeInvariantErrors(fi), "");
+    LibdeleteStmt(outer);
+    LibdeleteStmt(x);
+    LibdeleteStmt(after);
+    LibdeleteStmt(lastBifInBlobList1(sub));
+  }
+}
+
 }  // namespace

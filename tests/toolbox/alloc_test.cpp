@@ -266,6 +266,34 @@ TEST_F(Alloc, ExplicitFileAllocatorsChainAndCount) {
   EXPECT_EQ(fi->cur_cmnt, c);
 }
 
+// Labels and comments made by newNode (statement copies) stay in the file's
+// chains when the file's own allocators run next.
+TEST_F(Alloc, NewNodeRecordsStayChainedAfterTheFileAllocators) {
+  Label *first = make_label(fi, 5);
+  Label *copied = newNode(LABEL_PSEUDO_CODE);
+  Label *more = make_label(fi, 7);
+  Label *again = newNode(LABEL_PSEUDO_CODE);
+  Label *last = alloc_lab(fi);
+  std::vector<Label *> labels;
+  for (Label *l = fi->head_lab; l; l = l->next) labels.push_back(l);
+  EXPECT_EQ(labels, (std::vector<Label *>{first, copied, more, again, last}));
+  EXPECT_EQ(int(labels.size()), fi->num_label);
+
+  // from an empty chain: newNode first, the allocator after
+  file_obj *g = static_cast<file_obj *>(calloc(1, sizeof(file_obj)));
+  file_obj *keep = cur_file;
+  cur_file = pointer_on_file_proj = g;
+  Label *x = newNode(LABEL_PSEUDO_CODE);
+  Label *y = alloc_lab(g);
+  cmnt *c1 = newNode(COMMENT_PSEUDO_CODE);
+  cmnt *c2 = make_comment(g, "! b", 0);
+  cur_file = pointer_on_file_proj = keep;
+  EXPECT_EQ(g->head_lab, x);
+  EXPECT_EQ(x->next, y);
+  EXPECT_EQ(g->head_cmnt, c1);
+  EXPECT_EQ(c1->thread, c2);
+}
+
 TEST_F(Alloc, MakeLabelFindsOrMakesAndClampsTheNumber) {
   Label *l10 = make_label(fi, 10);
   EXPECT_EQ(make_label(fi, 10), l10);

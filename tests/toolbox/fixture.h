@@ -12,6 +12,10 @@
 class CurrentFile : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Each test starts from the allocator state of a fresh process.
+    while (Current_Allocated_Data) myfree();
+    ExpressionNodeInFreeList = 0;
+    expressionFreeNodeList = nullptr;
     InitNodeCodeTable();
     fi = static_cast<file_obj *>(calloc(1, sizeof(file_obj)));
     cur_file = pointer_on_file_proj = fi;

@@ -9,12 +9,20 @@
 
 extern char **environ;
 
+// Checked in a new process (the binary run again for this test alone), so
+// that the tests run before it, which fill the table, do not matter.
 TEST(NodeCodeTable, EmptyUntilFilled) {
-  EXPECT_EQ(node_code_kind[TYPE_INT], BIFNODE);
-  EXPECT_EQ(node_code_length[FOR_STMT], 0);
-  InitNodeCodeTable();
-  EXPECT_EQ(node_code_kind[TYPE_INT], TYPENODE);
-  EXPECT_EQ(node_code_length[FOR_STMT], 1);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        bool empty = node_code_kind[TYPE_INT] == BIFNODE && node_code_length[FOR_STMT] == 0;
+        InitNodeCodeTable();
+        bool filled = node_code_kind[TYPE_INT] == TYPENODE && node_code_length[FOR_STMT] == 1;
+        fprintf(stderr, "empty %d filled %d", int(empty), int(filled));
+        exit(empty && filled ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "empty 1 filled 1");
+  GTEST_FLAG_SET(death_test_style, "fast");
 }
 
 TEST(NodeCodeTable, RowCountsPerKind) {

@@ -74,6 +74,22 @@ const EditCase kEdits[] = {
        expectSiblings(p.iff, 2, {x, p.f1, p.cef});
        EXPECT_EQ(p.cet->thread, x);
      }},
+    {"before_first_statement_of_else_branch_parent_given",
+     [](Prog &p) {
+       bfnd *x = section(1);
+       insertBfndBeforeIn(x, p.f1, p.iff);
+       expectSiblings(p.iff, 1, {p.t1, p.cet});
+       expectSiblings(p.iff, 2, {x, p.f1, p.cef});
+       EXPECT_EQ(p.cet->thread, x);
+       EXPECT_EQ(x->control_parent, p.iff);
+     }},
+    {"before_first_statement_of_body_parent_given",
+     [](Prog &p) {
+       bfnd *x = section(1);
+       insertBfndBeforeIn(x, p.b1, p.do1);
+       expectSiblings(p.do1, 1, {x, p.b1, p.ce1});
+       EXPECT_EQ(p.do1->thread, x);
+     }},
     {"delete_if_construct",
      [](Prog &p) {
        EXPECT_EQ(LibdeleteStmt(p.iff), p.iff);

@@ -95,6 +95,7 @@ int countVisit(bfnd *) { return ++visits, 0; }
 
 TEST(Thread, ApplyToBifVisitsEverySubtreeStatementOnce) {
   Prog p = buildProg();
+  visits = 0;
   EXPECT_EQ(Apply_To_Bif(p.do1, isAssign), 1);
   EXPECT_EQ(Apply_To_Bif(p.doe, isAssign), 0);
   EXPECT_EQ(Apply_To_Bif(p.g, countVisit), 0);

@@ -23,7 +23,8 @@ TEST_F(Stmt, MainProgramWithoutNameAndRecursivePrefix) {
   bfnd *prog = stmt(PROG_HEDR_STMT, make_symb(F, PROGRAM_SYMB, "_MAIN"));
   child(prog, stmt(CONTINUE_STMT));
   end_of(prog);
-  EXPECT_EQ(text(prog), "      program\n      continue\n      end program\n\n\n");
+  // no PROGRAM statement: a bare "program" is no Fortran
+  EXPECT_EQ(text(prog), "      continue\n      end program\n\n\n");
 
   symb *r = make_symb(F, PROCEDURE_SYMB, "r");
   r->attr = 0x8000;

@@ -1,4 +1,5 @@
 // The .dep reader: builds the records of one file object from a parse-tree file.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -231,6 +232,154 @@ template <class T, class L> void number_and_link(T *a, int n, L link) {
   }
 }
 
+// References that the walkers follow down: a statement's child lists, an
+// expression's operands and type, a type's base type, bounds and kind. They
+// must form no cycle.
+bool isDownEdge(Kind from, const Field &f) {
+  if (f.enc != E_REF) return false;
+  const char *n = f.name;
+  switch (from) {
+    case K_LLND: return !strcmp(n, "ll_ptr1") || !strcmp(n, "ll_ptr2") || !strcmp(n, "type");
+    case K_TYPE: return !strcmp(n, "base_type") || !strcmp(n, "ranges") || !strcmp(n, "kindexp");
+    default: return false;
+  }
+}
+
+// Chains followed to their end, one field at a time: a symbol's next links,
+// a comment's next, a statement's control parent.
+bool isChain(Kind from, const Field &f) {
+  if (f.enc != E_REF || f.kind != from) return false;
+  const char *n = f.name;
+  switch (from) {
+    case K_SYMB: return !strcmp(n, "next") || !strcmp(n, "next_in") || !strcmp(n, "next_out");
+    case K_CMNT: return !strcmp(n, "next");
+    case K_BFND: return !strcmp(n, "cp");
+    default: return false;
+  }
+}
+
+// Refuses a file whose down references or chains loop: every tool that walks
+// such a tree would recurse or loop without end.
+int checkCycles(Reader &r) {
+  static const Kind kinds[] = {K_BFND, K_LLND, K_TYPE, K_SYMB, K_CMNT};
+  size_t first[K_COUNT] = {};
+  size_t total = 0;
+  for (Kind k : kinds) {
+    first[k] = total;
+    total += size_t(r.count[k]);
+  }
+  auto node = [&](Kind k, const void *rec) { return first[k] + size_t(recordId(k, rec)) - 1; };
+  auto recAt = [&](Kind k, int i) { return static_cast<char *>(r.base[k]) + size_t(i) * recordSize(k); };
+  auto fieldsOf = [&](Kind k, const void *rec, auto visit) {
+    const Layout *ls[2] = {&fixedLayout(k), nullptr};
+    if (k == K_BFND || k == K_LLND || k == K_SYMB || k == K_TYPE)
+      ls[1] = &payloadLayout(k, int(getNum(fixedLayout(k).f[1], rec)));
+    for (const Layout *l : ls)
+      for (int j = 0; l && j < l->n; j++) visit(l->f[j]);
+  };
+
+  // Down edges as adjacency lists.
+  std::vector<size_t> start(total + 1, 0), to;
+  std::vector<std::pair<size_t, size_t>> edges;
+  for (Kind k : kinds)
+    for (int i = 0; i < r.count[k]; i++) {
+      void *rec = recAt(k, i);
+      size_t from = first[k] + size_t(i);
+      if (k == K_BFND) {
+        bfnd *b = static_cast<bfnd *>(rec);
+        for (blob *l : {b->entry.Template.bl_ptr1.get(), b->entry.Template.bl_ptr2.get()})
+          for (; l; l = l->next) edges.emplace_back(from, node(K_BFND, l->ref));
+      }
+      fieldsOf(k, rec, [&](const Field &f) {
+        if (!isDownEdge(k, f)) return;
+        if (void *p = getPtr(f, rec)) edges.emplace_back(from, node(f.kind, p));
+      });
+    }
+  for (auto &e : edges) start[e.first + 1]++;
+  for (size_t i = 0; i < total; i++) start[i + 1] += start[i];
+  to.resize(edges.size());
+  {
+    std::vector<size_t> fill(start.begin(), start.end() - 1);
+    for (auto &e : edges) to[fill[e.first]++] = e.second;
+  }
+  auto describe = [&](size_t n, Kind &k, int &id) {
+    for (Kind c : kinds)
+      if (n >= first[c] && n < first[c] + size_t(r.count[c])) {
+        k = c;
+        id = int(n - first[c]) + 1;
+      }
+  };
+
+  // Depth-first search without recursion: 0 unseen, 1 on the path, 2 done.
+  std::vector<uint8_t> state(total, 0);
+  std::vector<std::pair<size_t, size_t>> stack;
+  for (size_t root = 0; root < total; root++) {
+    if (state[root]) continue;
+    state[root] = 1;
+    stack.emplace_back(root, start[root]);
+    while (!stack.empty()) {
+      auto &top = stack.back();
+      if (top.second == start[top.first + 1]) {
+        state[top.first] = 2;
+        stack.pop_back();
+        continue;
+      }
+      size_t next = to[top.second++];
+      if (state[next] == 1) {
+        Kind k = K_NONE;
+        int id = 0;
+        describe(next, k, id);
+        fprintf(stderr, "readNodes: %s %d refers back to itself through its children\n", kindName(k), id);
+        return -2;
+      }
+      if (state[next] == 0) {
+        state[next] = 1;
+        stack.emplace_back(next, start[next]);
+      }
+    }
+  }
+
+  // Chains: each chain field (known by its place in the record) on its own
+  // must reach an end. 0 unseen, 1 on the walk, 2 reaches an end.
+  for (Kind k : kinds) {
+    std::vector<uint16_t> offs;
+    for (int i = 0; i < r.count[k]; i++)
+      fieldsOf(k, recAt(k, i), [&](const Field &f) {
+        if (isChain(k, f) && std::find(offs.begin(), offs.end(), f.off) == offs.end()) offs.push_back(f.off);
+      });
+    for (uint16_t off : offs) {
+      auto step = [&](void *rec) {
+        void *q = nullptr;
+        fieldsOf(k, rec, [&](const Field &f) {
+          if (f.off == off && isChain(k, f)) q = getPtr(f, rec);
+        });
+        return q;
+      };
+      std::fill(state.begin(), state.end(), 0);
+      std::vector<size_t> path;
+      for (int i = 0; i < r.count[k]; i++) {
+        path.clear();
+        void *p = recAt(k, i);
+        while (p && state[node(k, p)] == 0) {
+          state[node(k, p)] = 1;
+          path.push_back(node(k, p));
+          p = step(p);
+        }
+        if (p && state[node(k, p)] == 1) {
+          const char *name = "next";
+          fieldsOf(k, p, [&](const Field &f) {
+            if (f.off == off && isChain(k, f)) name = f.name;
+          });
+          fprintf(stderr, "readNodes: %s %d: its %s chain loops\n", kindName(k), recordId(k, p), name);
+          return -2;
+        }
+        for (size_t n : path) state[n] = 2;
+      }
+    }
+  }
+  return 0;
+}
+
 int read_nodes(Reader &r) {
   file_obj *fi = r.fi;
   FILE *fp = r.fp;
@@ -399,6 +548,7 @@ int read_nodes(Reader &r) {
   }
   r.atSection(L_STRS);
 
+  if (int e = checkCycles(r)) return e;
   fi->global_bfnd->control_parent = reinterpret_cast<bfnd *>(fi);
   fi->cur_blob = r.cells_used < r.nblobs ? &r.cells[r.cells_used] : nullptr;
   return 0;

@@ -19,8 +19,9 @@ int CommentOut = 0;
 
 // ------------------------------------------------------------------ buffer
 
+// Warns once per text: every later write to the full buffer is only counted.
 static int buffer_full() {
-  Message("Unparse Buffer Full", 0);
+  if (Unp_Buffer_Overflow == 0) Message("Unparse Buffer Full", 0);
   Unp_Buffer_Overflow++;
   return 0;
 }
@@ -80,7 +81,7 @@ static void store_set(const unp_template *set, int count, bool fortran) {
   for (int k = 0; k < count; k++) {
     int code = set[k].code;
     if (code < 0 || code >= UNP_TABLE_SIZE) continue;
-    Unparse_Def[code].str = fortran ? unp_mended_fortran(code, set[k].text) : create_unp_str(set[k].text);
+    Unparse_Def[code].str = unp_mended(code, set[k].text, fortran);
     Unparse_Def[code].fct = nullptr;
   }
 }

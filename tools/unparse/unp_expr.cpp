@@ -159,7 +159,33 @@ enum {
   E_POPFLAG, E_PURE, E_CNSTF, E_CNSTCHK, E_VARLISTTY, E_VARLIST, E_STRINGLEN, E_FSTRVAL
 };
 
-static int prec(int code) { return (code >= 328 && code <= 346) ? precedence[code - 328] : 0; }
+static bool c_output() { return Parser_Initiated == PARSER_INIT_C; }
+
+// C operator precedence, lower binding tighter; 0 for codes that are no
+// operator of this kind.
+static int c_prec(int code) {
+  switch (code) {
+    case UMINUS_OP_EXPR: case NOT_OP_EXPR: case DEREF_OP_EXPR: case BIT_COMPF_OP_EXPR: case UPLUS_OP_EXPR:
+    case ADDR_OP_EXPR:
+      return 2;
+    case MULT_OP_EXPR: case DIV_OP_EXPR: case MOD_OP_EXPR: case C_DIV_OP_EXPR: return 3;
+    case ADD_OP_EXPR: case SUBTRACT_OP_EXPR: case C_SUBTRACT_OP_EXPR: return 4;
+    case LEFT_SHIFT_OP_EXPR: case RIGHT_SHIFT_OP_EXPR: return 5;
+    case LT_OP_EXPR: case GT_OP_EXPR: case LE_OP_EXPR: case GE_OP_EXPR: case C_LE_OP_EXPR: case C_GE_OP_EXPR:
+      return 6;
+    case EQ_OP_EXPR: case NE_OP_EXPR: case C_NE_OP_EXPR: return 7;
+    case BITAND_OP_EXPR: return 8;
+    case BITOR_OP_EXPR: return 10;
+    case AND_OP_EXPR: return 11;
+    case OR_OP_EXPR: return 12;
+    default: return 0;
+  }
+}
+
+static int prec(int code) {
+  if (c_output()) return c_prec(code);
+  return (code >= 328 && code <= 346) ? precedence[code - 328] : 0;
+}
 
 // Effective operator code of an operand: a two-operand unary minus is a
 // subtraction. 0 when the operand does not count.
@@ -167,17 +193,40 @@ static int operand_code(const llnd *e) {
   if (!e) return 0;
   int c = e->variant;
   if (c == UMINUS_OP_EXPR && L1(e) && L2(e)) c = SUBTRACT_OP_EXPR;
+  if (c_output()) return c_prec(c) ? c : 0;
   return (c >= 328 && c <= 346) ? c : 0;
+}
+
+// The node's own precedence; in C a two-operand unary minus is a subtraction.
+static int own_prec(const llnd *ll) {
+  if (c_output()) return prec(operand_code(ll));
+  return prec(ll->variant);
 }
 
 static bool paren_first(const llnd *ll) {
   int c = operand_code(L1(ll));
-  return c && prec(ll->variant) < prec(c);
+  return c && own_prec(ll) < prec(c);
 }
 
 static bool paren_second(const llnd *ll) {
   int c = operand_code(L2(ll));
-  return c && prec(c) >= prec(ll->variant);
+  return c && prec(c) >= own_prec(ll);
+}
+
+// A double-precision constant in Fortran carries the kind letter d: the
+// exponent letter e becomes d, and a text without exponent gets "d0".
+static void print_fortran_double(const char *t) {
+  if (!t) return;
+  bool exponent = false;
+  for (const char *p = t; *p; p++) {
+    char c = *p;
+    if (c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == 'q' || c == 'Q') {
+      exponent = true;
+      c = c == 'q' || c == 'Q' ? c : 'd';
+    }
+    BufPutChar(c);
+  }
+  if (!exponent && t[0] && t[strcspn(t, "nNiI")] == '\0') BufPutString("d0", 0);
 }
 
 static void print_qualifiers(int a) {
@@ -326,7 +375,10 @@ char *Tool_Unparse2_LLnode(llnd *ll) {
           BufPutInt(ll->entry.label_ref.lab_ptr->stateno);
         break;
       case E_STRVAL:
-        if (ll->entry.string_val) BufPutString(ll->entry.string_val, 0);
+        if (ll->variant == DOUBLE_VAL_EXPR && !c_output())
+          print_fortran_double(ll->entry.string_val);
+        else if (ll->entry.string_val)
+          BufPutString(ll->entry.string_val, 0);
         break;
       case E_FSTRVAL: print_fortran_string(ll->entry.string_val); break;
       case E_BOOLVAL: BufPutString(int(ll->entry.bval) ? ".TRUE." : ".FALSE.", 0); break;

@@ -31,14 +31,47 @@ const unp_mend unp_fortran_mends[] = {
      "'%ENDIF%CHARVAL%IF (%INIMPLI == %NULL)'%ENDIF"},
     // String constants as Fortran character literals, quoted or not.
     {STRING_VAL_EXPR, "%STRVAL%ELSE\\%STRVAL\\%ENDIF", "%FSTRVAL%ELSE%FSTRVAL%ENDIF"},
+    // An I/O implied DO separates its bounds and step with commas.
+    {IOACCESS, "%SYMBID = %LL2", "%SYMBID = %SETFLAG(IMPDO)%LL2%UNSETFLAG(IMPDO)"},
+    {SEQ_EXPR, "%IF (%INWRITE != %NULL),%ELSE:%ENDIF",
+     "%IF (%INWRITE != %NULL),%ELSE%IF(%CHECKFLAG(IMPDO)!=%NULL),%ELSE:%ENDIF%ENDIF"},
+    // A main program without a name has no PROGRAM statement.
+    {PROG_HEDR_STMT, "%PUTTABprogram%IF(%SYMBID != %STRCST'_MAIN') %SYMBID%ENDIF%NL",
+     "%IF(%SYMBID != %STRCST'_MAIN')%PUTTABprogram %SYMBID%NL%ENDIF"},
 };
 const int unp_fortran_mend_count = sizeof unp_fortran_mends / sizeof unp_fortran_mends[0];
 
-char *unp_mended_fortran(int code, const char *text) {
+// C operators print parentheses where the tree's grouping needs them, and a
+// two-operand unary minus (what operator- builds) prints as a subtraction.
+#define C_BINARY(code)                                                             \
+  {code, "%SETFLAG(PAREN)%LL1", "%SETFLAG(PAREN)%ORBPL1%LL1%CRBPL1"},              \
+  {code, "%LL2%UNSETFLAG(PAREN)", "%ORBPL2%LL2%CRBPL2%UNSETFLAG(PAREN)"}
+const unp_mend unp_c_mends[] = {
+    C_BINARY(EQ_OP_EXPR),       C_BINARY(LT_OP_EXPR),        C_BINARY(GT_OP_EXPR),
+    C_BINARY(NE_OP_EXPR),       C_BINARY(LE_OP_EXPR),        C_BINARY(GE_OP_EXPR),
+    C_BINARY(ADD_OP_EXPR),      C_BINARY(SUBTRACT_OP_EXPR),  C_BINARY(OR_OP_EXPR),
+    C_BINARY(MULT_OP_EXPR),     C_BINARY(DIV_OP_EXPR),       C_BINARY(MOD_OP_EXPR),
+    C_BINARY(AND_OP_EXPR),      C_BINARY(BITAND_OP_EXPR),    C_BINARY(BITOR_OP_EXPR),
+    C_BINARY(C_DIV_OP_EXPR),    C_BINARY(C_SUBTRACT_OP_EXPR), C_BINARY(C_LE_OP_EXPR),
+    C_BINARY(C_GE_OP_EXPR),     C_BINARY(C_NE_OP_EXPR),
+    {LEFT_SHIFT_OP_EXPR, "%LL1 << %LL2", "%ORBPL1%LL1%CRBPL1 << %ORBPL2%LL2%CRBPL2"},
+    {RIGHT_SHIFT_OP_EXPR, "%LL1 >> %LL2", "%ORBPL1%LL1%CRBPL1 >> %ORBPL2%LL2%CRBPL2"},
+    {UMINUS_OP_EXPR, " %PUSHFLAG(PAREN)%SETFLAG(PAREN)-%LL1%UNSETFLAG(PAREN)",
+     "%PUSHFLAG(PAREN)%SETFLAG(PAREN)%IF (%LL2 != %NULL)%ORBPL1%LL1%CRBPL1 - %ORBPL2%LL2%CRBPL2"
+     "%ELSE-%ORBPL1%LL1%CRBPL1%ENDIF%UNSETFLAG(PAREN)"},
+};
+#undef C_BINARY
+const int unp_c_mend_count = sizeof unp_c_mends / sizeof unp_c_mends[0];
+
+char *unp_mended_fortran(int code, const char *text) { return unp_mended(code, text, true); }
+
+char *unp_mended(int code, const char *text, bool fortran) {
   if (!text) return nullptr;
+  const unp_mend *mends = fortran ? unp_fortran_mends : unp_c_mends;
+  int count = fortran ? unp_fortran_mend_count : unp_c_mend_count;
   std::string t = text;
-  for (int k = 0; k < unp_fortran_mend_count; k++) {
-    const unp_mend &m = unp_fortran_mends[k];
+  for (int k = 0; k < count; k++) {
+    const unp_mend &m = mends[k];
     if (m.code != code) continue;
     size_t at = t.find(m.find);
     if (at == std::string::npos) {

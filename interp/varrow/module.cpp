@@ -47,6 +47,22 @@ std::string unparsed(SgStatement *s) {
 
 bool same(SgStatement *a, SgStatement *b) { return sgRec(a) == sgRec(b); }
 
+bool isRegistration(SgStatement *t) {
+  SgCallStmt *c = isSgCallStmt(t);
+  return c && c->name() && strcmp(c->name()->identifier(), "register_var") == 0;
+}
+
+// A registration call whose "text\0" literals end in a NUL whatever the
+// compiler makes of a backslash: "text"//char(0).
+std::string registrationText(SgStatement *t) {
+  static const std::string from = "\\0\"", to = "\"//char(0)";
+  std::string text = joinFoldedLines(unparsed(t)), out;
+  size_t pos = 0;
+  for (size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size())
+    out += text.substr(pos, hit - pos) + to;
+  return out + text.substr(pos);
+}
+
 std::string lower(std::string t) {
   for (char &c : t) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
   return t;
@@ -97,7 +113,7 @@ std::string indexDeclarations(SgStatement *U) {
   for (SgStatement *t = U->childList1(0); t; t = t->nextInChildList()) {
     for (const std::string &n : declaredNames(t)) declared.insert(n);
     SgCallStmt *c = isSgCallStmt(t);
-    if (!c || !c->name() || strcmp(c->name()->identifier(), "register_var") != 0 || c->numberOfArgs() < 2) continue;
+    if (!isRegistration(t) || c->numberOfArgs() < 2) continue;
     SgExpression *ix = c->arg(1);
     if (!ix || !ix->symbol()) continue;
     std::string n = ix->symbol()->identifier();
@@ -155,7 +171,7 @@ char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **m
   for (SgStatement *t = first; t && !same(t, B); t = t->nextInChildList())
     if (!declaresConstants(t, constants)) text += unparsed(t);
 
-  for (SgStatement *t = X; t; t = t->nextInChildList()) text += unparsed(t);
+  for (SgStatement *t = X; t; t = t->nextInChildList()) text += isRegistration(t) ? registrationText(t) : unparsed(t);
   text += "      END\n";
 
   std::string result = joinFoldedLines(text);

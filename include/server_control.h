@@ -5,6 +5,8 @@
 
 #include <stddef.h>
 #include <stdint.h>
+#include <signal.h>
+#include <sys/select.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -14,8 +16,20 @@ enum {
     ENV_PAIR_SLOTS = 16,   // NAME=VALUE pairs kept for the environment
     ENV_PAIR_SIZE = 128,   // bytes per slot, NUL included
     STOP_NO = 2,           // DoWeStopHere: do not stop
-    SERVER_RESUME = 2      // server: resume the program
+    SERVER_RESUME = 2,     // server: resume the program
+    LISTEN_BACKLOG = 4096, // connections the kernel queues for processor 0
+    MAX_CLIENTS = 64,      // front-end clients at one time
+    CLIENT_IDLE_S = 60,    // a client idle this long may give its place to a new one
+    ACCEPT_BATCH = 256,    // connections accepted in one poll
+    STOP_WAIT_MS = 1000,   // longest wait of a stopped processor 0 in select
+    CLIENT_REFUSED = -1000, // first integer a refused connection receives
+    CONNECT_TIMEOUT_S = 10, // longest wait of connectsock for a connection
+    PTSERVER_TIMEOUT_DEFAULT_S = 20
 };
+
+// Setting: seconds start-up waits for the parse-tree server's reply before
+// it gives up (default PTSERVER_TIMEOUT_DEFAULT_S).
+#define PTSERVER_TIMEOUT_ENV "HPF_PTSERVER_TIMEOUT"
 
 // Setting that names the address listening sockets bind to (default: the
 // loopback address; "0.0.0.0" or "any" opens every address).
@@ -32,6 +46,11 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
                       size_t hostPortLen, size_t projectLen, size_t envPairLen);
 void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen);
 void hpf_server_(const int *line, const char *routine, const char *file);
+// Processor 0: waits up to timeout_ms for front-end activity; accepts
+// waiting connections of the program's own user (at most MAX_CLIENTS
+// clients, others refused with a message), drops clients that have gone
+// away, and leaves the clients with input waiting in ready.
+void accept_and_poll(fd_set *ready, int timeout_ms);
 void distribute_sock_event(int32_t *set);
 
 // Bound socket for a service name or decimal port (1..65535) and protocol
@@ -51,7 +70,10 @@ int DoWeStopHere(int line, const char *routine, const char *file, int sockfd);
 int server(int line, const char *routine, const char *file, int fd);
 int connectsock(const char *host, const char *service, const char *protocol);
 int set_signal_handler(void (*handler)(int));
+// Sets interrupt_requested: the stop test stops every process at the same
+// next hook. SIGUSR1 calls it once start-up has run.
 void interrupt_prog(int sig);
+extern volatile sig_atomic_t interrupt_requested;
 
 #ifdef __cplusplus
 }

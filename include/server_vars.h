@@ -2,6 +2,7 @@
 #ifndef HPF_SERVER_VARS_H
 #define HPF_SERVER_VARS_H
 
+#include <cstdarg>
 #include <cstddef>
 
 constexpr int MAX_PUSH = 256;      // entries in the table
@@ -52,11 +53,19 @@ int isModuleVar(int index);
 } // extern "C"
 
 // The registration itself, with every argument explicit. Returns the new
-// index, the existing one for a repeat (index not written), or -1 when the
-// registration is refused (reason printed).
+// index, or the existing one for a repeat of the same (scope, name), whose
+// address, shape and attributes it refreshes (index not written; a name
+// held by a generated scope is left as it is), or -1 when the registration
+// is refused (reason printed).
 int register_variable(int type, int *index, void *data, const char *name, size_t namelen,
                       int ndims, const char *scope, size_t scopelen, int attributes,
                       int isDistributed, const int *lower, const int *upper);
+
+// The Fortran forms after the fixed arguments: [lower, upper] when ndims >
+// 0, then the hidden lengths: that of a CHARACTER variable (type code
+// TYPE_CHAR) first, then those of name and scope.
+int register_fortran(int type, int *index, void *data, const char *name, int ndims,
+                     const char *scope, int attributes, int isDistributed, va_list ap);
 
 // Element size and wire length per element of a type code; 0 for codes
 // without an encoding.

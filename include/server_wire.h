@@ -11,6 +11,7 @@
 constexpr int WIRE_BUF_SIZE = 20480;                // string and RegistrationInfo buffer
 constexpr int WIRE_MAX_STRING = WIRE_BUF_SIZE - 4;  // longest string text
 constexpr int LOCAL_LIST_MAX = 128;                 // names in a LocalVariableList
+constexpr long long WIRE_NS_PER_BYTE = 1000;        // time a value's bytes add to a deadline
 
 extern "C" {
 
@@ -20,6 +21,12 @@ typedef struct send_buf {
   XDR xdrs;
 } send_buf;
 typedef send_buf SBUF;
+
+// Deadline of this process's socket transfers, ms from now (0: none, every
+// transfer may block). Sends and receives that do not finish by then fail
+// with errno ETIMEDOUT; a VariableData adds 1 ms per kilobyte to it.
+void wire_set_deadline(int ms);
+bool wire_deadline_passed();
 
 int send_raw_data(int sock, const void *data, int n);
 int recv_raw_data(int sock, void *buf, int n);

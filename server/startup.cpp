@@ -4,6 +4,7 @@
 #include <sys/select.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,13 @@ void cut_copy(const char *text, size_t len, char *out, size_t size) {
   while (n < len && n + 1 < size && text[n] != ' ' && text[n] != '\0') n++;
   memcpy(out, text, n);
   out[n] = '\0';
+}
+
+// Seconds start-up waits for the parse-tree server's reply.
+int ptserver_timeout_s() {
+  const char *v = getenv(PTSERVER_TIMEOUT_ENV);
+  int s = v ? atoi(v) : 0;
+  return s > 0 ? s : PTSERVER_TIMEOUT_DEFAULT_S;
 }
 
 }  // namespace
@@ -91,6 +99,9 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
     hpfrt_exit_failure(1);
   }
 
+  // A parse-tree server that accepts and never answers ends start-up.
+  int timeout = ptserver_timeout_s();
+  wire_set_deadline(timeout * 1000);
   recvParseTree();
   write_summary("VESK", nfiles);
 
@@ -111,6 +122,7 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
     fprintf(stderr, "ME:%d: cannot send the source file request\n", me);
     hpfrt_exit_failure(1);
   }
+  wire_set_deadline(0);
 
   // The reply check guarantees a valid main routine index.
   max_push_id = 0;
@@ -126,8 +138,9 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
   mainFileName = mainFile;
   mainFuncName = mainUnit->funcName;
 
-  // SO_REUSEADDR is set inside passivesock, before the bind.
-  if (me == 0) msock = passivesock(hpf_portnum, "tcp", 5);
+  // SO_REUSEADDR is set inside passivesock, before the bind. A failure ends
+  // this process, and with it the whole job (hpfrt).
+  if (me == 0) msock = passivesock(hpf_portnum, "tcp", LISTEN_BACKLOG);
   distribute_oneitem_(&msock);
   // Every process scans processor 0's descriptor range.
   nfds = getdtablesize();

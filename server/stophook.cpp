@@ -1,7 +1,10 @@
 // The stop hook: asks the stop test, and while stopped serves the front-end
 // clients in step on every process; processor 0 alone touches the sockets.
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,54 +16,136 @@
 #include "nodecodes.h"
 #include "server_control.h"
 #include "server_io.h"
+#include "server_peers.h"
 #include "server_state.h"
 #include "server_vars.h"
 #include "server_wire.h"
 
 namespace {
 
-// accept errors after which the server goes on.
-bool transient_accept_error(int e) {
-  return e == EINTR || e == ECONNABORTED || e == EAGAIN || e == EWOULDBLOCK || e == EPROTO ||
-         e == EMFILE || e == ENFILE || e == ENOBUFS || e == ENOMEM || e == EPERM;
+// Processor 0's bookkeeping per client descriptor.
+long long accepted_ns[FD_SETSIZE];
+long long last_request_ns[FD_SETSIZE];  // 0: no request yet
+
+long long now_ns() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-// Processor 0: polls the active set into rfds, accepts a waiting client and
-// drops ready clients that have gone away, so they are not reported ready
-// again and again.
-void poll_clients() {
-  memcpy(&rfds, &afds, sizeof rfds);
-  timeval tv = {0, 0};
-  if (select(nfds, &rfds, nullptr, nullptr, &tv) < 0) {
-    if (errno != EINTR) err("select: error \n");
-    FD_ZERO(&rfds);
-    return;
+// accept errors after which the server goes on.
+bool transient_accept_error(int e) {
+  return e == EINTR || e == ECONNABORTED || e == EPROTO || e == EMFILE || e == ENFILE ||
+         e == ENOBUFS || e == ENOMEM || e == EPERM;
+}
+
+// Closes a connection that is not taken as a client: the server's log says
+// why, the client gets CLIENT_REFUSED as its first integer.
+void refuse(int c, const char *why) {
+  fprintf(server_out(), "client refused: %s\n", why);
+  uint32_t v = htonl((uint32_t)CLIENT_REFUSED);
+  ssize_t w = send(c, &v, sizeof v, MSG_DONTWAIT | MSG_NOSIGNAL);
+  (void)w;
+  char sink[256];  // unread input would turn the close into a reset
+  while (recv(c, sink, sizeof sink, MSG_DONTWAIT) > 0) {
   }
-  if (msock >= 0 && msock < FD_SETSIZE && FD_ISSET(msock, &rfds)) {
-    int c = accept(msock, nullptr, nullptr);
-    if (c < 0) {
-      if (!transient_accept_error(errno)) err("accept error\n");
-      fprintf(server_out(), "accept: %s\n", strerror(errno));
-    } else if (c >= nfds) {
-      fprintf(server_out(), "client %d refused: descriptor outside the set\n", c);
-      close(c);
-    } else {
-      FD_SET(c, &afds);
-      nclients++;
+  close(c);
+}
+
+// Makes room for one client when the table is full: drops the oldest client
+// that never sent a request, else the one idle the longest if it has been
+// idle for CLIENT_IDLE_S. False when every client is in use.
+bool make_room() {
+  long long now = now_ns(), idle_limit = (long long)CLIENT_IDLE_S * 1000000000LL;
+  int silent = -1, idle = -1;
+  for (int fd = 0; fd < nfds; fd++) {
+    if (fd == msock || !FD_ISSET(fd, &afds)) continue;
+    if (last_request_ns[fd] == 0) {
+      if (silent < 0 || accepted_ns[fd] < accepted_ns[silent]) silent = fd;
+    } else if (now - last_request_ns[fd] >= idle_limit) {
+      if (idle < 0 || last_request_ns[fd] < last_request_ns[idle]) idle = fd;
     }
   }
-  for (int fd = 0; fd < nfds; fd++) {
-    if (fd == msock || !FD_ISSET(fd, &rfds)) continue;
-    char b;
-    ssize_t n = recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
-    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-      FD_CLR(fd, &rfds);
-      drop_client(fd, n == 0 ? "disconnected" : strerror(errno));
+  int victim = silent >= 0 ? silent : idle;
+  if (victim < 0) return false;
+  drop_client(victim, silent >= 0 ? "no request yet, its place goes to a new client"
+                                   : "idle, its place goes to a new client");
+  return true;
+}
+
+// Accepts the connections waiting on msock (at most ACCEPT_BATCH) and takes
+// those of the program's own user as clients.
+void accept_clients() {
+  int fresh[ACCEPT_BATCH];
+  int n = 0;
+  int fl = fcntl(msock, F_GETFL);
+  if (fl >= 0 && !(fl & O_NONBLOCK)) fcntl(msock, F_SETFL, fl | O_NONBLOCK);
+  while (n < ACCEPT_BATCH) {
+    int c = accept4(msock, nullptr, nullptr, SOCK_CLOEXEC);
+    if (c >= 0) {
+      fresh[n++] = c;
+      continue;
+    }
+    if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+    if (!transient_accept_error(errno)) err("accept error\n");
+    fprintf(server_out(), "accept: %s\n", strerror(errno));
+    break;
+  }
+  if (n == 0) return;
+  long uids[ACCEPT_BATCH];
+  peer_uids(fresh, uids, n);
+  long me = (long)geteuid();
+  char why[128];
+  for (int k = 0; k < n; k++) {
+    int c = fresh[k];
+    if (uids[k] >= 0 && uids[k] != me) {
+      snprintf(why, sizeof why, "user %ld is not the program's user %ld", uids[k], me);
+      refuse(c, why);
+    } else if (uids[k] < 0 && peer_is_loopback(c)) {
+      refuse(c, "the local user of the connection is unknown");
+    } else if (c >= nfds) {
+      refuse(c, "descriptor outside the set");
+    } else if (nclients >= MAX_CLIENTS && !make_room()) {
+      snprintf(why, sizeof why, "%d clients connected, the most there may be", MAX_CLIENTS);
+      refuse(c, why);
+    } else {
+      // uids[k] < 0 here: a client on another machine, reachable only when
+      // the listening address was opened on purpose.
+      if (uids[k] < 0) fprintf(server_out(), "client %d from another machine\n", c);
+      FD_SET(c, &afds);
+      nclients++;
+      accepted_ns[c] = now_ns();
+      last_request_ns[c] = 0;
     }
   }
 }
 
 }  // namespace
+
+extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
+  memcpy(ready, &afds, sizeof *ready);
+  timeval tv = {timeout_ms / 1000, (timeout_ms % 1000) * 1000};
+  if (select(nfds, ready, nullptr, nullptr, &tv) < 0) {
+    if (errno != EINTR) err("select: error \n");
+    FD_ZERO(ready);
+    return;
+  }
+  if (msock >= 0 && msock < FD_SETSIZE && FD_ISSET(msock, ready)) {
+    FD_CLR(msock, ready);
+    accept_clients();
+  }
+  // Clients that have gone away are dropped, so they are not reported ready
+  // again and again.
+  for (int fd = 0; fd < nfds; fd++) {
+    if (!FD_ISSET(fd, ready)) continue;
+    char b;
+    ssize_t n = recv(fd, &b, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+      FD_CLR(fd, ready);
+      drop_client(fd, n == 0 ? "disconnected" : strerror(errno));
+    }
+  }
+}
 
 extern "C" {
 
@@ -68,11 +153,14 @@ void hpf_server_(const int *line, const char *routine, const char *file) {
   if (DoWeStopHere(*line, routine, file, last_sockfd) == STOP_NO) return;
   bool me_zero = pghpf_myprocnum_() == 0;
   for (;;) {
-    if (me_zero) poll_clients();
+    // Processor 0 waits in select, the others in the broadcast: a stopped
+    // program waits without spinning.
+    if (me_zero) accept_and_poll(&rfds, STOP_WAIT_MS);
     distribute_array(reinterpret_cast<int *>(&rfds), FDSET_WORDS);
     distribute_oneitem_(&nclients);
     for (int i = 0; i < nfds; i++) {
       if (i == msock || !FD_ISSET(i, &rfds)) continue;
+      if (me_zero) last_request_ns[i] = now_ns();
       fputs("before server \n", stdout);
       int r = server(*line, routine, file, i);
       printf("return val = %d\n", r);

@@ -130,7 +130,11 @@ void recvParseTree(void) {
   intermediateFiles *fs = nullptr;
   int n = 0;
   if (recv_project_tables(ViriServerSock, &fs, &n, why, sizeof why) != 0) {
-    fprintf(stderr, "ME:%d: bad reply from the parse-tree server: %s\n", pghpf_myprocnum_(), why);
+    if (wire_deadline_passed())
+      fprintf(stderr, "ME:%d: no reply from the parse-tree server in time: %s\n",
+              pghpf_myprocnum_(), why);
+    else
+      fprintf(stderr, "ME:%d: bad reply from the parse-tree server: %s\n", pghpf_myprocnum_(), why);
     hpfrt_exit_failure(1);
   }
   files = fs;

@@ -35,6 +35,30 @@ bool cut_name(const char *src, size_t len, char *out, size_t outsize) {
   return true;
 }
 
+// Address, shape and sizes of entry i from one registration.
+void fill_entry(int i, void *data, int type, int ndims, const int *lower, const int *upper,
+                const int *extents, long long nelems, int elsize, long long wire, int attributes,
+                int isDistributed) {
+  push_data &e = stack[i];
+  e.attributes = attributes;
+  e.isDistributed = isDistributed;
+  e.type = type;
+  e.ndims = ndims;
+  for (int k = 0; k < MAX_VAR_DIMS; k++) {
+    bool in = k < ndims;
+    e.lbounds[k] = in ? lower[k] : 0;
+    e.ubounds[k] = in ? upper[k] : 0;
+    e.dim_info[k] = in ? extents[k] : 0;
+  }
+  e.buf = data;
+  e.elsize = elsize;
+  e.nelems = (int)nelems;
+  e.sizeof_data = (int)nelems * elsize;
+  e.javabuflen = (int)wire;
+  hpf_desc_init(&descs[i], type, ndims, isDistributed, lower, upper);
+  e.desc = &descs[i];
+}
+
 } // namespace
 
 int var_elsize(int type) {
@@ -89,9 +113,6 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
             VAR_NAME_SIZE);
     return -1;
   }
-  int found = find_var(vscope, vname);
-  if (found >= 0) return found;
-
   if (ndims < 0 || ndims > MAX_VAR_DIMS || (ndims > 0 && (!lower || !upper))) {
     fprintf(server_out(), "register_var: %s in %s: rank %d refused\n", vname, vscope, ndims);
     return -1;
@@ -110,6 +131,16 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
   if (nelems > INT32_MAX || nelems * elsize > INT32_MAX || wire > INT32_MAX) {
     fprintf(server_out(), "register_var: %s in %s: too large\n", vname, vscope);
     return -1;
+  }
+  int found = find_var(vscope, vname);
+  if (found >= 0) {
+    // A name that a generated scope holds stays with that scope; a repeat
+    // of the same (scope, name) takes the variable's current address and
+    // shape, since automatic and allocated storage moves between calls.
+    if (strcasecmp(stack[found].funcName, vscope) == 0)
+      fill_entry(found, data, type, ndims, lower, upper, extents, nelems, elsize, wire,
+                 attributes, isDistributed);
+    return found;
   }
   if (max_push_id >= MAX_PUSH) {
     fprintf(server_out(), "register_var: table full (%d variables), %s in %s refused\n",
@@ -135,23 +166,26 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
       }
     }
   }
-  e.attributes = attributes;
-  e.isDistributed = isDistributed;
-  e.type = type;
-  e.ndims = ndims;
-  for (int k = 0; k < ndims; k++) {
-    e.lbounds[k] = lower[k];
-    e.ubounds[k] = upper[k];
-    e.dim_info[k] = extents[k];
-  }
-  e.buf = data;
-  e.elsize = elsize;
-  e.nelems = (int)nelems;
-  e.sizeof_data = (int)nelems * elsize;
-  e.javabuflen = (int)wire;
-  hpf_desc_init(&descs[i], type, ndims, isDistributed, lower, upper);
-  e.desc = &descs[i];
+  fill_entry(i, data, type, ndims, lower, upper, extents, nelems, elsize, wire, attributes,
+             isDistributed);
   return i;
+}
+
+int register_fortran(int type, int *index, void *data, const char *name, int ndims,
+                     const char *scope, int attributes, int isDistributed, va_list ap) {
+  // Bounds are present exactly when the rank is positive.
+  const int *lower = nullptr, *upper = nullptr;
+  if (ndims > 0) {
+    lower = va_arg(ap, const int *);
+    upper = va_arg(ap, const int *);
+  }
+  // The hidden lengths follow in argument order: a CHARACTER variable's own
+  // length comes first, before those of name and scope.
+  if (type == TYPE_CHAR) (void)va_arg(ap, size_t);
+  size_t namelen = va_arg(ap, size_t);
+  size_t scopelen = va_arg(ap, size_t);
+  return register_variable(type, index, data, name, namelen, ndims, scope, scopelen, attributes,
+                           isDistributed, lower, upper);
 }
 
 // Variadic, so that the 8- and 10-argument forms both arrive safely: the
@@ -164,16 +198,6 @@ extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void 
   va_start(ap, scope);
   int *attributes = va_arg(ap, int *);
   int *isDistributed = va_arg(ap, int *);
-  // Bounds are present exactly when the rank is positive; the hidden
-  // lengths follow them.
-  const int *lower = nullptr, *upper = nullptr;
-  if (*ndims > 0) {
-    lower = va_arg(ap, const int *);
-    upper = va_arg(ap, const int *);
-  }
-  size_t namelen = va_arg(ap, size_t);
-  size_t scopelen = va_arg(ap, size_t);
+  register_fortran(*type, index, data, name, *ndims, scope, *attributes, *isDistributed, ap);
   va_end(ap);
-  register_variable(*type, index, data, name, namelen, *ndims, scope, scopelen, *attributes,
-                    *isDistributed, lower, upper);
 }

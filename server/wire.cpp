@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <strings.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,17 +33,57 @@ int report_errno(const char *what) {
   return -1;
 }
 
+// Deadline of this process's socket transfers (monotonic nanoseconds), 0
+// for none.
+long long deadline_ns = 0;
+
+long long now_ns() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// Waits until sock is ready for events or the deadline passes: 0 ready,
+// -1 with errno set (ETIMEDOUT at the deadline). Without a deadline the
+// transfer itself blocks, so nothing is waited for here.
+int wait_ready(int sock, short events) {
+  if (deadline_ns == 0) return 0;
+  for (;;) {
+    long long left = deadline_ns - now_ns();
+    if (left <= 0) {
+      errno = ETIMEDOUT;
+      return -1;
+    }
+    pollfd p = {sock, events, 0};
+    int r = poll(&p, 1, (int)((left + 999999) / 1000000));
+    if (r > 0) return 0;
+    if (r < 0 && errno != EINTR) return -1;
+  }
+}
+
+// True for the results of a transfer that is simply to be tried again.
+bool again(ssize_t r) {
+  return r < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
 // Writes all n bytes; SIGPIPE is never raised for a closed peer.
 int send_all(int sock, const void *data, size_t n) {
   const char *p = static_cast<const char *>(data);
+  int flags = MSG_NOSIGNAL | (deadline_ns ? MSG_DONTWAIT : 0);
   while (n > 0) {
-    ssize_t w = send(sock, p, n, MSG_NOSIGNAL);
-    if (w < 0 && errno == EINTR) continue;
+    if (wait_ready(sock, POLLOUT) != 0) return report_errno("send_buffer: nwritten <= 0");
+    ssize_t w = send(sock, p, n, flags);
+    if (again(w)) continue;
     if (w <= 0) return report_errno("send_buffer: nwritten <= 0");
     p += w;
     n -= (size_t)w;
   }
   return 0;
+}
+
+// Time allowed for moving n bytes on top of a request's deadline.
+void allow_for_bytes(long long n) {
+  if (deadline_ns) deadline_ns += n * WIRE_NS_PER_BYTE;
 }
 
 // XDR of one element of the given type code at p (any alignment).
@@ -92,13 +134,16 @@ int recv_data(int index, int sock, bool p0_failed) {
   int len = ok ? stack[index].javabuflen : 0;
   std::vector<char> buf((size_t)len + 1);
   int n = -1;
-  if (me_zero() && ok && !p0_failed) n = recv_raw_data(sock, buf.data(), len);
+  if (me_zero() && ok && !p0_failed) {
+    allow_for_bytes(len);
+    n = recv_raw_data(sock, buf.data(), len);
+  }
   distribute_oneitem_(&n);
   if (n != len || !ok) {
     if (me_zero()) {
       if (ok && !p0_failed)
-        fprintf(server_out(), "recv_data: %s: %d of %d bytes received\n", stack[index].name,
-                n < 0 ? 0 : n, len);
+        fprintf(server_out(), "recv_data: %s: %d of %d bytes received%s\n", stack[index].name,
+                n < 0 ? 0 : n, len, n < 0 && errno == ETIMEDOUT ? " (timed out)" : "");
       drop_client(sock, "VariableData refused");
     }
     return -1;
@@ -140,12 +185,18 @@ int send_raw_data(int sock, const void *data, int n) {
   return send_all(sock, data, (size_t)n);
 }
 
+bool wire_deadline_passed() { return deadline_ns != 0 && now_ns() >= deadline_ns; }
+
+void wire_set_deadline(int ms) { deadline_ns = ms > 0 ? now_ns() + (long long)ms * 1000000LL : 0; }
+
 int recv_raw_data(int sock, void *buf, int n) {
   char *p = static_cast<char *>(buf);
   int got = 0;
+  int flags = deadline_ns ? MSG_DONTWAIT : 0;
   while (got < n) {
-    ssize_t r = recv(sock, p + got, (size_t)(n - got), 0);
-    if (r < 0 && errno == EINTR) continue;
+    if (wait_ready(sock, POLLIN) != 0) return -1;
+    ssize_t r = recv(sock, p + got, (size_t)(n - got), flags);
+    if (again(r)) continue;
     if (r < 0) return -1;
     if (r == 0) break;
     got += (int)r;
@@ -296,6 +347,7 @@ int send_data_(int index, int sock) {
   int r = encode_send_data(index, &sb, XDR_ENCODE);
   xdr_destroy(&sb.xdrs);
   if (r != 0) return r;
+  allow_for_bytes(sb.length);
   return send_all(sock, sb.buffer, (size_t)sb.length);
 }
 

@@ -2,7 +2,10 @@
 # glenpar over Fortran 95 sources written by others, and over damaged inputs.
 # usage: bench/glenpar/run.sh BIN [DIR...]
 #   BIN: the build's bin directory (glenpar, unparse); DIRs: where to look for
-#   *.f90, *.f95 and *.f files (default /usr/share /usr/lib).
+#   *.f90, *.f95 and *.f files. Without DIRs, three Debian packages that ship
+#   Fortran sources (the HDF5 and NetCDF-Fortran examples, NumPy's f2py test
+#   sources) are fetched with apt-get download and unpacked in the work
+#   directory, not installed.
 # Counts the files that gfortran -std=f95 -fsyntax-only accepts, the share
 # glenpar translates, the share whose printed text gfortran accepts again,
 # crashes and hangs (10 s limit), and the translation speed; then feeds
@@ -10,9 +13,16 @@
 # and hangs (any status but 0 and 1).
 set -u
 BIN=$(cd "$1" && pwd); shift
-dirs=("$@"); [ ${#dirs[@]} -eq 0 ] && dirs=(/usr/share /usr/lib)
+dirs=("$@")
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 cd "$work"
+if [ ${#dirs[@]} -eq 0 ]; then
+  mkdir debs
+  (cd debs && apt-get download libhdf5-doc libnetcdff-doc python3-numpy > /dev/null) ||
+    { echo "cannot fetch the packages (apt-get update first?)"; exit 1; }
+  for d in debs/*.deb; do dpkg-deb -x "$d" debs/tree; done
+  dirs=("$work/debs/tree")
+fi
 std=0 ok=0 printed=0 crash=0 hang=0 lines=0 n=0
 t_start=$(date +%s.%N)
 while IFS= read -r -d '' f; do

@@ -55,6 +55,29 @@ program beps1k
   external elapsed_time
   data qcm, psize /-1.0, 0.8666667/
 
+  ! Serial copies that nothing fills read as zeros.
+  LOCAL_part = 0
+  LOCAL_maskp = 0
+  LOCAL_fx = 0
+  LOCAL_q = 0
+  LOCAL_mixup = 0
+  LOCAL_edges = 0
+  LOCAL_scr = 0
+  LOCAL_nxp = 0
+  LOCAL_noff = 0
+  LOCAL_nps = 0
+  LOCAL_npp = 0
+  LOCAL_sbufr = 0
+  LOCAL_sbufl = 0
+  LOCAL_rbufr = 0
+  LOCAL_rbufl = 0
+  LOCAL_ihole = 0
+  LOCAL_jsr = 0
+  LOCAL_jsl = 0
+  LOCAL_jss = 0
+  LOCAL_SUM_0 = 0
+  LOCAL_velocity = 0
+  LOCAL_position = 0
   call getarg(1, port)
   call init_hpf_server(port, 'pic_sim.prj'//char(0))
   call register_var(551, id, indx, 'indx'//char(0), 0, sc, 512, 0)
@@ -340,8 +363,13 @@ subroutine dcomp1(edges, nxp, noff, nx, kfirst, nvp, idps, nblok, npp)
   integer, allocatable, save :: LOCAL_nxp(:), LOCAL_noff(:), LOCAL_npp(:)
   integer kshift, iright, k, kb, id
   real pwidth
-  if (.not. allocated(LOCAL_edges)) &
+  if (.not. allocated(LOCAL_edges)) then
     allocate(LOCAL_edges(idps,nblok), LOCAL_nxp(nblok), LOCAL_noff(nblok), LOCAL_npp(nblok))
+    LOCAL_edges = 0
+    LOCAL_nxp = 0
+    LOCAL_noff = 0
+    LOCAL_npp = 0
+  end if
   call register_var(552, id, LOCAL_edges, 'LOCAL_edges'//char(0), 2, sc, 0, 0, lbound(LOCAL_edges), ubound(LOCAL_edges))
   call register_var(551, id, LOCAL_nxp, 'LOCAL_nxp'//char(0), 1, sc, 0, 0, lbound(LOCAL_nxp), ubound(LOCAL_nxp))
   call register_var(551, id, LOCAL_noff, 'LOCAL_noff'//char(0), 1, sc, 0, 0, lbound(LOCAL_noff), ubound(LOCAL_noff))
@@ -384,8 +412,13 @@ subroutine pistr1(part, edges, npp, nps, vth, vdr, npx, nx, idimp, npmax, nblok,
   external ranorm
   real dxp, vsum, rdum, x, v, s
   integer npxl, jj, i, j, k, id
-  if (.not. allocated(LOCAL_part)) &
+  if (.not. allocated(LOCAL_part)) then
     allocate(LOCAL_part(idimp,npmax,nblok), LOCAL_edges(idps,nblok), LOCAL_nps(nblok), LOCAL_npp(nblok))
+    LOCAL_part = 0
+    LOCAL_edges = 0
+    LOCAL_nps = 0
+    LOCAL_npp = 0
+  end if
   if (.not. associated(temp)) then
     allocate(temp(npx))
   else if (size(temp) < npx) then
@@ -569,8 +602,13 @@ subroutine pdost1(part, q, npp, noff, qcm, idimp, npmax, nblok, nxpmx)
   integer, allocatable, save :: LOCAL_noff(:), LOCAL_npp(:)
   integer j, l, n, i, id
   real x, dx
-  if (.not. allocated(LOCAL_q)) &
+  if (.not. allocated(LOCAL_q)) then
     allocate(LOCAL_q(nxpmx,nblok), LOCAL_part(idimp,npmax,nblok), LOCAL_noff(nblok), LOCAL_npp(nblok))
+    LOCAL_q = 0
+    LOCAL_part = 0
+    LOCAL_noff = 0
+    LOCAL_npp = 0
+  end if
   call register_var(552, id, LOCAL_q, 'LOCAL_q'//char(0), 2, sc, 0, 0, lbound(LOCAL_q), ubound(LOCAL_q))
   call register_var(552, id, LOCAL_part, 'LOCAL_part'//char(0), 3, sc, 0, 0, lbound(LOCAL_part), ubound(LOCAL_part))
   call register_var(551, id, LOCAL_noff, 'LOCAL_noff'//char(0), 1, sc, 0, 0, lbound(LOCAL_noff), ubound(LOCAL_noff))
@@ -606,7 +644,12 @@ subroutine cppfp1(f, fk, itrans, scr, kfirst, nvp, nxpmx, nblok, kxp, kblok, idp
   real, allocatable, save :: LOCAL_f(:,:), LOCAL_scr(:,:)
   integer, allocatable, save :: LOCAL_npp(:)
   integer j, l, lt, rt, ks, kxp2, id
-  if (.not. allocated(LOCAL_f)) allocate(LOCAL_f(nxpmx,nblok), LOCAL_scr(idps,nblok), LOCAL_npp(nblok))
+  if (.not. allocated(LOCAL_f)) then
+    allocate(LOCAL_f(nxpmx,nblok), LOCAL_scr(idps,nblok), LOCAL_npp(nblok))
+    LOCAL_f = 0
+    LOCAL_scr = 0
+    LOCAL_npp = 0
+  end if
   call register_var(552, id, LOCAL_f, 'LOCAL_f'//char(0), 2, sc, 0, 0, lbound(LOCAL_f), ubound(LOCAL_f))
   call register_var(552, id, LOCAL_scr, 'LOCAL_scr'//char(0), 2, sc, 0, 0, lbound(LOCAL_scr), ubound(LOCAL_scr))
   call register_var(551, id, LOCAL_npp, 'LOCAL_npp'//char(0), 1, sc, 0, 0, lbound(LOCAL_npp), ubound(LOCAL_npp))
@@ -674,7 +717,10 @@ subroutine ppois1(qk, fxk, itrans, ffk, psize, qnorm, wfield, nx, kfirst, kxp, k
   integer, allocatable, save :: LOCAL_npp(:)
   integer nxh, ks, j, l, moff, id
   real dk, kw, s, u, v, w, wsum
-  if (.not. allocated(LOCAL_npp)) allocate(LOCAL_npp(kblok))
+  if (.not. allocated(LOCAL_npp)) then
+    allocate(LOCAL_npp(kblok))
+    LOCAL_npp = 0
+  end if
   call register_var(551, id, LOCAL_npp, 'LOCAL_npp'//char(0), 1, sc, 0, 0, lbound(LOCAL_npp), ubound(LOCAL_npp))
   call hook(655, sc)
   nxh = nx/2
@@ -742,8 +788,13 @@ subroutine ppush1(part, fx, npp, noff, qmdt, dt, wkin, idimp, npmax, nblok, nxpm
   integer, allocatable, save :: LOCAL_noff(:), LOCAL_npp(:)
   integer j, l, n, i, id
   real s, x, dx, a, v, vnew, psum
-  if (.not. allocated(LOCAL_fx)) &
+  if (.not. allocated(LOCAL_fx)) then
     allocate(LOCAL_fx(nxpmx,nblok), LOCAL_part(idimp,npmax,nblok), LOCAL_noff(nblok), LOCAL_npp(nblok))
+    LOCAL_fx = 0
+    LOCAL_part = 0
+    LOCAL_noff = 0
+    LOCAL_npp = 0
+  end if
   call register_var(552, id, LOCAL_fx, 'LOCAL_fx'//char(0), 2, sc, 0, 0, lbound(LOCAL_fx), ubound(LOCAL_fx))
   call register_var(552, id, LOCAL_part, 'LOCAL_part'//char(0), 3, sc, 0, 0, lbound(LOCAL_part), ubound(LOCAL_part))
   call register_var(551, id, LOCAL_noff, 'LOCAL_noff'//char(0), 1, sc, 0, 0, lbound(LOCAL_noff), ubound(LOCAL_noff))
@@ -798,6 +849,17 @@ subroutine pmove1(part, edges, npp, sbufr, sbufl, rbufr, rbufl, ihole, jsr, jsl,
     allocate(LOCAL_sbufl(idimp,nbmax,nblok), LOCAL_sbufr(idimp,nbmax,nblok))
     allocate(LOCAL_rbufl(idimp,nbmax,nblok), LOCAL_rbufr(idimp,nbmax,nblok))
     allocate(LOCAL_jss(idps,nblok), LOCAL_jsr(idps,nblok), LOCAL_jsl(idps,nblok), LOCAL_ihole(ntmax,nblok))
+    LOCAL_part = 0
+    LOCAL_edges = 0
+    LOCAL_npp = 0
+    LOCAL_sbufl = 0
+    LOCAL_sbufr = 0
+    LOCAL_rbufl = 0
+    LOCAL_rbufr = 0
+    LOCAL_jss = 0
+    LOCAL_jsr = 0
+    LOCAL_jsl = 0
+    LOCAL_ihole = 0
   end if
   call register_var(552, id, LOCAL_part, 'LOCAL_part'//char(0), 3, sc, 0, 0, lbound(LOCAL_part), ubound(LOCAL_part))
   call register_var(552, id, LOCAL_edges, 'LOCAL_edges'//char(0), 2, sc, 0, 0, lbound(LOCAL_edges), ubound(LOCAL_edges))
@@ -1020,7 +1082,11 @@ subroutine pfft1r(fk, gk, itrans, mixup, sctab, indx, kfirst, kxp, kblok, npp)
   complex a, b, w
   integer nx, nxh, nvp, indx1, ks, j, l, lg, m, span, sspan, k, tstride, mslot, moff, ps, id
   real dk, dks, anorm, th, c, s
-  if (.not. allocated(LOCAL_mixup)) allocate(LOCAL_mixup(kxp,kblok), LOCAL_npp(kblok))
+  if (.not. allocated(LOCAL_mixup)) then
+    allocate(LOCAL_mixup(kxp,kblok), LOCAL_npp(kblok))
+    LOCAL_mixup = 0
+    LOCAL_npp = 0
+  end if
   call register_var(551, id, LOCAL_mixup, 'LOCAL_mixup'//char(0), 2, sc, 0, 0, lbound(LOCAL_mixup), ubound(LOCAL_mixup))
   call register_var(551, id, LOCAL_npp, 'LOCAL_npp'//char(0), 1, sc, 0, 0, lbound(LOCAL_npp), ubound(LOCAL_npp))
   call hook(1084, sc)
@@ -1297,7 +1363,11 @@ subroutine bitrv1_XXX(fk, gk, mixup, itrans, indx, kfirst, kxp, kblok, npp)
   character*11, parameter :: sc = 'bitrv1_XXX'//char(0)
   integer, allocatable, save :: LOCAL_mixup(:,:), LOCAL_npp(:)
   integer n, ks, j, l, ix, r, i, p, ps, pe, id
-  if (.not. allocated(LOCAL_mixup)) allocate(LOCAL_mixup(kxp,kblok), LOCAL_npp(kblok))
+  if (.not. allocated(LOCAL_mixup)) then
+    allocate(LOCAL_mixup(kxp,kblok), LOCAL_npp(kblok))
+    LOCAL_mixup = 0
+    LOCAL_npp = 0
+  end if
   call register_var(551, id, LOCAL_mixup, 'LOCAL_mixup'//char(0), 2, sc, 0, 0, lbound(LOCAL_mixup), ubound(LOCAL_mixup))
   call register_var(551, id, LOCAL_npp, 'LOCAL_npp'//char(0), 1, sc, 0, 0, lbound(LOCAL_npp), ubound(LOCAL_npp))
   call hook(1387, sc)

@@ -10,6 +10,7 @@
 //   vis TEXT              a visualisation call
 //   break LINE            stop before LINE
 //   step | resume         run on to the next hook | to the next breakpoint
+//   pause                 stop the running program at its next hook
 // For tests: "cycle N" opens and closes N connections first; "getpart NAME"
 // and "setpart NAME" leave in the middle of a transfer.
 #include <arpa/inet.h>
@@ -87,7 +88,10 @@ public:
   int get_int() {
     uint32_t v;
     recv_bytes(&v, 4);
-    return (int)ntohl(v);
+    int i = (int)ntohl(v);
+    if (first_ && i == STEER_REFUSED) fail("refused by the program (its log says why)");
+    first_ = false;
+    return i;
   }
   std::string get_text() {
     int n = get_int();
@@ -111,6 +115,7 @@ public:
 
 private:
   int fd_;
+  bool first_ = true;
 };
 
 // Bytes of one element on the wire by type code; 0: no encoding.
@@ -290,6 +295,10 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       c.put_int(line);
       expect_ok(c, "break");
       printf("breakpoint at line %d\n", line);
+    } else if (cmd == "pause") {
+      c.put_int(STEER_PAUSE);
+      expect_ok(c, cmd);
+      printf("paused\n");
     } else if (cmd == "step" || cmd == "resume") {
       c.put_int(cmd == "step" ? STEER_STEP : STEER_RESUME);
       expect_ok(c, cmd);

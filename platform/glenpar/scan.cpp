@@ -76,6 +76,20 @@ bool fixedDirective(const std::string &l) {
   return l.size() >= 5 && std::string("cC*!").find(l[0]) != std::string::npos && lower(l.substr(1, 4)) == "hpf$";
 }
 
+// Whether a line beginning with "c" in column 1 reads as a free-form
+// statement: a keyword of its own, or a name followed by "=", "(" or "%".
+bool freeStatement(const std::string &l) {
+  size_t e = 0;
+  while (e < l.size() && (std::isalnum(static_cast<unsigned char>(l[e])) || l[e] == '_')) e++;
+  std::string w = lower(l.substr(0, e));
+  static const char *const words[] = {"call", "character", "complex", "common", "contains", "case", "close",
+                                      "continue", "cycle"};
+  for (const char *k : words)
+    if (w == k && (e == l.size() || !std::isalnum(static_cast<unsigned char>(l[e])))) return true;
+  size_t n = l.find_first_not_of(" \t", e);
+  return e > 0 && n != std::string::npos && (l[n] == '=' || l[n] == '(' || l[n] == '%');
+}
+
 // Whether the source is in fixed form: lines that only fixed form reads
 // (column-6 continuations, column-1 comment letters) against lines that only
 // free form reads (a trailing "&", a statement from column 1).
@@ -90,9 +104,10 @@ bool looksFixed(const std::vector<std::string> &lines) {
     size_t last = code.find_last_not_of(" \t\r");
     bool amp = last != std::string::npos && code[last] == '&';
     char c = l[0];
-    if (c == '*' || ((c == 'c' || c == 'C') && (l.size() == 1 || !std::isalnum(static_cast<unsigned char>(l[1])))))
+    if (c == '*' || ((c == 'c' || c == 'C') && !freeStatement(l)))
       fixed++;
-    else if (l.size() > 6 && l.find_first_not_of(' ') == 5 && l[5] != '0' && l[5] != '!' && !prevAmp)
+    else if (l.size() > 6 && l.find_first_not_of(' ') == 5 && !std::isalpha(static_cast<unsigned char>(l[5])) &&
+             l[5] != '0' && l[5] != '!' && !prevAmp)
       fixed++;
     else if (std::isalpha(static_cast<unsigned char>(c)) && !fixedDirective(l))
       free++;

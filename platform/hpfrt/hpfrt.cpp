@@ -3,6 +3,8 @@
 
 #include <mpi.h>
 
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,12 +22,47 @@ std::once_flag g_once;
 
 constexpr int kTag = 0;  // one tag: order between a pair is kept
 
-void finalize_at_exit() {
-    int finalized = 0;
+// Any exit with a failure status ends the whole job at once: the other
+// processes may be waiting for this one, and a launcher would otherwise wait
+// for them. A normal exit finalises MPI.
+void end_at_exit(int status, void *) {
+    int initialised = 0, finalized = 0;
+    MPI_Initialized(&initialised);
     MPI_Finalized(&finalized);
-    if (finalized || g_skip_finalize) return;
+    if (!initialised || finalized) return;
+    if (status != 0 && g_size > 1) {
+        std::fprintf(stderr, "hpfrt: processor %d ends with status %d: stopping every process\n",
+                     g_rank, status);
+        std::fflush(nullptr);
+        MPI_Abort(MPI_COMM_WORLD, status);
+    }
+    if (g_skip_finalize) return;
     if (g_comm != MPI_COMM_NULL) MPI_Comm_free(&g_comm);
     if (g_we_initialised) MPI_Finalize();
+}
+
+long long now_ns() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// Waits for a posted receive: a short spin keeps the latency of messages
+// that are on their way low; a long wait (a stopped program waiting for the
+// front end) sleeps in growing steps instead of holding a processor.
+int wait_quietly(MPI_Request *req, MPI_Status *st) {
+    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000, kMaxSleepNs = 1000000;
+    long long start = now_ns(), nap = kMinSleepNs;
+    for (;;) {
+        int done = 0;
+        int rc = MPI_Test(req, &done, st);
+        if (rc != MPI_SUCCESS) return rc;
+        if (done) return MPI_SUCCESS;
+        if (now_ns() - start < kSpinNs) continue;
+        timespec ts = {0, static_cast<long>(nap)};
+        nanosleep(&ts, nullptr);
+        nap = nap * 2 > kMaxSleepNs ? kMaxSleepNs : nap * 2;
+    }
 }
 
 void start() {
@@ -43,7 +80,7 @@ void start() {
     MPI_Comm_set_errhandler(g_comm, MPI_ERRORS_RETURN);
     MPI_Comm_rank(g_comm, &g_rank);
     MPI_Comm_size(g_comm, &g_size);
-    std::atexit(finalize_at_exit);
+    on_exit(end_at_exit, nullptr);
 }
 
 void ensure() { std::call_once(g_once, start); }
@@ -140,7 +177,9 @@ void __hpf_crecv(int partner, void *buf, int count, int stride, int kind) {
         data = packed.data();
     }
     MPI_Status st;
-    if (MPI_Recv(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm, &st) != MPI_SUCCESS)
+    MPI_Request req;
+    if (MPI_Irecv(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm, &req) != MPI_SUCCESS ||
+        wait_quietly(&req, &st) != MPI_SUCCESS)
         fatal("crecv failed: message longer than expected", partner);
     int got = 0;
     MPI_Get_count(&st, MPI_BYTE, &got);

@@ -1,7 +1,9 @@
 /* HPF run-time layer: process numbers, point-to-point messages between the
  * processes of an HPF program, reductions, and the array descriptor that the
  * copy routines take. Runs over MPI on a communicator of its own; MPI is
- * started on first use and finalised at exit, under mpirun or alone. */
+ * started on first use and finalised at a normal exit, under mpirun or
+ * alone. An exit with a failure status on any process (exit(n), n != 0)
+ * ends every process of the job with that status. */
 #ifndef HPFRT_H
 #define HPFRT_H
 
@@ -44,7 +46,7 @@ int hpfrt_number_of_processors(void);
 
 /* Messages: count elements of one kind, stride in elements. Between one
  * pair of processes messages arrive in the order sent, whatever their kind.
- * Errors (own number as partner, unknown kind, a message of another length)
+ * A receive that waits long sleeps between tests of its message. Errors (own number as partner, unknown kind, a message of another length)
  * stop the program with a message. */
 void pghpf_csend_(const int *partner, const void *buf, const int *count,
                   const int *stride, const int *kind);
@@ -57,8 +59,8 @@ void __hpf_crecv(int partner, void *buf, int count, int stride, int kind);
  * process ends with the result. Collective. */
 void hpfrt_allreduce_int(int32_t *buf, int32_t n, int32_t op);
 
-/* Ends this process with status without waiting for the others (MPI is not
- * finalised, so a launcher sees the failure and stops the job). */
+/* Ends this process with status (0 becomes 1) without waiting for the
+ * others, and the whole job with it. */
 #ifdef __cplusplus
 [[noreturn]]
 #endif

@@ -6,11 +6,16 @@
 //   SET text name       -> int type (or -1: refused); the client then sends the
 //                          VariableData, and gets an int status
 //   VIS text call       -> int status
-//   BREAK int line      -> int 0
+//   BREAK int line      -> int 0, or -1 when the program tables give the line
+//                          no hook
 //   STEP, RESUME        -> int 0, and the program runs on
+//   PAUSE               -> int 0 once every process has stopped at the same
+//                          hook (sent while the program runs; at a stop at once)
 //   EVAL text statements-> int kind, int status (-1: ran, with the routine's
 //                          status; -2: refused, with the compiler's status
 //                          or -1), text reason (empty when it ran)
+// A connection that is not taken (another user's, or one client too many)
+// receives CLIENT_REFUSED as its first integer and is closed.
 #ifndef STEER_PROTOCOL_H
 #define STEER_PROTOCOL_H
 
@@ -24,8 +29,12 @@ enum SteerCommand {
   STEER_BREAK = 6,
   STEER_STEP = 7,
   STEER_RESUME = 8,
-  STEER_EVAL = 9
+  STEER_EVAL = 9,
+  STEER_PAUSE = 10
 };
+
+// First integer of a refused connection (the server's CLIENT_REFUSED).
+enum { STEER_REFUSED = -1000 };
 
 // Setting read by processor 0 at the first hook: "0" runs on without
 // stopping there.

@@ -1,21 +1,24 @@
 // Stand-ins for the stop test and the command handler. Every process keeps
 // the same stop state, changed only by requests that processor 0 read and
 // broadcast, so every process stops at the same hooks.
+#include <arpa/inet.h>
 #include <sys/select.h>
 #include <sys/socket.h>
-#include <sys/time.h>
+#include <time.h>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "brannock.h"
 #include "dunmere.h"
 #include "hpfrt.h"
 #include "server_control.h"
 #include "server_state.h"
+#include "server_tables.h"
 #include "server_vars.h"
 #include "server_visual.h"
 #include "server_wire.h"
@@ -28,19 +31,115 @@ extern "C" const char *dynamicCallMessage() __attribute__((weak));
 
 namespace {
 
-enum { BREAKPOINTS_MAX = 256, CLIENT_RECV_TIMEOUT_S = 10 };
+enum {
+  BREAKPOINTS_MAX = 256,
+  REQUEST_MS = 5000,           // a request must arrive, and its reply leave, within this
+  AGREE_NS = 50 * 1000 * 1000  // aimed time between two agreements on a pause
+};
+
+static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
 
 bool started = false;
 bool stepping = false;  // stop at the next hook
 std::set<int> breakpoints;
 
+// Every process counts down the same hooks to the next agreement, where
+// processor 0 tells all whether to pause and how many hooks follow until the
+// next one; between agreements the stop test sends nothing.
+long countdown = 1;
+long interval = 1;
+long long last_agree_ns = 0;
+// Processor 0: pause requests read from clients while the program runs, and
+// the clients owed their answer.
+bool pause_requested = false;
+std::vector<int> pause_waiters;
+
 bool me_zero() { return pghpf_myprocnum_() == 0; }
+
+long long now_ns() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
 
 // Processor 0: the client is still connected.
 bool alive(int fd) { return fd >= 0 && fd < FD_SETSIZE && FD_ISSET(fd, &afds); }
 
 void reply_int(int fd, int v) {
   if (me_zero() && alive(fd) && send_int(fd, v) != 0) drop_client(fd, "reply failed");
+}
+
+// Processor 0, while the program runs: takes new clients and reads the
+// PAUSE requests waiting at the head of their input; other requests wait
+// for the next stop.
+void read_pause_requests() {
+  fd_set ready;
+  accept_and_poll(&ready, 0);
+  for (int fd = 0; fd < nfds; fd++) {
+    if (fd == msock || !FD_ISSET(fd, &ready)) continue;
+    uint32_t head;
+    if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
+    if ((int)ntohl(head) != STEER_PAUSE) continue;
+    if (recv(fd, &head, sizeof head, MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
+    pause_requested = true;
+    pause_waiters.push_back(fd);
+  }
+}
+
+// Next number of hooks between agreements: aims at AGREE_NS between them
+// at the rate of the last interval, changing by a factor of 8 at most.
+long next_interval(long long elapsed) {
+  long long want = elapsed > 0 ? (long long)((double)interval * AGREE_NS / (double)elapsed)
+                               : (long long)interval * 8;
+  if (want > (long long)interval * 8) want = (long long)interval * 8;
+  if (want < interval / 8) want = interval / 8;
+  if (want < 1) want = 1;
+  if (want > (1L << 30)) want = 1L << 30;
+  return (long)want;
+}
+
+// Collective, at the same hook on every process: true when the program is
+// to pause here.
+bool agree_on_pause() {
+  int msg[2] = {0, 1};
+  if (me_zero()) {
+    read_pause_requests();
+    long long now = now_ns();
+    msg[0] = interrupt_requested || pause_requested;
+    msg[1] = (int)next_interval(last_agree_ns ? now - last_agree_ns : 0);
+    last_agree_ns = now;
+  }
+  distribute_array(msg, 2);
+  interval = countdown = msg[1];
+  if (!msg[0]) return false;
+  interrupt_requested = 0;
+  pause_requested = false;
+  if (me_zero()) {
+    fputs("server: pausing the program\n", stdout);
+    for (int fd : pause_waiters) {
+      wire_set_deadline(REQUEST_MS);
+      reply_int(fd, 0);
+    }
+    wire_set_deadline(0);
+  }
+  pause_waiters.clear();
+  return true;
+}
+
+// True when the program tables give line a hook: in the file the program
+// stopped in, or in any file when the tables do not name that file.
+bool hooked(int line, const char *file) {
+  bool named = false;
+  for (int pass = 0; pass < 2; pass++) {
+    for (int i = 0; i < nfiles; i++) {
+      const intermediateFiles &f = files[i];
+      if (pass == 0 && strcmp(f.fileName, file) != 0) continue;
+      named = true;
+      if (line >= 0 && line < f.fileSize && f.lineInfo[line].isExecutable) return true;
+    }
+    if (named) return false;
+  }
+  return false;
 }
 
 bool has_text(int cmd) {
@@ -53,8 +152,9 @@ int read_request(int fd, int *arg) {
   int cmd = STEER_GONE;
   *arg = 0;
   if (me_zero()) {
-    timeval tv = {CLIENT_RECV_TIMEOUT_S, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    // The whole request must arrive by the deadline: a silent or trickling
+    // client holds the others up for REQUEST_MS at most.
+    wire_set_deadline(REQUEST_MS);
     receivedHPFList[0] = '\0';
     if (recv_int(fd, &cmd) != 0) {
       drop_client(fd, "no request");
@@ -66,7 +166,7 @@ int read_request(int fd, int *arg) {
         drop_client(fd, "request cut short");
         cmd = STEER_GONE;
       }
-    } else if (cmd < STEER_WHERE || cmd > STEER_EVAL) {
+    } else if (cmd < STEER_WHERE || cmd > STEER_PAUSE) {
       fprintf(stdout, "server: unknown request %d\n", cmd);
       drop_client(fd, "unknown request");
       cmd = STEER_GONE;
@@ -104,11 +204,16 @@ int DoWeStopHere(int line, const char * /*routine*/, const char * /*file*/, int 
     distribute_oneitem_(&stop);
     stepping = stop != 0;
   }
-  if (stepping || breakpoints.count(line)) return 0;
+  if (--countdown <= 0 && agree_on_pause()) stepping = true;
+  if (stepping || (!breakpoints.empty() && breakpoints.count(line))) return 0;
   return STOP_NO;
 }
 
-int server(int line, const char *routine, const char *file, int fd) {
+}  // extern "C"
+
+namespace {
+
+int serve(int line, const char *routine, const char *file, int fd) {
   int arg = 0;
   int cmd = read_request(fd, &arg);
   switch (cmd) {
@@ -146,12 +251,20 @@ int server(int line, const char *routine, const char *file, int fd) {
     reply_int(fd, executeFunctionCall(receivedHPFList, routine) == 0 ? 0 : -1);
     return 0;
   case STEER_BREAK:
-    if (breakpoints.size() < BREAKPOINTS_MAX) {
+    // The tables are the same on every process, so is the answer.
+    if (!hooked(arg, file)) {
+      printf("server: no breakpoint at line %d: no hook there in %s\n", arg, file);
+      reply_int(fd, -1);
+    } else if (breakpoints.size() >= BREAKPOINTS_MAX && !breakpoints.count(arg)) {
+      printf("server: no breakpoint at line %d: %d breakpoints already\n", arg, BREAKPOINTS_MAX);
+      reply_int(fd, -1);
+    } else {
       breakpoints.insert(arg);
       reply_int(fd, 0);
-    } else {
-      reply_int(fd, -1);
     }
+    return 0;
+  case STEER_PAUSE:  // already stopped
+    reply_int(fd, 0);
     return 0;
   case STEER_EVAL: {
     int result[2] = {-2, -1};
@@ -164,6 +277,8 @@ int server(int line, const char *routine, const char *file, int fd) {
     } else {
       fprintf(stdout, "server: %s\n", why);
     }
+    // The build took its own time: the reply gets a deadline of its own.
+    if (me_zero()) wire_set_deadline(REQUEST_MS);
     reply_int(fd, result[0]);
     reply_int(fd, result[1]);
     if (me_zero() && alive(fd) && send_String(fd, why) != 0) drop_client(fd, "reply failed");
@@ -177,6 +292,16 @@ int server(int line, const char *routine, const char *file, int fd) {
   default:  // the client went away
     return 0;
   }
+}
+
+}  // namespace
+
+extern "C" {
+
+int server(int line, const char *routine, const char *file, int fd) {
+  int r = serve(line, routine, file, fd);
+  if (me_zero()) wire_set_deadline(0);
+  return r;
 }
 
 // Called before every stop hook; nothing to record.

@@ -103,3 +103,34 @@ TEST(Project, LanguageFollowsTheOpenProject) {
   memoryFile("m.c", LANG_C);
   EXPECT_FALSE(SgProject::Fortranlanguage());
 }
+
+// A file whose text does not fit the unparser's buffer is refused, and the
+// caller is told; the same file made smaller prints.
+TEST(FileUnparse, RefusedTextIsReported) {
+  file_obj *fi = memoryFile("big.f");
+  SgStatement *g = BfndMapping(fi->global_bfnd);
+  std::string comment = "!" + std::string(100000, 'c') + "\n";
+  std::vector<SgStatement *> made;
+  for (int k = 0; k < 8; k++) {
+    SgStatement *s = new SgStatement(CONTINUE_STMT);
+    s->addComment(comment.c_str());
+    g->insertStmtAfter(*s);
+    made.push_back(s);
+  }
+  SgFile *file = new SgFile("big.f");
+  FILE *out = tmpfile();
+  ASSERT_NE(out, nullptr);
+  std::string err = stderrOf([&] { EXPECT_EQ(file->unparse(out), -1); });
+  EXPECT_EQ(ftell(out), 0L);
+  size_t first = err.find("Unparse Buffer Full");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(err.find("Unparse Buffer Full", first + 1), std::string::npos);  // once
+  fclose(out);
+
+  for (int k = 0; k < 6; k++) made[size_t(k)]->extractStmt();
+  out = tmpfile();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(file->unparse(out), 0);
+  EXPECT_GT(ftell(out), 200000L);
+  fclose(out);
+}

@@ -150,6 +150,60 @@ const Row kFortran[] = {
        c.add(new SgInputOutputStmt(PRINT_STMT, *new SgExpression(STAR_EXPR), *list({step})));
      },
      "(a(j), j = 1,n)"},
+    {"declarations: a typed variable and a named constant",
+     [](Ctx &c) {
+       SgSymbol *k = var(c, "k"), *m = var(c, "m");
+       SgStatement *d = new SgVarDeclStmt(*ref(k), *SgTypeInt());
+       c.unit->insertStmtAfter(*d, *c.unit);
+       SgStatement *p = new SgParameterStmt(*ref(m), *num(4));
+       d->insertStmtAfter(*p, *c.unit);
+       c.add(set(ref(k), &(*ref(m) * *num(2))));
+     },
+     "parameter (m = 4)"},
+    {"where statement",
+     [](Ctx &c) {
+       SgSymbol *a = realArray(c, "a", 10);
+       auto whole = [&] { return new SgExpression(ARRAY_REF_EXPR, nullptr, nullptr, a); };
+       c.add(new SgWhereStmt(*gt(whole(), num(0)), *set(whole(), num(0))));
+     },
+     nullptr},
+    {"function calls, keyword argument and external",
+     [](Ctx &c) {
+       SgSymbol *x = var(c, "x"), *y = var(c, "y");
+       SgSymbol *f = new SgSymbol(FUNCTION_SYMB, "fext", c.unit), *m = new SgSymbol(FUNCTION_SYMB, "max", c.unit);
+       // the list constructor keeps no entities: they are appended
+       SgVarListDeclStmt *ext = new SgVarListDeclStmt(EXTERNAL_STMT, *ref(f));
+       ext->appendSymbol(*f);
+       c.unit->insertStmtAfter(*ext, *c.unit);
+       c.add(set(ref(x), new SgFunctionCallExp(*f, *list({ref(y), num(2)}))));
+       c.add(set(ref(y), new SgFunctionCallExp(*m, *list({ref(x), ref(y)}))));
+       SgSymbol *a = realArray(c, "a", 4), *n = var(c, "n"), *sz = new SgSymbol(FUNCTION_SYMB, "size", c.unit);
+       SgExpression *whole = new SgExpression(ARRAY_REF_EXPR, nullptr, nullptr, a);
+       c.add(set(ref(n), new SgFunctionCallExp(*sz, *list({whole, new SgKeywordArgExp("dim", *num(1))}))));
+     },
+     "external fext"},
+    {"open and close",
+     [](Ctx &c) {
+       SgExpression *spec = list({new SgKeywordArgExp("unit", *num(10)),
+                                  new SgKeywordArgExp("file", *new SgValueExp("t.dat"))});
+       c.add(new SgIOControlStmt(OPEN_STMT, *spec));
+       c.add(new SgIOControlStmt(CLOSE_STMT, *list({new SgKeywordArgExp("unit", *num(10))})));
+     },
+     nullptr},
+    {"save and implicit none",
+     [](Ctx &c) {
+       SgStatement *none = new SgStatement(IMPLICIT_STMT);
+       c.unit->insertStmtAfter(*none, *c.unit);
+       SgSymbol *x = var(c, "x");
+       x->thesymb->type = GetAtomicType(TYPE_FLOAT);
+       SgStatement *d = new SgVarDeclStmt(*ref(x), *SgTypeFloat());
+       none->insertStmtAfter(*d, *c.unit);
+       SgVarListDeclStmt *sv = new SgVarListDeclStmt(SAVE_STMT, *ref(x));
+       sv->appendSymbol(*x);
+       d->insertStmtAfter(*sv, *c.unit);
+       c.add(set(ref(x), num(1)));
+     },
+     "implicit none"},
     {"cycle, exit, return and stop",
      [](Ctx &c) {
        SgSymbol *i = var(c, "i");
@@ -285,6 +339,21 @@ const CRow kC[] = {
                             *new SgCExpStmt(*ref(z), *ref(z) * *ref(x)));
      },
      nullptr},
+    {"return of an expression", [](SgSymbol *x, SgSymbol *y, SgSymbol *z) {
+       return new SgReturnStmt(*ref(x) * (*ref(y) - *ref(z)));
+     },
+     "x * (y - z)"},
+    {"compound assignment and address", [](SgSymbol *x, SgSymbol *y, SgSymbol *) {
+       SgStatement *inc = new SgCExpStmt(*ref(x) += *ref(y));
+       threadEnd(inc->thebif)->thread = (new SgCExpStmt(SgDerefOp(SgAddrOp(*ref(y))), *num(4)))->thebif;
+       return inc;
+     },
+     nullptr},
+    {"do while with a break", [](SgSymbol *x, SgSymbol *y, SgSymbol *) {
+       SgStatement *brk = new SgIfStmt(*ref(x) > *ref(y), *new SgBreakStmt());
+       return new SgDoWhileStmt(*ref(x) < *num(9), *brk);
+     },
+     nullptr},
 };
 
 TEST(ConstructTable, CConstructsPrintAndCompile) {
@@ -296,7 +365,8 @@ TEST(ConstructTable, CConstructsPrintAndCompile) {
              *z = new SgSymbol(VARIABLE_SYMB, "z", g);
     SgStatement *s = r.build(x, y, z);
     g->insertStmtAfter(*s, *g);
-    std::string stmt = UnparseBifToBuf(s->thebif);
+    std::string stmt;
+    for (bfnd *b = s->thebif; b; b = getNodeAfterInTree(b)) stmt += UnparseBifToBuf(b);
     if (r.expect) {
       EXPECT_NE(stmt.find(r.expect), std::string::npos) << stmt;
     }

@@ -39,7 +39,7 @@ if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translat
 # The demonstration programs and the user program: translated, printed,
 # compiled by pghpf, and the printed text translates to the same tree (codes,
 # symbols, attribute bits).
-for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90"; do
+for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f"; do
   b=$(basename "$f")
   s=${b%%.*}
   # The generated module names its entry with BIND(C), which the node
@@ -94,6 +94,11 @@ mismatched end|4|program p\n  do i = 1, 2\n    x = i\n  end if\nend program\n
 else outside if|2|program p\n  else\nend program\n
 statement outside unit|1|x = 1\n
 unterminated string|2|program p\n  x = 'abc\nend program\n
+elemental|1|elemental function f(x)\n  f = x\nend function\n
+entry with arguments|3|subroutine s(a)\n  a = 1\n  entry t(b)\nend subroutine\n
+unknown directive|2|program p\n!HPF$ SHUFFLE a\nend program\n
+case outside select|2|program p\n  case (1)\nend program\n
+bad format|2|program p\n10 format i4\nend program\n
 CASES
 
 if "$BIN/glenpar" /nonexistent/x.f 2> /dev/null; then bad "missing source accepted"; else ok; fi

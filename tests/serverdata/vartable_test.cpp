@@ -6,17 +6,46 @@
 
 extern "C" void reg8_(int *x, int *idx);
 extern "C" void reg10_(int *a, int *idx);
+extern "C" void regchar_(char *c1, char *c2, int *idx, size_t c1len, size_t c2len);
 
-TEST_F(TableTest, RepeatOfScopeAndNameKeepsFirstEntry) {
-  int x = 0, y = 0, i1 = -5, i2 = -5;
+TEST_F(TableTest, RepeatOfScopeAndNameRefreshesAddressAndShape) {
+  int x = 0, i1 = -5, i2 = -5;
+  double y[9];
+  int a[4], la[4];
   EXPECT_EQ(reg(TYPE_INT, &x, "x", "Foo", {}, {}, 0, 0, &i1), 0);
   EXPECT_EQ(i1, 0);
-  EXPECT_EQ(reg(TYPE_DOUBLE, &y, "x", "Foo", {1}, {9}, 0, 0, &i2), 0);
+  EXPECT_EQ(reg(TYPE_DOUBLE, y, "X", "foo", {1}, {9}, 0, 2, &i2), 0);
   EXPECT_EQ(i2, -5) << "index written on a repeat";
   EXPECT_EQ(max_push_id, 1);
-  EXPECT_EQ(stack[0].buf, &x);
-  EXPECT_EQ(stack[0].type, TYPE_INT);
-  EXPECT_EQ(stack[0].ndims, 0);
+  const push_data &e = stack[0];
+  EXPECT_STREQ(e.name, "x") << "the first spelling stays";
+  EXPECT_EQ(e.buf, y);
+  EXPECT_EQ(e.type, TYPE_DOUBLE);
+  EXPECT_EQ(e.ndims, 1);
+  EXPECT_EQ(e.dim_info[0], 9);
+  EXPECT_EQ(e.nelems, 9);
+  EXPECT_EQ(e.javabuflen, 72);
+  EXPECT_EQ(e.attributes, 2);
+  EXPECT_EQ(static_cast<const hpf_desc *>(e.desc)->extent[0], 9);
+  // Back to a scalar: the bounds of the old shape do not linger.
+  reg(TYPE_INT, &x, "x", "Foo");
+  EXPECT_EQ(e.ndims, 0);
+  EXPECT_EQ(e.dim_info[0], 0);
+  EXPECT_EQ(e.nelems, 1);
+
+  // A distributed array and its serial copy keep their link when both move.
+  int ia = reg(TYPE_INT, a, "a", "S", {1}, {4}, 1, 0x20002);
+  int il = reg(TYPE_INT, la, "LOCAL_a", "S", {1}, {4});
+  int a2[6], la2[6];
+  EXPECT_EQ(reg(TYPE_INT, a2, "a", "S", {1}, {6}, 1, 0x20002), ia);
+  EXPECT_EQ(reg(TYPE_INT, la2, "LOCAL_a", "S", {1}, {6}), il);
+  EXPECT_EQ(stack[ia].localIndex, il);
+  EXPECT_EQ(stack[il].distributedIndex, ia);
+  EXPECT_EQ(stack[il].buf, la2);
+  EXPECT_EQ(stack[il].nelems, 6);
+  // A refused repeat leaves the entry as it was.
+  EXPECT_EQ(reg(TYPE_INT, a, "a", "S", {1, 1, 1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 2, 2, 2}), -1);
+  EXPECT_EQ(stack[ia].buf, a2);
 }
 
 TEST_F(TableTest, LookupIgnoresCaseAndHonoursGeneratedScopes) {
@@ -30,6 +59,7 @@ TEST_F(TableTest, LookupIgnoresCaseAndHonoursGeneratedScopes) {
   EXPECT_EQ(find_var("anything", "Z"), 1);
   EXPECT_EQ(isModuleVar(1), 1);
   EXPECT_EQ(reg(TYPE_INT, &z2, "z", "Other"), 1) << "a generated scope's name is never registered again";
+  EXPECT_EQ(stack[1].buf, &z) << "nor moved by another scope";
   EXPECT_EQ(max_push_id, 2);
   EXPECT_EQ(isModuleVar(-1), 0);
 }
@@ -152,4 +182,23 @@ TEST_F(TableTest, FortranCallForms) {
   EXPECT_EQ(e.dim_info[1], 5);
   EXPECT_EQ(e.lbounds[0], 0);
   EXPECT_EQ(e.javabuflen, 200);
+}
+
+// A CHARACTER variable's own hidden length comes before those of name and
+// scope: each registration keeps its own name and scope.
+TEST_F(TableTest, CharacterVariablesKeepTheirNames) {
+  char c1 = 'q', c2[15];
+  memset(c2, 'z', sizeof c2);
+  int idx = -1;
+  regchar_(&c1, c2, &idx, 1, 5);
+  ASSERT_EQ(max_push_id, 2);
+  EXPECT_STREQ(stack[0].name, "c1");
+  EXPECT_STREQ(stack[0].funcName, "typ");
+  EXPECT_EQ(stack[0].buf, &c1);
+  EXPECT_EQ(stack[0].javabuflen, 4);
+  EXPECT_STREQ(stack[1].name, "c2");
+  EXPECT_STREQ(stack[1].funcName, "typ");
+  EXPECT_EQ(stack[1].buf, c2);
+  EXPECT_EQ(stack[1].nelems, 3);
+  EXPECT_EQ(idx, 1);
 }

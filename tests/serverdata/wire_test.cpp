@@ -1,8 +1,11 @@
 // XDR primitives and front-end messages, byte for byte.
 #include "wire_fixture.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #include "nodecodes.h"
 
@@ -232,4 +235,51 @@ TEST_F(WireTest, OverlongTextIsNotSent) {
   EXPECT_EQ(sent(), "");
   std::string fits(WIRE_MAX_STRING, 't');
   EXPECT_EQ(send_String(srv, fits.c_str()), 0);
+}
+
+// With a deadline, a silent, trickling or never-reading peer costs the
+// deadline and no more; without one, transfers block as before.
+TEST_F(WireTest, DeadlineBoundsSilentTricklingAndNeverReadingPeers) {
+  auto ms_since = [](std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t)
+        .count();
+  };
+  char buf[8];
+  auto t = std::chrono::steady_clock::now();
+  wire_set_deadline(200);
+  EXPECT_EQ(recv_raw_data(srv, buf, 4), -1);
+  EXPECT_EQ(errno, ETIMEDOUT);
+  EXPECT_TRUE(wire_deadline_passed());
+  EXPECT_GE(ms_since(t), 190);
+  EXPECT_LT(ms_since(t), 2000);
+
+  std::thread trickle([&] {
+    for (int k = 0; k < 8; k++) {
+      if (write(fe, "x", 1) != 1) break;
+      usleep(100000);
+    }
+  });
+  t = std::chrono::steady_clock::now();
+  wire_set_deadline(300);
+  EXPECT_EQ(recv_raw_data(srv, buf, 8), -1) << "a byte now and then does not extend the deadline";
+  EXPECT_LT(ms_since(t), 2000);
+  trickle.join();
+
+  std::vector<char> big(16 << 20);
+  t = std::chrono::steady_clock::now();
+  wire_set_deadline(200);
+  EXPECT_EQ(send_raw_data(srv, big.data(), (int)big.size()), -1);
+  EXPECT_LT(ms_since(t), 2000);
+
+  wire_set_deadline(0);
+  EXPECT_FALSE(wire_deadline_passed());
+  char rest[64];  // what is left of the trickle
+  while (recv(srv, rest, sizeof rest, MSG_DONTWAIT) > 0) {
+  }
+  std::thread late([&] {
+    usleep(100000);
+    EXPECT_EQ(write(fe, "efgh", 4), 4);
+  });
+  EXPECT_EQ(recv_raw_data(srv, buf, 4), 4) << "without a deadline a receive waits";
+  late.join();
 }

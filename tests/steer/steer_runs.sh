@@ -7,16 +7,76 @@ shift 2
 mpirun=("$@")
 source "$(dirname "$0")/../support/run_lib.sh"
 
-# Starts the program on 3 processes in the background; sets port and prog.
-start_program() {
-  port=$(free_port)
-  timeout 180 "${mpirun[@]}" -np 3 "$bin/steertest" "$port" 127.0.0.1 "$ptport" "USERDIR=$work" "$@" \
-    >prog.log 2>&1 &
-  prog=$!
-  pids+=($prog)
+here=$(cd "$(dirname "$0")" && pwd)
+faults=("python3" "$here/fault_clients.py")
+
+# Starts EXE on 3 processes in the background, writing LOG, on a port that
+# was free; when another process takes the port first, tries another one.
+# Sets port and prog.
+start_exe() {
+  local exe=$1 log=$2
+  shift 2
+  for _ in 1 2 3 4 5; do
+    port=$(free_port)
+    timeout 180 "${mpirun[@]}" -np 3 "$exe" "$port" 127.0.0.1 "$ptport" "USERDIR=$work" "$@" \
+      >"$log" 2>&1 &
+    prog=$!
+    pids+=($prog)
+    for _ in $(seq 600); do
+      grep -q "after passivesock" "$log" && return 0
+      kill -0 "$prog" 2>/dev/null || break
+      sleep 0.1
+    done
+    grep -q "can't bind" "$log" || return 0
+    wait "$prog" || true
+  done
+  fail "no free port for $exe"
 }
 
+# Starts the test program on 3 processes in the background.
+start_program() { start_exe "$bin/steertest" prog.log "$@"; }
+
 client() { echo "client $* at $(date +%s.%N)" >>times.log; timeout 60 "$bin/steerclient" -p "$port" -t 60 "$@"; }
+
+# Runs a client and fails unless it is served within SECONDS.
+served_within() {
+  local seconds=$1 log=$2
+  shift 2
+  local t0=$SECONDS
+  client "$@" >"$log" 2>&1 || fail "client $* failed"
+  [ $((SECONDS - t0)) -le "$seconds" ] || fail "client $* took $((SECONDS - t0)) s"
+}
+
+# Runs a 3-process start that must fail: non-zero within 30 s, with MESSAGE.
+fails_quickly() {
+  local name=$1 message=$2
+  shift 2
+  local t0=$SECONDS status
+  set +e
+  timeout 120 "${mpirun[@]}" -np 3 "$@" >"$name.log" 2>&1
+  status=$?
+  set -e
+  [ "$status" != 0 ] || fail "$name: status 0"
+  [ "$status" != 124 ] || fail "$name: still running after 120 s"
+  [ $((SECONDS - t0)) -le 30 ] || fail "$name: took $((SECONDS - t0)) s"
+  grep -q "$message" "$name.log" || fail "$name: no message: $message"
+}
+
+# Starts a background helper of fault_clients.py that prints a port; sets hport.
+start_helper() {
+  : >helper.log
+  "${faults[@]}" "$@" >>helper.log 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    hport=$(head -1 helper.log)
+    [ -n "$hport" ] && return 0
+    sleep 0.1
+  done
+  fail "helper $* did not start"
+}
+
+# The pids that the fault program printed, by processor.
+pid_of() { sed -n "s/^processor $1 pid //p" fault.log | head -1; }
 
 # Waits for the program and checks that every process printed total.
 expect_result() {
@@ -129,6 +189,117 @@ roundtrip(3000)
 PY
   kill -0 "$echo_pid" || fail "echo server ended"
   grep -q "I am clearing" echo.log || fail "no client cleared"
+  ;;
+startup_failures)
+  # Every start-up failure on processor 0 ends the whole job with a message.
+  start_ptserver "$bin/steerfault.tables"
+  exe="$bin/steerfault"
+  start_helper hold
+  fails_quickly busy "can't bind to $hport port" "$exe" "$hport" 127.0.0.1 "$ptport" USERDIR=/tmp
+  fails_quickly name "can't get \"abc\" service entry" "$exe" abc 127.0.0.1 "$ptport" USERDIR=/tmp
+  fails_quickly addr "can't use listen address" "$exe" "$(free_port)" 127.0.0.1 "$ptport" USERDIR=/tmp \
+    HPF_LISTEN_ADDR=no-such-address
+  fails_quickly far "can't bind to" "$exe" "$(free_port)" 127.0.0.1 "$ptport" USERDIR=/tmp \
+    HPF_LISTEN_ADDR=192.0.2.1
+  start_helper silent
+  fails_quickly silent "no reply from the parse-tree server in time" \
+    "$exe" "$(free_port)" 127.0.0.1 "$hport" USERDIR=/tmp HPF_PTSERVER_TIMEOUT=2
+  ;;
+hostile_clients)
+  # A never-reading client, a trickling client and 1,100 idle connections
+  # leave a normal client served within seconds.
+  start_ptserver "$bin/steerfault.tables"
+  start_exe "$bin/steerfault" fault.log
+  "${faults[@]}" never_reader "$port" >never.log 2>&1 &
+  pids+=($!)
+  sleep 1
+  served_within 20 c1.log where get go
+  grep -q "stopped at line 40" c1.log || fail "not served after the never-reading client"
+  grep -q "client .* dropped: send_registered_data failed" fault.log || fail "never-reading client kept"
+  "${faults[@]}" trickle "$port" >trickle.log 2>&1 &
+  pids+=($!)
+  sleep 0.5
+  served_within 15 c2.log where
+  "${faults[@]}" idle "$port" 1100 >idle.log 2>&1 &
+  pids+=($!)
+  for _ in $(seq 300); do grep -q "connections open" idle.log && break; sleep 0.1; done
+  grep -q "1100 connections open" idle.log || fail "idle connections not opened"
+  served_within 15 c3.log where get word
+  grep -q "its place goes to a new client" fault.log || fail "no idle client gave its place"
+  client break 52 resume set go 0 resume >end.log 2>&1 || fail "last client failed"
+  wait "$prog" || fail "program failed"
+  [ "$(grep -c "total = *45000150000.0 word = hello" fault.log)" = 3 ] || fail "no result on 3 processes"
+  ;;
+steering_cases)
+  # CHARACTER variables by name, a refused breakpoint, pause and resume by
+  # request and by SIGUSR1, every process in step.
+  start_ptserver "$bin/steerfault.tables"
+  start_exe "$bin/steerfault" fault.log
+  ! client break 45 >refused.log 2>&1 || fail "breakpoint on a line without a hook accepted"
+  grep -q "break refused" refused.log || fail "no refusal for the client"
+  grep -q "no breakpoint at line 45: no hook there in steerfault.hpf" fault.log || fail "no refusal message"
+  client break 48 resume get c1 get word get letters resume >chars.log 2>&1 || fail "character client"
+  for want in "^c1 type 554 = 120$" "^word type 554 = 104$" "^letters type 554 (4) = 97 98 99 100$"; do
+    grep -q "$want" chars.log || fail "chars.log lacks: $want"
+  done
+  sleep 1
+  client pause where get steps >pause.log 2>&1 || fail "pause client failed"
+  grep -q "^paused$" pause.log || fail "not paused"
+  grep -Eq "stopped at line (50|52) of steerfault" pause.log || fail "paused outside the loop"
+  steps1=$(sed -n 's/^steps type 551 = //p' pause.log)
+  client resume >resume.log 2>&1 || fail "resume failed"
+  sleep 1
+  kill -USR1 "$(pid_of 0)"
+  client where get steps >usr1.log 2>&1 || fail "client after SIGUSR1 failed"
+  grep -Eq "stopped at line (50|52) of steerfault" usr1.log || fail "not stopped by SIGUSR1"
+  steps2=$(sed -n 's/^steps type 551 = //p' usr1.log)
+  [ "$steps2" -gt "$steps1" ] || fail "steps did not grow: $steps1 then $steps2"
+  client set go 0 resume >end.log 2>&1 || fail "last client failed"
+  wait "$prog" || fail "program failed"
+  [ "$(grep -c "total = *45000150000.0 word = hello" fault.log)" = 3 ] || fail "no result on 3 processes"
+  ;;
+other_user)
+  # A client of another local user is refused; the program's own user is served.
+  # The system's python, which every user may run.
+  if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null || [ ! -x /usr/bin/python3 ]; then
+    echo "SKIP: needs root, setpriv and /usr/bin/python3 to run a client as another user"
+    exit 0
+  fi
+  start_ptserver "$bin/steerfault.tables"
+  start_exe "$bin/steerfault" fault.log
+  other=$(cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups /usr/bin/python3 - probe "$port" \
+    <"$here/fault_clients.py")
+  [ "$other" = -1000 ] || [ "$other" = closed ] || fail "client of user nobody got $other"
+  grep -q "client refused: user $(id -u nobody) is not the program's user 0" fault.log || fail "no refusal message"
+  [ "$("${faults[@]}" probe "$port")" = 40 ] || fail "own user not served"
+  client break 52 resume set go 0 resume >end.log 2>&1 || fail "last client failed"
+  wait "$prog" || fail "program failed"
+  ;;
+compute_r_moves)
+  # compute_r registers its arrays on every call: at its second call a get
+  # of r gathers into the current storage and returns the current values.
+  start_ptserver "$bin/gauss.tables"
+  start_exe "$bin/pellick" prog.log
+  client break 129 resume resume where get r get sigma get x resume >r.log 2>&1 || fail "client failed"
+  grep -q "stopped at line 129 of compute_r in gauss3d.f" r.log || fail "not stopped in compute_r"
+  python3 - r.log <<'PY' || fail "r is not the field of the second call"
+import math, re, sys
+text = open(sys.argv[1]).read()
+def values(name):
+    m = re.search(r"^%s type 553 [^=]*= (.*)$" % name, text, re.M)
+    return [float(v) for v in m.group(1).split()]
+sigma = values("sigma")[0]
+assert abs(sigma - 20.0 * 1.25 ** 2) < 1e-9, sigma
+assert values("x") == [float(i) for i in range(1, 26)]
+r = values("r")
+assert len(r) == 25 ** 3
+for k in range(1, 26):
+    for j in range(1, 26):
+        for i in range(1, 26):
+            want = 0.01 * math.sin((k + i) * 0.1) * math.exp(-((j - 12) ** 2) / sigma) * math.exp(-((k - 12) ** 2) / sigma)
+            got = r[(i - 1) + 25 * (j - 1) + 625 * (k - 1)]
+            assert abs(got - want) <= 1e-12 + 1e-9 * abs(want), (i, j, k, got, want)
+PY
   ;;
 *)
   fail "unknown case $case_name"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "server_control.h"
+#include "server_peers.h"
 #include "server_state.h"
 #include "server_tables.h"
 
@@ -110,8 +111,11 @@ TEST_F(StopHook, RefusesDescriptorsOutsideTheSet) {
   nfds = msock + 1;
   int refused = connect_to(port);
   std::thread late([&] {
+    uint32_t code = 0;
+    EXPECT_EQ(read(refused, &code, 4), 4);  // the refusal, then the end
+    EXPECT_EQ((int)ntohl(code), CLIENT_REFUSED);
     char b;
-    EXPECT_EQ(read(refused, &b, 1), 0);  // closed by the server
+    EXPECT_EQ(read(refused, &b, 1), 0);
     nfds = FD_SETSIZE;
     int c = connect_to(port);
     EXPECT_EQ(write(c, "r", 1), 1);
@@ -123,6 +127,47 @@ TEST_F(StopHook, RefusesDescriptorsOutsideTheSet) {
   EXPECT_EQ(nclients, 1);
   close(refused);
   for (int fd : fillers) close(fd);
+}
+
+// More connections than MAX_CLIENTS that never send a request: the oldest
+// give their places to the newest, so a new client always gets in.
+TEST_F(StopHook, SilentClientsGiveTheirPlacesToNewOnes) {
+  std::vector<int> conns;
+  fd_set ready;
+  for (int k = 0; k < MAX_CLIENTS + 6; k++) {
+    conns.push_back(connect_to(port));
+    accept_and_poll(&ready, 1000);
+  }
+  EXPECT_EQ(nclients, MAX_CLIENTS);
+  // The first six were dropped: they see the end of their connection.
+  for (int k = 0; k < (int)conns.size(); k++) {
+    char b;
+    ssize_t n = recv(conns[k], &b, 1, MSG_DONTWAIT);
+    if (k < 6)
+      EXPECT_EQ(n, 0) << k;
+    else
+      EXPECT_TRUE(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) << k;
+  }
+  for (int c : conns) close(c);
+  for (int pass = 0; pass < 5 && nclients > 0; pass++) accept_and_poll(&ready, 100);
+  EXPECT_EQ(nclients, 0) << "closed clients are dropped";
+}
+
+TEST(Peers, OwnLoopbackConnectionIsOfThisUser) {
+  int port = 0;
+  int l = listening(&port);
+  int c = connect_to(port);
+  int a = accept(l, nullptr, nullptr);
+  ASSERT_GE(a, 0);
+  int socks[2] = {a, c};
+  long uids[2];
+  peer_uids(socks, uids, 2);
+  EXPECT_EQ(uids[0], (long)geteuid());
+  EXPECT_EQ(uids[1], (long)geteuid());
+  EXPECT_TRUE(peer_is_loopback(a));
+  close(a);
+  close(c);
+  close(l);
 }
 
 // A parse-tree server that answers one table request with a fixed reply.

@@ -63,6 +63,30 @@ TEST_F(TwoFiles, FirstInitialisationNumbersEachFileAndKeepsIdsUnique) {
   EXPECT_TREE_OK(back);
 }
 
+// A label made by newNode (as statement copies make theirs) between two
+// made by make_label stays in the file: the save keeps all three.
+TEST_F(TwoFiles, LabelsOfEveryMakerAreSaved) {
+  Init_Tool_Box();
+  SetCurrentFileTo(fb);
+  bfnd *unit = childfInBlobList(fb->global_bfnd->entry.Template.bl_ptr1, 0);
+  bfnd *first = childfInBlobList(unit->entry.Template.bl_ptr1, 0);
+  Label *l10 = make_label(fb, 10);
+  Label *copied = newNode(LABEL_PSEUDO_CODE);
+  copied->stateno = 30;
+  Label *l20 = make_label(fb, 20);
+  first->label = copied;
+  copied->statbody = first;
+  ASSERT_TRUE(l10 && l20);
+  std::string saved = dir.file("labels.dep");
+  EXPECT_EQ(stderr_of([&] { LibsaveDepFile(saved.c_str()); }).find("failed"), std::string::npos);
+  file_obj *back = open_file(saved.c_str());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->num_label, 3);
+  std::set<int> numbers;
+  for (Label *l = back->head_lab; l; l = l->next) numbers.insert(l->stateno);
+  EXPECT_EQ(numbers, (std::set<int>{10, 20, 30}));
+}
+
 TEST_F(TwoFiles, FirstInitialisationEndsEachThreadAtItsLastStatement) {
   // A file whose records were not stored in tree order: the statement last
   // in the tree still links on to another one.

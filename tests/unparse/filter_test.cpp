@@ -62,7 +62,10 @@ TEST(Buffer, WritesStopAtTheLimitAndTheOverflowIsVisible) {
   EXPECT_EQ(Buf_pointer, UNP_BUF_SIZE - 1);
   EXPECT_EQ(strlen(Buf_address), static_cast<size_t>(UNP_BUF_SIZE - 1));
   EXPECT_EQ(Unp_Buffer_Overflow, 3);
-  EXPECT_NE(err.find("Unparse Buffer Full"), std::string::npos);
+  // one warning for the three refused writes
+  size_t first = err.find("Unparse Buffer Full");
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(err.find("Unparse Buffer Full", first + 1), std::string::npos) << err;
   EXPECT_NE(err.find("Null String in BufPutString"), std::string::npos);
   Reset_Unparser();
   EXPECT_EQ(Unp_Buffer_Overflow, 0);

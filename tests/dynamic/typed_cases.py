@@ -190,7 +190,7 @@ def main():
                 fail("%s: the check print did not run: %s" % (name, out))
             checks.append((name, tag, expected_line(tag, state)))
 
-        out = client(port, "break", "7", "resume", "where", "eval", "n = 5\n", "get", "n")
+        out = client(port, "step", "where", "eval", "n = 5\n", "get", "n")
         if "stopped at line 7 of odd" not in out:
             fail("no stop in odd: " + out)
         elif not re.search(r"^eval -2 -?[1-9]\d*$", out, re.M) or not re.search(r"^eval: .*odd", out, re.M):

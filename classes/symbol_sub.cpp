@@ -201,6 +201,9 @@ void SgDescriptType::setModifierFlag(int f) {
 
 SgDerivedType::SgDerivedType(SgSymbol &name) : SgType(TYPE_DERIVED) {
   thetype->entry.derived_type.symbol = name.thesymb;
+  // The printer names the type by its name symbol, and the file keeps only
+  // that word of a derived type.
+  thetype->name = name.thesymb;
 }
 SgSymbol *SgDerivedType::typeName() { return SymbMapping(thetype->entry.derived_type.symbol); }
 

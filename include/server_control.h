@@ -46,6 +46,11 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
                       size_t hostPortLen, size_t projectLen, size_t envPairLen);
 void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen);
 void hpf_server_(const int *line, const char *routine, const char *file);
+// Coming hooks that return at once, without asking the stop test: the stop
+// test may set it to the number of next hooks at which it would answer
+// STOP_NO and do nothing else (the same number on every process). Each such
+// hook costs one test and one decrement.
+extern long hpf_hooks_to_skip;
 // Processor 0: waits up to timeout_ms for front-end activity; accepts
 // waiting connections of the program's own user (at most MAX_CLIENTS
 // clients, others refused with a message), drops clients that have gone

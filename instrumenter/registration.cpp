@@ -2,8 +2,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 #include "instrument.h"
+#include "tb_records.h"
 
 festmts funcs[MAX_FUNCS];
 int nextf = 0;
@@ -44,10 +46,40 @@ const char *unitName(SgStatement *h) {
   return n && n->identifier() ? n->identifier() : "";
 }
 
-SgSymbol *chainTail(SgSymbol *s) {
-  SgSymbol *last = s;
-  for (; s; s = s->next()) last = s;
+// The end of the symbol chain that s is on. New symbols go to the end of the
+// current file's chain, so the walk starts from its last symbol; should that
+// be on another chain, the end found is never met and the caller's walk
+// simply runs to the end of its own chain, as from s.
+symb *chainTail(symb *s) {
+  if (!s) return nullptr;
+  file_obj *f = pointer_on_file_proj;
+  symb *last = f && f->cur_symb ? f->cur_symb : s;
+  while (last->thread) last = last->thread;
   return last;
+}
+
+bool isUnitHeaderRecord(const bfnd *b) {
+  int v = b->variant;
+  return v == PROG_HEDR_STMT || v == PROC_HEDR_STMT || v == FUNC_HEDR_STMT || v == PROS_HEDR_STMT;
+}
+
+// s in lower case, into out (kept by the caller, so that a walk over many
+// names allocates nothing).
+const std::string &lowerCase(const char *s, std::string &out) {
+  out.assign(s);
+  for (char &c : out)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return out;
+}
+
+// The names of the unit's own symbols, in lower case: a name is in the unit's
+// scope when it is in this set.
+std::unordered_set<std::string> namesInScope(SgProgHedrStmt *h) {
+  std::unordered_set<std::string> names;
+  std::string l;
+  for (SgSymbol *sy = h->firstSymbolInScope(); sy; sy = sy->nextInScope())
+    if (sy->identifier()) names.insert(lowerCase(sy->identifier(), l));
+  return names;
 }
 
 }  // namespace
@@ -115,8 +147,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(s);
   const char *name = unitName(s);
   // Symbols made from here on are never candidates.
-  SgSymbol *first = h->firstSymbolInScope();
-  SgSymbol *last = chainTail(first);
+  SgSymbol *firstHandle = h->firstSymbolInScope();
+  symb *first = firstHandle ? firstHandle->thesymb : nullptr;
+  symb *last = chainTail(first);
   printf("symbol:%s", name);
   printf(" which is a subroutine.\n");
   SgStatement *e = find_first_exec_stmt(s);
@@ -132,11 +165,18 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     fprintf(stderr, "indent: more than %d units; %s is not recorded\n", MAX_FUNCS, name);
   }
   SgStatement *ecp = e->controlParent();
-  for (SgSymbol *sy = first; sy; sy = sy->next()) {
-    const char *id = sy->identifier() ? sy->identifier() : "";
+  // The walk follows the records, and makes a handle only for a symbol
+  // that is registered: it passes every later symbol of the file.
+  std::unordered_set<std::string> inScope = namesInScope(h);
+  std::string key;
+  for (symb *p = first; p; p = p->thread) {
     // Another unit's symbol of the same name belongs to that unit.
-    bool mine = h->isSymbolNameInScope(id) && (!isUnitHeader(sy->scope()) || sy->scope() == s);
+    bfnd *sc = p->scope;
+    bool otherUnit = sc && sc != s->thebif && isUnitHeaderRecord(sc);
+    const char *id = p->ident ? p->ident : "";
+    bool mine = !otherUnit && inScope.count(lowerCase(id, key)) > 0;
     if (mine) {
+      SgSymbol *sy = SymbMapping(p);
       printf("I am registring : %s variant = %d\n", id, sy->variant());
       int code = sy->variant() == VARIABLE_SYMB ? give_type_symbol(sy->type()) : REG_TYPE_NONE;
       if (code != REG_TYPE_NONE) {
@@ -158,7 +198,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
         e->insertStmtBefore(*conf, *ecp);
       }
     }
-    if (sy == last) break;
+    if (p == last) break;
   }
   if (strstr(name, "filter_")) {
     SgCallStmt *info = newCall("send_filter_reg_info");

@@ -2,6 +2,8 @@
 // clients in step on every process; processor 0 alone touches the sockets.
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -22,6 +24,14 @@
 #include "server_wire.h"
 
 namespace {
+
+// Replies leave at once, without waiting for the acknowledgement of the
+// last one: a client's small requests and replies would otherwise each wait
+// for a delayed acknowledgement.
+void set_no_delay(int c) {
+  int one = 1;
+  setsockopt(c, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+}
 
 // Processor 0's bookkeeping per client descriptor.
 long long accepted_ns[FD_SETSIZE];
@@ -112,6 +122,7 @@ void accept_clients() {
       // uids[k] < 0 here: a client on another machine, reachable only when
       // the listening address was opened on purpose.
       if (uids[k] < 0) fprintf(server_out(), "client %d from another machine\n", c);
+      set_no_delay(c);
       FD_SET(c, &afds);
       nclients++;
       accepted_ns[c] = now_ns();
@@ -149,7 +160,13 @@ extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
 
 extern "C" {
 
+long hpf_hooks_to_skip = 0;
+
 void hpf_server_(const int *line, const char *routine, const char *file) {
+  if (hpf_hooks_to_skip > 0) {
+    hpf_hooks_to_skip--;
+    return;
+  }
   if (DoWeStopHere(*line, routine, file, last_sockfd) == STOP_NO) return;
   bool me_zero = pghpf_myprocnum_() == 0;
   for (;;) {

@@ -35,6 +35,128 @@ bool cut_name(const char *src, size_t len, char *out, size_t outsize) {
   return true;
 }
 
+// Index of the table by (scope, name), both compared without regard to
+// case: an open-addressed hash of entry numbers, so that a lookup costs the
+// same at any table size. Entries whose scope is a generated routine's are
+// kept apart by name alone, since they match under every scope.
+constexpr int INDEX_SLOTS = 4 * MAX_PUSH;  // a power of two, kept under a quarter full
+static_assert((INDEX_SLOTS & (INDEX_SLOTS - 1)) == 0, "slots are a power of two");
+
+struct VarIndex {
+  short pair[INDEX_SLOTS];       // entry + 1 by hash of scope and name; 0 empty
+  short generated[INDEX_SLOTS];  // entry + 1 by hash of name, generated scopes only
+  int ngenerated;
+};
+VarIndex var_index;
+
+// Eight bytes of text with the capital letters made small, all at once.
+inline uint64_t fold8(uint64_t w) {
+  const uint64_t ones = 0x0101010101010101ULL;
+  uint64_t low7 = w & (0x7f * ones);
+  uint64_t from_a = low7 + (0x80 - 'A') * ones;    // top bit: byte >= 'A'
+  uint64_t past_z = low7 + (0x80 - 'Z' - 1) * ones;  // top bit: byte > 'Z'
+  uint64_t capital = from_a & ~past_z & ~w & (0x80 * ones);
+  return w | (capital >> 2);
+}
+
+// Hash of a text without regard to case, eight bytes at a step.
+uint64_t hash_text(uint64_t h, const char *s) {
+  size_t n = strlen(s), k = 0;
+  const uint64_t mul = 0x9E3779B97F4A7C15ULL;
+  for (; k + 8 <= n; k += 8) {
+    uint64_t w;
+    memcpy(&w, s + k, 8);
+    h = (h ^ fold8(w)) * mul;
+    h ^= h >> 29;
+  }
+  uint64_t w = 0;
+  memcpy(&w, s + k, n - k);
+  h = (h ^ fold8(w) ^ n) * mul;
+  return h ^ (h >> 32);
+}
+
+unsigned pair_hash(const char *scope, const char *name) {
+  return (unsigned)hash_text(hash_text(1, scope), name);
+}
+
+unsigned name_hash(const char *name) { return (unsigned)hash_text(2, name); }
+
+bool generated_scope(const char *scope) {
+  return strncasecmp(scope, kNewFunction, sizeof kNewFunction - 1) == 0;
+}
+
+// Equal without regard to case; the usual case of equal texts first.
+bool same_text(const char *a, const char *b) { return strcmp(a, b) == 0 || strcasecmp(a, b) == 0; }
+
+// Instrumented code repeats a registration with the same two literals: a
+// small cache by their addresses finds the entry without hashing the texts.
+// A hit is checked against the entry's own texts; the cache is emptied when
+// an entry of a generated routine, which may take over a name, is made.
+constexpr int MEMO_SLOTS = 2048;
+struct Memo {
+  const char *name, *scope;
+  int entry;
+};
+Memo memo[MEMO_SLOTS];
+unsigned short stored_len[MAX_PUSH][2];  // lengths of each entry's name and scope
+
+unsigned memo_slot(const char *name, const char *scope) {
+  uint64_t h = ((uintptr_t)name ^ ((uintptr_t)scope << 7)) * 0x9E3779B97F4A7C15ULL;
+  return (unsigned)(h >> 54) & (MEMO_SLOTS - 1);
+}
+
+// A Fortran argument cut at its first blank or NUL equals the stored text t
+// of length n.
+bool cut_equals(const char *arg, size_t len, const char *t, size_t n) {
+  return n <= len && memcmp(arg, t, n) == 0 && (n == len || arg[n] == ' ' || arg[n] == '\0');
+}
+
+constexpr int MEMO_PROBES = 4;  // slots tried from the first
+
+int memo_find(const char *name, size_t namelen, const char *scope, size_t scopelen) {
+  unsigned h = memo_slot(name, scope);
+  const Memo *hit = nullptr;
+  for (int p = 0; p < MEMO_PROBES && !hit; p++) {
+    const Memo &m = memo[(h + p) & (MEMO_SLOTS - 1)];
+    if (m.name == name && m.scope == scope) hit = &m;
+  }
+  if (!hit || hit->entry < 0 || hit->entry >= max_push_id) return -1;
+  const Memo &m = *hit;
+  const push_data &e = stack[m.entry];
+  if (!cut_equals(name, namelen, e.name, stored_len[m.entry][0]) ||
+      !cut_equals(scope, scopelen, e.funcName, stored_len[m.entry][1]))
+    return -1;
+  return m.entry;
+}
+
+void memo_keep(const char *name, const char *scope, int entry) {
+  unsigned h = memo_slot(name, scope);
+  Memo *slot = &memo[h];
+  for (int p = 0; p < MEMO_PROBES; p++) {
+    Memo &m = memo[(h + p) & (MEMO_SLOTS - 1)];
+    if (!m.name || (m.name == name && m.scope == scope)) {
+      slot = &m;
+      break;
+    }
+  }
+  *slot = {name, scope, entry};
+}
+
+void index_entry(int i) {
+  const push_data &e = stack[i];
+  bool gen = generated_scope(e.funcName);
+  short *slots = gen ? var_index.generated : var_index.pair;
+  unsigned h = (gen ? name_hash(e.name) : pair_hash(e.funcName, e.name)) & (INDEX_SLOTS - 1);
+  while (slots[h]) h = (h + 1) & (INDEX_SLOTS - 1);
+  slots[h] = (short)(i + 1);
+  stored_len[i][0] = (unsigned short)strlen(e.name);
+  stored_len[i][1] = (unsigned short)strlen(e.funcName);
+  if (gen) {
+    var_index.ngenerated++;
+    memset(memo, 0, sizeof memo);
+  }
+}
+
 // Address, shape and sizes of entry i from one registration.
 void fill_entry(int i, void *data, int type, int ndims, const int *lower, const int *upper,
                 const int *extents, long long nelems, int elsize, long long wire, int attributes,
@@ -57,6 +179,18 @@ void fill_entry(int i, void *data, int type, int ndims, const int *lower, const 
   e.javabuflen = (int)wire;
   hpf_desc_init(&descs[i], type, ndims, isDistributed, lower, upper);
   e.desc = &descs[i];
+}
+
+// Entry i holds exactly what this registration would store.
+bool same_registration(int i, const void *data, int type, int ndims, const int *lower,
+                       const int *upper, int attributes, int isDistributed) {
+  const push_data &e = stack[i];
+  if (e.buf != data || e.type != type || e.ndims != ndims || e.attributes != attributes ||
+      e.isDistributed != isDistributed)
+    return false;
+  for (int k = 0; k < ndims; k++)
+    if (e.lbounds[k] != lower[k] || e.ubounds[k] != upper[k]) return false;
+  return true;
 }
 
 } // namespace
@@ -83,18 +217,30 @@ bool var_index_ok(int index) { return index >= 0 && index < max_push_id; }
 void reset_var_table() {
   memset(stack, 0, sizeof stack);
   memset(descs, 0, sizeof descs);
+  memset(&var_index, 0, sizeof var_index);
+  memset(memo, 0, sizeof memo);
   max_push_id = 0;
 }
 
+// The newest entry named name whose scope is scope or a generated routine's.
+// Entries are never removed and a (scope, name) is entered once, so the
+// newest match is the larger of the two lookups.
 int find_var(const char *scope, const char *name) {
-  for (int i = max_push_id - 1; i >= 0; i--) {
-    const push_data &e = stack[i];
-    if (strcasecmp(e.name, name) != 0) continue;
-    if (strcasecmp(e.funcName, scope) == 0 ||
-        strncasecmp(e.funcName, kNewFunction, sizeof kNewFunction - 1) == 0)
-      return i;
+  int found = -1;
+  for (unsigned h = pair_hash(scope, name) & (INDEX_SLOTS - 1); var_index.pair[h];
+       h = (h + 1) & (INDEX_SLOTS - 1)) {
+    int i = var_index.pair[h] - 1;
+    if (i > found && i < max_push_id && same_text(stack[i].name, name) &&
+        same_text(stack[i].funcName, scope))
+      found = i;
   }
-  return -1;
+  if (var_index.ngenerated == 0) return found;
+  for (unsigned h = name_hash(name) & (INDEX_SLOTS - 1); var_index.generated[h];
+       h = (h + 1) & (INDEX_SLOTS - 1)) {
+    int i = var_index.generated[h] - 1;
+    if (i > found && i < max_push_id && same_text(stack[i].name, name)) found = i;
+  }
+  return found;
 }
 
 int symbAttributes(int index) { return var_index_ok(index) ? stack[index].attributes : 0; }
@@ -106,15 +252,21 @@ int isModuleVar(int index) {
 int register_variable(int type, int *index, void *data, const char *name, size_t namelen,
                       int ndims, const char *scope, size_t scopelen, int attributes,
                       int isDistributed, const int *lower, const int *upper) {
+  // A repeat found by the literals' addresses needs no copy of the texts.
+  int known = memo_find(name, namelen, scope, scopelen);
   char vname[VAR_NAME_SIZE], vscope[VAR_NAME_SIZE];
-  if (!cut_name(name, namelen, vname, sizeof vname) ||
-      !cut_name(scope, scopelen, vscope, sizeof vscope)) {
+  if (known >= 0) {
+    vname[0] = vscope[0] = '\0';
+  } else if (!cut_name(name, namelen, vname, sizeof vname) ||
+             !cut_name(scope, scopelen, vscope, sizeof vscope)) {
     fprintf(server_out(), "register_var: name or scope of %d characters or more refused\n",
             VAR_NAME_SIZE);
     return -1;
   }
+  const char *nm = known >= 0 ? stack[known].name : vname;
+  const char *sc = known >= 0 ? stack[known].funcName : vscope;
   if (ndims < 0 || ndims > MAX_VAR_DIMS || (ndims > 0 && (!lower || !upper))) {
-    fprintf(server_out(), "register_var: %s in %s: rank %d refused\n", vname, vscope, ndims);
+    fprintf(server_out(), "register_var: %s in %s: rank %d refused\n", nm, sc, ndims);
     return -1;
   }
   long long nelems = 1;
@@ -129,17 +281,19 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
   int elsize = var_elsize(type);
   long long wire = nelems * var_wire_size(type);
   if (nelems > INT32_MAX || nelems * elsize > INT32_MAX || wire > INT32_MAX) {
-    fprintf(server_out(), "register_var: %s in %s: too large\n", vname, vscope);
+    fprintf(server_out(), "register_var: %s in %s: too large\n", nm, sc);
     return -1;
   }
-  int found = find_var(vscope, vname);
+  int found = known >= 0 ? known : find_var(vscope, vname);
   if (found >= 0) {
     // A name that a generated scope holds stays with that scope; a repeat
     // of the same (scope, name) takes the variable's current address and
     // shape, since automatic and allocated storage moves between calls.
-    if (strcasecmp(stack[found].funcName, vscope) == 0)
+    if ((known >= 0 || strcasecmp(stack[found].funcName, vscope) == 0) &&
+        !same_registration(found, data, type, ndims, lower, upper, attributes, isDistributed))
       fill_entry(found, data, type, ndims, lower, upper, extents, nelems, elsize, wire,
                  attributes, isDistributed);
+    if (known < 0) memo_keep(name, scope, found);
     return found;
   }
   if (max_push_id >= MAX_PUSH) {
@@ -154,6 +308,8 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
   memset(&e, 0, sizeof e);
   strcpy(e.funcName, vscope);
   strcpy(e.name, vname);
+  index_entry(i);
+  memo_keep(name, scope, i);
   e.localIndex = NO_INDEX;
   e.distributedIndex = NO_INDEX;
   if (isDistributed == 0) {

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <endian.h>
+#include <memory>
 #include <poll.h>
 #include <strings.h>
 #include <sys/socket.h>
@@ -24,6 +27,7 @@
 namespace {
 
 const char kNewFunction[] = "newfunction_";
+const size_t SEND_PIECE = 1 << 18;  // bytes of VariableData encoded per send
 
 // Reports a failed system call without ending the process.
 int report_errno(const char *what) {
@@ -86,17 +90,115 @@ void allow_for_bytes(long long n) {
   if (deadline_ns) deadline_ns += n * WIRE_NS_PER_BYTE;
 }
 
-// XDR of one element of the given type code at p (any alignment).
-bool xdr_element(XDR *x, int type, char *p) {
+// Kind of the elements of a type code.
+XdrElementKind element_kind(int type) {
   switch (type) {
-  case TYPE_INT: case TYPE_BOOL: return xdr_element_kind(x, XDR_ELEM_INT, p);
-  case TYPE_FLOAT: return xdr_element_kind(x, XDR_ELEM_FLOAT, p);
-  case TYPE_DOUBLE: return xdr_element_kind(x, XDR_ELEM_DOUBLE, p);
-  case TYPE_LONG: return xdr_element_kind(x, XDR_ELEM_HYPER, p);
-  case TYPE_SHORT: return xdr_element_kind(x, XDR_ELEM_SHORT, p);
-  case TYPE_CHAR: case TYPE_BYTE: return xdr_element_kind(x, XDR_ELEM_BYTE, p);
-  default: return false;
+  case TYPE_INT: case TYPE_BOOL: return XDR_ELEM_INT;
+  case TYPE_FLOAT: return XDR_ELEM_FLOAT;
+  case TYPE_DOUBLE: return XDR_ELEM_DOUBLE;
+  case TYPE_LONG: return XDR_ELEM_HYPER;
+  case TYPE_SHORT: return XDR_ELEM_SHORT;
+  case TYPE_CHAR: case TYPE_BYTE: return XDR_ELEM_BYTE;
+  default: return XDR_ELEM_NONE;
   }
+}
+
+// Bytes of one element of a kind in memory.
+size_t element_bytes(XdrElementKind kind) {
+  switch (kind) {
+  case XDR_ELEM_DOUBLE: case XDR_ELEM_HYPER: return 8;
+  case XDR_ELEM_SHORT: return 2;
+  case XDR_ELEM_BYTE: return 1;
+  default: return 4;
+  }
+}
+
+// Codes count elements of a kind at p through the stream's own buffer in one
+// pass, the same bytes as one XDR item per element. False when the elements
+// are not laid out as the kind says or the stream cannot hand out the room
+// in one piece; nothing is coded then.
+bool xdr_bulk(XDR *x, XdrElementKind kind, char *p, int count, int elsize) {
+  size_t mem = element_bytes(kind);
+  size_t wire = mem == 8 ? 8 : 4;
+  if (count <= 0 || (size_t)elsize != mem || (size_t)count * wire > 0x7fffffffu) return false;
+  unsigned char *q = reinterpret_cast<unsigned char *>(xdr_inline(x, (u_int)((size_t)count * wire)));
+  if (!q) return false;
+  bool dec = x->x_op == XDR_DECODE;
+  size_t n = (size_t)count;
+  switch (kind) {
+  case XDR_ELEM_INT: case XDR_ELEM_FLOAT:
+    for (size_t k = 0; k < n; k++) {
+      uint32_t v;
+      if (dec) {
+        memcpy(&v, q + 4 * k, 4);
+        v = be32toh(v);
+        memcpy(p + 4 * k, &v, 4);
+      } else {
+        memcpy(&v, p + 4 * k, 4);
+        v = htobe32(v);
+        memcpy(q + 4 * k, &v, 4);
+      }
+    }
+    return true;
+  case XDR_ELEM_DOUBLE: case XDR_ELEM_HYPER:
+    for (size_t k = 0; k < n; k++) {
+      uint64_t v;
+      if (dec) {
+        memcpy(&v, q + 8 * k, 8);
+        v = be64toh(v);
+        memcpy(p + 8 * k, &v, 8);
+      } else {
+        memcpy(&v, p + 8 * k, 8);
+        v = htobe64(v);
+        memcpy(q + 8 * k, &v, 8);
+      }
+    }
+    return true;
+  case XDR_ELEM_SHORT:
+    for (size_t k = 0; k < n; k++) {
+      int16_t s;
+      uint32_t v;
+      if (dec) {
+        memcpy(&v, q + 4 * k, 4);
+        s = (int16_t)be32toh(v);
+        memcpy(p + 2 * k, &s, 2);
+      } else {
+        memcpy(&s, p + 2 * k, 2);
+        v = htobe32((uint32_t)(int32_t)s);
+        memcpy(q + 4 * k, &v, 4);
+      }
+    }
+    return true;
+  case XDR_ELEM_BYTE:
+    for (size_t k = 0; k < n; k++) {
+      uint32_t v;
+      if (dec) {
+        memcpy(&v, q + 4 * k, 4);
+        p[k] = (char)(signed char)be32toh(v);
+      } else {
+        v = htobe32((uint32_t)(int32_t)(signed char)p[k]);
+        memcpy(q + 4 * k, &v, 4);
+      }
+    }
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Codes count elements of entry e from element first on through stream;
+// 0, or -1 after a message.
+int code_elements(const push_data &e, int first, int count, XDR *stream) {
+  char *p = static_cast<char *>(e.buf) + (size_t)first * (size_t)e.elsize;
+  XdrElementKind kind = element_kind(e.type);
+  if (xdr_bulk(stream, kind, p, count, e.elsize)) return 0;
+  for (int k = 0; k < count; k++, p += e.elsize)
+    if (!xdr_element_kind(stream, kind, p)) {
+      fprintf(server_out(), "XDR_data: %s: element %d could not be %s\n", e.name, first + k,
+              stream->x_op == XDR_DECODE ? "decoded" : "encoded");
+      return -1;
+    }
+  return 0;
 }
 
 // A variable the wire can carry: a valid index and an encodable type.
@@ -318,15 +420,7 @@ int sendrecv_string(const char *text, int sock, int direction) {
 int XDR_data(int index, int /*direction*/, XDR *stream) {
   if (!transferable(index, "XDR_data")) return -1;
   const push_data &e = stack[index];
-  char *p = static_cast<char *>(e.buf);
-  int count = e.ndims > 0 ? e.nelems : 1;
-  for (int k = 0; k < count; k++, p += e.elsize)
-    if (!xdr_element(stream, e.type, p)) {
-      fprintf(server_out(), "XDR_data: %s: element %d could not be %s\n", e.name, k,
-              stream->x_op == XDR_DECODE ? "decoded" : "encoded");
-      return -1;
-    }
-  return 0;
+  return code_elements(e, 0, e.ndims > 0 ? e.nelems : 1, stream);
 }
 
 int encode_send_data(int index, send_buf *sendbuf, int direction) {
@@ -340,9 +434,10 @@ int encode_send_data(int index, send_buf *sendbuf, int direction) {
 
 int send_data_(int index, int sock) {
   if (!transferable(index, "send_data")) return -1;
-  std::vector<char> b((size_t)stack[index].javabuflen + 1);
+  // Every byte is written by the encoder: no need to clear the buffer.
+  std::unique_ptr<char[]> b(new char[(size_t)stack[index].javabuflen + 1]);
   send_buf sb;
-  sb.buffer = b.data();
+  sb.buffer = b.get();
   sb.length = 0;
   int r = encode_send_data(index, &sb, XDR_ENCODE);
   xdr_destroy(&sb.xdrs);
@@ -358,10 +453,9 @@ int decode_recv_data(int index, const char *bytes, int n, int direction) {
             n, stack[index].javabuflen);
     return -1;
   }
-  std::vector<char> b(bytes, bytes + n);
-  b.push_back(0);
+  // Decoding only reads the bytes: the stream runs over them in place.
   XDR x;
-  xdrmem_create(&x, b.data(), (unsigned)n, (xdr_op)direction);
+  xdrmem_create(&x, const_cast<char *>(bytes), (unsigned)n, (xdr_op)direction);
   int r = XDR_data(index, direction, &x);
   xdr_destroy(&x);
   return r;
@@ -390,15 +484,16 @@ int set_ParallelVar(int sock, int index) {
   return copy_from_serial_to_parallel(index);
 }
 
-int send_registration_info_(int tag, const char *name, int type, int ndims, int nelems,
-                            const int *extents, int sock) {
+// Encodes one RegistrationInfo into b (WIRE_BUF_SIZE bytes); its length, or
+// -1 after a message.
+int encode_registration_info(char *b, int tag, const char *name, int type, int ndims,
+                             int nelems, const int *extents) {
   if (ndims < 0 || ndims > MAX_VAR_DIMS) {
     fprintf(server_out(), "send_registration_info: rank %d refused\n", ndims);
     return -1;
   }
-  std::vector<char> b(WIRE_BUF_SIZE);
   XDR x;
-  xdrmem_create(&x, b.data(), WIRE_BUF_SIZE, XDR_ENCODE);
+  xdrmem_create(&x, b, WIRE_BUF_SIZE, XDR_ENCODE);
   char *t = const_cast<char *>(name);
   bool ok = xdr_int(&x, &tag) && xdr_string(&x, &t, WIRE_MAX_STRING) && xdr_int(&x, &type) &&
             xdr_int(&x, &ndims) && xdr_int(&x, &nelems);
@@ -412,9 +507,20 @@ int send_registration_info_(int tag, const char *name, int type, int ndims, int 
     fprintf(server_out(), "send_registration_info: name of %zu bytes refused\n", strlen(name));
     return -1;
   }
-  if (send_all(sock, b.data(), n) != 0) return -1;
+  return (int)n;
+}
+
+void print_registration(int tag, const char *name, int type, int ndims, int nelems) {
   printf("Registration properties for %s : tag=%d type=%d ndims=%d nelems=%d \n", name, tag,
          type, ndims, nelems);
+}
+
+int send_registration_info_(int tag, const char *name, int type, int ndims, int nelems,
+                            const int *extents, int sock) {
+  std::vector<char> b(WIRE_BUF_SIZE);
+  int n = encode_registration_info(b.data(), tag, name, type, ndims, nelems, extents);
+  if (n < 0 || send_all(sock, b.data(), (size_t)n) != 0) return -1;
+  print_registration(tag, name, type, ndims, nelems);
   return 0;
 }
 
@@ -429,12 +535,35 @@ int send_registered_data(const char *name, int index, int sock) {
     drop_client(sock, "send_registered_data refused");
     return -1;
   }
+  // RegistrationInfo leaves with the first piece of VariableData; the
+  // values are encoded piece by piece into one small buffer, each piece
+  // sent as it is ready.
   const push_data &e = stack[index];
-  if (send_registration_info_(0, name, e.type, e.ndims, e.nelems, e.dim_info, sock) != 0 ||
-      send_data_(src, sock) != 0) {
+  const push_data &d = stack[src];
+  std::unique_ptr<char[]> b(new char[WIRE_BUF_SIZE + SEND_PIECE]);
+  int n = encode_registration_info(b.get(), 0, name, e.type, e.ndims, e.nelems, e.dim_info);
+  bool ok = n >= 0;
+  int count = d.ndims > 0 ? d.nelems : 1, wire = var_wire_size(d.type);
+  size_t used = ok ? (size_t)n : 0;
+  for (int done = 0; ok && (done < count || used > 0);) {
+    int m = (int)std::min<size_t>((size_t)(count - done), (WIRE_BUF_SIZE + SEND_PIECE - used) / (size_t)wire);
+    if (m > 0) {
+      XDR x;
+      xdrmem_create(&x, b.get() + used, (u_int)((size_t)m * (size_t)wire), XDR_ENCODE);
+      ok = code_elements(d, done, m, &x) == 0;
+      xdr_destroy(&x);
+      used += (size_t)m * (size_t)wire;
+      done += m;
+    }
+    allow_for_bytes((long long)used);
+    ok = ok && send_all(sock, b.get(), used) == 0;
+    used = 0;
+  }
+  if (!ok) {
     drop_client(sock, "send_registered_data failed");
     return -1;
   }
+  print_registration(0, name, e.type, e.ndims, e.nelems);
   return 0;
 }
 

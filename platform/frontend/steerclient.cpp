@@ -15,6 +15,8 @@
 // and "setpart NAME" leave in the middle of a transfer.
 #include <arpa/inet.h>
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -56,7 +58,12 @@ int connect_to(const std::string &host, const std::string &port, double seconds)
       }
     }
     freeaddrinfo(res);
-    if (s >= 0) return s;
+    if (s >= 0) {
+      // Requests are small: no wait for the acknowledgement of the last one.
+      int one = 1;
+      setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+      return s;
+    }
     if (std::chrono::steady_clock::now() > until) fail("cannot connect to " + host + ":" + port);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
@@ -100,9 +107,16 @@ public:
     recv_bytes(b.data(), b.size());
     return std::string(b.data(), (size_t)n);
   }
-  void put_int(int v) { send_bytes(int_bytes(v)); }
-  void put_text(const std::string &t) {
-    std::vector<unsigned char> b = int_bytes((int)t.size());
+  // A request goes out in one write: the command and its argument.
+  void request(int cmd) { send_bytes(int_bytes(cmd)); }
+  void request(int cmd, int arg) {
+    std::vector<unsigned char> b = int_bytes(cmd), a = int_bytes(arg);
+    b.insert(b.end(), a.begin(), a.end());
+    send_bytes(b);
+  }
+  void request(int cmd, const std::string &t) {
+    std::vector<unsigned char> b = int_bytes(cmd), n = int_bytes((int)t.size());
+    b.insert(b.end(), n.begin(), n.end());
     b.insert(b.end(), t.begin(), t.end());
     b.resize((b.size() + 3) & ~(size_t)3, 0);
     send_bytes(b);
@@ -224,15 +238,14 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       return cmds[++i];
     };
     if (cmd == "where") {
-      c.put_int(STEER_WHERE);
+      c.request(STEER_WHERE);
       int line = c.get_int();
       std::string routine = c.get_text();
       std::string file = c.get_text();
       printf("stopped at line %d of %s in %s\n", line, routine.c_str(), file.c_str());
     } else if (cmd == "list") {
       std::string scope = arg();
-      c.put_int(STEER_LIST);
-      c.put_text(scope == "-" ? "" : scope);
+      c.request(STEER_LIST, scope == "-" ? std::string() : scope);
       int n = c.get_int();
       if (n < 0 || n > 4096) fail("bad variable count");
       printf("variables:");
@@ -240,8 +253,7 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       printf("\n");
     } else if (cmd == "get" || cmd == "getpart") {
       std::string name = arg();
-      c.put_int(STEER_GET);
-      c.put_text(name);
+      c.request(STEER_GET, name);
       if (cmd == "getpart") {
         c.get_int();
         c.get_int();
@@ -252,12 +264,10 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
     } else if (cmd == "set" || cmd == "setpart") {
       std::string name = arg();
       std::string list = cmd == "set" ? arg() : "0";
-      c.put_int(STEER_GET);
-      c.put_text(name);
+      c.request(STEER_GET, name);
       Var v = read_variable(c, name, true);
       std::vector<unsigned char> data = values_for(v, list);
-      c.put_int(STEER_SET);
-      c.put_text(name);
+      c.request(STEER_SET, name);
       if (c.get_int() < 0) fail("set " + name + " refused");
       if (cmd == "setpart") {
         data.resize(data.size() / 2);
@@ -270,14 +280,12 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       printf("set %s\n", name.c_str());
     } else if (cmd == "vis") {
       std::string text = arg();
-      c.put_int(STEER_VIS);
-      c.put_text(text);
+      c.request(STEER_VIS, text);
       expect_ok(c, "vis");
       printf("called %s\n", text.c_str());
     } else if (cmd == "eval") {
       std::string text = arg();
-      c.put_int(STEER_EVAL);
-      c.put_text(text);
+      c.request(STEER_EVAL, text);
       int kind = c.get_int();
       int status = c.get_int();
       std::string why = c.get_text();
@@ -291,16 +299,15 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       }
     } else if (cmd == "break") {
       int line = atoi(arg().c_str());
-      c.put_int(STEER_BREAK);
-      c.put_int(line);
+      c.request(STEER_BREAK, line);
       expect_ok(c, "break");
       printf("breakpoint at line %d\n", line);
     } else if (cmd == "pause") {
-      c.put_int(STEER_PAUSE);
+      c.request(STEER_PAUSE);
       expect_ok(c, cmd);
       printf("paused\n");
     } else if (cmd == "step" || cmd == "resume") {
-      c.put_int(cmd == "step" ? STEER_STEP : STEER_RESUME);
+      c.request(cmd == "step" ? STEER_STEP : STEER_RESUME);
       expect_ok(c, cmd);
       printf("%s\n", cmd == "step" ? "stepping" : "resumed");
     } else {

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <time.h>
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -206,6 +207,12 @@ int DoWeStopHere(int line, const char * /*routine*/, const char * /*file*/, int 
   }
   if (--countdown <= 0 && agree_on_pause()) stepping = true;
   if (stepping || (!breakpoints.empty() && breakpoints.count(line))) return 0;
+  // Without breakpoints the hooks before the next agreement would only count
+  // down: they return at once in the hook.
+  if (breakpoints.empty() && countdown > 1) {
+    hpf_hooks_to_skip = countdown - 1;
+    countdown = 1;
+  }
   return STOP_NO;
 }
 

@@ -204,6 +204,43 @@ const Row kFortran[] = {
        c.add(set(ref(x), num(1)));
      },
      "implicit none"},
+    {"allocatable, pointer and target arrays",
+     [](Ctx &c) {
+       auto declare = [&](const char *name, int attr, SgExpression *dims) {
+         SgSymbol *v = var(c, name);
+         SgExpression *item = new SgExpression(ARRAY_REF_EXPR, list({dims}), nullptr, v);
+         SgStatement *d = new SgVarDeclStmt(*list({item}), *list({new SgAttributeExp(attr)}), *SgTypeFloat());
+         c.unit->insertStmtAfter(*d, *c.unit);
+         if (c.last == c.unit) c.last = d;
+         return v;
+       };
+       auto colon = [] { return new SgExpression(DDOT_EXPR, nullptr, nullptr, nullptr); };
+       SgSymbol *b = declare("b", ALLOCATABLE_ATTR_EXPR, colon());
+       SgSymbol *p = declare("p", POINTER_ATTR_EXPR, colon());
+       SgSymbol *t = declare("t", TARGET_ATTR_EXPR, num(5));
+       SgSymbol *ierr = var(c, "ierr");
+       c.add(new SgHeapStmt(ALLOCATE_STMT, *list({new SgExpression(ARRAY_REF_EXPR, list({num(10)}), nullptr, b)}),
+                            *ref(ierr)));
+       c.add(new SgPointerAssignStmt(*new SgExpression(ARRAY_REF_EXPR, nullptr, nullptr, p),
+                                     *new SgExpression(ARRAY_REF_EXPR, nullptr, nullptr, t)));
+       c.add(new SgNullifyStmt(*list({new SgExpression(ARRAY_REF_EXPR, nullptr, nullptr, p)})));
+       c.add(new SgHeapStmt(DEALLOCATE_STMT, *list({new SgExpression(ARRAY_REF_EXPR, nullptr, nullptr, b)}),
+                            *ref(ierr)));
+     },
+     "allocate(b(10), stat=ierr)"},
+    {"derived type and a variable of it",
+     [](Ctx &c) {
+       SgSymbol *tn = new SgSymbol(MISC_507_SYMB, "point", c.unit);
+       SgSymbol *fx = new SgSymbol(FIELD_SYMB, "px", c.unit);
+       SgStatement *field = new SgVarDeclStmt(*ref(fx), *SgTypeFloat());
+       SgStatement *st = new SgStructureDeclStmt(*tn, *new SgAttributeExp(PUBLIC_ATTR_EXPR), *field);
+       st->thebif->entry.Template.ll_ptr1 = nullptr;  // no attributes in a main program
+       c.unit->insertStmtAfter(*st, *c.unit);
+       SgSymbol *pt = var(c, "pt");
+       SgStatement *d = new SgVarDeclStmt(*ref(pt), *new SgDerivedType(*tn));
+       st->lastNodeOfStmt()->insertStmtAfter(*d, *c.unit);
+     },
+     "type (point)"},
     {"cycle, exit, return and stop",
      [](Ctx &c) {
        SgSymbol *i = var(c, "i");
@@ -347,6 +384,12 @@ const CRow kC[] = {
        SgStatement *inc = new SgCExpStmt(*ref(x) += *ref(y));
        threadEnd(inc->thebif)->thread = (new SgCExpStmt(SgDerefOp(SgAddrOp(*ref(y))), *num(4)))->thebif;
        return inc;
+     },
+     nullptr},
+    {"switch with a case and a break", [](SgSymbol *x, SgSymbol *y, SgSymbol *) {
+       SgStatement *body = new SgCExpStmt(*ref(y), *num(1));
+       threadEnd(body->thebif)->thread = (new SgBreakStmt())->thebif;
+       return new SgSwitchStmt(*ref(x), *new SgCaseOptionStmt(*num(1), *body));
      },
      nullptr},
     {"do while with a break", [](SgSymbol *x, SgSymbol *y, SgSymbol *) {

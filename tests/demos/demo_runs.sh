@@ -56,6 +56,42 @@ hooks() {
   [ "$got" = "$* " ] || fail "hooks of $log: got $got; expected $*"
 }
 
+
+# vexpo_run FIRST... -- SECOND...: morvash on 2 processes; the client commands
+# FIRST bring ndelay from 6000000 to 300 after its default is set, SECOND to
+# 0 for the third phase; the fields and the printed sums are then checked.
+vexpo_run() {
+  local first=() second=()
+  while [ "$1" != -- ]; do first+=("$1"); shift; done
+  shift
+  second=("$@")
+  start_ptserver "$bin/gauss.tables"
+  port=$(free_port)
+  start 2 prog.log "$bin/morvash" "$port" 127.0.0.1 "$ptport"
+  client break 46 resume get ndelay "${first[@]}" break 117 resume get k get sigma \
+    "${second[@]}" break 125 resume get timei get c get resulti resume >client.log 2>&1 ||
+    fail "client failed"
+  wait "$prog" || fail "program failed"
+  want client.log "^ndelay type 551 = 6000000$"
+  want client.log "^k type 551 = 40$"
+  want client.log "^timei type 553 = 140$"
+  want client.log "^resulti type 553 = 1$"
+  python3 - <<'PY' || fail "sums or fields"
+import math, re
+log = open("client.log").read()
+sigma = float(re.search(r"^sigma type 553 = (.*)$", log, re.M).group(1))
+assert abs(sigma - 25.0) < 1e-9, sigma
+c = [float(v) for v in re.search(r"^c type 553 \(100\) = (.*)$", log, re.M).group(1).split()]
+want = [0.01 * math.sin(40 + i * 0.314) for i in range(1, 101)]
+assert all(abs(g - w) <= 1e-9 * abs(w) + 1e-14 for g, w in zip(c, want)), "c"
+s = 1.0 + sum(math.sqrt(2.34 + 1.34 * i) / math.sqrt(3.45 * i - 1.34) for i in range(1, 301))
+sums = [float(v) for v in re.findall(r"^ +([0-9.E+-]+) *$", open("prog.log").read(), re.M)]
+assert len(sums) == 2 * 140, len(sums)
+assert sums.count(1.0) == 2 * 101, sums
+assert all(abs(v - s) < 1e-9 * s for v in sums if v != 1.0), (s, sums[:4])
+PY
+}
+
 case $case_name in
 laplace)
   # The two-argument start-up needs the parse-tree server's port setting.
@@ -173,31 +209,17 @@ oldserver)
 vexpo)
   # morvash on 2 processes: the delay is steered down after its default is
   # set, and to 0 for the third phase; the printed sums follow ndelay.
-  start_ptserver "$bin/gauss.tables"
-  port=$(free_port)
-  start 2 prog.log "$bin/morvash" "$port" 127.0.0.1 "$ptport"
-  client break 46 resume get ndelay set ndelay 300 break 117 resume get k get sigma \
-    set ndelay 0 break 125 resume get timei get c get resulti resume >client.log 2>&1 ||
-    fail "client failed"
-  wait "$prog" || fail "program failed"
-  want client.log "^ndelay type 551 = 6000000$"
-  want client.log "^k type 551 = 40$"
-  want client.log "^timei type 553 = 140$"
-  want client.log "^resulti type 553 = 1$"
-  python3 - <<'PY' || fail "sums or fields"
-import math, re
-log = open("client.log").read()
-sigma = float(re.search(r"^sigma type 553 = (.*)$", log, re.M).group(1))
-assert abs(sigma - 25.0) < 1e-9, sigma
-c = [float(v) for v in re.search(r"^c type 553 \(100\) = (.*)$", log, re.M).group(1).split()]
-want = [0.01 * math.sin(40 + i * 0.314) for i in range(1, 101)]
-assert all(abs(g - w) <= 1e-9 * abs(w) + 1e-14 for g, w in zip(c, want)), "c"
-s = 1.0 + sum(math.sqrt(2.34 + 1.34 * i) / math.sqrt(3.45 * i - 1.34) for i in range(1, 301))
-sums = [float(v) for v in re.findall(r"^ +([0-9.E+-]+) *$", open("prog.log").read(), re.M)]
-assert len(sums) == 2 * 140, len(sums)
-assert sums.count(1.0) == 2 * 101, sums
-assert all(abs(v - s) < 1e-9 * s for v in sums if v != 1.0), (s, sums[:4])
-PY
+  vexpo_run set ndelay 300 -- set ndelay 0
+  ;;
+typed)
+  # morvash on 2 processes, steered by typed statements: they change ndelay
+  # as vexpo's settings do, and the printed sums follow it.
+  cp "$here/../../demos/vexpo/vexpo.hpf" .
+  "$bin/glenpar" vexpo.hpf >glenpar.log 2>&1 || fail "glenpar vexpo.hpf"
+  export HPF_PROGRAM_DEP=$work/vexpo.dep PATH=$bin:$PATH
+  vexpo_run eval $'ndelay = ndelay / 20000\n' get ndelay -- eval $'ndelay = ndelay - 300\n'
+  [ "$(count client.log '^eval -1 0$')" = 2 ] || fail "the typed statements did not both run"
+  want client.log "^ndelay type 551 = 300$"
   ;;
 halvor)
   # halvor's own main program, alone and on 3 processes, stepped through its

@@ -1,6 +1,7 @@
 // Tokens, continuation lines, start conditions and robustness of the scanner.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,6 +108,49 @@ TEST(WordTables, RowsAndComparison) {
   ASSERT_LT(second, HPF_FUNCNAME_ROWS);
   EXPECT_STREQ(FUNC_TAB_G[second], "hpf_alignment");
   EXPECT_STREQ(FUNC_TAB_G[searchKey_m((char *)"SUM", t, HPF_FUNCNAME_ROWS)], "sum");
+}
+
+// The word tables are searched through an index: it answers as the row by
+// row search of nameCmp_m does, for every row's word in either case, with
+// digits and "$" swapped for the characters 32 apart, and for words that
+// are in no row.
+TEST(WordTables, IndexedSearchAgreesWithRowByRow) {
+  auto by_rows = [](const std::string &w, char *table, int count) {
+    for (int r = 0; r < count; r++) {
+      char row[HPF_WORD_ROW + 1] = {};
+      memcpy(row, table + (size_t)r * HPF_WORD_ROW, HPF_WORD_ROW);
+      if (nameCmp_m(const_cast<char *>(w.c_str()), row) == 0) return r;
+    }
+    return count;
+  };
+  auto variants = [](const std::string &w) {
+    std::string up = w, shifted = w;
+    for (char &c : up) c = (char)toupper((unsigned char)c);
+    for (char &c : shifted) {
+      if (c >= '0' && c <= '9') c = (char)(c + 32);
+      else if (c == '$') c = 'D';
+      else if (c >= 'p' && c <= 'y') c = (char)(c - 64);
+    }
+    return std::vector<std::string>{w, up, shifted, w + "x", w.substr(0, w.size() / 2)};
+  };
+  struct Table {
+    char *rows;
+    int count;
+  } tables[] = {{&KEY_WORD_G[0][0], HPF_KEYWORD_ROWS}, {&FUNC_TAB_G[0][0], HPF_FUNCNAME_ROWS}};
+  for (const Table &t : tables) {
+    std::vector<std::string> words = {"x", "real8", "LOGQP", "hpf_number_mappeD", "a_b$c"};
+    for (int r = 0; r < t.count; r++) {
+      std::string w(t.rows + (size_t)r * HPF_WORD_ROW, strnlen(t.rows + (size_t)r * HPF_WORD_ROW, HPF_WORD_ROW));
+      for (const std::string &v : variants(w)) words.push_back(v);
+    }
+    for (const Table &other : tables)
+      for (const std::string &w : words) {
+        if (w.empty()) continue;
+        EXPECT_EQ(searchKey_m(const_cast<char *>(w.c_str()), other.rows, other.count),
+                  by_rows(w, other.rows, other.count))
+            << w;
+      }
+  }
 }
 
 TEST_F(Scanner, WordClassification) {

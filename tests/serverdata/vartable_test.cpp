@@ -1,6 +1,10 @@
 // Variable registration table.
 #include "fixture.h"
 
+#include <strings.h>
+
+#include <cstdio>
+
 #include "hpfrt.h"
 #include "nodecodes.h"
 
@@ -62,6 +66,67 @@ TEST_F(TableTest, LookupIgnoresCaseAndHonoursGeneratedScopes) {
   EXPECT_EQ(stack[1].buf, &z) << "nor moved by another scope";
   EXPECT_EQ(max_push_id, 2);
   EXPECT_EQ(isModuleVar(-1), 0);
+}
+
+// Registrations and lookups in a long mixed sequence give the entries that a
+// scan of the table from its newest entry gives: names and scopes in either
+// case, generated scopes arriving late, one buffer whose text changes under
+// the same address, and names cut at a blank or by their length.
+TEST_F(TableTest, LookupsAgreeWithAScanFromTheNewest) {
+  struct Ref {
+    std::string scope, name;
+  };
+  std::vector<Ref> ref;
+  auto same = [](const std::string &a, const std::string &b) { return strcasecmp(a.c_str(), b.c_str()) == 0; };
+  auto ref_find = [&](const std::string &scope, const std::string &name) {
+    for (int i = (int)ref.size() - 1; i >= 0; i--)
+      if (same(ref[i].name, name) &&
+          (same(ref[i].scope, scope) || strncasecmp(ref[i].scope.c_str(), "newfunction_", 12) == 0))
+        return i;
+    return -1;
+  };
+  const char *scopes[] = {"Foo", "foo", "BAR", "s1", "S2", "a_long_routine_name_x", "newfunction_1", "NEWFUNCTION_2"};
+  const char *names[] = {"x", "X", "y", "ab", "AB", "local_a", "LOCAL_A", "v1", "v2", "v3", "a_much_longer_name", "q"};
+  char buffer[32];  // reused: one address, changing texts
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  int value = 0;
+  for (int step = 0; step < 3000; step++) {
+    // Generated scopes only after the first thousand steps.
+    const char *scope = scopes[next(step < 1000 ? 6 : 8)];
+    std::string name = names[next(12)];
+    const char *arg = name.c_str();
+    size_t len = name.size();
+    switch (next(4)) {
+      case 0:  // the reused buffer
+        snprintf(buffer, sizeof buffer, "%s", name.c_str());
+        arg = buffer;
+        len = strlen(buffer);
+        break;
+      case 1:  // a trailing blank and NUL inside the hidden length
+        memcpy(buffer, name.c_str(), name.size());
+        memcpy(buffer + name.size(), " \0zz", 4);
+        arg = buffer;
+        len = name.size() + 4;
+        break;
+      default:
+        break;
+    }
+    int want = ref_find(scope, name);
+    int dummy;
+    int got = register_variable(TYPE_INT, &dummy, &value, arg, len, 0, scope, strlen(scope), 0, 0, nullptr, nullptr);
+    if (want < 0) {
+      want = (int)ref.size();
+      ref.push_back({scope, name});
+    }
+    ASSERT_EQ(got, want) << "step " << step << ": " << scope << " " << name;
+    const char *qscope = scopes[next(8)], *qname = names[next(12)];
+    ASSERT_EQ(find_var(qscope, qname), ref_find(qscope, qname)) << "step " << step;
+  }
+  EXPECT_EQ(max_push_id, (int)ref.size());
 }
 
 TEST_F(TableTest, SerialCopyLinksOnlyWhenRegisteredAfter) {

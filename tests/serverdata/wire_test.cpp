@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nodecodes.h"
+#include "xdr_element.h"
 
 TEST_F(WireTest, PrimitivesEncodeAndDecode) {
   struct {
@@ -112,6 +113,56 @@ TEST_F(WireTest, VariableDataPerTypeCode) {
     EXPECT_EQ(std::string((char *)c.data, c.size), before) << name << " decodes back";
   }
   EXPECT_TRUE(srv_open());
+}
+
+// Long arrays of every element kind: the same bytes as one XDR item per
+// element, and back; a GET sends RegistrationInfo and VariableData together.
+TEST_F(WireTest, ArraysCodeAsOneItemPerElement) {
+  const int n = 1000;
+  std::vector<int32_t> ints(n);
+  std::vector<float> floats(n);
+  std::vector<double> doubles(n);
+  std::vector<int64_t> longs(n);
+  std::vector<int16_t> shorts(n);
+  std::vector<int8_t> bytes(n);
+  for (int k = 0; k < n; k++) {
+    ints[k] = k * 2654435761u;
+    floats[k] = k * -0.37f;
+    doubles[k] = k * 1e-3 - 1e9;
+    longs[k] = (int64_t)k * -987654321987LL;
+    shorts[k] = (int16_t)(k * 977);
+    bytes[k] = (int8_t)(k * 7);
+  }
+  struct Case {
+    int type;
+    void *data;
+    size_t elsize;
+    XdrElementKind kind;
+  } cases[] = {{TYPE_INT, ints.data(), 4, XDR_ELEM_INT},         {TYPE_FLOAT, floats.data(), 4, XDR_ELEM_FLOAT},
+               {TYPE_DOUBLE, doubles.data(), 8, XDR_ELEM_DOUBLE}, {TYPE_LONG, longs.data(), 8, XDR_ELEM_HYPER},
+               {TYPE_SHORT, shorts.data(), 2, XDR_ELEM_SHORT},   {TYPE_BYTE, bytes.data(), 1, XDR_ELEM_BYTE}};
+  for (Case &c : cases) {
+    std::string name = "big" + std::to_string(c.type);
+    int i = reg(c.type, c.data, name.c_str(), "S", {1}, {n});
+    std::string want(stack[i].javabuflen, '\0');
+    XDR x;
+    xdrmem_create(&x, &want[0], (unsigned)want.size(), XDR_ENCODE);
+    for (int k = 0; k < n; k++)
+      ASSERT_TRUE(xdr_element_kind(&x, c.kind, static_cast<char *>(c.data) + k * c.elsize));
+    xdr_destroy(&x);
+
+    ASSERT_EQ(send_registered_data(name.c_str(), i, srv), 0);
+    size_t info = 24 + ((name.size() + 3) & ~size_t(3));  // RegistrationInfo of rank 1
+    std::string got = sent();
+    ASSERT_EQ(got.size(), info + want.size()) << name;
+    EXPECT_EQ(got.substr(info), want) << name;
+
+    std::string before((char *)c.data, n * c.elsize);
+    memset(c.data, 0x5A, n * c.elsize);
+    feed(want);
+    ASSERT_EQ(recv_data_(i, srv), 0) << name;
+    EXPECT_EQ(std::string((char *)c.data, n * c.elsize), before) << name << " decodes back";
+  }
 }
 
 TEST_F(WireTest, EmptyDimensionSendsNoData) {

@@ -13,7 +13,7 @@ cd "$work"
 # Reports a failure with the end of every log, then exits 1.
 fail() {
   echo "FAIL: $*"
-  cat times.log 2>/dev/null
+  cat times.log 2>/dev/null || true
   for f in "$work"/*.log; do echo "== $f"; tail -c 4000 "$f"; done
   exit 1
 }

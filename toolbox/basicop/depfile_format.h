@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "nodes.h"
 
@@ -68,16 +69,87 @@ const Layout &fixedLayout(Kind k);
 const Layout &payloadLayout(Kind k, int variant);
 
 const char *kindName(Kind k);
-// Size of one in-memory record of kind k.
-size_t recordSize(Kind k);
-// Id held by an in-memory record of kind k.
-int recordId(Kind k, const void *rec);
 
-// Member access by field.
-long long getNum(const Field &f, const void *rec);
-void setNum(const Field &f, void *rec, long long v);
-void *getPtr(const Field &f, const void *rec);
-void setPtr(const Field &f, void *rec, const void *p);
+// Size of one in-memory record of kind k, the id it holds, and member access
+// by field: inline, since the reader and the writer call them per field.
+inline size_t recordSize(Kind k) {
+  switch (k) {
+    case K_BFND: return sizeof(bfnd);
+    case K_LLND: return sizeof(llnd);
+    case K_SYMB: return sizeof(symb);
+    case K_TYPE: return sizeof(data_type);
+    case K_LABEL: return sizeof(Label);
+    case K_CMNT: return sizeof(cmnt);
+    case K_FILE: return sizeof(file_name);
+    case K_DEP: return sizeof(dep);
+    default: return 0;
+  }
+}
+
+inline int recordId(Kind k, const void *r) {
+  switch (k) {
+    case K_BFND: return static_cast<const bfnd *>(r)->id;
+    case K_LLND: return static_cast<const llnd *>(r)->id;
+    case K_SYMB: return static_cast<const symb *>(r)->id;
+    case K_TYPE: return static_cast<const data_type *>(r)->id;
+    case K_LABEL: return static_cast<const Label *>(r)->id;
+    case K_CMNT: return static_cast<const cmnt *>(r)->id;
+    case K_FILE: return static_cast<const file_name *>(r)->id;
+    case K_DEP: return static_cast<const dep *>(r)->id;
+    default: return 0;
+  }
+}
+
+inline long long getNum(const Field &f, const void *rec) {
+  const char *p = static_cast<const char *>(rec) + f.off;
+  switch (f.store) {
+    case S_INT: {
+      int v;
+      std::memcpy(&v, p, sizeof v);
+      return v;
+    }
+    case S_WORD: {
+      tbw::word_t w;
+      std::memcpy(&w, p, sizeof w);
+      return static_cast<int>(static_cast<std::intptr_t>(w));
+    }
+    case S_CHAR: return static_cast<signed char>(*p);
+    case S_LABTYPE: return static_cast<const Label *>(rec)->labtype;
+    default: return 0;
+  }
+}
+
+inline void setNum(const Field &f, void *rec, long long v) {
+  char *p = static_cast<char *>(rec) + f.off;
+  switch (f.store) {
+    case S_INT: {
+      int i = static_cast<int>(v);
+      std::memcpy(p, &i, sizeof i);
+      break;
+    }
+    case S_WORD: {
+      tbw::word_t w = static_cast<tbw::word_t>(static_cast<std::intptr_t>(static_cast<int>(v)));
+      std::memcpy(p, &w, sizeof w);
+      break;
+    }
+    case S_CHAR: *p = static_cast<char>(v & 0xff); break;
+    case S_LABTYPE: static_cast<Label *>(rec)->labtype = static_cast<unsigned>(v) & 3u; break;
+    default: break;
+  }
+}
+
+inline void *getPtr(const Field &f, const void *rec) {
+  if (f.store != S_WORD) return nullptr;
+  void *q;
+  std::memcpy(&q, static_cast<const char *>(rec) + f.off, sizeof q);
+  return q;
+}
+
+inline void setPtr(const Field &f, void *rec, const void *p) {
+  if (f.store != S_WORD) return;
+  std::memcpy(static_cast<char *>(rec) + f.off, &p, sizeof p);
+}
+
 
 // Byte order helpers: big-endian, or little-endian when swap is set.
 inline unsigned get16(const uint8_t *p, bool swap) {

@@ -1,10 +1,13 @@
 // The .dep reader: builds the records of one file object from a parse-tree file.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -36,10 +39,14 @@ std::unordered_map<file_obj *, std::vector<void *>> &owned() {
   return m;
 }
 
-// Reader state for the file being read.
+// Reader state for the file being read. The whole stream is read into
+// memory first; the sections are decoded from there.
 struct Reader {
   file_obj *fi = nullptr;
   FILE *fp = nullptr;
+  const uint8_t *bytes = nullptr;   // the file's bytes
+  size_t size = 0;
+  size_t pos = 0;                    // reading position in bytes
   bool swap = false;
   long locs[L_COUNT] = {};
   std::vector<char *> strs;
@@ -59,7 +66,43 @@ struct Reader {
     return p;
   }
 
-  bool readBytes(void *buf, size_t n) { return fread(buf, 1, n, fp) == n; }
+  // Reads the rest of the stream into memory (a buffer kept from one read to
+  // the next). False when a read fails.
+  bool load() {
+    static std::vector<uint8_t> kept;
+    struct stat st;
+    int fd = fileno(fp);
+    long at = ftell(fp);
+    size_t guess = 1 << 16;
+    if (fd >= 0 && at >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= at)
+      guess = size_t(st.st_size - at) + 1;
+    size = 0;
+    for (;;) {
+      if (kept.size() < size + guess) kept.resize(size + guess);
+      size_t n = fread(kept.data() + size, 1, kept.size() - size, fp);
+      size += n;
+      if (n == 0 || size < kept.size()) break;
+      guess = kept.size();
+    }
+    bytes = kept.data();
+    return !ferror(fp);
+  }
+
+  bool readBytes(void *buf, size_t n) {
+    if (pos > size || n > size - pos) {
+      pos = size;
+      return false;
+    }
+    memcpy(buf, bytes + pos, n);
+    pos += n;
+    return true;
+  }
+
+  bool seek(long at) {
+    if (at < 0) return false;
+    pos = size_t(at);
+    return true;
+  }
 
   bool read16(unsigned &v) {
     uint8_t b[2];
@@ -185,24 +228,34 @@ struct Reader {
       fputs(loaded[s], stderr);
     }
     if (s >= L_STRS) return 0;
-    if (ftell(fp) != locs[s]) {
+    if (long(pos) != locs[s]) {
       fputs(wrong_location[s], stderr);
-      if (fseek(fp, locs[s], SEEK_SET) != 0) return -1;
+      if (!seek(locs[s])) return -1;
     }
     return 0;
   }
 
+  // The texts of the table go into one block, each ended by a NUL.
   int readStringTable() {
-    if (fseek(fp, locs[L_STRS], SEEK_SET) != 0) return -1;
+    if (!seek(locs[L_STRS])) return -1;
     unsigned n;
     if (!read16(n)) return -1;
-    strs.assign(n, nullptr);
+    size_t at = pos, total = 0;
     for (unsigned i = 0; i < n; i++) {
       unsigned len;
-      if (!read16(len)) return -1;
-      char *s = static_cast<char *>(alloc(len + 1, 1));
-      if (!readBytes(s, len)) return -1;
-      strs[i] = s;
+      if (!read16(len) || pos + len > size) return -1;
+      pos += len;
+      total += len + 1;
+    }
+    pos = at;
+    char *block = static_cast<char *>(alloc(total ? total : 1, 1));
+    strs.assign(n, nullptr);
+    for (unsigned i = 0; i < n; i++) {
+      unsigned len = 0;
+      read16(len);
+      readBytes(block, len);
+      strs[i] = block;
+      block += len + 1;
     }
     return 0;
   }
@@ -258,6 +311,49 @@ bool isChain(Kind from, const Field &f) {
   }
 }
 
+// The down references and the chain fields of the records of one kind and
+// variant code, worked out once from the layouts.
+struct RefField {
+  uint16_t off;
+  Kind kind;
+  const char *name;
+};
+struct RecordRefs {
+  bool built = false;
+  std::vector<RefField> down, chain;
+};
+
+bool hasPayload(Kind k) { return k == K_BFND || k == K_LLND || k == K_SYMB || k == K_TYPE; }
+
+int variantOf(Kind k, const void *rec) { return hasPayload(k) ? int(getNum(fixedLayout(k).f[1], rec)) : 0; }
+
+const RecordRefs &refsOf(Kind k, int variant) {
+  static std::vector<RecordRefs> cache[K_COUNT];
+  std::vector<RecordRefs> &c = cache[k];
+  if (c.size() <= size_t(variant)) c.resize(size_t(variant) + 1);
+  RecordRefs &r = c[size_t(variant)];
+  if (!r.built) {
+    const Layout *ls[2] = {&fixedLayout(k), hasPayload(k) ? &payloadLayout(k, variant) : nullptr};
+    for (const Layout *l : ls)
+      for (int j = 0; l && j < l->n; j++) {
+        const Field &f = l->f[j];
+        if (f.store != S_WORD) continue;  // no pointer: never followed
+        if (isDownEdge(k, f)) r.down.push_back({f.off, f.kind, f.name});
+        if (isChain(k, f)) r.chain.push_back({f.off, f.kind, f.name});
+      }
+    r.built = true;
+  }
+  return r;
+}
+
+const RecordRefs &refsOf(Kind k, const void *rec) { return refsOf(k, variantOf(k, rec)); }
+
+void *refAt(const void *rec, uint16_t off) {
+  void *q;
+  memcpy(&q, static_cast<const char *>(rec) + off, sizeof q);
+  return q;
+}
+
 // Refuses a file whose down references or chains loop: every tool that walks
 // such a tree would recurse or loop without end.
 int checkCycles(Reader &r) {
@@ -270,13 +366,6 @@ int checkCycles(Reader &r) {
   }
   auto node = [&](Kind k, const void *rec) { return first[k] + size_t(recordId(k, rec)) - 1; };
   auto recAt = [&](Kind k, int i) { return static_cast<char *>(r.base[k]) + size_t(i) * recordSize(k); };
-  auto fieldsOf = [&](Kind k, const void *rec, auto visit) {
-    const Layout *ls[2] = {&fixedLayout(k), nullptr};
-    if (k == K_BFND || k == K_LLND || k == K_SYMB || k == K_TYPE)
-      ls[1] = &payloadLayout(k, int(getNum(fixedLayout(k).f[1], rec)));
-    for (const Layout *l : ls)
-      for (int j = 0; l && j < l->n; j++) visit(l->f[j]);
-  };
 
   // Down edges as adjacency lists.
   std::vector<size_t> start(total + 1, 0), to;
@@ -290,10 +379,8 @@ int checkCycles(Reader &r) {
         for (blob *l : {b->entry.Template.bl_ptr1.get(), b->entry.Template.bl_ptr2.get()})
           for (; l; l = l->next) edges.emplace_back(from, node(K_BFND, l->ref));
       }
-      fieldsOf(k, rec, [&](const Field &f) {
-        if (!isDownEdge(k, f)) return;
-        if (void *p = getPtr(f, rec)) edges.emplace_back(from, node(f.kind, p));
-      });
+      for (const RefField &f : refsOf(k, rec).down)
+        if (void *p = refAt(rec, f.off)) edges.emplace_back(from, node(f.kind, p));
     }
   for (auto &e : edges) start[e.first + 1]++;
   for (size_t i = 0; i < total; i++) start[i + 1] += start[i];
@@ -342,17 +429,16 @@ int checkCycles(Reader &r) {
   // Chains: each chain field (known by its place in the record) on its own
   // must reach an end. 0 unseen, 1 on the walk, 2 reaches an end.
   for (Kind k : kinds) {
+    if (k != K_SYMB && k != K_CMNT && k != K_BFND) continue;  // the kinds that have chains
     std::vector<uint16_t> offs;
     for (int i = 0; i < r.count[k]; i++)
-      fieldsOf(k, recAt(k, i), [&](const Field &f) {
-        if (isChain(k, f) && std::find(offs.begin(), offs.end(), f.off) == offs.end()) offs.push_back(f.off);
-      });
+      for (const RefField &f : refsOf(k, recAt(k, i)).chain)
+        if (std::find(offs.begin(), offs.end(), f.off) == offs.end()) offs.push_back(f.off);
     for (uint16_t off : offs) {
       auto step = [&](void *rec) {
         void *q = nullptr;
-        fieldsOf(k, rec, [&](const Field &f) {
-          if (f.off == off && isChain(k, f)) q = getPtr(f, rec);
-        });
+        for (const RefField &f : refsOf(k, rec).chain)
+          if (f.off == off) q = refAt(rec, f.off);
         return q;
       };
       std::fill(state.begin(), state.end(), 0);
@@ -367,9 +453,8 @@ int checkCycles(Reader &r) {
         }
         if (p && state[node(k, p)] == 1) {
           const char *name = "next";
-          fieldsOf(k, p, [&](const Field &f) {
-            if (f.off == off && isChain(k, f)) name = f.name;
-          });
+          for (const RefField &f : refsOf(k, p).chain)
+            if (f.off == off) name = f.name;
           fprintf(stderr, "readNodes: %s %d: its %s chain loops\n", kindName(k), recordId(k, p), name);
           return -2;
         }
@@ -382,7 +467,7 @@ int checkCycles(Reader &r) {
 
 int read_nodes(Reader &r) {
   file_obj *fi = r.fi;
-  FILE *fp = r.fp;
+  if (!r.load()) return -1;
   char magic[8];
   if (!r.readBytes(magic, 8)) return -1;
   if (memcmp(magic, MAGIC, 8) != 0) {
@@ -413,7 +498,7 @@ int read_nodes(Reader &r) {
 
   if (int e = r.readStringTable()) return e;
 
-  if (fseek(fp, PREAMBLE_AT, SEEK_SET) != 0) return -1;
+  if (!r.seek(PREAMBLE_AT)) return -1;
   unsigned pre[12];
   for (unsigned &w : pre)
     if (!r.read16(w)) return -1;

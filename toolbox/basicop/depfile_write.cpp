@@ -10,6 +10,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "basicop/depfile_format.h"
@@ -30,6 +31,7 @@ struct Writer {
   int32_t locs[8] = {};     // section offsets of the last write
   std::vector<const char *> strs;
   std::string error;        // why a value does not fit the format
+  std::vector<uint8_t> out; // bytes of the section being written
 };
 
 Writer W;
@@ -144,8 +146,21 @@ bool encode(const Layout &l, const void *rec, Kind self, bool is_global, uint8_t
   return true;
 }
 
+// Records are gathered per section and the section written in one piece.
 // -1: a value does not fit; -2: a write failed.
-int put(const void *buf, size_t n) { return fwrite(buf, 1, n, W.fp) == n ? 0 : -2; }
+int put(const void *buf, size_t n) {
+  size_t at = W.out.size();
+  W.out.resize(at + n);
+  memcpy(W.out.data() + at, buf, n);
+  return 0;
+}
+
+int flush() {
+  size_t n = W.out.size();
+  bool ok = n == 0 || fwrite(W.out.data(), 1, n, W.fp) == n;
+  W.out.clear();
+  return ok ? 0 : -2;
+}
 
 int write_record(Kind k, const void *rec, int variant, bool is_global) {
   uint8_t buf[128];
@@ -254,8 +269,12 @@ int write_all() {
       {write_str_tbl, "write_str_tbl:", "writeNodes(): write_str_tbl() failed"},
   };
 
-  if (int e = write_preamble()) {
-    if (e == -2) perror("writeNodes(): write_preamble() failed");
+  W.out.clear();
+  W.out.reserve(size_t(1) << 16);
+  int pe = write_preamble();
+  if (pe == 0) pe = flush();
+  if (pe) {
+    if (pe == -2) perror("writeNodes(): write_preamble() failed");
     return -1;
   }
   for (int s = 0; s < 9; s++) {
@@ -269,6 +288,7 @@ int write_all() {
       W.locs[s - 1] = int32_t(pos);
     }
     int e = steps[s].run();
+    if (e == 0) e = flush();
     if (e == -2) {
       perror(steps[s].walk);
       perror(steps[s].what);
@@ -281,7 +301,7 @@ int write_all() {
   }
   uint8_t lb[32];
   for (int i = 0; i < 8; i++) put32(lb + 4 * i, uint32_t(W.locs[i]));
-  if (put(lb, sizeof lb)) {
+  if (put(lb, sizeof lb) || flush()) {
     perror("writeNodes(): Could not write out offsets");
     return -1;
   }
@@ -305,15 +325,17 @@ void fix_next_symb() {
   };
   std::vector<Entry> scopes;
   scopes.reserve(size_t(W.fi->num_symbs > 0 ? W.fi->num_symbs : 0) + 100);
+  std::unordered_map<int, size_t> entry_of;  // scope id -> its entry
   for (symb *s = W.fi->head_symb; s; s = s->thread) {
     if (!s->scope) continue;
     int sid = s->scope->id;
-    auto it = scopes.rbegin();
-    while (it != scopes.rend() && it->scope_id != sid) ++it;
-    if (it != scopes.rend()) {
-      it->last->next_symb = s;
-      it->last = s;
+    auto it = entry_of.find(sid);
+    if (it != entry_of.end()) {
+      Entry &e = scopes[it->second];
+      e.last->next_symb = s;
+      e.last = s;
     } else {
+      entry_of.emplace(sid, scopes.size());
       scopes.push_back({sid, s});
     }
   }

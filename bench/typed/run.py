@@ -7,8 +7,9 @@ usage: bench/typed/run.py BIN SRC [N] [MPIRUN...]
   (default 10); MPIRUN: the launcher and its options (default: one process).
 
 Starts the steered test program, sends N typed statements at its stop and
-times each request as the front end sees it; then compiles and links the
-module text of the last request alone with "pghpf -Mfree -G" N times.
+times each request (a client's connection with the request, less the same
+connection without it); then compiles and links the module text of the last
+request alone with "pghpf -Mfree -G" N times.
 Prints both medians and their ratio.
 """
 import glob
@@ -74,13 +75,16 @@ def main():
         client = [os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "120"]
         subprocess.run(client + ["where"], check=True, capture_output=True)
 
+        # The first request loads the program's parse tree; then N requests
+        # on one connection, less the same connection without them.
+        subprocess.run(client + ["eval", "n = n + 1\n"], check=True, capture_output=True)
+        base = min(timed(client + ["where"])[0] for _ in range(3))
         typed = []
-        for k in range(N + 1):
-            dt, r = timed(client + ["eval", "n = n + 1\n"])
+        for k in range(N):
+            dt, r = timed(client + ["where", "eval", "n = n + 1\n"])
             if "eval -1 0" not in r.stdout:
                 sys.exit("request %d failed: %s%s" % (k, r.stdout, r.stderr))
-            if k:
-                typed.append(dt)  # the first one loads the program's parse tree
+            typed.append(dt - base)
         src = glob.glob(os.path.join(tmp, "*", "foos.f"))[0]
         bare_dir = os.path.join(work, "bare")
         os.mkdir(bare_dir)

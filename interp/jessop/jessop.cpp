@@ -2,6 +2,7 @@
 #include "jessop.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@
 #include "lexer.h"
 #include "server_vars.h"
 #include "varrow.h"
+
+extern char **environ;
 
 Internalfunctable curFuncTable[FUNC_TABLE_MAX];
 SgFile *curSgFile = nullptr;
@@ -430,20 +433,28 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
 int runProgram(const char *dir, const char *const *argv, const char *outPath) {
   fflush(stdout);
   fflush(stderr);
-  pid_t pid = fork();
-  if (pid < 0) return -1;
-  if (pid == 0) {
-    if (dir && *dir && chdir(dir) != 0) _exit(126);
+  // posix_spawn: no copy of this (large) process for every tool it runs.
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  if (dir && *dir) posix_spawn_file_actions_addchdir_np(&fa, dir);
+  if (outPath) {
+    posix_spawn_file_actions_addopen(&fa, 1, outPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&fa, 1, 2);
+  }
+  pid_t pid;
+  int e = posix_spawnp(&pid, argv[0], &fa, nullptr, const_cast<char *const *>(argv), environ);
+  posix_spawn_file_actions_destroy(&fa);
+  if (e != 0) {
+    std::string msg = std::string("cannot run ") + argv[0] + ": " + strerror(e) + "\n";
+    fputs(msg.c_str(), stdout);
     if (outPath) {
-      int fd = open(outPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      if (fd < 0) _exit(126);
-      dup2(fd, 1);
-      dup2(fd, 2);
-      close(fd);
+      std::string path = outPath[0] == '/' || !dir || !*dir ? outPath : std::string(dir) + "/" + outPath;
+      if (FILE *f = fopen(path.c_str(), "w")) {
+        fputs(msg.c_str(), f);
+        fclose(f);
+      }
     }
-    execvp(argv[0], const_cast<char *const *>(argv));
-    fprintf(stderr, "cannot run %s: %s\n", argv[0], strerror(errno));
-    _exit(127);
+    return 127;
   }
   int st = 0;
   while (waitpid(pid, &st, 0) < 0)

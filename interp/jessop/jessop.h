@@ -47,8 +47,9 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
 int createInterpretFunc(int nextModule, char **moduleNames, int interface, char *filename);
 
 // Runs argv[0] (found on PATH) in dir with standard output and error sent
-// to outPath (null: inherited). Exit status, or -1 when it did not run or
-// ended by a signal.
+// to outPath (null: inherited). Exit status; 127 when it could not be
+// started (the reason printed and written to outPath); -1 when it ended by a
+// signal.
 int runProgram(const char *dir, const char *const *argv, const char *outPath);
 
 #endif

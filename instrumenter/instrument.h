@@ -62,6 +62,14 @@ bool isUnitHeader(SgStatement *s);
 // The statements of s's first, then second child list, as they stand now.
 std::vector<SgStatement *> childArray(SgStatement *s);
 
+// The module that declares what the calls leave unresolved (ivar_id,
+// HPF_PORT) and binds the call set to its run time.
+constexpr const char *kCallSetModule = "hpf_batch_calls";
+// Puts a USE of that module in every unit that has an executable statement
+// (so every unit the passes may have given calls), ahead of its
+// declarations.
+SgStatement *use_call_set(SgStatement *first);
+
 // Shadows of mapped arrays and filter twins.
 SgStatement *insert_decls(SgStatement *first);
 SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd);

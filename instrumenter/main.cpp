@@ -1,8 +1,12 @@
 // indent: instruments every program unit of the parse-tree files named on
-// the command line and saves each as "debug.dep".
+// the command line and saves each as "debug.dep". An argument ending in
+// ".prj" names the project the files belong to and is no parse-tree file.
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "instrument.h"
 
@@ -11,8 +15,23 @@ SgStatement *first;
 // Tree records live until the program ends.
 extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
 
+namespace {
+
+const char kProjectSuffix[] = ".prj";
+
+bool isProjectFile(const char *a) {
+  size_t n = strlen(a), s = sizeof kProjectSuffix - 1;
+  return n > s && strcmp(a + n - s, kProjectSuffix) == 0;
+}
+
+}  // namespace
+
 int main(int argc, char **argv) {
-  SgProject project("test.prj", argc, argv);
+  std::vector<char *> args = {argv[0]};
+  for (int i = 1; i < argc; i++)
+    if (!isProjectFile(argv[i])) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  SgProject project("test.prj", (int)args.size() - 1, args.data());
   for (int i = 0; i < project.numberOfFiles(); i++) {
     SgFile *file = project.file(i);
     if (!file) return 1;
@@ -27,6 +46,7 @@ int main(int argc, char **argv) {
     printf("after build_filter_functions \n");
     transform_independent_forall(first);
     printf("AFTER TRANSFORM_INDEPENDENT_FORALL...\n");
+    use_call_set(first);
     // The writer replaces the file only on success: a new file tells.
     struct stat before, after;
     bool had = stat("debug.dep", &before) == 0;

@@ -306,3 +306,17 @@ void find_exec_next_stmt(SgStatement *s, int *lexnext, int *callnext) {
       return;
     }
 }
+
+SgStatement *use_call_set(SgStatement *first) {
+  for (SgStatement *s = first; s; s = s->lexNext()) {
+    if (!isUnitHeader(s) || !find_first_exec_stmt(s)) continue;
+    SgStatement *cp = s->controlParent();
+    if (cp && cp->variant() == INTERFACE_STMT) continue;
+    SgStatement *after = s->lexNext();
+    if (!after) continue;
+    const char *old = after->comments();
+    std::string text = std::string("      use ") + kCallSetModule + "\n" + (old ? old : "");
+    after->setComments(text.c_str());
+  }
+  return first;
+}

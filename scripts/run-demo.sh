@@ -1,39 +1,52 @@
 #!/usr/bin/env bash
-# Runs the newest demonstration that works end to end, from a built tree ($1):
-# a small Fortran unit built in memory, saved as a .dep file, printed back by
-# the unparse program.
+# Runs the demonstration from a built tree ($1, default build): a program
+# of one's own (demos/heat: heat.f90 and relax.f90, plain HPF source) from
+# source to a steered run on 3 processes, with no hand edits.
 set -euo pipefail
-bin="$(cd "${1:-build}" && pwd)/bin"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-build}" && pwd)"
+export PATH="$build/bin:$PATH"
 tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-"$bin/unparsedemo" "$tmp/solve.dep" >/dev/null
-echo "unparse solve.dep:"
-"$bin/unparse" "$tmp/solve.dep"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+cd "$tmp"
+cp "$root/demos/heat/heat.f90" "$root/demos/heat/relax.f90" .
+printf 'heat.f90\nrelax.f90\n' >heat.list
 
-# The steered run: the test program on 3 processes, its tables served by the
-# parse-tree server stand-in, steered by the front-end client: it stops at a
-# breakpoint, gets a scalar and a distributed array, sets the array and
-# resumes; every process prints the sum of the new values.
-work="$tmp/steer"
-mkdir -p "$work"
-cd "$work"
+echo "1. kettrin heat.list   (glenpar, indent, unparse over the list)"
+kettrin heat.list >kettrin.log 2>&1 || { cat kettrin.log; exit 1; }
+ls heat.dep relax.dep heat.list.prj instrumented_heat.hpf instrumented_relax.hpf
+echo "   instrumented_relax.hpf:"
+sed 's/^/   | /' instrumented_relax.hpf
+
+echo "2. pghpf -o heatprog instrumented_*.hpf -lbrisel -lquorlis"
+pghpf -o heatprog instrumented_*.hpf -lbrisel -lquorlis >pghpf.log 2>&1 || { cat pghpf.log; exit 1; }
+
+echo "3. ptserver heat.list.prj"
 : >pt.log
-"$bin/ptserver" "$bin/steertest.tables" >pt.log 2>&1 &
-pt=$!
-trap 'kill $pt 2>/dev/null; rm -rf "$tmp"' EXIT
+ptserver heat.list.prj >pt.log 2>&1 &
+pids+=($!)
+ptport=
 for _ in $(seq 100); do
   ptport=$(sed -n 's/^ptserver: port //p' pt.log || true)
   [ -n "$ptport" ] && break
   sleep 0.1
 done
+[ -n "$ptport" ] || { cat pt.log; exit 1; }
+
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+echo "4. mpirun -np 3 heatprog $port 127.0.0.1 $ptport USERDIR=$tmp"
 timeout 180 mpirun --allow-run-as-root --oversubscribe -np 3 \
-  "$bin/steertest" "$port" 127.0.0.1 "$ptport" "USERDIR=$work" >program.log 2>&1 &
+  ./heatprog "$port" 127.0.0.1 "$ptport" "USERDIR=$tmp" >program.log 2>&1 &
 prog=$!
-echo
-echo "steerclient -p $port where list - break 33 resume where get n get a set a 10,20,...,80 resume"
-timeout 120 "$bin/steerclient" -p "$port" where list - break 33 resume where get n get a \
-  set a 10,20,30,40,50,60,70,80 resume
-wait "$prog"
-echo "the program's result:"
-grep "^processor" program.log | sort
+line=$(grep -n 'call relax' heat.f90 | cut -d: -f1)
+echo "5. steerclient -p $port where break $line resume get rod set rate 1.0 resume eval 'rate = 0.25' resume resume"
+timeout 150 steerclient -p "$port" -t 120 where break "$line" resume where get rod get rate set rate 1.0 \
+  resume where eval $'rate = 0.25\n' get rate resume resume | sed 's/^/   | /'
+wait "$prog" || { tail -40 program.log; exit 1; }
+echo "the program's output (every process prints each line):"
+grep -E 'sweep|heat left' program.log | sed 's/^/   | /'

@@ -1,5 +1,14 @@
 // Project build driver: translates each listed source, writes the project
 // of their parse-tree files, instruments each and unparses the results.
+//
+//   kettrin LIST
+//
+// For a source dir/heat.f90 it leaves dir/heat.dep (the translator's), the
+// project LIST.prj, and in the working directory instrumented_heat.f90.dep
+// and instrumented_heat.hpf. The first step that fails ends the run with
+// status 1; an output is replaced only by a complete new one.
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,28 +22,32 @@ constexpr int MAX_NAMES = 64;
 int main(int argc, char **argv) {
   if (argc < 2) {
     std::printf("Give the project file including .dep files \n");
-    return 0;
+    return 1;
   }
   const char *list = argv[1];
   FILE *fp = std::fopen(list, "r");
   if (!fp) {
     std::printf("I could not open the file : %s\n", list);
-    return 0;
+    return 1;
   }
   std::vector<std::string> names;
-  bool full = false;
-  drivers::readNames(fp, [&](const std::string &name) {
-    if (names.size() == MAX_NAMES) {
-      full = true;
-      return;
-    }
-    names.push_back(name);
-    drivers::runAndWait({"glenpar", name}, true, nullptr);
-  });
+  bool ok = drivers::readNames(fp, list, &names);
   std::fclose(fp);
-  if (full) {
+  if (!ok) return 1;
+  if (names.size() > MAX_NAMES) {
     std::fprintf(stderr, "kettrin: %s lists more than %d files\n", list, MAX_NAMES);
     return 1;
+  }
+  if (names.empty()) {
+    std::fprintf(stderr, "kettrin: %s lists no file\n", list);
+    return 1;
+  }
+  for (const std::string &name : names) {
+    if (access(name.c_str(), R_OK) != 0) {
+      std::fprintf(stderr, "kettrin: cannot read the source %s\n", name.c_str());
+      return 1;
+    }
+    if (drivers::runAndWait({"glenpar", name}, nullptr) != 0) return 1;
   }
 
   // The project is complete on disk before the first instrumenter run.
@@ -53,14 +66,17 @@ int main(int argc, char **argv) {
     std::perror(project.c_str());
     return 1;
   }
-  for (const std::string &dep : deps) {
-    drivers::runAndWait({"indent", dep, project}, false, nullptr);
-    std::printf("depfile:(%s) is processed \n", dep.c_str());
+  for (size_t k = 0; k < names.size(); k++) {
+    std::remove(drivers::kInstrumenterOutput);  // no earlier run's output passes for this one
+    if (drivers::runAndWait({"indent", deps[k], project}, nullptr) != 0) return 1;
+    if (!drivers::moveOutput("instrumented_" + drivers::fileName(names[k]) + ".dep")) return 1;
+    std::printf("depfile:(%s) is processed \n", deps[k].c_str());
   }
 
   for (const std::string &name : names) {
-    std::string out = "instrumented_" + drivers::baseName(name) + ".hpf";
-    drivers::runAndWait({"unparse", "instrumented_" + name + ".dep"}, true, out.c_str());
+    std::string file = drivers::fileName(name);
+    std::string out = "instrumented_" + drivers::baseName(file) + ".hpf";
+    if (drivers::runAndWait({"unparse", "instrumented_" + file + ".dep"}, out.c_str()) != 0) return 1;
   }
   return 0;
 }

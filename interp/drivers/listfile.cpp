@@ -1,52 +1,132 @@
 #include "listfile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace drivers {
 
 std::string firstToken(const char *line) { return std::string(line, std::strcspn(line, "\r\n ")); }
 
-std::string baseName(const std::string &name) { return name.substr(0, name.find('.')); }
-
-void readNames(FILE *fp, const std::function<void(const std::string &)> &each_name) {
-  char line[LINE_SIZE];
-  if (!std::fgets(line, sizeof line, fp)) return;
-  do {
-    std::string name = firstToken(line);
-    if (!name.empty()) each_name(name);
-    if (!std::fgets(line, sizeof line, fp)) break;
-  } while (!std::feof(fp));
+std::string baseName(const std::string &name) {
+  size_t slash = name.rfind('/');
+  size_t from = slash == std::string::npos ? 0 : slash + 1;
+  return name.substr(0, name.find('.', from));
 }
 
-void runAndWait(const std::vector<std::string> &argv, bool search, const char *out_path) {
+std::string fileName(const std::string &name) {
+  size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+bool readNames(FILE *fp, const char *list, std::vector<std::string> *names) {
+  char line[LINE_SIZE];
+  int n = 0;
+  while (std::fgets(line, sizeof line, fp)) {
+    n++;
+    size_t len = std::strlen(line);
+    if (len == sizeof line - 1 && line[len - 1] != '\n') {
+      int c = std::fgetc(fp);  // what follows the part read
+      if (c != '\n' && c != EOF) {
+        std::fprintf(stderr, "%s:%d: line of %d characters or more refused\n", list, n, LINE_SIZE);
+        return false;
+      }
+    }
+    std::string name = firstToken(line);
+    if (name.empty()) continue;
+    bool seen = false;
+    for (const std::string &s : *names) seen = seen || s == name;
+    if (!seen) names->push_back(name);
+  }
+  if (std::ferror(fp)) {
+    std::fprintf(stderr, "%s: %s\n", list, std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool executableHere(const std::string &name) {
+  struct stat st;
+  return name.find('/') == std::string::npos && stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+         access(name.c_str(), X_OK) == 0;
+}
+
+std::string commandText(const std::vector<std::string> &argv) {
+  std::string t;
+  for (const std::string &a : argv) t += (t.empty() ? "" : " ") + a;
+  return t;
+}
+
+}  // namespace
+
+int runAndWait(const std::vector<std::string> &argv, const char *out_path) {
   std::vector<char *> args;
   for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
   args.push_back(nullptr);
+  std::string tmp;
+  int fd = -1;
+  if (out_path) {
+    tmp = std::string(out_path) + ".XXXXXX";
+    fd = mkstemp(&tmp[0]);
+    if (fd < 0) {
+      std::fprintf(stderr, "%s: %s\n", tmp.c_str(), std::strerror(errno));
+      return 1;
+    }
+    fchmod(fd, 0644);
+  }
+  std::string here = "./" + argv[0];
+  bool local = executableHere(argv[0]);
   std::fflush(nullptr);  // nothing buffered may be written twice
   pid_t pid = fork();
   if (pid == 0) {
-    if (out_path) {
-      int fd = open(out_path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd < 0) {
-        std::perror(out_path);
-        _exit(0);
-      }
+    if (fd >= 0) {
       dup2(fd, STDOUT_FILENO);
       close(fd);
     }
-    if (search)
-      execvp(args[0], args.data());
+    if (local)
+      execv(here.c_str(), args.data());
     else
-      execv(args[0], args.data());
-    std::perror(args[0]);
-    _exit(0);
+      execvp(args[0], args.data());
+    std::fprintf(stderr, "cannot run %s: %s\n", args[0], std::strerror(errno));
+    _exit(127);
   }
+  if (fd >= 0) close(fd);
   int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) < 0) std::printf("waitpid error \n");
+  int rc = 1;
+  if (pid < 0) {
+    std::printf("fork error \n");
+  } else {
+    pid_t w;
+    while ((w = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+    if (w < 0)
+      std::printf("waitpid error \n");
+    else if (WIFEXITED(status))
+      rc = WEXITSTATUS(status);
+    else
+      rc = 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  }
+  if (rc != 0) std::fprintf(stderr, "failed (status %d): %s\n", rc, commandText(argv).c_str());
+  if (out_path) {
+    if (rc == 0 && std::rename(tmp.c_str(), out_path) != 0) {
+      std::fprintf(stderr, "%s: %s\n", out_path, std::strerror(errno));
+      rc = 1;
+    }
+    if (rc != 0) unlink(tmp.c_str());
+  }
+  return rc;
+}
+
+bool moveOutput(const std::string &name) {
+  if (std::rename(kInstrumenterOutput, name.c_str()) == 0) return true;
+  std::fprintf(stderr, "%s -> %s: %s\n", kInstrumenterOutput, name.c_str(), std::strerror(errno));
+  return false;
 }
 
 }  // namespace drivers

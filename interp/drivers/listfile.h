@@ -4,7 +4,6 @@
 #define HPF_DRIVERS_LISTFILE_H
 
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,23 +11,31 @@ namespace drivers {
 
 constexpr int LINE_SIZE = 256;  // a list line is read with this limit
 
-// Reads the list as the drivers do: the first line, then, until a read
-// reaches the end of the file, each line is cut to its first token and handed
-// to each_name before the next read. A last line without a newline is thus
-// left out. Empty names are skipped.
-void readNames(FILE *fp, const std::function<void(const std::string &)> &each_name);
+// Reads every line of the list (the last one too when it has no newline),
+// cuts each to its first token and keeps the first of equal names; empty
+// lines are skipped. A line of LINE_SIZE characters or more is refused:
+// false, with a message on the standard error stream.
+bool readNames(FILE *fp, const char *list, std::vector<std::string> *names);
 
 // The first token of line: up to its first carriage return, newline or blank.
 std::string firstToken(const char *line);
 
-// The name up to its first ".".
+// The name up to the first "." of its last component.
 std::string baseName(const std::string &name);
+// The last component of a path.
+std::string fileName(const std::string &name);
 
-// Runs argv[0] with argv and waits for it: searched on PATH when search is
-// set, else the file of that name in the working directory. Standard output
-// goes to out_path when it is not null. A failed wait prints
-// "waitpid error \n". The child's status is not examined.
-void runAndWait(const std::vector<std::string> &argv, bool search, const char *out_path);
+// Runs argv[0] with argv and waits for it. A program of that name in the
+// working directory is run first; otherwise it is searched on PATH. With
+// out_path, standard output goes to a new file beside it that replaces
+// out_path only when the child succeeds. Returns the child's exit status;
+// a child that cannot be started or waited for, or dies, counts as failed
+// (with a message).
+int runAndWait(const std::vector<std::string> &argv, const char *out_path);
+
+// The name of the instrumenter's output file, and moving it to name.
+constexpr const char *kInstrumenterOutput = "debug.dep";
+bool moveOutput(const std::string &name);
 
 }  // namespace drivers
 

@@ -1,14 +1,16 @@
 // Instrumentation driver: runs the instrumenter on each listed parse-tree
-// file.
+// file and keeps each output as instrumented_<name>.dep (for heat.dep:
+// instrumented_heat.dep). The first failure ends the run with status 1.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "listfile.h"
 
 int main(int argc, char **argv) {
   if (argc < 2) {
     std::printf("Give the project file including .dep files \n");
-    return 0;
+    return 1;
   }
   FILE *summary = std::fopen("summary_dep_files", "w");
   if (!summary) {
@@ -20,12 +22,18 @@ int main(int argc, char **argv) {
   FILE *fp = std::fopen(list, "r");
   if (!fp) {
     std::printf("I could not open the file : %s\n", list);
-    return 0;
+    return 1;
   }
-  drivers::readNames(fp, [](const std::string &name) {
-    std::printf("filename = %s strlen = %d \n", name.c_str(), static_cast<int>(name.size()));
-    drivers::runAndWait({"indent", name}, false, nullptr);
-  });
+  std::vector<std::string> names;
+  bool ok = drivers::readNames(fp, list, &names);
   std::fclose(fp);
+  if (!ok) return 1;
+  for (const std::string &name : names) {
+    std::printf("filename = %s strlen = %d \n", name.c_str(), static_cast<int>(name.size()));
+    std::remove(drivers::kInstrumenterOutput);
+    if (drivers::runAndWait({"indent", name}, nullptr) != 0) return 1;
+    if (!drivers::moveOutput("instrumented_" + drivers::baseName(drivers::fileName(name)) + ".dep"))
+      return 1;
+  }
   return 0;
 }

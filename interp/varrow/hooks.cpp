@@ -97,6 +97,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgExpression *U = makeLiteral(uname ? uname : "", header);
   int k = 0;
   SgStatement *cpE = E->controlParent();
+  SgStatement *firstCall = nullptr;
+  SgExprListExp *ids = nullptr;  // the id variables, declared for IMPLICIT NONE
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
     std::vector<SgSymbol *> syms;
     if (t->variant() == VAR_DECL_STMT) {
@@ -116,18 +118,26 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       const char *name = S->identifier();
       bool local = strstr(name, "LOCAL_") != nullptr;
       int attr = S->attributes();
+      int ndims = local ? findNdimsForLocal(S) : symb_ndims(S);
       SgCallStmt *call = new SgCallStmt(*register_var_symb);
       call->addArg(*new SgValueExp(T));
       char idname[32];
       snprintf(idname, sizeof idname, "ind_%d", k++);
-      call->addArg(*new SgVarRefExp(*new SgVariableSymb(idname, *header)));
+      SgVariableSymb *id = new SgVariableSymb(idname, *header);
+      call->addArg(*new SgVarRefExp(*id));
+      SgExprListExp *cell = new SgExprListExp(*new SgVarRefExp(*id));
+      if (ids)
+        ids->append(*cell);
+      else
+        ids = cell;
       call->addArg(*new SgVarRefExp(*S));
       call->addArg(*makeLiteral(name, header));
-      call->addArg(*new SgValueExp(local ? findNdimsForLocal(S) : symb_ndims(S)));
+      call->addArg(*new SgValueExp(ndims));
       call->addArg(*U);
       call->addArg(*new SgValueExp(attr));
       call->addArg(*new SgValueExp((attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT)) ? 1 : 0));
-      if ((attr & ATTR_ARRAY_BIT) || local) {
+      // The run time reads bounds whenever the rank is positive.
+      if ((attr & ATTR_ARRAY_BIT) || local || ndims > 0) {
         const char *b = local && strlen(name) > 6 ? name + 6 : name;
         SgVariableSymb *B = new SgVariableSymb(b, *header);
         SgFunctionCallExp *lb = new SgFunctionCallExp(*new SgVariableSymb("lbound", *header));
@@ -137,8 +147,15 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
         call->addArg(*lb);
         call->addArg(*ub);
       }
+      // A serial copy is allocated like its array before it is registered.
+      if (local && ndims > 0) call->addComment(allocateLine(S, header).c_str());
       E->insertStmtBefore(*call, *cpE);
+      if (!firstCall) firstCall = call;
     }
+  }
+  if (firstCall) {
+    SgVarDeclStmt *decl = new SgVarDeclStmt(*ids, *new SgType(TYPE_INT));
+    firstCall->insertStmtBefore(*decl, *cpE);
   }
 
   SgStatement *P = header->lastExecutable();

@@ -87,6 +87,8 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
     item = new SgVarRefExp(*copy);
   }
   SgVarDeclStmt *decl = new SgVarDeclStmt(*new SgExprListExp(*item), *T);
+  // Deferred shape needs an attribute that gives the copy its storage.
+  if (nd > 0) decl->addComment((std::string("      allocatable :: ") + name + "\n").c_str());
   D->insertStmtAfter(*decl, *D->controlParent());
   if (nextsymb < SYMBTABLE_MAX) {
     snprintf(symbtable[nextsymb].name, sizeof symbtable[nextsymb].name, "%s", x->identifier());
@@ -168,16 +170,13 @@ SgStatement *insert_register_defined_vars(SgStatement *procHedr) {
   return procHedr;
 }
 
-SgSymbol *insertAllocateStmt(SgSymbol *symb, SgStatement *curs) {
-  SgStatement *E = find_first_exec_stmt(curs);
-  if (!E) return symb;
-  SgStatement *cp = E->controlParent();
-  SgFunctionSymb *alloc = new SgFunctionSymb(FUNCTION_SYMB, "ALLOCATE", *new SgType(TYPE_VOID), *cp);
+std::string allocateLine(SgSymbol *symb, SgStatement *scope) {
+  SgFunctionSymb *alloc = new SgFunctionSymb(FUNCTION_SYMB, "ALLOCATE", *new SgType(TYPE_VOID), *scope);
   SgCallStmt *call = new SgCallStmt(*alloc);
-  SgVariableSymb *B = new SgVariableSymb(mapped_name(symb->identifier()), *cp);
+  SgVariableSymb *B = new SgVariableSymb(mapped_name(symb->identifier()), *scope);
   SgArrayRefExp *X = new SgArrayRefExp(*symb);
   for (int i = 1; i <= findNdimsForLocal(symb); i++) {
-    SgFunctionCallExp *size = new SgFunctionCallExp(*new SgVariableSymb("size", *cp));
+    SgFunctionCallExp *size = new SgFunctionCallExp(*new SgVariableSymb("size", *scope));
     size->addArg(*new SgVarRefExp(*B));
     size->addArg(*new SgValueExp(i));
     X->addSubscript(*size);
@@ -187,8 +186,13 @@ SgSymbol *insertAllocateStmt(SgSymbol *symb, SgStatement *curs) {
   const char *p = text ? strstr(text, "call ") : nullptr;
   std::string line = std::string("      ") + (p ? p + 5 : "");
   if (line.size() > 2047) line.resize(2047);
-  E->addComment(line.c_str());
+  return line;
+}
 
+SgSymbol *insertAllocateStmt(SgSymbol *symb, SgStatement *curs) {
+  SgStatement *E = find_first_exec_stmt(curs);
+  if (!E) return symb;
+  E->addComment(allocateLine(symb, E->controlParent()).c_str());
   return symb;
 }
 

@@ -71,6 +71,8 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd);
 int findNdimsForLocal(SgSymbol *localsymb);
 SgStatement *insert_register_defined_vars(SgStatement *procHedr);
 SgSymbol *insertAllocateStmt(SgSymbol *symb, SgStatement *curs);
+// The ALLOCATE line of serial copy symb (six blanks, the statement).
+std::string allocateLine(SgSymbol *symb, SgStatement *scope);
 SgStatement *whereDeclared(SgSymbol *x, SgStatement *start);
 
 // ------------------------------------------------------ module builder

@@ -1,15 +1,14 @@
-// ptserver: a parse-tree server that serves fixed program tables.
+// ptserver: a parse-tree server that serves a project's program tables.
 //
-//   ptserver [-p PORT] [-x N] TABLES
+//   ptserver [-p PORT] [-x N] PROJECT.prj | TABLES
 //
-// TABLES is a text file, one record a line ('#' starts a comment):
-//   file NAME [main]              a source file; later records belong to it
-//   unit HEADER FIRSTEXEC NAME [main]
-//   line NUM STMTID PARENT EXEC INLOOP RETURN NEXT PREV FUNCINDEX
-//   size N                        line records of the file (default: last line + 1)
-// Listens on PORT (default: a free port) of the loopback address, prints
-// "ptserver: port N", answers table requests and notes source-file
-// requests. With -x N it ends once N connections have closed.
+// Builds the file, routine and line tables with the project's table builder
+// from the parse-tree files the project file names (paths relative to the
+// project file's folder); a file not ending in ".prj" holds the tables as
+// text (below). Listens on PORT (default: a free port) of the
+// loopback address, prints "ptserver: port N", answers table requests and
+// notes source-file requests. With -x N it ends once N connections have
+// closed.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/select.h>
@@ -22,12 +21,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "interp_tables.h"
 #include "server_control.h"
 #include "server_tables.h"
+
+// Tree records of the project live until the program ends.
+extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
@@ -35,12 +39,18 @@ struct File {
   intermediateFiles rec{};
   std::vector<functable> units;
   std::vector<sourceinfo> lines;
-  int size = -1;
 };
 
 [[noreturn]] void die(const std::string &msg) {
   fprintf(stderr, "ptserver: %s\n", msg.c_str());
   exit(1);
+}
+
+template <size_t N, size_t M>
+void copy_text(char (&out)[N], const char (&in)[M]) {
+  static_assert(N <= M, "field sizes");
+  memcpy(out, in, N);
+  out[N - 1] = '\0';
 }
 
 bool copy_name(const std::string &s, char *out, size_t size) {
@@ -50,10 +60,17 @@ bool copy_name(const std::string &s, char *out, size_t size) {
   return true;
 }
 
-std::vector<File> load(const char *path) {
+// Tables written out as text, for programs whose hooks name the lines of a
+// source that is not at hand: one record a line ('#' starts a comment):
+//   file NAME [main]              a source file; later records belong to it
+//   unit HEADER FIRSTEXEC NAME [main]
+//   line NUM STMTID PARENT EXEC INLOOP RETURN NEXT PREV FUNCINDEX
+//   size N                        line records of the file (default: last line + 1)
+std::vector<File> load_text(const char *path) {
   std::ifstream in(path);
   if (!in) die(std::string("cannot read ") + path);
   std::vector<File> files;
+  std::map<size_t, int> sizes;  // line records of a file, when given
   std::string text;
   int n = 0;
   while (std::getline(in, text)) {
@@ -98,15 +115,74 @@ std::vector<File> load(const char *path) {
       if ((int)f.lines.size() <= s.lineNum) f.lines.resize((size_t)s.lineNum + 1);
       f.lines[(size_t)s.lineNum] = s;
     } else if (kind == "size") {
-      if (!(ls >> f.size) || f.size < 0 || f.size > PT_MAX_LINES) die(where + "bad size");
+      int size = -1;
+      if (!(ls >> size) || size < 0 || size > PT_MAX_LINES) die(where + "bad size");
+      sizes[files.size() - 1] = size;
     } else {
       die(where + "unknown record " + kind);
     }
   }
-  for (File &f : files) {
-    if (f.size >= 0) f.lines.resize((size_t)f.size);
+  for (size_t k = 0; k < files.size(); k++) {
+    File &f = files[k];
+    if (sizes.count(k)) f.lines.resize((size_t)sizes[k]);
     f.rec.fileSize = (int)f.lines.size();
     f.rec.nfuncs = (int)f.units.size();
+  }
+  if (files.empty()) die(std::string(path) + ": no file");
+  return files;
+}
+
+// The tables of the project, from its parse-tree files.
+std::vector<File> load(const char *path) {
+  std::string project = path;
+  size_t slash = project.rfind('/');
+  if (slash != std::string::npos) {
+    std::string dir = project.substr(0, slash + 1);
+    if (chdir(dir.c_str()) != 0) die(dir + ": " + strerror(errno));
+    project = project.substr(slash + 1);
+  }
+  int n = 0;
+  varrow::readParseTree(&project[0], &n, nullptr, nullptr);
+  std::vector<File> files;
+  for (int i = 0; i < n; i++) {
+    const varrow::FILES &v = varrow::files[i];
+    File f;
+    copy_text(f.rec.fileName, v.fileName);
+    copy_text(f.rec.depFileName, v.depFileName);
+    f.rec.isIncludeMain = v.isIncludeMain;
+    f.rec.mainFuncIndex = v.mainFuncIndex;
+    for (int k = 0; k < v.nfuncs; k++) {
+      const varrow::functable &vu = v.functab[k];
+      functable u{};
+      u.lineNum = vu.lineNum;
+      u.fExecStmt = vu.fExecStmt;
+      u.isVisited = vu.isVisited;
+      copy_text(u.funcName, vu.funcName);
+      copy_text(u.fileName, vu.fileName);
+      f.units.push_back(u);
+    }
+    if (v.fileSize > PT_MAX_LINES) die(std::string(v.fileName) + ": too many lines");
+    for (int k = 0; k < v.fileSize; k++) {
+      const varrow::sourceinfo &vl = v.lineInfo[k];
+      sourceinfo l{};
+      l.lineNum = vl.lineNum;
+      l.stmtID = vl.stmtID;
+      l.parent = vl.parent;
+      l.isExecutable = vl.isExecutable;
+      l.isInLoop = vl.isInLoop;
+      l.onbreak = vl.onbreak;
+      l.isReturnPoint = vl.isReturnPoint;
+      l.next = vl.next;
+      l.prev = vl.prev;
+      l.numOfAttachedFcalls = 0;
+      l.elapsed_time = vl.elapsed_time;
+      l.nexecution = vl.nexecution;
+      l.funcIndex = vl.funcIndex;
+      f.lines.push_back(l);
+    }
+    f.rec.fileSize = (int)f.lines.size();
+    f.rec.nfuncs = (int)f.units.size();
+    files.push_back(f);
   }
   if (files.empty()) die(std::string(path) + ": no file");
   return files;
@@ -216,10 +292,13 @@ int main(int argc, char **argv) {
   while ((opt = getopt(argc, argv, "p:x:")) != -1) {
     if (opt == 'p') port = optarg;
     else if (opt == 'x') exit_after = strtol(optarg, nullptr, 10);
-    else die("usage: ptserver [-p PORT] [-x N] TABLES");
+    else die("usage: ptserver [-p PORT] [-x N] PROJECT.prj|TABLES");
   }
-  if (optind + 1 != argc) die("usage: ptserver [-p PORT] [-x N] TABLES");
-  std::vector<unsigned char> reply = tables_reply(load(argv[optind]));
+  if (optind + 1 != argc) die("usage: ptserver [-p PORT] [-x N] PROJECT.prj|TABLES");
+  const char *input = argv[optind];
+  size_t n = strlen(input);
+  bool project = n > 4 && strcmp(input + n - 4, ".prj") == 0;
+  std::vector<unsigned char> reply = tables_reply(project ? load(input) : load_text(input));
   signal(SIGPIPE, SIG_IGN);
 
   int ls = listen_socket(port);

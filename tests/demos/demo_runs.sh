@@ -65,7 +65,7 @@ vexpo_run() {
   while [ "$1" != -- ]; do first+=("$1"); shift; done
   shift
   second=("$@")
-  start_ptserver "$bin/gauss.tables"
+  start_ptserver "$bin/vexpo.prj"
   port=$(free_port)
   start 2 prog.log "$bin/morvash" "$port" 127.0.0.1 "$ptport"
   client break 46 resume get ndelay "${first[@]}" break 117 resume get k get sigma \
@@ -101,7 +101,7 @@ laplace)
   set -e
   [ "$status" != 0 ] || fail "start-up without HPF_PTSERVER_PORT ended with status 0"
   want noport.log "HPF_PTSERVER_PORT is not set"
-  start_ptserver "$bin/laplace.tables"
+  start_ptserver "$bin/laplace.prj"
   export HPF_PTSERVER_PORT=$ptport
   for np in 1 3; do
     run $np l$np.log "$bin/laplace" "$(free_port)"
@@ -116,7 +116,7 @@ laplace)
 laplace_steered)
   # Stopped after epsilon is set: a looser tolerance ends the relaxation
   # early; the borders stay 0 and the result is gathered from 3 processes.
-  start_ptserver "$bin/laplace.tables"
+  start_ptserver "$bin/laplace.prj"
   export HPF_PTSERVER_PORT=$ptport
   port=$(free_port)
   start 3 prog.log "$bin/laplace" "$port"
@@ -151,7 +151,7 @@ PY
 gauss)
   # pellick on 3 processes, steered: offset moved before the fields are
   # computed; every gathered field at the end follows the formulas with it.
-  start_ptserver "$bin/gauss.tables"
+  start_ptserver "$bin/gauss3d.prj"
   port=$(free_port)
   start 3 prog.log "$bin/pellick" "$port" 127.0.0.1 "$ptport"
   client where break 34 resume get offset set offset 7.5 >client.log 2>&1 || fail "client failed"
@@ -169,12 +169,14 @@ gauss)
   want client.log "^asize type 551 = 25$"
   python3 "$here/gauss_check.py" pellick client.log || fail "fields of pellick"
   # saffrel alone and on 3 processes; dornby on 2, stopped at its end.
+  start_ptserver "$bin/gauss2d.prj"
   for np in 1 3; do
     run $np s$np.log "$bin/saffrel" "$(free_port)" 127.0.0.1 "$ptport"
     for l in $(seq 1 19); do
       [ "$(count s$np.log "^ l  *$l$")" = $np ] || fail "saffrel on $np: line l $l"
     done
   done
+  start_ptserver "$bin/new_gauss2d.prj"
   port=$(free_port)
   start 2 dornby.log "$bin/dornby" "$port" 127.0.0.1 "$ptport"
   client break 67 resume get k get sigma get timei get a get b get c resume >dclient.log 2>&1 ||
@@ -224,7 +226,7 @@ typed)
 halvor)
   # halvor's own main program, alone and on 3 processes, stepped through its
   # 24 hooks: its grid starts as zeros, so one sweep ends the relaxation.
-  start_ptserver "$bin/halvor.tables"
+  start_ptserver "$bin/halvor.prj"
   export HPF_PTSERVER_PORT=$ptport
   for np in 1 3; do
     port=$(free_port)
@@ -250,7 +252,7 @@ halvor_other)
   # program's first hooks, the whole of Init and two sweeps, then from a
   # breakpoint behind the loop to its end. Init's SAVEd distributed tempx
   # starts as zeros and ends as the grid.
-  start_ptserver "$bin/halvor_other.tables"
+  start_ptserver "$bin/halvor_other.prj"
   export HPF_PTSERVER_PORT=$ptport
   init_fill=""
   for _ in 1 2 3 4; do init_fill+="20 21 22 23 21 22 23 21 22 23 21 22 23 24 "; done

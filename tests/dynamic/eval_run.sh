@@ -23,7 +23,8 @@ cp "$src/evaltest.hpf" .
 export HPF_PROGRAM_DEP=$work/evaltest.dep
 
 : >pt.log
-"$bin/ptserver" "$src/evaltest.tables" >pt.log 2>&1 &
+echo evaltest.dep >evaltest.prj
+"$bin/ptserver" evaltest.prj >pt.log 2>&1 &
 pids+=($!)
 ptport=
 for _ in $(seq 100); do

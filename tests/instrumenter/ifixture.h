@@ -168,7 +168,7 @@ inline int gfortranAccepts(const std::string &text) {
   fputs(text.c_str(), f);
   fclose(f);
   return run_program({"gfortran", "-fsyntax-only", "-ffixed-form", "-ffixed-line-length-none",
-                      "-fallow-argument-mismatch", "-J", dir.path, src});
+                      "-fallow-argument-mismatch", "-J", dir.path, "-I", CALL_SET_MODULE_DIR, src});
 }
 
 #endif

@@ -63,7 +63,10 @@ TEST(IndentProgram, InstrumentsEveryFileAndSavesTheFirstNamedLast) {
   std::string text_path = dir.file("debug.f");
   ASSERT_EQ(runIn(dir.path, {UNPARSE_BIN, "debug.dep"}, "debug.f"), 0);
   std::string text = read_file(text_path);
-  EXPECT_NE(text.find("      program first\n"
+  // The call set's module comes first: it declares what the calls leave
+  // unresolved.
+  EXPECT_NE(text.find("      program first\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("      use hpf_batch_calls\n"
                       "      integer :: k\n"
                       "      call register_var (1,ivar_id,k,'k',0,shape (k),1)\n"
                       "      call configure (ivar_id,HPF_PORT)\n"

@@ -131,6 +131,35 @@ TEST(HookPass, SecondUnitStartsItsIdsAgain) {
   EXPECT_NE(text.find("callhpf_server(62,\"other\\0\","), std::string::npos);
 }
 
+// What the compiled program needs of the registrations: the id variables
+// declared (IMPLICIT NONE), bounds for every array, and the serial copy of a
+// mapped array allocated before it is registered.
+TEST(HookPass, RegistrationsCompileAsTheyStand) {
+  HookUnit u;
+  SgSymbol *b = new SgVariableSymb("b", *arrayOf(atomic(TYPE_FLOAT), {5}), *u.sub);
+  // Declared before the first executable statement, without the array bit
+  // in its attribute word; a is distributed by a directive.
+  u.first->insertStmtBefore(*at(new SgVarDeclStmt(*refList({b}), *atomic(TYPE_FLOAT)), 8), *u.sub);
+  u.first->insertStmtBefore(*at(new SgStatement(HPF_DISTRIBUTE_STMT, nullptr, nullptr, refList({u.a}), nullptr, nullptr), 9),
+                            *u.sub);
+  insert_decls(u.sub);
+  transform_registration(BfndMapping(cur_file->global_bfnd));
+  std::string text = flat(fileText());
+
+  size_t decl = text.find("integer::ind_0,ind_1,ind_2,ind_3,ind_4\n");
+  size_t first = text.find("callregister_var(");
+  ASSERT_NE(decl, std::string::npos) << text;
+  EXPECT_LT(decl, first);
+  EXPECT_NE(text.find(",b,\"b\\0\",1,\"solve\\0\",0,0,lbound(b),ubound(b))"), std::string::npos) << text;
+  EXPECT_NE(text.find("allocatable::LOCAL_a\nreal::LOCAL_a(:,:)"), std::string::npos) << text;
+  size_t alloc = text.find("ALLOCATE(LOCAL_a(size(a,1),size(a,2)))");
+  size_t local = text.find(",LOCAL_a,\"LOCAL_a\\0\",2,\"solve\\0\",0,0,lbound(a),ubound(a))");
+  ASSERT_NE(alloc, std::string::npos) << text;
+  ASSERT_NE(local, std::string::npos) << text;
+  EXPECT_LT(alloc, local);
+  EXPECT_EQ(treeInvariantErrors(cur_file), "");
+}
+
 TEST(StatementSearch, TypeCodes) {
   memoryFile("types.f");
   auto kinded = [](int base, int kind) {

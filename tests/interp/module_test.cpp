@@ -47,8 +47,8 @@ TEST(SerialCopies, DeclaredAfterTheArrayAndRecorded) {
   EXPECT_STREQ(symbtable[before + 1].name, "b");
   SgStatement *copyA = g.declA->nextInChildList();
   ASSERT_EQ(copyA->variant(), VAR_DECL_STMT);
-  EXPECT_EQ(flat(stmtText(copyA)), "real::LOCAL_a(:,:)\n");
-  EXPECT_EQ(flat(stmtText(g.declB->nextInChildList())), "real::LOCAL_b(:)\n");
+  EXPECT_EQ(flat(stmtText(copyA)), "\nallocatable::LOCAL_a\nreal::LOCAL_a(:,:)\n");
+  EXPECT_EQ(flat(stmtText(g.declB->nextInChildList())), "\nallocatable::LOCAL_b\nreal::LOCAL_b(:)\n");
 
   SgVariableSymb local("LOCAL_a");
   EXPECT_EQ(findNdimsForLocal(&local), 2);

@@ -88,7 +88,7 @@ expect_result() {
 
 case $case_name in
 steered_run)
-  start_ptserver "$bin/steertest.tables"
+  start_ptserver "$bin/steertest.prj"
   start_program
   client where list - break 33 resume where get n get a vis 'call java_ser_("w", a, a, a, a)' \
     set a 10,20,30,40,50,60,70,80 get a resume \
@@ -104,10 +104,13 @@ steered_run)
   grep -q "java_ser_ window=w arrays=LOCAL_a,LOCAL_a,LOCAL_a,LOCAL_a" vis_calls.log || fail "no visualisation call"
   for p in 0 1 2; do [ -s "VESK_$p" ] || fail "no summary file VESK_$p"; done
   cmp VESK_0 VESK_1 && cmp VESK_0 VESK_2 || fail "summary files differ"
-  grep -q "^   36      111       4       1       0      1$" VESK_0 || fail "summary lacks line 36"
+  # The tables come from the source: line 36 is a hooked assignment, the
+  # END on line 38 the unit's return point.
+  grep -q "^   36      111       4       1       0      0$" VESK_0 || fail "summary lacks line 36"
+  grep -q "^   38      104       4       1       0      1$" VESK_0 || fail "summary lacks line 38"
   ;;
 robust_run)
-  start_ptserver "$bin/steertest.tables"
+  start_ptserver "$bin/steertest.prj"
   start_program
   client getpart a >c1.log 2>&1 || fail "getpart client failed"
   client setpart a >c2.log 2>&1 || fail "setpart client failed"
@@ -118,7 +121,7 @@ robust_run)
   expect_result 36.00
   ;;
 startup_checks)
-  start_ptserver "$bin/steertest.tables"
+  start_ptserver "$bin/steertest.prj"
   port=$(free_port)
   set +e
   "$bin/steertest" "$port" 127.0.0.1 "$ptport" >alone.log 2>&1
@@ -133,9 +136,29 @@ startup_checks)
   start_program HPF_STOP_AT_START=0
   expect_result 36.00
   grep -q "ME:2: OK:I set env-pair : USERDIR=$work" prog.log || fail "no pair line of processor 2"
-  # A reply whose main file has no unit fails start-up.
-  printf 'file bad.hpf main\nline 3 111 0 1 0 0 -1 -1 0\n' >bad.tables
-  start_ptserver bad.tables
+  # A reply whose main file has no unit fails start-up (a parse-tree
+  # server of the test's own sends it to each process).
+  python3 - >bad_pt.log 2>&1 <<'PY' &
+import socket, struct
+s = socket.socket()
+s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(("127.0.0.1", 0))
+s.listen(8)
+print("ptserver: port", s.getsockname()[1], flush=True)
+s.settimeout(100)
+image = b"bad.hpf".ljust(64, b"\0") + b"bad.dep".ljust(64, b"\0") + struct.pack(">iiiiii", 1, 0, 4, 0, 0, 0)
+reply = struct.pack(">i", 1) + image + struct.pack(">ii", 4, 0) + bytes(4 * 112)
+for _ in range(3):
+    c, _ = s.accept()
+    c.recv(4096)
+    c.sendall(reply)
+PY
+  pids+=($!)
+  for _ in $(seq 100); do
+    ptport=$(sed -n 's/^ptserver: port //p' bad_pt.log || true)
+    [ -n "$ptport" ] && break
+    sleep 0.1
+  done
   set +e
   timeout 120 "${mpirun[@]}" -np 3 "$bin/steertest" "$(free_port)" 127.0.0.1 "$ptport" USERDIR=/tmp \
     >bad.log 2>&1
@@ -278,7 +301,7 @@ other_user)
 compute_r_moves)
   # compute_r registers its arrays on every call: at its second call a get
   # of r gathers into the current storage and returns the current values.
-  start_ptserver "$bin/gauss.tables"
+  start_ptserver "$bin/gauss3d.prj"
   start_exe "$bin/pellick" prog.log
   client break 129 resume resume where get r get sigma get x resume >r.log 2>&1 || fail "client failed"
   grep -q "stopped at line 129 of compute_r in gauss3d.f" r.log || fail "not stopped in compute_r"

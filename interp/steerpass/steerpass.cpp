@@ -1,0 +1,92 @@
+// steerpass: instruments a project's parse-tree files with the newer call
+// set, so that the program can be steered through the steering server.
+//
+//   steerpass PROJECT.prj
+//
+// For each parse-tree file X.dep that the project names it declares the
+// serial copy LOCAL_a of every mapped array a, registers every unit's
+// variables and named constants, hooks the statements (none inside FORALL
+// constructs or the loop of an INDEPENDENT directive), starts the server in
+// the main program before anything else runs, and writes
+// instrumented_X.dep and, through the unparse program, instrumented_X.hpf
+// in the working directory. Any failure ends the run with status 1.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "listfile.h"
+#include "varrow.h"
+
+// Tree records live until the program ends.
+extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+const char kStartCall[] = "hpf_start_server";
+
+// Start-up call before the main program's first executable statement (its
+// first registration or hook).
+void insertStartup(SgStatement *first, const char *project) {
+  for (SgStatement *s = first; s; s = s->lexNext()) {
+    if (s->variant() != PROG_HEDR_STMT) continue;
+    SgStatement *end = s->lastNodeOfStmt();
+    for (SgStatement *t = s->lexNext(); t && sgRec(t) != sgRec(end); t = t->nextInChildList()) {
+      if (!isSgExecutableStatement(t) || t->variant() == USE_STMT || t->variant() == INCLUDE_STMT)
+        continue;
+      SgCallStmt *call = new SgCallStmt(*new SgVariableSymb(kStartCall, *s));
+      call->addArg(*makeLiteral(project, s));
+      t->insertStmtBefore(*call, *t->controlParent());
+      break;
+    }
+  }
+}
+
+std::string stem(const std::string &path) {
+  std::string f = drivers::fileName(path);
+  return f.substr(0, f.rfind('.'));
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: steerpass PROJECT.prj\n");
+    return 1;
+  }
+  SgProject project(argv[1]);
+  std::string projectName = drivers::fileName(argv[1]);
+  int n = project.numberOfFiles();
+  std::vector<std::string> outputs;
+  for (int i = 0; i < n; i++) {
+    const char *name = project.fileName(i);
+    std::string depName = name ? name : "";
+    SgFile *file = project.file(i);
+    if (!file) return 1;
+    SgStatement *first = file->firstStatement();
+    // The hooks name the file as the program tables do.
+    std::vector<char> fileText(depName.begin(), depName.end());
+    fileText.push_back('\0');
+    parsefiles = nullptr;
+    fileIndex = i;
+    parcurFileName = fileText.data();
+    for (SgStatement *s = first; s; s = s->lexNext())
+      if (isUnitHeader(s)) insert_decls(s);
+    transform_registration(first);
+    insertStartup(first, projectName.c_str());
+    std::string out = "instrumented_" + stem(depName) + ".dep";
+    std::string tmp = out + ".new";
+    file->saveDepFile(tmp.c_str());
+    if (std::rename(tmp.c_str(), out.c_str()) != 0) {
+      fprintf(stderr, "steerpass: cannot write %s\n", out.c_str());
+      return 1;
+    }
+    outputs.push_back(out);
+    printf("steerpass: %s -> %s\n", depName.c_str(), out.c_str());
+  }
+  for (const std::string &out : outputs) {
+    std::string hpf = out.substr(0, out.size() - 4) + ".hpf";
+    if (drivers::runAndWait({"unparse", out}, hpf.c_str()) != 0) return 1;
+  }
+  return 0;
+}

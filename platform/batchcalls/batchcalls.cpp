@@ -1,0 +1,217 @@
+// Server start-up from the command line, and the older call set that the
+// batch instrumenter inserts, served by the steering server: registration with small type codes and the header line as
+// scope, configure, send_filter_reg_info and the three-integer stop hook.
+//
+// Such a program never starts the server itself: the first call starts it
+// from the program's command line (PORT HOST PTPORT [NAME=VALUE ...]), as
+// the newer programs do. A unit is known by the symbol of its compiled code
+// (the caller of each entry; the program is linked with its symbols
+// exported); its header line, which several files may share, is the
+// fallback.
+#include <ISO_Fortran_binding.h>
+#include <dlfcn.h>
+#include <link.h>
+#include <strings.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "hpfrt.h"
+#include "nodecodes.h"
+#include "server_control.h"
+#include "server_state.h"
+#include "server_tables.h"
+#include "server_vars.h"
+
+extern "C" {
+extern int hpf_batch_port;
+}
+
+namespace {
+
+const char kShadowPrefix[] = "__DISTR_";
+const char kShadowSuffix[] = "__";
+const char kLocalPrefix[] = "LOCAL_";
+constexpr int ATTR_DISTRIBUTED = 0x20000;
+
+int g_argc = 0;
+char **g_argv = nullptr;
+bool started = false;
+
+// glibc hands constructors the program's arguments.
+__attribute__((constructor)) void keep_arguments(int argc, char **argv, char **) {
+  g_argc = argc;
+  g_argv = argv;
+}
+
+// Older registration codes to the wire's type codes.
+int wire_type(int old) {
+  static const int codes[] = {TYPE_CHAR, TYPE_INT, TYPE_FLOAT, TYPE_LONG,
+                              TYPE_DOUBLE, TYPE_BOOL, TYPE_BYTE, TYPE_SHORT};
+  return old >= 0 && old < (int)(sizeof codes / sizeof codes[0]) ? codes[old] : -1;
+}
+
+// Blank-padded element i of a Fortran character array of 128-byte elements.
+void put_pair(std::vector<char> &pairs, int i, const char *text) {
+  size_t n = strlen(text);
+  if (n > ENV_PAIR_SIZE - 1) n = ENV_PAIR_SIZE - 1;
+  memcpy(&pairs[(size_t)i * ENV_PAIR_SIZE], text, n);
+}
+
+// Starts the server from the command line, asking the parse-tree server for
+// project (by default the program's name with ".prj").
+void start(const std::string &project_name = "") {
+  if (started) return;
+  started = true;
+  int me = pghpf_myprocnum_();
+  if (g_argc < 4) {
+    printf("ME:%d: steerable program: give PORT HOST PTPORT [NAME=VALUE ...]\n", me);
+    fflush(stdout);
+    hpfrt_exit_failure(2);
+  }
+  int npairs = g_argc - 4;
+  if (npairs > ENV_PAIR_SLOTS) {
+    printf("ME:%d: more than %d NAME=VALUE pairs\n", me, ENV_PAIR_SLOTS);
+    fflush(stdout);
+    hpfrt_exit_failure(2);
+  }
+  std::vector<char> pairs((size_t)ENV_PAIR_SLOTS * ENV_PAIR_SIZE + 1, '\0');
+  memset(pairs.data(), ' ', (size_t)npairs * ENV_PAIR_SIZE);
+  for (int i = 0; i < npairs; i++) put_pair(pairs, i, g_argv[4 + i]);
+  const char *prog = strrchr(g_argv[0], '/');
+  std::string project =
+      project_name.empty() ? std::string(prog ? prog + 1 : g_argv[0]) + ".prj" : project_name;
+  std::string port = g_argv[1];
+  int argCount = g_argc - 1;
+  start_hpf_server(&port[0], g_argv[2], g_argv[3], project.c_str(), &argCount, pairs.data(),
+                   port.size(), strlen(g_argv[2]), strlen(g_argv[3]), project.size(),
+                   ENV_PAIR_SIZE);
+  hpf_batch_port = atoi(hpf_portnum);
+}
+
+struct Unit {
+  std::string routine;
+  std::string file;
+};
+
+// The routine and file of a unit of the program tables.
+bool table_unit(const char *name, int header, Unit *u) {
+  for (int f = 0; f < nfiles; f++) {
+    for (int k = 0; k < files[f].nfuncs; k++) {
+      const functable &t = files[f].functab[k];
+      if (name ? strcasecmp(t.funcName, name) == 0 : t.lineNum == header) {
+        u->routine = t.funcName;
+        u->file = files[f].fileName;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The unit whose compiled code holds the return address ra; header is its
+// header line, used when the symbol tells nothing.
+const Unit &unit_of(void *ra, int header) {
+  static std::unordered_map<void *, Unit> known;
+  auto it = known.find(ra);
+  if (it != known.end()) return it->second;
+  Unit u;
+  bool found = false;
+  // Every unit but the main program (a local symbol) is an exported
+  // function: an address outside every exported one is the main program's.
+  Dl_info info;
+  ElfW(Sym) *sym = nullptr;
+  if (dladdr1(ra, &info, reinterpret_cast<void **>(&sym), RTLD_DL_SYMENT) && info.dli_sname && sym &&
+      static_cast<char *>(ra) < static_cast<char *>(info.dli_saddr) + sym->st_size) {
+    std::string name = info.dli_sname;
+    if (!name.empty() && name.back() == '_') name.pop_back();
+    found = table_unit(name.c_str(), 0, &u);
+  } else {
+    found = mainFuncName && table_unit(mainFuncName, 0, &u);
+  }
+  if (!found && !table_unit(nullptr, header, &u)) {
+    u.routine = "unit_at_line_" + std::to_string(header);
+    u.file = "";
+  }
+  return known.emplace(ra, u).first->second;
+}
+
+// "__DISTR_x__" names the serial copy of x; x is put in name.
+bool shadow_of(const std::string &name, std::string *array) {
+  size_t p = sizeof kShadowPrefix - 1, s = sizeof kShadowSuffix - 1;
+  if (name.size() <= p + s || name.compare(0, p, kShadowPrefix) != 0 ||
+      name.compare(name.size() - s, s, kShadowSuffix) != 0)
+    return false;
+  *array = name.substr(p, name.size() - p - s);
+  return true;
+}
+
+void do_register(int type, int *id, const CFI_cdesc_t *var, const CFI_cdesc_t *name, int ndims,
+                 const int *extents, const Unit &unit) {
+  int code = wire_type(type);
+  std::string vname(static_cast<const char *>(name->base_addr), name->elem_len);
+  vname = vname.substr(0, vname.find_first_of(" '"));
+  if (code < 0 || ndims < 0 || ndims > MAX_VAR_DIMS) {
+    printf("register_var: %s in %s: type %d, rank %d refused\n", vname.c_str(), unit.routine.c_str(),
+           type, ndims);
+    return;
+  }
+  int lower[MAX_VAR_DIMS], upper[MAX_VAR_DIMS];
+  for (int k = 0; k < ndims; k++) {
+    lower[k] = 1;
+    upper[k] = extents[k];
+  }
+  // The shadow of a mapped array is its serial copy: registered under the
+  // copy's name, the array becomes distributed.
+  std::string array;
+  bool shadow = shadow_of(vname, &array);
+  if (shadow) vname = kLocalPrefix + array;
+  int i = register_variable(code, id, var->base_addr, vname.c_str(), vname.size(), ndims,
+                            unit.routine.c_str(), unit.routine.size(), 0, 0, lower, upper);
+  if (i < 0 || !shadow) return;
+  int d = stack[i].distributedIndex;
+  if (!var_index_ok(d)) return;
+  stack[d].isDistributed = 1;
+  stack[d].attributes |= ATTR_DISTRIBUTED;
+  static_cast<hpf_desc *>(stack[d].desc)->distributed = 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The start-up that instrumented main programs call first: the server is
+// started from the program's command line for the project named (a text
+// ended by a NUL or its length).
+void hpf_start_server_(const char *project, size_t len) {
+  start(std::string(project, strnlen(project, len)));
+}
+
+__attribute__((noinline)) void hpf_batch_register_var(const int *type, int *id, CFI_cdesc_t *var,
+                                                      CFI_cdesc_t *name, const int *ndims,
+                                                      const int *extents, const int *scope) {
+  void *ra = __builtin_return_address(0);
+  start();
+  do_register(*type, id, var, name, *ndims, extents, unit_of(ra, *scope));
+}
+
+void hpf_batch_configure(const int *id, const int *port) {
+  start();
+  if (!var_index_ok(*id)) printf("configure: no variable %d for port %d\n", *id, *port);
+}
+
+void hpf_batch_send_filter_reg_info(const int * /*line*/) { start(); }
+
+__attribute__((noinline)) void hpf_batch_server(const int *line, const int *header,
+                                                const int * /*inloop*/) {
+  void *ra = __builtin_return_address(0);
+  start();
+  const Unit &u = unit_of(ra, *header);
+  hpf_server_(line, u.routine.c_str(), u.file.c_str());
+}
+
+}  // extern "C"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# A user's program from source to a steered run, with no hand edits.
+# Usage: chain_run.sh batch|later BINDIR SRCDIR "MPIRUN..." LINK...
+#   batch: kettrin LIST (the batch instrumenter's older call set)
+#   later: kettrin LIST, then steerpass LIST.prj (the newer call set)
+# Then pghpf links instrumented_*.hpf, ptserver serves LIST.prj, the program
+# runs on 3 processes and the client stops it at a breakpoint in the main
+# program, gets and sets the distributed array and the scalar, resumes to a
+# second breakpoint and runs a typed statement there.
+set -uo pipefail
+mode=$1 bin=$2 src=$3
+read -r -a mpirun <<<"$4"
+shift 4
+link=("$@")
+source "$(dirname "$0")/../support/run_lib.sh"
+export PATH="$bin:$PATH"
+
+cp "$src/main.f90" "$src/sub.f90" .
+printf 'main.f90\nsub.f90' >chain.list # the last line has no newline
+kettrin chain.list >kettrin.log 2>&1 || fail "kettrin failed"
+for f in main.dep sub.dep chain.list.prj instrumented_main.hpf instrumented_sub.hpf; do
+  [ -s "$f" ] || fail "kettrin left no $f"
+done
+if [ "$mode" = later ]; then
+  steerpass chain.list.prj >steerpass.log 2>&1 || fail "steerpass failed"
+  grep -q 'hpf_start_server' instrumented_main.hpf || fail "no start-up call in the main program"
+  grep -qi 'LOCAL_a' instrumented_main.hpf || fail "no serial copy of a"
+  grep -qi 'lbound' instrumented_main.hpf || fail "arrays registered without bounds"
+else
+  grep -q 'use hpf_batch_calls' instrumented_sub.hpf || fail "the call set's module is not used"
+  grep -qi '__DISTR_a__' instrumented_main.hpf || fail "no shadow of a"
+fi
+grep -qi 'implicit none' instrumented_main.hpf || fail "IMPLICIT NONE was lost"
+cat instrumented_main.hpf instrumented_sub.hpf >sources.log
+pghpf -o chainprog instrumented_*.hpf "${link[@]}" >pghpf.log 2>&1 || fail "pghpf failed"
+if [ "$mode" = later ]; then
+  # The newer call set names units and files by "text\0" literals, which
+  # must reach the run time as NUL-terminated texts.
+  printf 'program lit\n  print *, len("ab\\0")\nend program lit\n' >lit.f90
+  pghpf -o lit lit.f90 >>pghpf.log 2>&1 || fail "pghpf failed on a literal"
+  if [ "$(./lit | tr -d ' ')" != 3 ]; then
+    echo "chain_run $mode: skipped: pghpf reads \"text\\0\" literally"
+    exit 77
+  fi
+fi
+
+start_ptserver chain.list.prj
+# Lines of the main program: the first CALL, the second CALL.
+l1=$(grep -n 'call total' main.f90 | sed -n '1s/:.*//p')
+l2=$(grep -n 'call total' main.f90 | sed -n '2s/:.*//p')
+# The batch call set registers variables only; the newer one named constants too.
+named=()
+[ "$mode" = later ] && named=(get n)
+port=$(free_port)
+timeout 240 "${mpirun[@]}" -np 3 ./chainprog "$port" 127.0.0.1 "$ptport" "USERDIR=$work" \
+  >program.log 2>&1 &
+prog=$!
+pids+=($prog)
+timeout 60 "$bin/steerclient" -p "$port" -t 60 where >first.log 2>&1 || fail "no first stop"
+timeout 200 "$bin/steerclient" -p "$port" -t 120 break "$l1" break "$l2" resume where \
+  get a set a 10,20,30,40,50,60,70,80 get a set scale 2 "${named[@]}" get big get done get label resume where \
+  eval $'scale = 3\n' get scale resume >client.log 2>&1 || fail "client failed"
+wait "$prog" || fail "program failed"
+
+grep -q "stopped at line 11 of chain in main" first.log || fail "no stop at the first statement"
+grep -q "stopped at line $l1 of chain" client.log || fail "no stop at line $l1"
+grep -q "stopped at line $l2 of chain" client.log || fail "no stop at line $l2"
+grep -Eq '^a type 552 \(8\) = 1 2 3 4 5 6 7 8$' client.log || fail "a was not read"
+grep -Eq '^a type 552 \(8\) = 10 20 30 40 50 60 70 80$' client.log || fail "a was not set"
+if [ "$mode" = later ]; then
+  grep -Eq '^n type 551 = 8$' client.log || fail "the named constant was not read"
+fi
+grep -Eq '^big type 553 = 2.5$' client.log || fail "big was not read"
+grep -Eq '^done type 555 = 1$' client.log || fail "done was not read"
+grep -Eq '^label type 554 = 99$' client.log || fail "label was not read"
+grep -Eq '^eval -1 0$' client.log || fail "the typed statement did not run"
+grep -Eq '^scale type 552 = 3$' client.log || fail "the typed statement did not change scale"
+[ "$(grep -Ec 'total +720\.' program.log)" = 3 ] || fail "the set values did not reach every process"
+[ "$(grep -Ec 'total +1080\.' program.log)" = 3 ] || fail "the typed statement did not reach every process"
+echo "chain_run $mode: ok"

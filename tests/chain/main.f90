@@ -1,0 +1,20 @@
+program chain
+  implicit none
+  integer, parameter :: n = 8
+  real :: a(n)
+  real :: scale
+  double precision :: big
+  logical :: done
+  character(len=5) :: label
+  integer :: i
+!hpf$ distribute a(block)
+  scale = 1.0
+  big = 2.5d0
+  done = .true.
+  label = 'chain'
+  do i = 1, n
+    a(i) = i
+  end do
+  call total(a, n, scale)
+  call total(a, n, scale)
+end program chain

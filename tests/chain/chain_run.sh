@@ -5,8 +5,9 @@
 #   later: kettrin LIST, then steerpass LIST.prj (the newer call set)
 # Then pghpf links instrumented_*.hpf, ptserver serves LIST.prj, the program
 # runs on 3 processes and the client stops it at a breakpoint in the main
-# program, gets and sets the distributed array and the scalar, resumes to a
-# second breakpoint and runs a typed statement there.
+# program, lists its variables, gets and sets the distributed array and the
+# scalar, calls a visualisation routine, resumes to a second breakpoint, runs
+# a typed statement there and steps into the subroutine.
 set -uo pipefail
 mode=$1 bin=$2 src=$3
 read -r -a mpirun <<<"$4"

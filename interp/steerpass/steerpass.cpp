@@ -35,7 +35,7 @@ void insertStartup(SgStatement *first, const char *project) {
       if (!isSgExecutableStatement(t) || t->variant() == USE_STMT || t->variant() == INCLUDE_STMT)
         continue;
       SgCallStmt *call = new SgCallStmt(*new SgVariableSymb(kStartCall, *s));
-      call->addArg(*makeLiteral(project, s));
+      call->addArg(*makeNulLiteral(project, s));
       t->insertStmtBefore(*call, *t->controlParent());
       break;
     }

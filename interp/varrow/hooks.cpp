@@ -69,8 +69,8 @@ void InsertFCallNode(SgStatement *s, int wfunction, int how) {
   SgStatement *unit = find_outermost_scope(s);
   SgCallStmt *call = new SgCallStmt(*callee);
   call->addArg(*new SgValueExp(line));
-  call->addArg(*makeLiteral(unit && unit->symbol() ? unit->symbol()->identifier() : "", unit));
-  call->addArg(*makeLiteral(parcurFileName ? parcurFileName : "", unit));
+  call->addArg(*makeNulLiteral(unit && unit->symbol() ? unit->symbol()->identifier() : "", unit));
+  call->addArg(*makeNulLiteral(parcurFileName ? parcurFileName : "", unit));
   SgStatement *cp = s->controlParent();
   if (how == 0)
     s->insertStmtBefore(*call, *cp);
@@ -94,7 +94,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   hpf_server_symb = new SgVariableSymb("hpf_server", *header);
   jmp_symb = new SgVariableSymb("setjmp", *header);
 
-  SgExpression *U = makeLiteral(uname ? uname : "", header);
+  SgExpression *U = makeNulLiteral(uname ? uname : "", header);
   int k = 0;
   SgStatement *cpE = E->controlParent();
   SgStatement *firstCall = nullptr;
@@ -131,7 +131,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       else
         ids = cell;
       call->addArg(*new SgVarRefExp(*S));
-      call->addArg(*makeLiteral(name, header));
+      call->addArg(*makeNulLiteral(name, header));
       call->addArg(*new SgValueExp(ndims));
       call->addArg(*U);
       call->addArg(*new SgValueExp(attr));

@@ -13,10 +13,19 @@ bool isUnitHeader(SgStatement *s) {
 
 // The symbol only carries the text; it is never declared. A reference prints
 // its name verbatim, whether the file or one statement is unparsed.
-SgExpression *makeLiteral(const char *text, SgStatement *scope) {
-  std::string lit = std::string("\"") + text + "\\0\"";
+namespace {
+SgExpression *literalRef(const std::string &lit, SgStatement *scope) {
   SgVariableSymb *s = scope ? new SgVariableSymb(lit.c_str(), scope) : new SgVariableSymb(lit.c_str());
   return new SgVarRefExp(*s);
+}
+}  // namespace
+
+SgExpression *makeLiteral(const char *text, SgStatement *scope) {
+  return literalRef(std::string("\"") + text + "\\0\"", scope);
+}
+
+SgExpression *makeNulLiteral(const char *text, SgStatement *scope) {
+  return literalRef(std::string("\"") + text + "\"//char(0)", scope);
 }
 
 SgStatement *find_outermost_scope(SgStatement *s) {

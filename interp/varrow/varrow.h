@@ -28,6 +28,10 @@ extern int nextf;
 bool isUnitHeader(SgStatement *s);
 // The string argument form: "text\0" carried by a variable symbol of scope.
 SgExpression *makeLiteral(const char *text, SgStatement *scope);
+// The same text as "text"//char(0): it ends in a NUL whatever the compiler
+// makes of a backslash (pghpf reads "\0" as two characters). The hook pass
+// and its program use it, so the run time gets NUL-terminated names.
+SgExpression *makeNulLiteral(const char *text, SgStatement *scope);
 
 SgStatement *find_outermost_scope(SgStatement *s);
 int isInLoop(SgStatement *s);

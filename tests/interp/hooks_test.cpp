@@ -52,19 +52,19 @@ TEST(HookPass, UnitReadsRegistrationsThenHookedStatements) {
 
   // Registrations in declaration order; complex z skipped without a gap in
   // the ids; the distributed array has flag 1 and its bounds.
-  size_t rn = text.find("callregister_var(551,ind_0,n,\"n\\0\",0,\"solve\\0\",0,0)");
-  size_t ra = text.find("callregister_var(552,ind_1,a,\"a\\0\",2,\"solve\\0\",131074,1,lbound(a),ubound(a))");
-  size_t rm = text.find("callregister_var(551,ind_2,m,\"m\\0\",0,\"solve\\0\",0,0)");
+  size_t rn = text.find("callregister_var(551,ind_0,n,\"n\"//char(0),0,\"solve\"//char(0),0,0)");
+  size_t ra = text.find("callregister_var(552,ind_1,a,\"a\"//char(0),2,\"solve\"//char(0),131074,1,lbound(a),ubound(a))");
+  size_t rm = text.find("callregister_var(551,ind_2,m,\"m\"//char(0),0,\"solve\"//char(0),0,0)");
   ASSERT_NE(rn, std::string::npos) << text;
   ASSERT_NE(ra, std::string::npos) << text;
   ASSERT_NE(rm, std::string::npos) << text;
   EXPECT_LT(rn, ra);
   EXPECT_LT(ra, rm);
-  EXPECT_EQ(text.find("z\\0"), std::string::npos);
+  EXPECT_EQ(text.find("\"z\""), std::string::npos);
 
   // setjmp, hpf_server, then the statement.
   size_t j12 = text.find("callsetjmp(12)");
-  size_t h12 = text.find("callhpf_server(12,\"solve\\0\",\"laplace.f\\0\")");
+  size_t h12 = text.find("callhpf_server(12,\"solve\"//char(0),\"laplace.f\"//char(0))");
   size_t s12 = text.find("x=1");
   ASSERT_NE(j12, std::string::npos) << text;
   ASSERT_NE(h12, std::string::npos) << text;
@@ -127,8 +127,8 @@ TEST(HookPass, SecondUnitStartsItsIdsAgain) {
   append(other, assignStmt(k, 3, 62));
   transform_registrationA(u.sub);
   std::string text = flat(fileText());
-  EXPECT_NE(text.find("callregister_var(551,ind_0,k,\"k\\0\",0,\"other\\0\",0,0)"), std::string::npos) << text;
-  EXPECT_NE(text.find("callhpf_server(62,\"other\\0\","), std::string::npos);
+  EXPECT_NE(text.find("callregister_var(551,ind_0,k,\"k\"//char(0),0,\"other\"//char(0),0,0)"), std::string::npos) << text;
+  EXPECT_NE(text.find("callhpf_server(62,\"other\"//char(0),"), std::string::npos);
 }
 
 // What the compiled program needs of the registrations: the id variables
@@ -150,10 +150,10 @@ TEST(HookPass, RegistrationsCompileAsTheyStand) {
   size_t first = text.find("callregister_var(");
   ASSERT_NE(decl, std::string::npos) << text;
   EXPECT_LT(decl, first);
-  EXPECT_NE(text.find(",b,\"b\\0\",1,\"solve\\0\",0,0,lbound(b),ubound(b))"), std::string::npos) << text;
+  EXPECT_NE(text.find(",b,\"b\"//char(0),1,\"solve\"//char(0),0,0,lbound(b),ubound(b))"), std::string::npos) << text;
   EXPECT_NE(text.find("allocatable::LOCAL_a\nreal::LOCAL_a(:,:)"), std::string::npos) << text;
   size_t alloc = text.find("ALLOCATE(LOCAL_a(size(a,1),size(a,2)))");
-  size_t local = text.find(",LOCAL_a,\"LOCAL_a\\0\",2,\"solve\\0\",0,0,lbound(a),ubound(a))");
+  size_t local = text.find(",LOCAL_a,\"LOCAL_a\"//char(0),2,\"solve\"//char(0),0,0,lbound(a),ubound(a))");
   ASSERT_NE(alloc, std::string::npos) << text;
   ASSERT_NE(local, std::string::npos) << text;
   EXPECT_LT(alloc, local);

@@ -5,8 +5,9 @@
 #   later: kettrin LIST, then steerpass LIST.prj (the newer call set)
 # Then pghpf links instrumented_*.hpf, ptserver serves LIST.prj, the program
 # runs on 3 processes and the client stops it at a breakpoint in the main
-# program, gets and sets the distributed array and the scalar, resumes to a
-# second breakpoint and runs a typed statement there.
+# program, lists its variables, gets and sets the distributed array and the
+# scalar, calls a visualisation routine, resumes to a second breakpoint, runs
+# a typed statement there and steps into the subroutine.
 set -uo pipefail
 mode=$1 bin=$2 src=$3
 read -r -a mpirun <<<"$4"
@@ -48,9 +49,10 @@ timeout 240 "${mpirun[@]}" -np 3 ./chainprog "$port" 127.0.0.1 "$ptport" "USERDI
 prog=$!
 pids+=($prog)
 timeout 60 "$bin/steerclient" -p "$port" -t 60 where >first.log 2>&1 || fail "no first stop"
-timeout 200 "$bin/steerclient" -p "$port" -t 120 break "$l1" break "$l2" resume where \
-  get a set a 10,20,30,40,50,60,70,80 get a set scale 2 "${named[@]}" get big get done get label resume where \
-  eval $'scale = 3\n' get scale resume >client.log 2>&1 || fail "client failed"
+timeout 200 "$bin/steerclient" -p "$port" -t 120 break "$l1" break "$l2" resume where list - \
+  get a set a 10,20,30,40,50,60,70,80 get a set scale 2 "${named[@]}" get big get done get label \
+  vis 'call java_ser_("w", a, a, a, a)' resume where \
+  eval $'scale = 3\n' get scale step where resume >client.log 2>&1 || fail "client failed"
 wait "$prog" || fail "program failed"
 
 grep -q "stopped at line 11 of chain in main" first.log || fail "no stop at the first statement"
@@ -64,6 +66,9 @@ fi
 grep -Eq '^big type 553 = 2.5$' client.log || fail "big was not read"
 grep -Eq '^done type 555 = 1$' client.log || fail "done was not read"
 grep -Eq '^label type 554 = 99$' client.log || fail "label was not read"
+grep -Eq '^variables: .*\ba\b.*\bscale\b' client.log || fail "no variable list"
+grep -q 'java_ser_ window=w' vis_calls.log || fail "no visualisation call"
+grep -q "stopped at line 7 of total in sub" client.log || fail "no step into total"
 grep -Eq '^eval -1 0$' client.log || fail "the typed statement did not run"
 grep -Eq '^scale type 552 = 3$' client.log || fail "the typed statement did not change scale"
 [ "$(grep -Ec 'total +720\.' program.log)" = 3 ] || fail "the set values did not reach every process"

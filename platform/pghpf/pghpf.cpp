@@ -224,7 +224,9 @@ int main(int argc, char **argv) {
     args.push_back("-fallow-argument-mismatch");
     // Fixed-form lines as the unparser prints them may run past column 72.
     args.push_back(extend ? "-ffixed-line-length-132" : "-ffixed-line-length-none");
-
+    // Backslash escapes in character literals, as the original compiler
+    // read them: "text\0" ends in a NUL character.
+    args.push_back("-fbackslash");
     if (shared) args.push_back("-fPIC");
     args.insert(args.end(), pass.begin(), pass.end());
     args.push_back(std::string("-I") + PGHPF_MODULE_DIR);

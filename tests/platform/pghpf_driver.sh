@@ -35,12 +35,13 @@ check one-step "$pghpf" -Mfree -o hello2 "$fix/hello.hpf"
 check one-step-run ./hello2
 contains one-step-output one-step-run.out '^nprocs 1$'
 
-# names beginning with an underscore (alone and across two files), fixed-form
-# lines as the unparser prints them
+# "ab\0" literals, names beginning with an underscore (alone and across two
+# files), fixed-form lines as the unparser prints them
 check names-alone "$pghpf" -c "$fix/shadows.f"
 check literals "$pghpf" -Mfree -c "$fix/literals.hpf"
 check two-files "$pghpf" -Mfree -o literals shadows.o literals.o
 check literals-run ./literals
+contains nul-literal literals-run.out '^len 3 last 0 first 97$'
 contains shadow-sum literals-run.out '^sum +16.0$'
 contains quote literals-run.out "^it's$"
 

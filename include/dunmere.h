@@ -23,6 +23,9 @@ int calcIndices(char *scope, char **names, int count, int *indices, char *entryN
 void *makeFuncCall(void *callList);
 [[noreturn]] void interrupt(int status);
 char *toLowerCase(char *text);
+// Why the last request was refused (compiler, translator or loader
+// messages); empty after success.
+const char *dynamicCallMessage();
 
 }  // extern "C"
 

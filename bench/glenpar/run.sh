@@ -13,6 +13,7 @@
 # and hangs (any status but 0 and 1).
 set -u
 BIN=$(cd "$1" && pwd); shift
+HERE=$(cd "$(dirname "$0")" && pwd)
 dirs=("$@")
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -56,20 +57,7 @@ for s in src*.*; do
   [ -e "$s" ] || continue
   for k in 1 2 3 4 5; do
     runs=$((runs + 1))
-    python3 - "$s" "$k" > fuzz.f90 <<'PY'
-import random, sys
-random.seed(sys.argv[1] + sys.argv[2])
-data = bytearray(open(sys.argv[1], 'rb').read())
-for _ in range(random.randint(1, 8)):
-    if not data: break
-    i = random.randrange(len(data)); op = random.randrange(4)
-    if op == 0: data[i] = random.randrange(256)
-    elif op == 1: del data[i:i + random.randint(1, 40)]
-    elif op == 2: data[i:i] = random.choice([b'(', b')', b'&\n', b'"', b"'", b'\n', b'!HPF$ ', b'end ', b'::', b'\x00'])
-    else:
-        j = random.randrange(len(data)); data[i:i], data[j:j] = data[j:j + 20], b''
-sys.stdout.buffer.write(bytes(data))
-PY
+    python3 "$HERE/../../tests/glenpar/damage.py" "$s" "$k" > fuzz.f90
     timeout 10 "$BIN/glenpar" fuzz.f90 > /dev/null 2>&1; st=$?
     if [ $st -eq 124 ]; then fhang=$((fhang + 1)); cp fuzz.f90 "/tmp/glenpar_hang_$runs.f90"
     elif [ $st -gt 1 ]; then fcrash=$((fcrash + 1)); cp fuzz.f90 "/tmp/glenpar_crash_$runs.f90"; fi

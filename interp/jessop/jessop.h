@@ -4,6 +4,8 @@
 #ifndef HPF_JESSOP_H
 #define HPF_JESSOP_H
 
+#include <string>
+
 #include "sg.h"
 
 struct Internalfunctable {
@@ -17,6 +19,15 @@ extern SgFile *curSgFile;
 // Directory of the generated files (tmpFile_N, the translator's and
 // nettlen's outputs); null means the working directory.
 extern const char *generatorDir;
+
+// Why the last generateNewFunction returned null (empty after success).
+extern std::string generatorMessage;
+
+// Typed text without its comments; "!hpf$" directive lines stay.
+std::string withoutComments(const std::string &text);
+// Typed text as the scanner gets it: no comments, strings emptied,
+// continuation lines joined, and no statement longer than the scanner takes.
+std::string scannerText(const std::string &text);
 
 void openNewProject(char *depFileName);
 // Index of the unit named name, or -1 after a message.
@@ -36,8 +47,9 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
 int createInterpretFunc(int nextModule, char **moduleNames, int interface, char *filename);
 
 // Runs argv[0] (found on PATH) in dir with standard output and error sent
-// to outPath (null: inherited). Exit status, or -1 when it did not run or
-// ended by a signal.
+// to outPath (null: inherited). Exit status; 127 when it could not be
+// started (the reason printed and written to outPath); -1 when it ended by a
+// signal.
 int runProgram(const char *dir, const char *const *argv, const char *outPath);
 
 #endif

@@ -152,7 +152,7 @@ SgStatement *insert_register_defined_vars(SgStatement *procHedr) {
         std::string line = std::string("      !hpf$ DYNAMIC :: ") + name + "\n";
         H->lexNext()->addComment(line.c_str());
       }
-      if ((attr & ATTR_ARRAY_BIT) || local) {
+      if (n > 0) {  // the server reads bounds whenever the rank is not 0
         SgSymbol *B = local ? new SgVariableSymb(mapped_name(name), *H) : S;
         for (int i = 1; i <= n; i++) {
           for (const char *fn : {"lbound", "ubound"}) {

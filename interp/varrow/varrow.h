@@ -82,6 +82,9 @@ SgStatement *whereDeclared(SgSymbol *x, SgStatement *start);
 // ------------------------------------------------------ module builder
 
 int isDecl(SgStatement *chld);
+// Text compiled free form (no line limit): the lines the unparser folded at
+// column 72 ("\n     +") joined back, so no name or literal is split.
+std::string joinFoldedLines(const std::string &text);
 // Module text for the first unit of file; the caller frees it with free().
 char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **moduleNames);
 

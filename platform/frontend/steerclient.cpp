@@ -288,7 +288,15 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       c.request(STEER_EVAL, text);
       int kind = c.get_int();
       int status = c.get_int();
+      std::string why = c.get_text();
       printf("eval %d %d\n", kind, status);
+      // The reason of a refusal, each line marked.
+      for (size_t p = 0; p < why.size();) {
+        size_t eol = why.find('\n', p);
+        if (eol == std::string::npos) eol = why.size();
+        printf("eval: %s\n", why.substr(p, eol - p).c_str());
+        p = eol + 1;
+      }
     } else if (cmd == "break") {
       int line = atoi(arg().c_str());
       c.request(STEER_BREAK, line);

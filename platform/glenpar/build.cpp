@@ -44,6 +44,7 @@ struct Scope {
   std::map<std::string, SgSymbol *> constructs;
   std::map<std::string, SgSymbol *> fields;  // component names
   std::map<std::string, SgSymbol *> groups;  // COMMON blocks, NAMELIST groups
+  std::map<std::string, SgSymbol *> operators;  // defined operators used
   bool isType = false;                        // the components of a TYPE
   bool execSeen = false;                      // past the specification part
 };
@@ -202,6 +203,11 @@ class Builder {
   int topCode() const { return open.back().code; }
 
   // ---- expressions
+  // "lo:hi", ":hi", ":"; "lo:" is a range node, which prints its colon
+  // without an upper bound.
+  static SgExpression *section(SgExpression *lo, SgExpression *hi) {
+    return new SgExpression(lo && !hi ? RANGE_EXPR : DDOT_EXPR, lo, hi, nullptr);
+  }
   SgExpression *bin(int code, SgExpression *a, SgExpression *b) { return new SgExpression(code, a, b, nullptr); }
   SgExpression *list(const std::vector<SgExpression *> &items) {
     llnd *next = nullptr;
@@ -209,7 +215,24 @@ class Builder {
       next = newExpr(EXPR_LIST, static_cast<data_type *>(nullptr), (*it)->thellnd, next);
     return next ? LlndMapping(next) : nullptr;
   }
-  SgExpression *expr() { return eqvExpr(); }
+  SgExpression *expr() {
+    // Defined binary operators bind loosest.
+    SgExpression *a = eqvExpr();
+    while (peek().kind == T_DOTOP && !intrinsicDotOp(peek().text)) {
+      std::string op = tk[pos++].text;
+      SgSymbol *&s = needScope()->operators[op];
+      if (!s) s = new SgSymbol(FUNCTION_SYMB, keep(op), scope()->header);
+      a = new SgExpression(DEF_BINARY_OP_EXPR, a, eqvExpr(), s);
+    }
+    return a;
+  }
+  static bool intrinsicDotOp(const std::string &t) {
+    static const char *const ops[] = {".eq.", ".ne.", ".lt.", ".le.", ".gt.", ".ge.", ".and.", ".or.",
+                                      ".not.", ".eqv.", ".neqv.", ".true.", ".false."};
+    for (const char *o : ops)
+      if (t == o) return true;
+    return false;
+  }
   SgExpression *eqvExpr() {
     SgExpression *a = orExpr();
     for (;;) {
@@ -405,7 +428,7 @@ class Builder {
     if (!acceptOp(":")) return lo;
     SgExpression *hi = nullptr;
     if (!isOp(",") && !isOp(")") && !isOp(":")) hi = expr();
-    SgExpression *r = new SgExpression(DDOT_EXPR, lo, hi, nullptr);
+    SgExpression *r = section(lo, hi);
     if (acceptOp(":")) r = new SgExpression(DDOT_EXPR, r, expr(), nullptr);
     return r;
   }
@@ -852,7 +875,7 @@ std::vector<SgExpression *> Builder::boundItems() {
       hi = new SgExpression(STAR_EXPR);
     else if (!isOp(",") && !isOp(")"))
       hi = expr();
-    v.push_back(new SgExpression(DDOT_EXPR, lo, hi, nullptr));
+    v.push_back(section(lo, hi));
   } while (acceptOp(","));
   return v;
 }
@@ -1373,6 +1396,10 @@ void Builder::executable(bool inLogicalIf) {
       add(s);
       push(s, DO_WHILE_STMT);
       open.back().name = constructName;
+      if (endLabel) {
+        s->thebif->entry.Template.lbl_ptr = endLabel->thelabel;
+        open.back().endLabel = endLabel->thelabel;
+      }
       return;
     }
     std::string v = expectName();
@@ -1650,7 +1677,7 @@ void Builder::body() {
       return;
     }
     if (specStatement(w)) return;
-    if (w == "else" || w == "elseif") {
+    if ((w == "else" && !isName("where", 1)) || w == "elseif") {
       pos++;
       bool elseIf = w == "elseif" || acceptName("if");
       if (topCode() != IF_THEN_ELSE_STMT) fail("ELSE outside an IF block");
@@ -1673,8 +1700,9 @@ void Builder::body() {
       expectEnd();
       return;
     }
-    if (w == "elsewhere") {
-      pos++;
+    if (w == "elsewhere" || (w == "else" && isName("where", 1))) {
+      pos += w == "else" ? 2 : 1;
+      if (isOp("(")) fail("ELSEWHERE with a mask has no printed form");
       expectEnd();
       if (topCode() != WHERE_BLOCK_STMT || open.back().list == 2) fail("ELSEWHERE outside a WHERE block");
       open.back().list = 2;
@@ -2050,7 +2078,7 @@ void Builder::caseStatement(const std::string &w) {
       SgExpression *lo = isOp(":") ? nullptr : expr();
       if (acceptOp(":")) {
         SgExpression *hi = (isOp(",") || isOp(")")) ? nullptr : expr();
-        items.push_back(new SgExpression(DDOT_EXPR, lo, hi, nullptr));
+        items.push_back(section(lo, hi));
       } else {
         items.push_back(lo);
       }

@@ -12,7 +12,8 @@
 //   PAUSE               -> int 0 once every process has stopped at the same
 //                          hook (sent while the program runs; at a stop at once)
 //   EVAL text statements-> int kind, int status (-1: ran, with the routine's
-//                          status; -2: the build failed, with its status)
+//                          status; -2: refused, with the compiler's status
+//                          or -1), text reason (empty when it ran)
 // A connection that is not taken (another user's, or one client too many)
 // receives CLIENT_REFUSED as its first integer and is closed.
 #ifndef STEER_PROTOCOL_H

@@ -28,6 +28,7 @@
 // Programs built without the typed-statement path leave it unresolved;
 // programs with it link dunmere and ask for callFuncDynamic.
 extern "C" int callFuncDynamic(char *statements, char *routine, int *result) __attribute__((weak));
+extern "C" const char *dynamicCallMessage() __attribute__((weak));
 
 namespace {
 
@@ -274,15 +275,20 @@ int serve(int line, const char *routine, const char *file, int fd) {
     return 0;
   case STEER_EVAL: {
     int result[2] = {-2, -1};
+    const char *why = "typed statements are not built into this program";
     if (callFuncDynamic) {
       char scope[SERVER_NAME_SIZE];
       snprintf(scope, sizeof scope, "%s", routine);
       callFuncDynamic(receivedHPFList, scope, result);
+      why = result[0] == -1 || !dynamicCallMessage ? "" : dynamicCallMessage();
     } else {
-      fprintf(stdout, "server: typed statements are not built into this program\n");
+      fprintf(stdout, "server: %s\n", why);
     }
+    // The build took its own time: the reply gets a deadline of its own.
+    if (me_zero()) wire_set_deadline(REQUEST_MS);
     reply_int(fd, result[0]);
     reply_int(fd, result[1]);
+    if (me_zero() && alive(fd) && send_String(fd, why) != 0) drop_client(fd, "reply failed");
     return 0;
   }
   case STEER_STEP:

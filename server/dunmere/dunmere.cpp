@@ -4,6 +4,7 @@
 #include "dunmere.h"
 
 #include <dlfcn.h>
+#include <ftw.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -27,7 +28,27 @@ namespace {
 
 constexpr int USED_VARS = 160;
 constexpr int WORK_DIR_SIZE = 256;
+// Longest reason kept for the front end.
+constexpr size_t MESSAGE_MAX = 4000;
 char workDir[WORK_DIR_SIZE];
+std::string lastMessage;
+
+int remove_entry(const char *path, const struct stat *, int, struct FTW *) {
+  remove(path);
+  return 0;
+}
+
+// Processor 0 made the directory: it removes it with the run.
+void remove_work_dir() {
+  if (workDir[0]) nftw(workDir, remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+// True on every process when flag is set on any.
+bool any_process(bool flag) {
+  int32_t v = flag ? 1 : 0;
+  hpfrt_allreduce_int(&v, 1, HPFRT_IOR);
+  return v != 0;
+}
 
 FILE *log_out() { return fpout ? fpout : stdout; }
 
@@ -51,6 +72,7 @@ int ensure_work_dir(bool me0) {
   distribute_bytes(name, WORK_DIR_SIZE);
   name[WORK_DIR_SIZE - 1] = '\0';
   memcpy(workDir, name, sizeof workDir);
+  if (me0) atexit(remove_work_dir);
   generatorDir = workDir;
   return 0;
 }
@@ -82,9 +104,27 @@ int run_compiler(const char *const *argv) {
   return runProgram(workDir, argv, errout.c_str());
 }
 
-int fail(int *result, int status) {
+// The compiler's (or translator's) messages of the last step.
+std::string errout_text() {
+  std::string text;
+  if (FILE *f = fopen(in_dir("errout").c_str(), "r")) {
+    char buf[1024];
+    size_t n;
+    while (text.size() < MESSAGE_MAX && (n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+    fclose(f);
+  }
+  if (text.size() > MESSAGE_MAX) text.resize(MESSAGE_MAX);
+  return text;
+}
+
+// A refused request: {-2, status}, the reason kept for the front end and
+// printed with the request.
+int fail(int *result, int status, const std::string &why) {
   result[0] = -2;
   result[1] = status;
+  lastMessage = why.size() > MESSAGE_MAX ? why.substr(0, MESSAGE_MAX) : why;
+  if (pghpf_myprocnum_() == 0) fprintf(log_out(), "typed statements refused (%d): %s\n", status, lastMessage.c_str());
+  fflush(log_out());
   return status;
 }
 
@@ -105,6 +145,8 @@ void *find_entry(void *lib, const char *entry, const char *module, const char *r
 } // namespace
 
 const char *dynamicWorkDir() { return workDir[0] ? workDir : nullptr; }
+
+const char *dynamicCallMessage() { return lastMessage.c_str(); }
 
 char *toLowerCase(char *text) {
   for (char *p = text; *p; p++)
@@ -185,9 +227,11 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   int me = pghpf_myprocnum_();
   bool me0 = me == 0;
   int status = 0;
-  if (ensure_work_dir(me0) != 0) return fail(result, -1);
-  // Every process holds the same tables and settings, so all agree.
-  if (ensure_program_tree(routine) != 0) return fail(result, -1);
+  lastMessage.clear();
+  if (ensure_work_dir(me0) != 0) return fail(result, -1, "no directory for generated files");
+  // Every process holds the same tables and settings; all still agree.
+  if (any_process(ensure_program_tree(routine) != 0))
+    return fail(result, -1, std::string("no parse tree holds the routine ") + routine);
 
   char newName[128] = "";
   char *usedVars[USED_VARS];
@@ -195,31 +239,14 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   char *text = generateNewFunction(statements, routine, newName, usedVars, &nUsed, nextModule, &nDecls, me);
   fprintf(log_out(), "I got the string : %s nusedvars:%d\n", statements, nUsed);
   fprintf(log_out(), "its function is : %s\n", text ? text : "");
-
-  if (me0) {
-    if (!text) {
-      status = -1;
-    } else {
-      std::string src = in_dir("foos.f");
-      FILE *f = fopen(src.c_str(), "w");
-      bool ok = f && fputs(text, f) >= 0;
-      if (f) ok = fclose(f) == 0 && ok;
-      if (!ok) {
-        fprintf(log_out(), "cannot write %s\n", src.c_str());
-        status = -1;
-      } else {
-        const char *argv[] = {"pghpf", "-Mfree", "-c", "foos.f", nullptr};
-        status = run_compiler(argv);
-      }
-    }
+  std::string why = text ? "" : generatorMessage;
+  if (any_process(!text)) {
+    free(text);
+    return fail(result, -1, why.empty() ? "the statements could not be generated on every processor" : why);
   }
-  free(text);
-  distribute_oneitem_(&status);
-  if (status != 0) return fail(result, status);
-
   if (nextModule < 0 || nextModule >= MODULE_NAMES) {
-    fprintf(log_out(), "no room for module %d\n", nextModule);
-    return fail(result, -1);
+    free(text);
+    return fail(result, -1, "no room for another module");
   }
   char moduleName[64];
   snprintf(moduleName, sizeof moduleName, "newmodule_%d", nextModule);
@@ -227,36 +254,59 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   char libName[64];
   snprintf(libName, sizeof libName, "libfoos_%d.so", nextModule);
 
+  // Processor 0 writes the routine, has it rewritten as a module and builds
+  // the library: one compile, whose messages tell what was refused.
   if (me0) {
     std::string src = in_dir("foos.f");
-    status = createInterpretFunc(nextModule, moduleNames, nDecls, const_cast<char *>(src.c_str()));
-    fprintf(log_out(), "I execute this: pghpf -Mfree -G foos.f -o %s retval = %d\n", libName, status);
+    FILE *f = fopen(src.c_str(), "w");
+    bool ok = f && fputs(text, f) >= 0;
+    if (f) ok = fclose(f) == 0 && ok;
+    if (!ok) {
+      why = "cannot write " + src;
+      status = -1;
+    } else {
+      status = createInterpretFunc(nextModule, moduleNames, nDecls, &src[0]);
+      if (status != 0) why = errout_text();
+    }
     if (status == 0) {
       const char *argv[] = {"pghpf", "-Mfree", "-G", "foos.f", "-o", libName, nullptr};
       status = run_compiler(argv);
+      fprintf(log_out(), "I execute this: pghpf -Mfree -G foos.f -o %s retval = %d\n", libName, status);
+      if (status != 0) why = errout_text();
     }
   }
+  free(text);
   distribute_oneitem_(&status);
-  if (status != 0) return fail(result, status);
+  if (status != 0) return fail(result, status, why);
 
+  // Every name the library needs is resolved now: a routine that exists
+  // nowhere is refused here, not when it is called.
   std::string entry = std::string(moduleName) + "_" + newName + "_";
   std::string libPath = in_dir(libName);
-  void *lib = dlopen(libPath.c_str(), RTLD_LAZY | RTLD_GLOBAL);
-  if (!lib) {
-    printf("%s\n", dlerror());
-    return fail(result, -1);
-  }
   toLowerCase(&entry[0]);
-  fptr = reinterpret_cast<void (*)()>(find_entry(lib, entry.c_str(), moduleName, newName));
-  if (!fptr) {
+  void *lib = dlopen(libPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
+  if (!lib) {
     const char *e = dlerror();
-    printf("%s\n", e ? e : entry.c_str());
-    return fail(result, -1);
+    why = e ? e : "cannot load " + libPath;
+  } else if (!(fptr = reinterpret_cast<void (*)()>(find_entry(lib, entry.c_str(), moduleName, newName)))) {
+    why = "no routine " + entry + " in " + libPath;
+  }
+  if (any_process(!lib || !fptr)) {
+    if (lib) dlclose(lib);
+    fptr = nullptr;
+    return fail(result, -1, why.empty() ? "the library could not be loaded on every processor" : why);
   }
   if (me0) printf("After I opened shared object and found variable \n");
 
   CallList list{};
   list.n = calcIndices(routine, usedVars, nUsed, list.indices, &entry[0]);
+  if (list.n > CALL_ARGS_MAX) {
+    // Nothing would be called: refused, and the library unloaded so that
+    // the next request can build its own under the same name.
+    dlclose(lib);
+    fptr = nullptr;
+    return fail(result, -1, "the statements use more than " + std::to_string(CALL_ARGS_MAX) + " variables");
+  }
 
   sigset_t all;
   sigfillset(&all);

@@ -1,9 +1,11 @@
 // The function generator over a saved parse-tree file and a filled variable
 // table.
+#include <algorithm>
 #include <cstring>
 
 #include "interp_fixture.h"
 #include "jessop.h"
+#include "lexer.h"
 #include "server_vars.h"
 
 namespace {
@@ -84,9 +86,12 @@ TEST(Generator, UsedNamesThenFormalsBecomeParameters) {
   // First occurrences in order; np is a constant, zz unknown; the formals
   // follow.
   EXPECT_EQ(r.used, (std::vector<std::string>{"k", "q", "K", "a", "n"}));
-  EXPECT_EQ(r.ndecls, 4);
+  // IMPLICIT NONE, a type for np (untyped in its PARAMETER statement) and
+  // for q (a variable of an earlier module), then the 4 copied declarations.
+  EXPECT_EQ(r.ndecls, 7);
   std::string t = flat(r.text);
-  EXPECT_EQ(t.rfind("subroutinenewfunction_3(k,q,K,a,n)\n", 0), 0u) << r.text;
+  EXPECT_EQ(t.rfind("subroutinenewfunction_3(k,q,K,a,n)\n\nimplicitnone\ninteger::np\ninteger::q\n", 0), 0u)
+      << r.text;
   size_t decl = t.find("parameter(np=4)");
   size_t typed = t.find("k=np+q+K+k+zz\n");
   size_t end = t.find("endsubroutine");
@@ -102,11 +107,51 @@ TEST(Generator, MainProgramWithUnknownNamesHasNoParameters) {
   Result r = generate("print *, zz", "main", 0);
   ASSERT_TRUE(r.ok) << r.log;
   EXPECT_TRUE(r.used.empty());
-  EXPECT_EQ(r.ndecls, 0);
+  EXPECT_EQ(r.ndecls, 1);
   std::string t = flat(r.text);
-  EXPECT_EQ(t.rfind("subroutinenewfunction_0()\n", 0), 0u) << r.text;
+  EXPECT_EQ(t.rfind("subroutinenewfunction_0()\n\nimplicitnone\n", 0), 0u) << r.text;
   // A text without a final newline still leaves END on a line of its own.
   EXPECT_NE(r.text.find("print *, zz\n"), std::string::npos) << r.text;
+}
+
+TEST(Generator, NamedConstantsAreNeverParameters) {
+  Program p;
+  // np registered without its named-constant bit, as a translator may leave it.
+  reg("np", "newfunction_9");
+  Result r = generate("k = np\n", "solve", 4);
+  ASSERT_TRUE(r.ok) << r.log;
+  EXPECT_EQ(r.used, (std::vector<std::string>{"k", "a", "n"}));
+}
+
+TEST(Generator, CommentsAndLongStatementsAsTheCompilerSeesThem) {
+  struct {
+    const char *typed, *compiled, *scanned;
+  } cases[] = {
+      // A comment's "&" continues nothing.
+      {"t = 1 ! step &\nn = 2\n", "t = 1 \nn = 2\n", "t = 1 \nn = 2\n"},
+      // "!" in a string; a doubled quote; directive lines stay.
+      {"s = 'a!b''c' ! c\n!HPF$ INDEPENDENT\n", "s = 'a!b''c' \n!HPF$ INDEPENDENT\n", "s = '' \n!HPF$ INDEPENDENT\n"},
+      // Continued statements are joined; a name split over the lines too.
+      {"x = a + &\n   b\ny = ab&\n  &cd\n", "x = a + &\n   b\ny = ab&\n  &cd\n", "x = a +  b\ny = abcd\n"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(withoutComments(c.typed), c.compiled) << c.typed;
+    EXPECT_EQ(scannerText(c.typed), c.scanned) << c.typed;
+  }
+  // No scanned line comes near the scanner's limit; every name survives.
+  std::string longLine = "x = v0";
+  for (int i = 1; i < 300; i++) longLine += " + v" + std::to_string(i);
+  std::string s = scannerText(longLine + " ! " + std::string(1000, 'c') + "\n");
+  size_t widest = 0, start = 0;
+  for (size_t nl; (nl = s.find('\n', start)) != std::string::npos; start = nl + 1) widest = std::max(widest, nl - start);
+  EXPECT_LT(widest, static_cast<size_t>(HPF_JOIN_MAX));
+  EXPECT_NE(s.find("v299"), std::string::npos);
+  EXPECT_EQ(s.find('c'), std::string::npos);
+
+  Program p;
+  Result r = generate((longLine + " + k\n").c_str(), "solve", 5);
+  ASSERT_TRUE(r.ok) << r.log;
+  EXPECT_EQ(r.used.front(), "k");
 }
 
 TEST(Generator, UnknownRoutineIsRefused) {

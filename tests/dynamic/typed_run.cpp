@@ -3,6 +3,7 @@
 // registered variables change on every process.
 //   typed_run PROGRAM.f
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +122,10 @@ int main(int argc, char **argv) {
   check(typed("x = y * 3\n") == 0, "request using the module variable runs");
   check(x == 30, "x set from the module variable");
 
-  if (me == 0) printf("typed_run: %s\n", failures ? "FAILED" : "ok");
+  if (me == 0) {
+    for (const char *f : {"prog.f", "prog.dep", "glenpar.out"}) unlink((std::string(dir) + "/" + f).c_str());
+    rmdir(dir);
+    printf("typed_run: %s\n", failures ? "FAILED" : "ok");
+  }
   return failures ? 1 : 0;
 }

@@ -39,7 +39,7 @@ if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translat
 # The demonstration programs and the user program: translated, printed,
 # compiled by pghpf, and the printed text translates to the same tree (codes,
 # symbols, attribute bits).
-for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f"; do
+for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90"; do
   b=$(basename "$f")
   s=${b%%.*}
   # The generated module names its entry with BIND(C), which the node
@@ -99,7 +99,19 @@ entry with arguments|3|subroutine s(a)\n  a = 1\n  entry t(b)\nend subroutine\n
 unknown directive|2|program p\n!HPF$ SHUFFLE a\nend program\n
 case outside select|2|program p\n  case (1)\nend program\n
 bad format|2|program p\n10 format i4\nend program\n
+masked elsewhere|4|program p\n  real a(3)\n  where (a > 0)\n  elsewhere (a < -1)\n  end where\nend program\n
 CASES
+
+# Damaged sources: glenpar translates or refuses (status 0 or 1), never
+# crashes or hangs.
+for f in relax lang oldstyle; do
+  for k in $(seq 1 25); do
+    python3 "$SRC/damage.py" "$SRC/$f".* "$k" > damaged.f90
+    timeout 20 "$BIN/glenpar" damaged.f90 > /dev/null 2> damaged.err
+    st=$?
+    if [ $st -le 1 ]; then ok; else bad "damaged $f $k: status $st"; head -3 damaged.err; cp damaged.f90 "/tmp/glenpar_damaged_${f}_${k}.f90"; fi
+  done
+done
 
 if "$BIN/glenpar" /nonexistent/x.f 2> /dev/null; then bad "missing source accepted"; else ok; fi
 if "$BIN/glenpar" 2> /dev/null; then bad "no argument accepted"; else ok; fi

@@ -112,12 +112,20 @@ TEST(ModuleText, FirstModule) {
   EXPECT_LT(head, reg);
   EXPECT_LT(reg, assign);
   EXPECT_EQ(countOf(t, "parameter"), 1);
+  // Free form: the registration call the unparser folded is one line again;
+  // its names end in a NUL whatever the compiler makes of a backslash.
   EXPECT_EQ(t.find("\n     +"), std::string::npos);
-  EXPECT_NE(t.find("&\n     &"), std::string::npos);
+  EXPECT_NE(t.find("call register_var (552,ind_1,LOCAL_b,\"LOCAL_b\"//char(0),1,\"newfunction_0\"//char(0),0,0,lbound (b,1),ubound (b,1))\n"),
+            std::string::npos)
+      << t;
   EXPECT_EQ(t.substr(t.size() - 10), "      END\n");
 }
 
-TEST(ModuleText, ThirdModuleUsesTheSecond) {
+// Every module: IMPLICIT NONE, the named constants at module level (the
+// module variables' bounds may use them), the registration indices declared,
+// and no USE of the module before: its variables reach the routine as
+// arguments and would clash with them.
+TEST(ModuleText, EveryModuleStandsAlone) {
   Generated g("newfunction_2");
   SgFile f("foos.f");
   testing::internal::CaptureStdout();
@@ -125,11 +133,16 @@ TEST(ModuleText, ThirdModuleUsesTheSecond) {
   testing::internal::GetCapturedStdout();
   std::string t = text;
   free(text);
-  EXPECT_EQ(t.rfind("      MODULE  newmodule_2\n", 0), 0u);
-  size_t use = t.find("      USE newmodule_1\n");
-  ASSERT_NE(use, std::string::npos) << t;
-  EXPECT_LT(t.find("subroutine newfunction_2"), use);
-  EXPECT_EQ(t.find("parameter"), std::string::npos);
+  EXPECT_EQ(t.rfind("      MODULE  newmodule_2\n      implicit none\n", 0), 0u) << t;
+  EXPECT_EQ(t.find("USE"), std::string::npos) << t;
+  size_t param = t.find("parameter (np = 4)");
+  size_t index = t.find("      integer :: ind_0, ind_1\n");
+  size_t contains = t.find("CONTAINS");
+  ASSERT_NE(param, std::string::npos) << t;
+  ASSERT_NE(index, std::string::npos) << t;
+  EXPECT_LT(param, contains);
+  EXPECT_LT(index, contains);
+  EXPECT_EQ(countOf(t, "parameter"), 1);
 }
 
 std::string slurp(const std::string &path) {
@@ -167,7 +180,7 @@ TEST(Nettlen, WritesTheModuleBesideTheParseTreeFile) {
   EXPECT_EQ(run({NETTLEN_PATH, "foos.dep", "newmodule_0", "newmodule_1", "4"}, dir.path), 0);
   std::string t = slurp(src);
   EXPECT_EQ(t.rfind("      MODULE  newmodule_1\n", 0), 0u) << t;
-  EXPECT_NE(t.find("      USE newmodule_0\n"), std::string::npos);
+  EXPECT_EQ(t.find("USE newmodule"), std::string::npos);
 
   EXPECT_NE(run({NETTLEN_PATH, "foos.dep", "newmodule_0", "x4"}, dir.path), 0);
   EXPECT_NE(run({NETTLEN_PATH, "foos.dep"}, dir.path), 0);

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Time of one typed statement against one bare compile-and-link.
+
+usage: bench/typed/run.py BIN SRC [N] [MPIRUN...]
+  BIN: the build's bin directory (typedcases, glenpar, ptserver, steerclient,
+  pghpf); SRC: tests/dynamic (the program and its tables); N requests
+  (default 10); MPIRUN: the launcher and its options (default: one process).
+
+Starts the steered test program, sends N typed statements at its stop and
+times each request (a client's connection with the request, less the same
+connection without it); then compiles and links the module text of the last
+request alone with "pghpf -Mfree -G" N times.
+Prints both medians and their ratio.
+"""
+import glob
+import os
+import re
+import shutil
+import socket
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+BIN, SRC = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+N = int(sys.argv[3]) if len(sys.argv) > 3 else 10
+MPIRUN = sys.argv[4:]
+
+
+def free_port():
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+def timed(args, **kw):
+    t = time.perf_counter()
+    r = subprocess.run(args, capture_output=True, text=True, **kw)
+    return time.perf_counter() - t, r
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="typedbench.")
+    tmp = os.path.join(work, "tmp")
+    os.mkdir(tmp)
+    procs = []
+    try:
+        for f in ("typedcases.hpf", "odd.hpf"):
+            shutil.copy(os.path.join(SRC, f), work)
+        subprocess.run([os.path.join(BIN, "glenpar"), "typedcases.hpf"], cwd=work, check=True,
+                       capture_output=True)
+        env = dict(os.environ, HPF_PROGRAM_DEP=os.path.join(work, "typedcases.dep"), TMPDIR=tmp,
+                   PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
+        ptlog = os.path.join(work, "pt.log")
+        pt = subprocess.Popen([os.path.join(BIN, "ptserver"), os.path.join(SRC, "typedcases.tables")],
+                              cwd=work, stdout=open(ptlog, "w"), stderr=subprocess.STDOUT)
+        procs.append(pt)
+        ptport = None
+        for _ in range(100):
+            m = re.search(r"^ptserver: port (\d+)", open(ptlog).read(), re.M)
+            if m:
+                ptport = m.group(1)
+                break
+            time.sleep(0.1)
+        port = free_port()
+        launcher = MPIRUN + ["-np", "3"] if MPIRUN else []
+        prog = subprocess.Popen(launcher + [os.path.join(BIN, "typedcases"), str(port), "127.0.0.1", ptport,
+                                            "USERDIR=" + work],
+                                cwd=work, env=env, stdout=open(os.path.join(work, "prog.log"), "w"),
+                                stderr=subprocess.STDOUT)
+        procs.append(prog)
+        client = [os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "120"]
+        subprocess.run(client + ["where"], check=True, capture_output=True)
+
+        # The first request loads the program's parse tree; then N requests
+        # on one connection, less the same connection without them.
+        subprocess.run(client + ["eval", "n = n + 1\n"], check=True, capture_output=True)
+        base = min(timed(client + ["where"])[0] for _ in range(3))
+        typed = []
+        for k in range(N):
+            dt, r = timed(client + ["where", "eval", "n = n + 1\n"])
+            if "eval -1 0" not in r.stdout:
+                sys.exit("request %d failed: %s%s" % (k, r.stdout, r.stderr))
+            typed.append(dt - base)
+        src = glob.glob(os.path.join(tmp, "*", "foos.f"))[0]
+        bare_dir = os.path.join(work, "bare")
+        os.mkdir(bare_dir)
+        shutil.copy(src, bare_dir)
+        subprocess.run(client + ["resume"], capture_output=True)
+        prog.wait(timeout=120)
+
+        bare = []
+        for _ in range(N):
+            dt, r = timed([os.path.join(BIN, "pghpf"), "-Mfree", "-G", "foos.f", "-o", "libfoos.so"],
+                          cwd=bare_dir, env=env)
+            if r.returncode != 0:
+                sys.exit("bare compile failed: " + r.stdout + r.stderr)
+            bare.append(dt)
+        t, b = statistics.median(typed), statistics.median(bare)
+        print("typed statement (median of %d): %.3f s" % (N, t))
+        print("bare compile-and-link of its module (median of %d): %.3f s" % (N, b))
+        print("ratio: %.2f" % (t / b))
+    finally:
+        for p in procs:
+            if p.poll() is None:
+                p.kill()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+main()

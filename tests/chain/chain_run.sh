@@ -33,6 +33,8 @@ else
   grep -qi '__DISTR_a__' instrumented_main.hpf || fail "no shadow of a"
 fi
 grep -qi 'implicit none' instrumented_main.hpf || fail "IMPLICIT NONE was lost"
+[ -z "$(sed -n '/^ *forall/,/^ *end *forall/p' instrumented_main.hpf | grep -i 'call ')" ] ||
+  fail "a call inside the FORALL construct"
 cat instrumented_main.hpf instrumented_sub.hpf >sources.log
 pghpf -o chainprog instrumented_*.hpf "${link[@]}" >pghpf.log 2>&1 || fail "pghpf failed"
 

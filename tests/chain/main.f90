@@ -15,6 +15,9 @@ program chain
   do i = 1, n
     a(i) = i
   end do
+  forall (i = 1:n)
+    a(i) = a(i) * 1.0
+  end forall
   call total(a, n, scale)
   call total(a, n, scale)
 end program chain

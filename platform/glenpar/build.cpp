@@ -215,7 +215,23 @@ class Builder {
       next = newExpr(EXPR_LIST, static_cast<data_type *>(nullptr), (*it)->thellnd, next);
     return next ? LlndMapping(next) : nullptr;
   }
+  // Nesting of expressions (parentheses, arguments, unary operators) is
+  // bounded so that no source can exhaust the stack.
+  int depth = 0;
+  struct Nest {
+    Builder &b;
+    explicit Nest(Builder &bb) : b(bb) {
+      if (++b.depth > 600) {
+        b.depth = 0;
+        b.fail("expression nested too deeply");
+      }
+    }
+    ~Nest() {
+      if (b.depth > 0) b.depth--;
+    }
+  };
   SgExpression *expr() {
+    Nest n(*this);
     // Defined binary operators bind loosest.
     SgExpression *a = eqvExpr();
     while (peek().kind == T_DOTOP && !intrinsicDotOp(peek().text)) {
@@ -264,6 +280,7 @@ class Builder {
     return a;
   }
   SgExpression *notExpr() {
+    Nest n(*this);
     if (isDot(".not.")) {
       pos++;
       return new SgExpression(NOT_OP_EXPR, notExpr(), nullptr, nullptr);
@@ -323,6 +340,7 @@ class Builder {
     }
   }
   SgExpression *powExpr() {
+    Nest n(*this);
     SgExpression *a = primary();
     if (acceptOp("**")) {
       SgExpression *b = acceptOp("-") ? new SgExpression(UMINUS_OP_EXPR, powExpr(), nullptr, nullptr) : powExpr();

@@ -113,6 +113,11 @@ for f in relax lang oldstyle; do
   done
 done
 
+# Deep nesting is refused, not a stack overflow.
+python3 -c "print('program p\n x = ' + '(' * 100000 + '1' + ')' * 100000 + '\nend program')" > deep.f90
+msg=$("$BIN/glenpar" deep.f90 2>&1 > /dev/null)
+if [ $? -eq 1 ] && [[ "$msg" == *"line 2: expression nested too deeply"* ]]; then ok; else bad "deep nesting: $msg"; fi
+
 if "$BIN/glenpar" /nonexistent/x.f 2> /dev/null; then bad "missing source accepted"; else ok; fi
 if "$BIN/glenpar" 2> /dev/null; then bad "no argument accepted"; else ok; fi
 

@@ -61,9 +61,10 @@ SgExpression *SgSubscriptExp::step() {
 }
 
 // The items go where the readers look for them: items 0 and 1 in a range in
-// operand 1, item 2 in operand 2.
+// operand 1, item 2 in operand 2. A stride without bounds keeps an empty
+// range, so that it prints "::step", not ":step".
 SgTripletExp::SgTripletExp(SgExpression *item0, SgExpression *item1, SgExpression *item2) : SgExpression(DDOT_EXPR) {
-  if (item0 || item1) thellnd->entry.Template.ll_ptr1 = mkExpr(RANGE_EXPR, nullptr, nullptr, sgRec(item0), sgRec(item1));
+  if (item0 || item1 || item2) thellnd->entry.Template.ll_ptr1 = mkExpr(RANGE_EXPR, nullptr, nullptr, sgRec(item0), sgRec(item1));
   thellnd->entry.Template.ll_ptr2 = sgRec(item2);
 }
 

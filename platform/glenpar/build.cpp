@@ -441,7 +441,9 @@ class Builder {
       return new SgExpression(KEYWORD_ARG_EXPR, expr(), new SgKeywordValExp(keep(k)), nullptr);
     }
     SgExpression *lo = nullptr;
-    if (!isOp(":")) lo = expr();
+    if (!isOp(":") && !isOp("::")) lo = expr();
+    // "::" is one token: "lo::step" or "::step"
+    if (acceptOp("::")) return new SgExpression(DDOT_EXPR, section(lo, nullptr), expr(), nullptr);
     if (!acceptOp(":")) return lo;
     SgExpression *hi = nullptr;
     if (!isOp(",") && !isOp(")") && !isOp(":")) hi = expr();

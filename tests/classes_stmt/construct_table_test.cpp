@@ -312,28 +312,84 @@ std::string writeFile(TempDir &dir, const char *name, const std::string &text) {
   return path;
 }
 
+// Builds a unit with `build`, prints it to dir/out.f; the printed text.
+std::string printFortranUnit(TempDir &dir, const std::function<void(Ctx &)> &build) {
+  UnitFile u;
+  Ctx c{u.fi, BfndMapping(u.fi->global_bfnd), u.unit, u.first};
+  build(c);
+  EXPECT_EQ(treeInvariantErrors(u.fi), "");
+  std::string out = dir.file("out.f");
+  FILE *f = fopen(out.c_str(), "w");
+  if (!f) return "";
+  SgFile *file = new SgFile("unit.f");
+  EXPECT_EQ(file->unparse(f), 0);
+  fclose(f);
+  return read_file(out);
+}
+
 TEST(ConstructTable, FortranConstructsPrintAndCompile) {
   for (const Row &r : kFortran) {
     SCOPED_TRACE(r.name);
-    UnitFile u;
-    Ctx c{u.fi, BfndMapping(u.fi->global_bfnd), u.unit, u.first};
-    r.build(c);
-    EXPECT_EQ(treeInvariantErrors(u.fi), "");
     TempDir dir;
-    std::string out = dir.file("out.f");
-    FILE *f = fopen(out.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    SgFile *file = new SgFile("unit.f");
-    EXPECT_EQ(file->unparse(f), 0);
-    fclose(f);
-    std::string text = read_file(out);
+    std::string text = printFortranUnit(dir, r.build);
     if (r.expect) {
       EXPECT_NE(text.find(r.expect), std::string::npos) << text;
     }
-    std::string err = compile({"gfortran", "-fsyntax-only", "-ffixed-form", out}, text);
+    std::string err = compile({"gfortran", "-fsyntax-only", "-ffixed-form", dir.file("out.f")}, text);
     if (err == "compiler not available") GTEST_SKIP() << err;
     EXPECT_EQ(err, "");
   }
+}
+
+// Array sections, each in the shapes the classes and the translator build:
+// every bound, colon and stride prints as built.
+struct SectionRow {
+  const char *name;
+  std::function<SgExpression *()> build;
+  const char *text;
+};
+
+SgExpression *node(int code, SgExpression *l, SgExpression *r) { return new SgExpression(code, l, r, nullptr); }
+
+const SectionRow kSections[] = {
+    {"lower bound only, pair", [] { return node(DDOT_EXPR, num(2), nullptr); }, "a(2:)"},
+    {"lower bound only, triplet", [] { return new SgTripletExp(num(2), nullptr, nullptr); }, "a(2:)"},
+    {"lower bound only, range", [] { return node(RANGE_EXPR, num(2), nullptr); }, "a(2:)"},
+    {"upper bound only, pair", [] { return node(DDOT_EXPR, nullptr, num(3)); }, "a(:3)"},
+    {"upper bound only, triplet", [] { return new SgTripletExp(nullptr, num(3), nullptr); }, "a(:3)"},
+    {"whole, pair", [] { return node(DDOT_EXPR, nullptr, nullptr); }, "a(:)"},
+    {"whole, triplet", [] { return new SgTripletExp(nullptr, nullptr, nullptr); }, "a(:)"},
+    {"both bounds", [] { return new SgSubscriptExp(*num(2), *num(10)); }, "a(2:10)"},
+    {"bounds and stride", [] { return new SgSubscriptExp(*num(2), *num(10), *num(2)); }, "a(2:10:2)"},
+    {"bounds and stride, nested pairs", [] { return node(DDOT_EXPR, node(DDOT_EXPR, num(2), num(10)), num(2)); },
+     "a(2:10:2)"},
+    {"stride only, triplet", [] { return new SgTripletExp(nullptr, nullptr, num(2)); }, "a(::2)"},
+    {"stride only, nested pairs", [] { return node(DDOT_EXPR, node(DDOT_EXPR, nullptr, nullptr), num(2)); },
+     "a(::2)"},
+    {"lower bound and stride", [] { return new SgTripletExp(num(2), nullptr, num(2)); }, "a(2::2)"},
+    {"lower bound and stride, range", [] { return node(DDOT_EXPR, node(RANGE_EXPR, num(2), nullptr), num(2)); },
+     "a(2::2)"},
+    {"upper bound and stride", [] { return new SgTripletExp(nullptr, num(3), num(2)); }, "a(:3:2)"},
+};
+
+TEST(ConstructTable, ArraySectionsPrintAsBuiltAndCompile) {
+  TempDir dir;
+  std::string text = printFortranUnit(dir, [](Ctx &c) {
+    SgSymbol *a = realArray(c, "a", 10);
+    for (const SectionRow &r : kSections) {
+      SgExpression *ref = new SgExpression(ARRAY_REF_EXPR, list({r.build()}), nullptr, a);
+      c.add(new SgInputOutputStmt(PRINT_STMT, *new SgExpression(STAR_EXPR), *list({ref})));
+    }
+  });
+  // The print lines, in the order of the rows.
+  std::vector<std::string> printed;
+  for (size_t at = text.find("print *, "); at != std::string::npos; at = text.find("print *, ", at + 1))
+    printed.push_back(text.substr(at + 9, text.find('\n', at) - at - 9));
+  ASSERT_EQ(printed.size(), std::size(kSections)) << text;
+  for (size_t k = 0; k < printed.size(); k++) EXPECT_EQ(printed[k], kSections[k].text) << kSections[k].name;
+  std::string err = compile({"gfortran", "-fsyntax-only", "-ffixed-form", dir.file("out.f")}, text);
+  if (err == "compiler not available") GTEST_SKIP() << err;
+  EXPECT_EQ(err, "");
 }
 
 // C: each row builds a statement in a C file; it is printed alone and put

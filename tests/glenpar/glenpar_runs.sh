@@ -71,6 +71,14 @@ printf 'program p\n  do i = 1, 2\n    x = i\n  end do\n  do 10 j = 1, 2\n10 x = 
 "$BIN/treeshape" loops.dep | awk '{print $1 ($2 ~ /^L/ ? " " $2 : "")}' | tr '\n' ' ' > loops.shape
 if grep -q "^100 101 107 111 104 107 111 L10 104 $" loops.shape; then ok; else bad "loop shapes: $(cat loops.shape)"; fi
 
+# Array sections print as written, and the printed source compiles.
+sections="a(2:) a(:3) a(:) a(2:10) a(2:10:2) a(::2) a(2::2) a(:3:2)"
+{ printf 'program p\n  real a(10)\n'; for x in $sections; do printf '  print *, %s\n' "$x"; done; printf 'end program\n'; } > sect.f90
+"$BIN/glenpar" sect.f90 > /dev/null && "$BIN/unparse" sect.dep > sect.out
+got=$(sed -n 's/^ *print \*, //p' sect.out | tr '\n' ' ')
+if [ "$got" = "$sections " ]; then ok; else bad "sections printed as '$got'"; fi
+if fortran_ok sect.out; then ok; else bad "printed sections compile"; cat gf.err; fi
+
 # Output name: the source's last component up to its first ".", beside it.
 mkdir -p sub.d
 printf 'program p\n  x = 1\nend program\n' > sub.d/a.b.f

@@ -35,6 +35,12 @@ const unp_mend unp_fortran_mends[] = {
     {IOACCESS, "%SYMBID = %LL2", "%SYMBID = %SETFLAG(IMPDO)%LL2%UNSETFLAG(IMPDO)"},
     {SEQ_EXPR, "%IF (%INWRITE != %NULL),%ELSE:%ENDIF",
      "%IF (%INWRITE != %NULL),%ELSE%IF(%CHECKFLAG(IMPDO)!=%NULL),%ELSE:%ENDIF%ENDIF"},
+    // A section keeps the colon of a missing bound: "lo:" (a pair with no
+    // upper bound, not a lo:hi pair with no stride) and ":hi".
+    {DDOT_EXPR, "%ELSE%IF (%LL2 != %NULL)%IF(%CHECKFLAG(IMPDO)!=%NULL),%ELSE:%ENDIF%ENDIF",
+     "%ELSE%IF (%LL2 != %NULL)%IF(%CHECKFLAG(IMPDO)!=%NULL),%ELSE:%ENDIF"
+     "%ELSE%IF (%LL1 != %NULL)%IF (%L1CODE != %VALINT324 )%IF (%L1CODE != %VALINT325 ):%ENDIF%ENDIF%ENDIF%ENDIF"},
+    {RANGE_EXPR, "%IF(%LL1==%NULL)%IF(%LL2==%NULL):%ENDIF%ENDIF", "%IF(%LL1==%NULL):%ENDIF"},
     // A main program without a name has no PROGRAM statement.
     {PROG_HEDR_STMT, "%PUTTABprogram%IF(%SYMBID != %STRCST'_MAIN') %SYMBID%ENDIF%NL",
      "%IF(%SYMBID != %STRCST'_MAIN')%PUTTABprogram %SYMBID%NL%ENDIF"},

@@ -131,7 +131,6 @@ class Builder {
     }
     return declare(name);
   }
-  SgSymbol *var(const std::string &name) { return use(name); }
   SgSymbol *func(const std::string &name) {
     Scope *sc = needScope();
     for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
@@ -420,7 +419,7 @@ class Builder {
       items.push_back(expr());
       if (!acceptOp(",")) fail("implied DO without control");
     }
-    SgSymbol *v = var(tk[pos].text);
+    SgSymbol *v = use(tk[pos].text);
     pos += 2;
     SgExpression *lo = expr();
     expectOp(",");
@@ -492,13 +491,13 @@ class Builder {
     std::string name = expectName();
     SgExpression *e;
     if (!acceptOp("(")) {
-      e = new SgVarRefExp(var(name));
+      e = new SgVarRefExp(use(name));
     } else {
       std::vector<SgExpression *> args;
       if (!isOp(")")) args = sectionItems();
       expectOp(")");
       if (lhs || isArray(name))
-        e = new SgExpression(ARRAY_REF_EXPR, list(args), nullptr, var(name));
+        e = new SgExpression(ARRAY_REF_EXPR, list(args), nullptr, use(name));
       else
         e = new SgExpression(FUNC_CALL_EXPR, list(args), nullptr, func(name));
     }
@@ -624,7 +623,7 @@ void Builder::unitHeader(int code, int symcode, const std::string &name, SgExpre
     expectOp("(");
     std::string r = expectName();
     expectOp(")");
-    h->setExpression(0, *new SgVarRefExp(var(r)));
+    h->setExpression(0, *new SgVarRefExp(use(r)));
   }
   expectEnd();
 }
@@ -1427,7 +1426,7 @@ void Builder::executable(bool inLogicalIf) {
     SgExpression *hi = expr();
     SgExpression *step = acceptOp(",") ? expr() : nullptr;
     expectEnd();
-    SgStatement *s = make(FOR_STMT, var(v), new SgExpression(DDOT_EXPR, lo, hi, nullptr), step, nameRef());
+    SgStatement *s = make(FOR_STMT, use(v), new SgExpression(DDOT_EXPR, lo, hi, nullptr), step, nameRef());
     add(s);
     push(s, FOR_STMT);
     open.back().name = constructName;
@@ -1449,7 +1448,7 @@ void Builder::executable(bool inLogicalIf) {
       SgExpression *hi = expr();
       SgExpression *r = new SgExpression(DDOT_EXPR, lo, hi, nullptr);
       if (acceptOp(":")) r = new SgExpression(DDOT_EXPR, r, expr(), nullptr);
-      r->setSymbol(var(v));  // "v = lo:hi[:step]"
+      r->setSymbol(use(v));  // "v = lo:hi[:step]"
       ranges.push_back(r);
       if (!acceptOp(",")) break;
       if (!(peek().kind == T_NAME && isOp("=", 1))) {
@@ -1901,7 +1900,7 @@ bool Builder::specStatement(const std::string &w) {
   }
   int attr = simpleAttr(w);
   if (w == "intent" || w == "optional" || w == "public" || w == "private" || w == "pointer" || w == "target" ||
-      w == "allocatable" || (w == "save" && false)) {
+      w == "allocatable") {
     pos++;
     SgExpression *a;
     if (w == "intent") {

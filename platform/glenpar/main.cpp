@@ -1,4 +1,4 @@
-// glenpar FILE: translates a free-form Fortran 90 / HPF source into its
+// glenpar FILE: translates a Fortran 90/95 / HPF source (free or fixed form) into its
 // parse-tree file, named by the source up to its first "." followed by
 // ".dep", beside the source.
 #include <cstdio>

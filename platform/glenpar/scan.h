@@ -13,9 +13,11 @@ struct SourceStmt {
   bool directive;    // an !HPF$ line; text is what follows the sentinel
 };
 
-// Splits free-form source into statements: "!" starts a comment outside
+// Splits source into statements. Fixed form (told apart by its lines):
+// columns 1-5 label, column 6 continuation, columns 73 on ignored, "c", "C",
+// "*" or "!" in column 1 a comment. Free form: "!" starts a comment outside
 // strings, "&" at the end of a line continues it (a leading "&" on the next
-// line is dropped), ";" separates statements.
+// line is dropped). ";" separates statements in both.
 std::vector<SourceStmt> splitSource(const std::string &src);
 
 enum TokKind { T_NAME, T_INT, T_REAL, T_STRING, T_OP, T_DOTOP, T_END };

@@ -138,3 +138,15 @@ int isHpfLocal(SgStatement *s) {
   }
   return 0;
 }
+
+std::vector<SgSymbol *> declaredSymbols(SgStatement *s) {
+  std::vector<SgSymbol *> syms;
+  if (s->variant() == VAR_DECL_STMT) {
+    SgVarDeclStmt *d = isSgVarDeclStmt(s);
+    for (int i = 0; i < d->numberOfSymbols(); i++) syms.push_back(d->symbol(i));
+  } else if (s->variant() == PARAMETER_STMT) {
+    SgParameterStmt *p = isSgParameterStmt(s);
+    for (int i = 0; i < p->numberOfConstants(); i++) syms.push_back(p->constant(i));
+  }
+  return syms;
+}

@@ -4,6 +4,7 @@
 #define HPF_VARROW_H
 
 #include <string>
+#include <vector>
 
 #include "sg.h"
 #include "server_tables.h"
@@ -40,6 +41,9 @@ SgStatement *part_find_first_exec_stmt(SgStatement *interface, SgStatement *last
 int give_type_symbol(SgType *vtype);
 int symb_ndims(SgSymbol *symb);
 int isHpfLocal(SgStatement *s);
+// The symbols a VAR_DECL_STMT or PARAMETER_STMT declares, in order; none
+// for any other statement (INTERFACE blocks and the rest).
+std::vector<SgSymbol *> declaredSymbols(SgStatement *s);
 
 // ------------------------------------------------ hook and registration pass
 

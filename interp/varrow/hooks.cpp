@@ -104,7 +104,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       if (!S || (S->variant() != VARIABLE_SYMB && S->variant() != CONSTANT_SYMB)) continue;
       SgType *st = S->type();
       int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
-      if (T == TYPE_COMPLEX) continue;
+      if (!registrable(st)) continue;
       const char *name = S->identifier();
       bool local = strstr(name, "LOCAL_") != nullptr;
       int attr = S->attributes();

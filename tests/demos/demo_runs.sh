@@ -13,10 +13,12 @@ export USERDIR=$work
 run() {
   local np=$1 log=$2
   shift 2
+  rm -rf "$log.ranks"
   if [ "$np" = 1 ]; then
     HPF_STOP_AT_START=0 timeout 120 "$@" >"$log" 2>&1 || fail "$* failed"
   else
-    HPF_STOP_AT_START=0 timeout 120 "${mpirun[@]}" -np "$np" "$@" >"$log" 2>&1 || fail "$* on $np failed"
+    HPF_STOP_AT_START=0 timeout 120 "${mpirun[@]}" -np "$np" --output-filename "$PWD/$log.ranks" "$@" >"$log" 2>&1 ||
+      fail "$* on $np failed"
   fi
 }
 
@@ -24,10 +26,11 @@ run() {
 start() {
   local np=$1 log=$2
   shift 2
+  rm -rf "$log.ranks"
   if [ "$np" = 1 ]; then
     timeout 120 "$@" >"$log" 2>&1 &
   else
-    timeout 120 "${mpirun[@]}" -np "$np" "$@" >"$log" 2>&1 &
+    timeout 120 "${mpirun[@]}" -np "$np" --output-filename "$PWD/$log.ranks" "$@" >"$log" 2>&1 &
   fi
   prog=$!
   pids+=($prog)
@@ -35,8 +38,16 @@ start() {
 
 client() { timeout 60 "$bin/steerclient" -p "$port" -t 60 "$@"; }
 
-# count LOG PATTERN: number of lines matching.
-count() { grep -c -- "$2" "$1" || true; }
+# count LOG PATTERN: number of lines matching. A run on several processes is
+# counted from each process's own output: mpirun may cut one process's lines
+# with another's in the merged log.
+count() {
+  if [ -d "$1.ranks" ]; then
+    cat "$1".ranks/*/rank.*/stdout | grep -c -- "$2" || true
+  else
+    grep -c -- "$2" "$1" || true
+  fi
+}
 
 want() { grep -q -- "$2" "$1" || fail "$1 lacks: $2"; }
 
@@ -216,12 +227,39 @@ vexpo)
 typed)
   # morvash on 2 processes, steered by typed statements: they change ndelay
   # as vexpo's settings do, and the printed sums follow it.
+  export TMPDIR=$work
   cp "$here/../../demos/vexpo/vexpo.hpf" .
   "$bin/glenpar" vexpo.hpf >glenpar.log 2>&1 || fail "glenpar vexpo.hpf"
   export HPF_PROGRAM_DEP=$work/vexpo.dep PATH=$bin:$PATH
   vexpo_run eval $'ndelay = ndelay / 20000\n' get ndelay -- eval $'ndelay = ndelay - 300\n'
   [ "$(count client.log '^eval -1 0$')" = 2 ] || fail "the typed statements did not both run"
   want client.log "^ndelay type 551 = 300$"
+  # Every other program with the newer call set, on 2 processes, runs a
+  # typed statement at its first stop: program, source, tables, statement,
+  # variable and the value then read back.
+  while read -r p src tables stmt var val; do
+    cp "$here/../../demos/$src" .
+    b=$(basename "$src")
+    "$bin/glenpar" "$b" >glenpar.log 2>&1 || fail "glenpar $b"
+    export HPF_PROGRAM_DEP=$work/${b%%.*}.dep
+    start_ptserver "$bin/$tables"
+    port=$(free_port)
+    if [ "$p" = beps1k ]; then
+      HPF_PTSERVER_PORT=$ptport start 2 $p.log "$bin/$p" "$port"
+    else
+      start 2 $p.log "$bin/$p" "$port" 127.0.0.1 "$ptport"
+    fi
+    client eval "$stmt"$'\n' get "$var" resume >c_$p.log 2>&1 || fail "client of $p failed"
+    wait "$prog" || fail "$p failed"
+    want c_$p.log '^eval -1 0$'
+    want c_$p.log "^$var type [0-9]* = $val\$"
+  done <<'CASES'
+steertest steertest/steertest.hpf steertest.prj n=5 n 5
+pellick gauss/gauss3d.hpf gauss3d.prj sigma=2.5d0 sigma 2.5
+dornby gauss/new_gauss2d.hpf new_gauss2d.prj sigma=2.5d0 sigma 2.5
+saffrel gauss/gauss2d.hpf gauss2d.prj sigma=2.5d0 sigma 2.5
+beps1k pic/pic1d.f pic1d.tables j=7 j 7
+CASES
   ;;
 halvor)
   # halvor's own main program, alone and on 3 processes, stepped through its

@@ -7,18 +7,9 @@
 # 300,000-element distributed array.
 set -euo pipefail
 bin=$(cd "${1:-build/bin}" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-"$bin/ptserver" "$bin/steerfault.tables" >pt.log 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do ptport=$(sed -n 's/^ptserver: port //p' pt.log); [ -n "$ptport" ] && break; sleep 0.1; done
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+source "$(dirname "$0")/../tests/support/run_lib.sh"
+start_ptserver "$bin/steerfault.tables"
+port=$(free_port)
 : >prog.log
 mpirun --allow-run-as-root --oversubscribe -np 3 "$bin/steerfault" "$port" 127.0.0.1 "$ptport" \
   "USERDIR=$work" >prog.log 2>&1 &

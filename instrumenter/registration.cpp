@@ -226,12 +226,15 @@ int give_type_symbol(SgType *t) {
       if (!base || !c || c->variant() != INT_VAL_EXPR) return REG_TYPE_NONE;
       int kind = c->valueInteger();
       if (base->variant() == TYPE_INT) {
-        if (kind == 1 || kind == 4) return REG_TYPE_INT;
+        if (kind == 4) return REG_TYPE_INT;
+        if (kind == 1) return REG_TYPE_BYTE;
         if (kind == 2) return REG_TYPE_SHORT;
         if (kind == 8) return REG_TYPE_LONG;
       } else if (base->variant() == TYPE_FLOAT) {
         if (kind == 4) return REG_TYPE_FLOAT;
         if (kind == 8) return REG_TYPE_DOUBLE;
+      } else if (base->variant() == TYPE_BOOL) {
+        if (kind == 4) return REG_TYPE_BOOL;
       }
       return REG_TYPE_NONE;
     }

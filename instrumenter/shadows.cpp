@@ -5,6 +5,7 @@
 #include <string>
 
 #include "instrument.h"
+#include "tb_alloc.h"
 
 Dist_ser_pair pairs[MAX_PAIRS];
 int nextp = 0;
@@ -68,6 +69,13 @@ SgStatement *insert_decls(SgStatement *first) {
   return first;
 }
 
+// Whether a list of bounds has a ':' without an upper bound.
+static bool deferredShape(SgExpression *dims) {
+  for (SgExprListExp *c = isSgExprListExp(dims); c; c = c->next())
+    if (c->value() && c->value()->variant() == DDOT_EXPR && !c->value()->rhs()) return true;
+  return false;
+}
+
 SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
   printf("BEG I am declaraing temp = %s\n", nameOf(x));
   SgStatement *d = x->declaredInStmt();
@@ -80,6 +88,32 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
   SgType *t = decl->type();
   if (!item || !t) return nullptr;
   SgVarDeclStmt *nd = new SgVarDeclStmt(item->copy(), *t);
+  // The shadow keeps its array's kind (the selector printed after the type
+  // word) and the attributes that give it shape or storage.
+  llnd *te = d->thebif->entry.Template.ll_ptr2;
+  if (te && te->entry.Template.ll_ptr1)
+    nd->thebif->entry.Template.ll_ptr2->entry.Template.ll_ptr1 = copyLlNode(te->entry.Template.ll_ptr1);
+  SgExprListExp *kept = nullptr;
+  auto keep = [&kept](SgExpression *a) {
+    SgExprListExp *cell = new SgExprListExp(*a);
+    if (kept)
+      kept->append(*cell);
+    else
+      kept = cell;
+  };
+  bool storage = false, deferred = deferredShape(item->lhs());
+  for (SgExprListExp *c = isSgExprListExp(d->expr(2)); c; c = c->next()) {
+    SgExpression *a = c->value();
+    int v = a ? a->variant() : 0;
+    if (v == DIMENSION_ATTR_EXPR) deferred = deferred || deferredShape(a->lhs());
+    if (v != ALLOCATABLE_ATTR_EXPR && v != POINTER_ATTR_EXPR && v != DIMENSION_ATTR_EXPR) continue;
+    storage = storage || v != DIMENSION_ATTR_EXPR;
+    keep(&a->copy());
+  }
+  // The shadow of an assumed-shape dummy is a local: it takes its storage
+  // from the assignment that fills it.
+  if (deferred && !storage) keep(new SgExpression(ALLOCATABLE_ATTR_EXPR));
+  if (kept) nd->setExpression(2, *kept);
   std::string name = named(sd == 1 ? "__LOCAL_%s__" : "__DISTR_%s__", nameOf(x));
   SgType *xt = x->type() ? &x->type()->copy() : nullptr;
   SgVariableSymb *ns = new SgVariableSymb(name.c_str(), xt, x->scope());

@@ -6,14 +6,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-build}" && pwd)"
 export PATH="$build/bin:$PATH"
-tmp="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-cd "$tmp"
+bin=$build/bin
+source "$root/tests/support/run_lib.sh"
 cp "$root/demos/heat/heat.f90" "$root/demos/heat/relax.f90" .
 printf 'heat.f90\nrelax.f90\n' >heat.list
 
@@ -27,21 +21,12 @@ echo "2. pghpf -o heatprog instrumented_*.hpf -lbrisel -lquorlis"
 pghpf -o heatprog instrumented_*.hpf -lbrisel -lquorlis >pghpf.log 2>&1 || { cat pghpf.log; exit 1; }
 
 echo "3. ptserver heat.list.prj"
-: >pt.log
-ptserver heat.list.prj >pt.log 2>&1 &
-pids+=($!)
-ptport=
-for _ in $(seq 100); do
-  ptport=$(sed -n 's/^ptserver: port //p' pt.log || true)
-  [ -n "$ptport" ] && break
-  sleep 0.1
-done
-[ -n "$ptport" ] || { cat pt.log; exit 1; }
+start_ptserver heat.list.prj
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-echo "4. mpirun -np 3 heatprog $port 127.0.0.1 $ptport USERDIR=$tmp"
+port=$(free_port)
+echo "4. mpirun -np 3 heatprog $port 127.0.0.1 $ptport USERDIR=$work"
 timeout 180 mpirun --allow-run-as-root --oversubscribe -np 3 \
-  ./heatprog "$port" 127.0.0.1 "$ptport" "USERDIR=$tmp" >program.log 2>&1 &
+  ./heatprog "$port" 127.0.0.1 "$ptport" "USERDIR=$work" >program.log 2>&1 &
 prog=$!
 line=$(grep -n 'call relax' heat.f90 | cut -d: -f1)
 echo "5. steerclient -p $port where break $line resume get rod set rate 1.0 resume eval 'rate = 0.25' resume resume"

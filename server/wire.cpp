@@ -265,6 +265,28 @@ bool settable(int index, const char *what) {
   return true;
 }
 
+// One value in its XDR form of N bytes, sent or read whole.
+template <size_t N, class T> int send_xdr(int sock, T value, bool_t (*codec)(XDR *, T *)) {
+  char b[N];
+  XDR x;
+  xdrmem_create(&x, b, sizeof b, XDR_ENCODE);
+  codec(&x, &value);
+  xdr_destroy(&x);
+  return send_all(sock, b, sizeof b);
+}
+
+template <size_t N, class T> int recv_xdr(int sock, T *out, bool_t (*codec)(XDR *, T *)) {
+  char b[N];
+  if (recv_raw_data(sock, b, (int)N) != (int)N) return -1;
+  XDR x;
+  xdrmem_create(&x, b, sizeof b, XDR_DECODE);
+  T v = 0;
+  codec(&x, &v);
+  xdr_destroy(&x);
+  *out = v;
+  return 0;
+}
+
 } // namespace
 
 FILE *server_out() { return fpout ? fpout : stdout; }
@@ -306,47 +328,13 @@ int recv_raw_data(int sock, void *buf, int n) {
   return got;
 }
 
-int send_int(int sock, int value) {
-  char b[4];
-  XDR x;
-  xdrmem_create(&x, b, sizeof b, XDR_ENCODE);
-  xdr_int(&x, &value);
-  xdr_destroy(&x);
-  return send_all(sock, b, sizeof b);
-}
+int send_int(int sock, int value) { return send_xdr<4>(sock, value, xdr_int); }
 
-int recv_int(int sock, int *out) {
-  char b[4];
-  if (recv_raw_data(sock, b, 4) != 4) return -1;
-  XDR x;
-  xdrmem_create(&x, b, sizeof b, XDR_DECODE);
-  int v = 0;
-  xdr_int(&x, &v);
-  xdr_destroy(&x);
-  *out = v;
-  return 0;
-}
+int recv_int(int sock, int *out) { return recv_xdr<4>(sock, out, xdr_int); }
 
-int send_double(int sock, double value) {
-  char b[8];
-  XDR x;
-  xdrmem_create(&x, b, sizeof b, XDR_ENCODE);
-  xdr_double(&x, &value);
-  xdr_destroy(&x);
-  return send_all(sock, b, sizeof b);
-}
+int send_double(int sock, double value) { return send_xdr<8>(sock, value, xdr_double); }
 
-int recv_double(int sock, double *out) {
-  char b[8];
-  if (recv_raw_data(sock, b, 8) != 8) return -1;
-  XDR x;
-  xdrmem_create(&x, b, sizeof b, XDR_DECODE);
-  double v = 0;
-  xdr_double(&x, &v);
-  xdr_destroy(&x);
-  *out = v;
-  return 0;
-}
+int recv_double(int sock, double *out) { return recv_xdr<8>(sock, out, xdr_double); }
 
 int send_String(int sock, const char *text) {
   size_t len = strlen(text);

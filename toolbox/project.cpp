@@ -141,6 +141,28 @@ void replaceCurrent(file_obj *old, file_obj *repl) {
   if (pointer_on_file_proj == old) pointer_on_file_proj = repl;
 }
 
+// Puts fi in the project in place of the file of that name, or else as a
+// new last cell. Where no cell can be had, fi is released and no_space is
+// the error.
+bool putFile(proj_obj *proj, const char *name, file_obj *fi, const char *no_space) {
+  if (blob *cell = cellOfFile(proj, name)) {
+    file_obj *old = blob_file(cell);
+    cell->ref = reinterpret_cast<bfnd *>(fi);
+    replaceCurrent(old, fi);
+    dealloc(old);
+    return true;
+  }
+  blob *c = alloc_blob();
+  if (!c) {
+    setError("%s", no_space);
+    dealloc(fi);
+    return false;
+  }
+  c->ref = reinterpret_cast<bfnd *>(fi);
+  appendFileCell(proj, c);
+  return true;
+}
+
 std::vector<std::string> readProjectFile(FILE *f) {
   std::vector<std::string> names;
   std::string name;
@@ -273,22 +295,7 @@ int AddToProj(const char *file) {
     dealloc(fi);
     return 0;
   }
-  if (blob *cell = cellOfFile(cur_proj, file)) {
-    file_obj *old = blob_file(cell);
-    cell->ref = reinterpret_cast<bfnd *>(fi);
-    replaceCurrent(old, fi);
-    dealloc(old);
-  } else {
-    blob *c = alloc_blob();
-    if (!c) {
-      setError("open_proj_file -- No more space");
-      dealloc(fi);
-      return 0;
-    }
-    c->ref = reinterpret_cast<bfnd *>(fi);
-    appendFileCell(cur_proj, c);
-  }
-  return 1;
+  return putFile(cur_proj, file, fi, "open_proj_file -- No more space") ? 1 : 0;
 }
 
 int DelFromProj(const char *file) {
@@ -342,22 +349,7 @@ int new_empty_file(int Language, const char *filename) {
   g->filename = fn;
   fi->global_bfnd = g;
   extras[fi];
-  if (blob *cell = cellOfFile(cur_proj, name)) {
-    file_obj *old = blob_file(cell);
-    cell->ref = reinterpret_cast<bfnd *>(fi);
-    replaceCurrent(old, fi);
-    dealloc(old);
-  } else {
-    blob *c = alloc_blob();
-    if (!c) {
-      setError("open_file -- No more space");
-      dealloc(fi);
-      return 0;
-    }
-    c->ref = reinterpret_cast<bfnd *>(fi);
-    appendFileCell(cur_proj, c);
-  }
-  return 1;
+  return putFile(cur_proj, name, fi, "open_file -- No more space") ? 1 : 0;
 }
 
 int replace_dep(const char *filename) {

@@ -14,26 +14,19 @@ Prints both medians and their ratio.
 """
 import glob
 import os
-import re
 import shutil
-import socket
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "dynamic"))
+from typed_setup import free_port, start_ptserver, translate  # noqa: E402
+
 BIN, SRC = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 N = int(sys.argv[3]) if len(sys.argv) > 3 else 10
 MPIRUN = sys.argv[4:]
-
-
-def free_port():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
 
 
 def timed(args, **kw):
@@ -48,23 +41,12 @@ def main():
     os.mkdir(tmp)
     procs = []
     try:
-        for f in ("typedcases.hpf", "odd.hpf"):
-            shutil.copy(os.path.join(SRC, f), work)
-        subprocess.run([os.path.join(BIN, "glenpar"), "typedcases.hpf"], cwd=work, check=True,
-                       capture_output=True)
+        translate(BIN, SRC, work)
         env = dict(os.environ, HPF_PROGRAM_DEP=os.path.join(work, "typedcases.dep"), TMPDIR=tmp,
                    PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
-        ptlog = os.path.join(work, "pt.log")
-        pt = subprocess.Popen([os.path.join(BIN, "ptserver"), os.path.join(SRC, "typedcases.tables")],
-                              cwd=work, stdout=open(ptlog, "w"), stderr=subprocess.STDOUT)
-        procs.append(pt)
-        ptport = None
-        for _ in range(100):
-            m = re.search(r"^ptserver: port (\d+)", open(ptlog).read(), re.M)
-            if m:
-                ptport = m.group(1)
-                break
-            time.sleep(0.1)
+        ptport = start_ptserver(BIN, SRC, work, procs)
+        if not ptport:
+            sys.exit("ptserver did not start")
         port = free_port()
         launcher = MPIRUN + ["-np", "3"] if MPIRUN else []
         prog = subprocess.Popen(launcher + [os.path.join(BIN, "typedcases"), str(port), "127.0.0.1", ptport,

@@ -25,15 +25,8 @@ int main(int argc, char **argv) {
     return 1;
   }
   const char *list = argv[1];
-  FILE *fp = std::fopen(list, "r");
-  if (!fp) {
-    std::printf("I could not open the file : %s\n", list);
-    return 1;
-  }
   std::vector<std::string> names;
-  bool ok = drivers::readNames(fp, list, &names);
-  std::fclose(fp);
-  if (!ok) return 1;
+  if (!drivers::readList(list, &names)) return 1;
   if (names.size() > MAX_NAMES) {
     std::fprintf(stderr, "kettrin: %s lists more than %d files\n", list, MAX_NAMES);
     return 1;

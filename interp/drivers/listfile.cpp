@@ -49,6 +49,17 @@ bool readNames(FILE *fp, const char *list, std::vector<std::string> *names) {
   return true;
 }
 
+bool readList(const char *list, std::vector<std::string> *names) {
+  FILE *fp = std::fopen(list, "r");
+  if (!fp) {
+    std::printf("I could not open the file : %s\n", list);
+    return false;
+  }
+  bool ok = readNames(fp, list, names);
+  std::fclose(fp);
+  return ok;
+}
+
 namespace {
 
 bool executableHere(const std::string &name) {

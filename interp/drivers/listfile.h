@@ -17,6 +17,11 @@ constexpr int LINE_SIZE = 256;  // a list line is read with this limit
 // false, with a message on the standard error stream.
 bool readNames(FILE *fp, const char *list, std::vector<std::string> *names);
 
+// Opens the list file and reads its names as readNames does; a list that
+// cannot be opened is reported on the standard output stream. False on
+// either failure.
+bool readList(const char *list, std::vector<std::string> *names);
+
 // The first token of line: up to its first carriage return, newline or blank.
 std::string firstToken(const char *line);
 

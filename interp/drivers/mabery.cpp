@@ -19,15 +19,8 @@ int main(int argc, char **argv) {
   }
   std::fclose(summary);
   const char *list = argv[1];
-  FILE *fp = std::fopen(list, "r");
-  if (!fp) {
-    std::printf("I could not open the file : %s\n", list);
-    return 1;
-  }
   std::vector<std::string> names;
-  bool ok = drivers::readNames(fp, list, &names);
-  std::fclose(fp);
-  if (!ok) return 1;
+  if (!drivers::readList(list, &names)) return 1;
   for (const std::string &name : names) {
     std::printf("filename = %s strlen = %d \n", name.c_str(), static_cast<int>(name.size()));
     std::remove(drivers::kInstrumenterOutput);

@@ -100,21 +100,11 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *firstCall = nullptr;
   SgExprListExp *ids = nullptr;  // the id variables, declared for IMPLICIT NONE
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
-    std::vector<SgSymbol *> syms;
-    if (t->variant() == VAR_DECL_STMT) {
-      SgVarDeclStmt *d = isSgVarDeclStmt(t);
-      for (int i = 0; i < d->numberOfSymbols(); i++) syms.push_back(d->symbol(i));
-    } else if (t->variant() == PARAMETER_STMT) {
-      SgParameterStmt *p = isSgParameterStmt(t);
-      for (int i = 0; i < p->numberOfConstants(); i++) syms.push_back(p->constant(i));
-    } else {
-      continue;  // INTERFACE blocks and the rest
-    }
-    for (SgSymbol *S : syms) {
+    for (SgSymbol *S : declaredSymbols(t)) {
       if (!S || (S->variant() != VARIABLE_SYMB && S->variant() != CONSTANT_SYMB)) continue;
       SgType *st = S->type();
       int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
-      if (T == TYPE_COMPLEX) continue;
+      if (!registrable(st)) continue;
       const char *name = S->identifier();
       bool local = strstr(name, "LOCAL_") != nullptr;
       int attr = S->attributes();

@@ -107,12 +107,20 @@ int give_type_symbol(SgType *vtype) {
     } else if (base && base->variant() == TYPE_FLOAT) {
       if (kind == 4) return TYPE_FLOAT;
       if (kind == 8) return TYPE_DOUBLE;
+    } else if (base && base->variant() == TYPE_BOOL) {
+      if (kind == 4) return TYPE_BOOL;
     }
     return 0;
   }
   default:
     return 0;
   }
+}
+
+bool registrable(SgType *t) {
+  SgType *b = t ? t->internalBaseType() : nullptr;
+  int code = give_type_symbol(b);
+  return code != TYPE_COMPLEX && !(code == 0 && b && b->variant() == TYPE_KIND);
 }
 
 int symb_ndims(SgSymbol *symb) {
@@ -137,4 +145,16 @@ int isHpfLocal(SgStatement *s) {
     todo.push_back(e->rhs());
   }
   return 0;
+}
+
+std::vector<SgSymbol *> declaredSymbols(SgStatement *s) {
+  std::vector<SgSymbol *> syms;
+  if (s->variant() == VAR_DECL_STMT) {
+    SgVarDeclStmt *d = isSgVarDeclStmt(s);
+    for (int i = 0; i < d->numberOfSymbols(); i++) syms.push_back(d->symbol(i));
+  } else if (s->variant() == PARAMETER_STMT) {
+    SgParameterStmt *p = isSgParameterStmt(s);
+    for (int i = 0; i < p->numberOfConstants(); i++) syms.push_back(p->constant(i));
+  }
+  return syms;
 }

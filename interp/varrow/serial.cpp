@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tb_alloc.h"
 #include "varrow.h"
 
 parsymbs symbtable[SYMBTABLE_MAX];
@@ -69,7 +70,9 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
   SgStatement *D = x->declaredInStmt();
   if (!item_mentioning(D, x)) return nullptr;
   SgType *base = x->type() ? x->type()->internalBaseType() : nullptr;
-  SgType *T = new SgType(give_type_symbol(base));
+  // A kind type is kept as it is: its code alone would lose the kind.
+  bool kinded = base && base->variant() == TYPE_KIND;
+  SgType *T = kinded ? base : new SgType(give_type_symbol(base));
   std::string name = std::string(sd == 1 ? "LOCAL_" : "DISTR_") + x->identifier();
   SgStatement *scope = x->scope();
   SgVariableSymb *copy = new SgVariableSymb(name.c_str(), *T, *scope);
@@ -87,6 +90,8 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
     item = new SgVarRefExp(*copy);
   }
   SgVarDeclStmt *decl = new SgVarDeclStmt(*new SgExprListExp(*item), *T);
+  if (kinded && T->thetype->entry.kind_decl.kindexp)  // printed as "(kind=8)"
+    decl->thebif->entry.Template.ll_ptr2->entry.Template.ll_ptr1 = copyLlNode(T->thetype->entry.kind_decl.kindexp);
   // Deferred shape needs an attribute that gives the copy its storage.
   if (nd > 0) decl->addComment((std::string("      allocatable :: ") + name + "\n").c_str());
   D->insertStmtAfter(*decl, *D->controlParent());
@@ -117,21 +122,11 @@ SgStatement *insert_register_defined_vars(SgStatement *procHedr) {
   int k = 0;
   SgStatement *cpE = E->controlParent();
   for (SgStatement *t = procHedr; t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
-    std::vector<SgSymbol *> syms;
-    if (t->variant() == VAR_DECL_STMT) {
-      SgVarDeclStmt *d = isSgVarDeclStmt(t);
-      for (int i = 0; i < d->numberOfSymbols(); i++) syms.push_back(d->symbol(i));
-    } else if (t->variant() == PARAMETER_STMT) {
-      SgParameterStmt *p = isSgParameterStmt(t);
-      for (int i = 0; i < p->numberOfConstants(); i++) syms.push_back(p->constant(i));
-    } else {
-      continue;
-    }
-    for (SgSymbol *S : syms) {
+    for (SgSymbol *S : declaredSymbols(t)) {
       if (!S || (S->variant() != VARIABLE_SYMB && S->variant() != CONSTANT_SYMB)) continue;
       SgType *st = S->type();
       int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
-      if (T == TYPE_COMPLEX) continue;
+      if (!registrable(st)) continue;
       const char *name = S->identifier();
       bool local = is_serial_copy_name(name);
       int n = local ? findNdimsForLocal(S) : symb_ndims(S);

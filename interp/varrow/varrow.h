@@ -4,6 +4,7 @@
 #define HPF_VARROW_H
 
 #include <string>
+#include <vector>
 
 #include "sg.h"
 #include "server_tables.h"
@@ -38,8 +39,14 @@ int isInLoop(SgStatement *s);
 SgStatement *find_first_exec_stmt(SgStatement *s);
 SgStatement *part_find_first_exec_stmt(SgStatement *interface, SgStatement *last);
 int give_type_symbol(SgType *vtype);
+// Whether a variable of type t gets a registration: not a complex, nor a
+// kind that the run time has no code for.
+bool registrable(SgType *t);
 int symb_ndims(SgSymbol *symb);
 int isHpfLocal(SgStatement *s);
+// The symbols a VAR_DECL_STMT or PARAMETER_STMT declares, in order; none
+// for any other statement (INTERFACE blocks and the rest).
+std::vector<SgSymbol *> declaredSymbols(SgStatement *s);
 
 // ------------------------------------------------ hook and registration pass
 

@@ -53,11 +53,12 @@ pids+=($prog)
 timeout 60 "$bin/steerclient" -p "$port" -t 60 where >first.log 2>&1 || fail "no first stop"
 timeout 200 "$bin/steerclient" -p "$port" -t 120 break "$l1" break "$l2" resume where list - \
   get a set a 10,20,30,40,50,60,70,80 get a set scale 2 "${named[@]}" get big get done get label \
+  get small set small 300 get small \
   vis 'call java_ser_("w", a, a, a, a)' resume where \
   eval $'scale = 3\n' get scale step where resume >client.log 2>&1 || fail "client failed"
 wait "$prog" || fail "program failed"
 
-grep -q "stopped at line 11 of chain in main" first.log || fail "no stop at the first statement"
+grep -q "stopped at line 12 of chain in main" first.log || fail "no stop at the first statement"
 grep -q "stopped at line $l1 of chain" client.log || fail "no stop at line $l1"
 grep -q "stopped at line $l2 of chain" client.log || fail "no stop at line $l2"
 grep -Eq '^a type 552 \(8\) = 1 2 3 4 5 6 7 8$' client.log || fail "a was not read"
@@ -68,6 +69,10 @@ fi
 grep -Eq '^big type 553 = 2.5$' client.log || fail "big was not read"
 grep -Eq '^done type 555 = 1$' client.log || fail "done was not read"
 grep -Eq '^label type 554 = 99$' client.log || fail "label was not read"
+# A 2-byte integer is read and written as two bytes.
+grep -Eq '^small type 588 = 7$' client.log || fail "small was not read"
+grep -Eq '^small type 588 = 300$' client.log || fail "small was not set"
+[ "$(grep -Ec 'small +300$' program.log)" = 3 ] || fail "the set value of small did not reach every process"
 grep -Eq '^variables: .*\ba\b.*\bscale\b' client.log || fail "no variable list"
 grep -q 'java_ser_ window=w' vis_calls.log || fail "no visualisation call"
 grep -q "stopped at line 7 of total in sub" client.log || fail "no step into total"

@@ -13,10 +13,12 @@ export USERDIR=$work
 run() {
   local np=$1 log=$2
   shift 2
+  rm -rf "$log.ranks"
   if [ "$np" = 1 ]; then
     HPF_STOP_AT_START=0 timeout 120 "$@" >"$log" 2>&1 || fail "$* failed"
   else
-    HPF_STOP_AT_START=0 timeout 120 "${mpirun[@]}" -np "$np" "$@" >"$log" 2>&1 || fail "$* on $np failed"
+    HPF_STOP_AT_START=0 timeout 120 "${mpirun[@]}" -np "$np" --output-filename "$PWD/$log.ranks" "$@" >"$log" 2>&1 ||
+      fail "$* on $np failed"
   fi
 }
 
@@ -24,10 +26,11 @@ run() {
 start() {
   local np=$1 log=$2
   shift 2
+  rm -rf "$log.ranks"
   if [ "$np" = 1 ]; then
     timeout 120 "$@" >"$log" 2>&1 &
   else
-    timeout 120 "${mpirun[@]}" -np "$np" "$@" >"$log" 2>&1 &
+    timeout 120 "${mpirun[@]}" -np "$np" --output-filename "$PWD/$log.ranks" "$@" >"$log" 2>&1 &
   fi
   prog=$!
   pids+=($prog)
@@ -35,8 +38,16 @@ start() {
 
 client() { timeout 60 "$bin/steerclient" -p "$port" -t 60 "$@"; }
 
-# count LOG PATTERN: number of lines matching.
-count() { grep -c -- "$2" "$1" || true; }
+# count LOG PATTERN: number of lines matching. A run on several processes is
+# counted from each process's own output: mpirun may cut one process's lines
+# with another's in the merged log.
+count() {
+  if [ -d "$1.ranks" ]; then
+    cat "$1".ranks/*/rank.*/stdout | grep -c -- "$2" || true
+  else
+    grep -c -- "$2" "$1" || true
+  fi
+}
 
 want() { grep -q -- "$2" "$1" || fail "$1 lacks: $2"; }
 
@@ -243,10 +254,10 @@ typed)
     want c_$p.log '^eval -1 0$'
     want c_$p.log "^$var type [0-9]* = $val\$"
   done <<'CASES'
-steertest steertest/steertest.hpf steertest.tables n=5 n 5
-pellick gauss/gauss3d.hpf gauss.tables sigma=2.5d0 sigma 2.5
-dornby gauss/new_gauss2d.hpf gauss.tables sigma=2.5d0 sigma 2.5
-saffrel gauss/gauss2d.hpf gauss.tables sigma=2.5d0 sigma 2.5
+steertest steertest/steertest.hpf steertest.prj n=5 n 5
+pellick gauss/gauss3d.hpf gauss3d.prj sigma=2.5d0 sigma 2.5
+dornby gauss/new_gauss2d.hpf new_gauss2d.prj sigma=2.5d0 sigma 2.5
+saffrel gauss/gauss2d.hpf gauss2d.prj sigma=2.5d0 sigma 2.5
 beps1k pic/pic1d.f pic1d.tables j=7 j 7
 CASES
   ;;

@@ -7,34 +7,16 @@ set -euo pipefail
 bin=$1 src=$2
 shift 2
 mpirun=("$@")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-
-fail() { echo "FAIL: $*"; for f in "$work"/*.log; do echo "== $f"; cat "$f"; done; exit 1; }
+source "$(dirname "$0")/../support/run_lib.sh"
 
 cp "$src/evaltest.hpf" .
 "$bin/glenpar" evaltest.hpf >glenpar.log 2>&1 || fail "glenpar failed"
 export HPF_PROGRAM_DEP=$work/evaltest.dep
 
-: >pt.log
 echo evaltest.dep >evaltest.prj
-"$bin/ptserver" evaltest.prj >pt.log 2>&1 &
-pids+=($!)
-ptport=
-for _ in $(seq 100); do
-  ptport=$(sed -n 's/^ptserver: port //p' pt.log || true)
-  [ -n "$ptport" ] && break
-  sleep 0.1
-done
-[ -n "$ptport" ] || fail "ptserver did not start"
+start_ptserver evaltest.prj
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+port=$(free_port)
 timeout 200 "${mpirun[@]}" -np 3 "$bin/evaltest" "$port" 127.0.0.1 "$ptport" "USERDIR=$work" >prog.log 2>&1 &
 prog=$!
 pids+=($prog)

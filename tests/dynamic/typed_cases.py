@@ -12,11 +12,11 @@ Usage: typed_cases.py BINDIR SRCDIR MPIRUN...
 import os
 import re
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
-import time
+
+from typed_setup import free_port, start_ptserver, translate
 
 BIN, SRC = sys.argv[1], sys.argv[2]
 MPIRUN = sys.argv[3:]
@@ -72,14 +72,6 @@ def fail(msg):
     print("FAIL: " + msg, flush=True)
 
 
-def free_port():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
-
-
 def client(port, *cmds):
     r = subprocess.run([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "120"] + list(cmds),
                        capture_output=True, text=True, timeout=240)
@@ -122,22 +114,9 @@ def main():
     os.mkdir(tmp)
     procs = []
     try:
-        for f in ("typedcases.hpf", "odd.hpf"):
-            shutil.copy(os.path.join(SRC, f), work)
-        subprocess.run([os.path.join(BIN, "glenpar"), "typedcases.hpf"], cwd=work, check=True,
-                       capture_output=True)
+        translate(BIN, SRC, work)
         env = dict(os.environ, HPF_PROGRAM_DEP=os.path.join(work, "typedcases.dep"), TMPDIR=tmp)
-        ptlog = open(os.path.join(work, "pt.log"), "w")
-        pt = subprocess.Popen([os.path.join(BIN, "ptserver"), os.path.join(SRC, "typedcases.tables")],
-                              cwd=work, stdout=ptlog, stderr=subprocess.STDOUT)
-        procs.append(pt)
-        ptport = None
-        for _ in range(100):
-            m = re.search(r"^ptserver: port (\d+)", open(os.path.join(work, "pt.log")).read(), re.M)
-            if m:
-                ptport = m.group(1)
-                break
-            time.sleep(0.1)
+        ptport = start_ptserver(BIN, SRC, work, procs)
         if not ptport:
             fail("ptserver did not start")
             return

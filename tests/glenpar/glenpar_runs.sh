@@ -39,7 +39,7 @@ if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translat
 # The demonstration programs and the user program: translated, printed,
 # compiled by pghpf, and the printed text translates to the same tree (codes,
 # symbols, attribute bits).
-for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90"; do
+for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90" "$SRC/kinds.f90"; do
   b=$(basename "$f")
   s=${b%%.*}
   # The generated module names its entry with BIND(C), which the node
@@ -60,6 +60,31 @@ done
 "$BIN/indent" relax.dep > indent.log 2>&1
 "$BIN/unparse" debug.dep > inst.f
 if grep -q "real :: __DISTR_u__(n)" inst.f && grep -q "__DISTR_u__ = u" inst.f; then ok; else bad "shadow of u"; fi
+# Kinds through both instrumenters: each variable registered with the code of
+# its width (none for a kind without one), the serial copies declared with
+# their array's kind and storage, and the instrumented text compiles.
+"$BIN/indent" kinds.dep > indent.log 2>&1 && "$BIN/unparse" debug.dep > kinds_batch.f
+for w in "register_var (7,ivar_id,s2," "register_var (3,ivar_id,s8," "register_var (6,ivar_id,s1," \
+         "register_var (4,ivar_id,d," "register_var (7,ivar_id,a2," "register_var (3,ivar_id,b8," \
+         "register_var (4,ivar_id,c8," "integer (kind=2),  allocatable:: __DISTR_a2__(:)" \
+         "integer (kind=8):: __DISTR_b8__(4)" "integer (kind=2),  allocatable:: __DISTR_v__(:)"; do
+  if grep -qF "$w" kinds_batch.f; then ok; else bad "batch-instrumented kinds lacks '$w'"; fi
+done
+if grep -q "register_var ([0-9]*,ivar_id,l1," kinds_batch.f; then bad "logical(1) registered"; else ok; fi
+if "$BIN/pghpf" -c kinds_batch.f -o kb.o > pg.err 2>&1; then ok; else bad "batch-instrumented kinds compiles"; head -5 pg.err; fi
+echo kinds.dep > kinds.prj
+if PATH="$BIN:$PATH" "$BIN/steerpass" kinds.prj > steerpass.log 2>&1; then ok; else bad "steerpass kinds"; fi
+# Continuation lines joined, so that a call reads on one line.
+sed -e ':a' -e 'N' -e '$!ba' -e 's/\n     +//g' instrumented_kinds.hpf > kinds_later.f
+for w in "register_var (588,ind_0,s2," "register_var (587,ind_1,s8," "register_var (589,ind_2,s1," \
+         "register_var (553,ind_3,d," "register_var (588,ind_4,a2," "register_var (588,ind_5,LOCAL_a2," \
+         "register_var (587,ind_6,b8," "register_var (587,ind_7,LOCAL_b8," "register_var (553,ind_8,c8," \
+         "integer (kind=2):: LOCAL_a2(:)" "integer (kind=8):: LOCAL_b8(:)"; do
+  if grep -qF "$w" kinds_later.f; then ok; else bad "steerpass kinds lacks '$w'"; fi
+done
+if grep -q "register_var ([0-9]*,ind_[0-9]*,l1," kinds_later.f; then bad "logical(1) registered by steerpass"; else ok; fi
+if "$BIN/pghpf" -c instrumented_kinds.hpf -o kl.o > pg.err 2>&1; then ok; else bad "steerpass kinds compiles"; head -5 pg.err; fi
+
 # Attribute bits: distributed array, named constant, aligned dummy array.
 "$BIN/treeshape" relax.dep > shape
 for w in "u<503/0x20002 t560>" "n<500/0x200 t551>" "a<503/0x40102 t560>" "x<503/0x102 t560>"; do

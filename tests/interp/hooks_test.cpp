@@ -177,9 +177,12 @@ TEST(StatementSearch, TypeCodes) {
       {new SgType(TYPE_COMPLEX), TYPE_COMPLEX}, {arrayOf(atomic(TYPE_BOOL), {3}), TYPE_BOOL},
       {kinded(TYPE_INT, 1), TYPE_BYTE},     {kinded(TYPE_INT, 2), TYPE_SHORT},
       {kinded(TYPE_INT, 8), TYPE_LONG},     {kinded(TYPE_FLOAT, 8), TYPE_DOUBLE},
-      {kinded(TYPE_FLOAT, 4), TYPE_FLOAT},
+      {kinded(TYPE_FLOAT, 4), TYPE_FLOAT},    {kinded(TYPE_BOOL, 4), TYPE_BOOL},
+      {kinded(TYPE_BOOL, 1), 0},            {kinded(TYPE_FLOAT, 16), 0},
   };
   for (const Case &c : cases) EXPECT_EQ(give_type_symbol(c.t), c.code) << c.t->variant();
+  // A kind without a code is not registered; complex neither.
+  for (const Case &c : cases) EXPECT_EQ(registrable(c.t), c.code != 0 && c.code != TYPE_COMPLEX) << c.code;
 }
 
 TEST(StatementSearch, FirstExecutableSkipsUseAndFallsBackToEnd) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "echo.h"
+#include "loopback.h"
 #include "server_control.h"
 
 namespace {
@@ -36,16 +37,6 @@ sockaddr_in bound_address(int s) {
   socklen_t l = sizeof a;
   getsockname(s, reinterpret_cast<sockaddr *>(&a), &l);
   return a;
-}
-
-int connect_to(int port) {
-  int c = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons((uint16_t)port);
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_EQ(connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
-  return c;
 }
 
 TEST(Passivesock, DecimalPortListensOnLoopbackWithReuse) {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "loopback.h"
 #include "server_control.h"
 #include "server_peers.h"
 #include "server_state.h"
@@ -36,16 +37,6 @@ int listening(int *port) {
   getsockname(s, reinterpret_cast<sockaddr *>(&a), &l);
   *port = ntohs(a.sin_port);
   return s;
-}
-
-int connect_to(int port) {
-  int c = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons((uint16_t)port);
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_EQ(connect(c, reinterpret_cast<sockaddr *>(&a), sizeof a), 0);
-  return c;
 }
 
 class StopHook : public testing::Test {

@@ -1,0 +1,39 @@
+"""Set-up shared by the runs of the steered program typedcases: the case
+table (typed_cases.py) and the bench (bench/typed/run.py)."""
+import os
+import re
+import shutil
+import socket
+import subprocess
+import time
+
+
+def free_port():
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+def translate(bin_dir, src, work):
+    """Copies the program's sources into work and translates typedcases.hpf."""
+    for f in ("typedcases.hpf", "odd.hpf"):
+        shutil.copy(os.path.join(src, f), work)
+    subprocess.run([os.path.join(bin_dir, "glenpar"), "typedcases.hpf"], cwd=work, check=True,
+                   capture_output=True)
+
+
+def start_ptserver(bin_dir, src, work, procs):
+    """Starts the parse-tree server on the program's tables (added to procs);
+    its port, or None when it did not say one within 10 s."""
+    ptlog = os.path.join(work, "pt.log")
+    pt = subprocess.Popen([os.path.join(bin_dir, "ptserver"), os.path.join(src, "typedcases.tables")],
+                          cwd=work, stdout=open(ptlog, "w"), stderr=subprocess.STDOUT)
+    procs.append(pt)
+    for _ in range(100):
+        m = re.search(r"^ptserver: port (\d+)", open(ptlog).read(), re.M)
+        if m:
+            return m.group(1)
+        time.sleep(0.1)
+    return None

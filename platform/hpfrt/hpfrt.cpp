@@ -22,6 +22,18 @@ std::once_flag g_once;
 
 constexpr int kTag = 0;  // one tag: order between a pair is kept
 
+// gfortran's run time, where the program has it: with a null unit it flushes
+// every Fortran unit.
+extern "C" void _gfortran_flush_i4(int *unit) __attribute__((weak));
+
+// Output still buffered at exit (Fortran units flush only after the exit
+// handlers) is written before MPI is finalised or the job aborted: the
+// launcher need not forward what a process writes after that.
+void flush_all_output() {
+    if (_gfortran_flush_i4) _gfortran_flush_i4(nullptr);
+    std::fflush(nullptr);
+}
+
 // Any exit with a failure status ends the whole job at once: the other
 // processes may be waiting for this one, and a launcher would otherwise wait
 // for them. A normal exit finalises MPI.
@@ -30,6 +42,7 @@ void end_at_exit(int status, void *) {
     MPI_Initialized(&initialised);
     MPI_Finalized(&finalized);
     if (!initialised || finalized) return;
+    flush_all_output();
     if (status != 0 && g_size > 1) {
         std::fprintf(stderr, "hpfrt: processor %d ends with status %d: stopping every process\n",
                      g_rank, status);
@@ -87,7 +100,7 @@ void ensure() { std::call_once(g_once, start); }
 
 [[noreturn]] void fatal(const char *what, int partner) {
     std::fprintf(stderr, "hpfrt: processor %d: %s (partner %d)\n", g_rank, what, partner);
-    std::fflush(nullptr);
+    flush_all_output();
     if (g_size > 1) MPI_Abort(MPI_COMM_WORLD, 1);
     g_skip_finalize = true;
     std::exit(1);

@@ -53,6 +53,7 @@ bool transient_accept_error(int e) {
 // why, the client gets CLIENT_REFUSED as its first integer.
 void refuse(int c, const char *why) {
   fprintf(server_out(), "client refused: %s\n", why);
+  fflush(server_out());
   uint32_t v = htonl((uint32_t)CLIENT_REFUSED);
   ssize_t w = send(c, &v, sizeof v, MSG_DONTWAIT | MSG_NOSIGNAL);
   (void)w;

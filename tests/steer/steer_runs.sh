@@ -75,6 +75,16 @@ start_helper() {
   fail "helper $* did not start"
 }
 
+# log_shows PATTERN LOG: waits up to 10 s for PATTERN in LOG; a running
+# program's output reaches its log through the launcher.
+log_shows() {
+  for _ in $(seq 100); do
+    grep -q -- "$1" "$2" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The pids that the fault program printed, by processor.
 pid_of() { sed -n "s/^processor $1 pid //p" fault.log | head -1; }
 
@@ -238,7 +248,7 @@ hostile_clients)
   sleep 1
   served_within 20 c1.log where get go
   grep -q "stopped at line 40" c1.log || fail "not served after the never-reading client"
-  grep -q "client .* dropped: send_registered_data failed" fault.log || fail "never-reading client kept"
+  log_shows "client .* dropped: send_registered_data failed" fault.log || fail "never-reading client kept"
   "${faults[@]}" trickle "$port" >trickle.log 2>&1 &
   pids+=($!)
   sleep 0.5
@@ -248,7 +258,7 @@ hostile_clients)
   for _ in $(seq 300); do grep -q "connections open" idle.log && break; sleep 0.1; done
   grep -q "1100 connections open" idle.log || fail "idle connections not opened"
   served_within 15 c3.log where get word
-  grep -q "its place goes to a new client" fault.log || fail "no idle client gave its place"
+  log_shows "its place goes to a new client" fault.log || fail "no idle client gave its place"
   client break 52 resume set go 0 resume >end.log 2>&1 || fail "last client failed"
   wait "$prog" || fail "program failed"
   [ "$(grep -c "total = *45000150000.0 word = hello" fault.log)" = 3 ] || fail "no result on 3 processes"
@@ -260,7 +270,7 @@ steering_cases)
   start_exe "$bin/steerfault" fault.log
   ! client break 45 >refused.log 2>&1 || fail "breakpoint on a line without a hook accepted"
   grep -q "break refused" refused.log || fail "no refusal for the client"
-  grep -q "no breakpoint at line 45: no hook there in steerfault.hpf" fault.log || fail "no refusal message"
+  log_shows "no breakpoint at line 45: no hook there in steerfault.hpf" fault.log || fail "no refusal message"
   client break 48 resume get c1 get word get letters resume >chars.log 2>&1 || fail "character client"
   for want in "^c1 type 554 = 120$" "^word type 554 = 104$" "^letters type 554 (4) = 97 98 99 100$"; do
     grep -q "$want" chars.log || fail "chars.log lacks: $want"
@@ -293,7 +303,7 @@ other_user)
   other=$(cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups /usr/bin/python3 - probe "$port" \
     <"$here/fault_clients.py")
   [ "$other" = -1000 ] || [ "$other" = closed ] || fail "client of user nobody got $other"
-  grep -q "client refused: user $(id -u nobody) is not the program's user 0" fault.log || fail "no refusal message"
+  log_shows "client refused: user $(id -u nobody) is not the program's user 0" fault.log || fail "no refusal message"
   [ "$("${faults[@]}" probe "$port")" = 40 ] || fail "own user not served"
   client break 52 resume set go 0 resume >end.log 2>&1 || fail "last client failed"
   wait "$prog" || fail "program failed"

@@ -46,7 +46,7 @@ struct Scope {
   std::map<std::string, SgSymbol *> groups;  // COMMON blocks, NAMELIST groups
   std::map<std::string, SgSymbol *> operators;  // defined operators used
   bool isType = false;                        // the components of a TYPE
-  bool execSeen = false;                      // past the specification part
+  bool execSeen = false;                      // past the declarations
 };
 
 char *keep(const std::string &s) {
@@ -927,7 +927,7 @@ void Builder::endStatement() {
   }
   if (what == "block" && acceptName("data")) what = "blockdata";
   if (what == "select" && isName("case")) pos++;
-  // A construct or unit name; an interface's generic specification.
+  // A construct or unit name; an interface's generic name or operator.
   if (what == "interface") pos = tk.size() - 1;
   if (peek().kind == T_NAME) pos++;
   expectEnd();
@@ -1920,7 +1920,7 @@ bool Builder::specStatement(const std::string &w) {
     while (!atEnd()) {
       if ((isName("operator") || isName("assignment")) && isOp("(", 1)) {
         // Printed without the operator flag: the name holds the whole
-        // specification.
+        // operator or assignment text.
         SgSymbol *g = genericName();
         std::string full = std::string(g->thesymb->attr & 0x8000000 ? "operator(" : "assignment(") +
                            g->identifier() + ")";
@@ -2146,18 +2146,18 @@ SgExpression *Builder::ioControl(bool openLike) {
 void Builder::ioStatement(const std::string &w) {
   pos++;
   if (w == "format") {
-    // The specification as written, printed verbatim.
+    // The format list as written, printed verbatim.
     if (!pendingLabel) fail("FORMAT without a label");
     std::string low;
     for (char c : rawText) low += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     size_t at = low.find("format");
-    std::string spec = rawText.substr(at + 6);
-    size_t b = spec.find_first_not_of(" \t");
-    size_t e = spec.find_last_not_of(" \t");
-    spec = b == std::string::npos ? "" : spec.substr(b, e - b + 1);
-    if (spec.empty() || spec[0] != '(' || spec.back() != ')') fail("bad FORMAT specification");
+    std::string fmt = rawText.substr(at + 6);
+    size_t b = fmt.find_first_not_of(" \t");
+    size_t e = fmt.find_last_not_of(" \t");
+    fmt = b == std::string::npos ? "" : fmt.substr(b, e - b + 1);
+    if (fmt.empty() || fmt[0] != '(' || fmt.back() != ')') fail("bad FORMAT list");
     pos = tk.size() - 1;
-    add(make(FORMAT_STMT, nullptr, new SgKeywordValExp(keep(spec))));
+    add(make(FORMAT_STMT, nullptr, new SgKeywordValExp(keep(fmt))));
     return;
   }
   if (w == "end") pos++;  // END FILE
@@ -2204,7 +2204,7 @@ void Builder::ioStatement(const std::string &w) {
   add(make(code, nullptr, u));
 }
 
-// f(a, b) = expression, in the specification part.
+// f(a, b) = expression, among the declarations.
 void Builder::statementFunction() {
   std::string n = expectName();
   SgSymbol *f = new SgSymbol(FUNCTION_SYMB, keep(n), implicitType(n), needScope()->header);

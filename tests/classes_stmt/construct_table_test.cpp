@@ -184,9 +184,9 @@ const Row kFortran[] = {
      "external fext"},
     {"open and close",
      [](Ctx &c) {
-       SgExpression *spec = list({new SgKeywordArgExp("unit", *num(10)),
+       SgExpression *ctl = list({new SgKeywordArgExp("unit", *num(10)),
                                   new SgKeywordArgExp("file", *new SgValueExp("t.dat"))});
-       c.add(new SgIOControlStmt(OPEN_STMT, *spec));
+       c.add(new SgIOControlStmt(OPEN_STMT, *ctl));
        c.add(new SgIOControlStmt(CLOSE_STMT, *list({new SgKeywordArgExp("unit", *num(10))})));
      },
      nullptr},

@@ -113,6 +113,29 @@ size_t element_bytes(XdrElementKind kind) {
   }
 }
 
+// Big-endian order of an XDR word; its own inverse.
+inline uint32_t be_word(uint32_t v) { return htobe32(v); }
+inline uint64_t be_word(uint64_t v) { return htobe64(v); }
+
+// Codes n elements stored as Mem at p to or from XDR words of type Wire at q;
+// integers shorter than a word are sign-extended into it.
+template <typename Mem, typename Wire>
+void code_words(char *p, unsigned char *q, size_t n, bool dec) {
+  for (size_t k = 0; k < n; k++) {
+    Mem m;
+    Wire w;
+    if (dec) {
+      memcpy(&w, q + sizeof w * k, sizeof w);
+      m = (Mem)be_word(w);
+      memcpy(p + sizeof m * k, &m, sizeof m);
+    } else {
+      memcpy(&m, p + sizeof m * k, sizeof m);
+      w = be_word((Wire)m);
+      memcpy(q + sizeof w * k, &w, sizeof w);
+    }
+  }
+}
+
 // Codes count elements of a kind at p through the stream's own buffer in one
 // pass, the same bytes as one XDR item per element. False when the elements
 // are not laid out as the kind says or the stream cannot hand out the room
@@ -126,61 +149,10 @@ bool xdr_bulk(XDR *x, XdrElementKind kind, char *p, int count, int elsize) {
   bool dec = x->x_op == XDR_DECODE;
   size_t n = (size_t)count;
   switch (kind) {
-  case XDR_ELEM_INT: case XDR_ELEM_FLOAT:
-    for (size_t k = 0; k < n; k++) {
-      uint32_t v;
-      if (dec) {
-        memcpy(&v, q + 4 * k, 4);
-        v = be32toh(v);
-        memcpy(p + 4 * k, &v, 4);
-      } else {
-        memcpy(&v, p + 4 * k, 4);
-        v = htobe32(v);
-        memcpy(q + 4 * k, &v, 4);
-      }
-    }
-    return true;
-  case XDR_ELEM_DOUBLE: case XDR_ELEM_HYPER:
-    for (size_t k = 0; k < n; k++) {
-      uint64_t v;
-      if (dec) {
-        memcpy(&v, q + 8 * k, 8);
-        v = be64toh(v);
-        memcpy(p + 8 * k, &v, 8);
-      } else {
-        memcpy(&v, p + 8 * k, 8);
-        v = htobe64(v);
-        memcpy(q + 8 * k, &v, 8);
-      }
-    }
-    return true;
-  case XDR_ELEM_SHORT:
-    for (size_t k = 0; k < n; k++) {
-      int16_t s;
-      uint32_t v;
-      if (dec) {
-        memcpy(&v, q + 4 * k, 4);
-        s = (int16_t)be32toh(v);
-        memcpy(p + 2 * k, &s, 2);
-      } else {
-        memcpy(&s, p + 2 * k, 2);
-        v = htobe32((uint32_t)(int32_t)s);
-        memcpy(q + 4 * k, &v, 4);
-      }
-    }
-    return true;
-  case XDR_ELEM_BYTE:
-    for (size_t k = 0; k < n; k++) {
-      uint32_t v;
-      if (dec) {
-        memcpy(&v, q + 4 * k, 4);
-        p[k] = (char)(signed char)be32toh(v);
-      } else {
-        v = htobe32((uint32_t)(int32_t)(signed char)p[k]);
-        memcpy(q + 4 * k, &v, 4);
-      }
-    }
-    return true;
+  case XDR_ELEM_INT: case XDR_ELEM_FLOAT: code_words<uint32_t, uint32_t>(p, q, n, dec); return true;
+  case XDR_ELEM_DOUBLE: case XDR_ELEM_HYPER: code_words<uint64_t, uint64_t>(p, q, n, dec); return true;
+  case XDR_ELEM_SHORT: code_words<int16_t, uint32_t>(p, q, n, dec); return true;
+  case XDR_ELEM_BYTE: code_words<int8_t, uint32_t>(p, q, n, dec); return true;
   default:
     return false;
   }

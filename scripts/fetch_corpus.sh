@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Fetches a corpus of Fortran sources written by others from Debian's source
+# packages and unpacks it once into a cache; prints the corpus folder.
+#
+#   bash scripts/fetch_corpus.sh gfortran-tests   # gcc-12's gfortran.dg run tests
+#   bash scripts/fetch_corpus.sh lapack           # LAPACK 3.11 (SRC, TESTING, BLAS ...)
+#
+# The cache is $HPF_CORPUS_CACHE, else $XDG_CACHE_HOME/hpf-corpus, else
+# ~/.cache/hpf-corpus. Nothing outside it is changed (apt runs on lists of its
+# own). Exits 1 when the sources cannot be had.
+set -euo pipefail
+name=${1:?usage: fetch_corpus.sh gfortran-tests|lapack}
+cache=${HPF_CORPUS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hpf-corpus}
+case "$name" in
+  gfortran-tests) pkg=gcc-12; dest=$cache/gfortran-tests ;;
+  lapack) pkg=lapack; dest=$cache/lapack ;;
+  *) echo "fetch_corpus: unknown corpus $name" >&2; exit 1 ;;
+esac
+if [ -f "$dest/.complete" ]; then echo "$dest"; exit 0; fi
+
+mkdir -p "$cache"
+apt_dir=$cache/apt
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" "$apt_dir/dl"
+cat > "$apt_dir/parts/src.sources" <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+apt_opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/parts"
+          -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+          -o APT::Sandbox::User=root -qq)
+if ! ls "$apt_dir"/lists/*Sources* >/dev/null 2>&1; then
+  apt-get "${apt_opts[@]}" update >&2 || { echo "fetch_corpus: cannot read the source package lists" >&2; exit 1; }
+fi
+(cd "$apt_dir/dl" && apt-get "${apt_opts[@]}" source --download-only "$pkg" >&2) ||
+  { echo "fetch_corpus: cannot download the source of $pkg" >&2; exit 1; }
+
+tmp=$(mktemp -d "$cache/unpack.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+case "$name" in
+  gfortran-tests)
+    orig=$(ls "$apt_dir"/dl/gcc-12_*.orig.tar.gz | head -n 1)
+    inner=$(tar tzf "$orig" | grep -E '/gcc-[0-9.]+-dfsg\.tar\.xz$' | head -n 1)
+    tar xzf "$orig" "$inner" -O | xz -dc | tar x -C "$tmp" --wildcards '*/gcc/testsuite/gfortran.dg/*'
+    src=$(find "$tmp" -type d -name gfortran.dg | head -n 1) ;;
+  lapack)
+    orig=$(ls "$apt_dir"/dl/lapack_*.orig.tar.gz | head -n 1)
+    tar xzf "$orig" -C "$tmp"
+    src=$(find "$tmp" -mindepth 1 -maxdepth 1 -type d | head -n 1) ;;
+esac
+rm -rf "$dest"
+mv "$src" "$dest"
+rm -f "$apt_dir"/dl/*
+touch "$dest/.complete"
+echo "$dest"

@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <set>
+
 #include "instrument.h"
+#include "placement.h"
+
+extern place::ModuleTable indentModules;
+int moduleCode(SgSymbol *s);
 
 SgStatement *first;
 
@@ -24,15 +31,46 @@ bool isProjectFile(const char *a) {
   return n > s && strcmp(a + n - s, kProjectSuffix) == 0;
 }
 
+// The parse-tree files a project file names, one a line.
+std::vector<std::string> projectFiles(const char *prj) {
+  std::vector<std::string> out;
+  std::ifstream in(prj);
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t e = line.find_first_of(" \t\r");
+    if (e != std::string::npos) line.resize(e);
+    struct stat st;
+    if (!line.empty() && stat(line.c_str(), &st) == 0) out.push_back(line);
+  }
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  std::vector<char *> args = {argv[0]};
+  // The files to instrument, and the project's other files, read only for
+  // the modules they hold. The project numbers its files from the last
+  // argument, so the others go first and the first file named is saved last.
+  std::vector<std::string> named, others;
+  std::set<std::string> seen;
   for (int i = 1; i < argc; i++)
-    if (!isProjectFile(argv[i])) args.push_back(argv[i]);
+    if (!isProjectFile(argv[i]) && seen.insert(argv[i]).second) named.push_back(argv[i]);
+  for (int i = 1; i < argc; i++)
+    if (isProjectFile(argv[i]))
+      for (const std::string &f : projectFiles(argv[i]))
+        if (seen.insert(f).second) others.push_back(f);
+  std::vector<char *> args = {argv[0]};
+  for (std::string &f : others) args.push_back(&f[0]);
+  for (std::string &f : named) args.push_back(&f[0]);
   args.push_back(nullptr);
   SgProject project("test.prj", (int)args.size() - 1, args.data());
   for (int i = 0; i < project.numberOfFiles(); i++) {
+    SgFile *file = project.file(i);
+    if (!file) return 1;
+    indentModules.addFile(file->firstStatement(), moduleCode);
+  }
+  for (int i = 0; i < project.numberOfFiles(); i++) {
+    if (i >= (int)named.size()) break;  // the named files come first
     SgFile *file = project.file(i);
     if (!file) return 1;
     first = file->firstStatement();

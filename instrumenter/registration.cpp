@@ -1,14 +1,19 @@
 // Registration calls at unit entry and stop hooks before statements.
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 #include <unordered_set>
 
 #include "instrument.h"
+#include "placement.h"
 #include "tb_records.h"
 
 festmts funcs[MAX_FUNCS];
 int nextf = 0;
+place::ModuleTable indentModules;
+
+int moduleCode(SgSymbol *s) { return give_type_symbol(s ? s->type() : nullptr); }
 
 namespace {
 
@@ -82,13 +87,30 @@ std::unordered_set<std::string> namesInScope(SgProgHedrStmt *h) {
   return names;
 }
 
+// register_var and configure for one variable, before e.
+void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope) {
+  SgStatement *ecp = e->controlParent();
+  SgCallStmt *reg = newCall("register_var");
+  std::string quoted = std::string("'") + id + "'";
+  SgFunctionCallExp *shape = new SgFunctionCallExp(*new SgVariableSymb("shape"));
+  shape->addArg(*new SgVarRefExp(*sy));
+  reg->addArg(*num(code));
+  reg->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
+  reg->addArg(*new SgVarRefExp(*sy));
+  reg->addArg(*new SgValueExp(keep(quoted.c_str())));
+  reg->addArg(*num(ndims));
+  reg->addArg(*shape);
+  reg->addArg(*num(scope ? scope->lineNumber() : 0));
+  e->insertStmtBefore(*reg, *ecp);
+  SgCallStmt *conf = newCall("configure");
+  conf->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
+  conf->addArg(*raw("HPF_PORT"));
+  e->insertStmtBefore(*conf, *ecp);
+}
+
 }  // namespace
 
-bool isUnitHeader(SgStatement *s) {
-  if (!s) return false;
-  int v = s->variant();
-  return v == PROG_HEDR_STMT || v == PROC_HEDR_STMT || v == FUNC_HEDR_STMT || v == PROS_HEDR_STMT;
-}
+bool isUnitHeader(SgStatement *s) { return place::isUnitHeader(s); }
 
 std::vector<SgStatement *> childArray(SgStatement *s) {
   std::vector<SgStatement *> v;
@@ -121,8 +143,7 @@ SgStatement *transform_registration(SgStatement *s) {
 SgStatement *action(SgStatement *s) {
   printf("id:%4d   variant:%4d linenum:%4d\n", s->id(), s->variant(), s->lineNumber());
   if (isRegistrationCall(s) || assignsShadow(s)) return s;
-  int v = s->variant();
-  if (!isSgExecutableStatement(s) || v == CONTROL_END_STMT || v == MODULE_STMT) return s;
+  if (!place::takesCallBefore(s)) return s;
   SgStatement *cp = s->controlParent();
   if (!cp || cp->lineNumber() != s->lineNumber()) InsertFCallNode(s->lineNumber(), s, 5, 0);
   return s;
@@ -136,10 +157,12 @@ void InsertFCallNode(int myline, SgStatement *s, int wfunction, int how) {
   call->addArg(*num(myline));
   call->addArg(*num(find_outermost_scope(s)));
   call->addArg(*num(isInLoop(s)));
-  if (how == 0)
+  if (how == 0) {
     s->insertStmtBefore(*call, *cp);
-  else
+    place::moveJumpLabel(s, call);
+  } else {
     s->insertStmtAfter(*call, *cp);
+  }
 }
 
 SgStatement *insert_register_and_config_params(SgStatement *s) {
@@ -168,38 +191,36 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   // The walk follows the records, and makes a handle only for a symbol
   // that is registered: it passes every later symbol of the file.
   std::unordered_set<std::string> inScope = namesInScope(h);
+  // Names the unit sees through USE or from its host are registered with the
+  // type their module declares; an undeclared name is a local of implicit
+  // type only in an outside unit that uses no module unknown here.
+  std::vector<place::Visible> used = indentModules.visible(s);
+  std::set<std::string> declared = place::locallyDeclared(s);
+  std::unordered_set<std::string> usedNames;
+  for (const place::Visible &v : used) usedNames.insert(v.local);
+  SgStatement *host = s->controlParent();
+  bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s);
   std::string key;
   for (symb *p = first; p; p = p->thread) {
     // Another unit's symbol of the same name belongs to that unit.
     bfnd *sc = p->scope;
     bool otherUnit = sc && sc != s->thebif && isUnitHeaderRecord(sc);
     const char *id = p->ident ? p->ident : "";
-    bool mine = !otherUnit && inScope.count(lowerCase(id, key)) > 0;
+    const std::string &lname = lowerCase(id, key);
+    bool mine = !otherUnit && inScope.count(lname) > 0 && !usedNames.count(lname) &&
+                (declared.count(lname) || implicitLocals);
     if (mine) {
       SgSymbol *sy = SymbMapping(p);
       printf("I am registring : %s variant = %d\n", id, sy->variant());
       int code = sy->variant() == VARIABLE_SYMB ? give_type_symbol(sy->type()) : REG_TYPE_NONE;
-      if (code != REG_TYPE_NONE) {
-        SgCallStmt *reg = newCall("register_var");
-        std::string quoted = std::string("'") + id + "'";
-        SgFunctionCallExp *shape = new SgFunctionCallExp(*new SgVariableSymb("shape"));
-        shape->addArg(*new SgVarRefExp(*sy));
-        reg->addArg(*num(code));
-        reg->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
-        reg->addArg(*new SgVarRefExp(*sy));
-        reg->addArg(*new SgValueExp(keep(quoted.c_str())));
-        reg->addArg(*num(symb_ndims(sy)));
-        reg->addArg(*shape);
-        reg->addArg(*num(sy->scope() ? sy->scope()->lineNumber() : 0));
-        e->insertStmtBefore(*reg, *ecp);
-        SgCallStmt *conf = newCall("configure");
-        conf->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
-        conf->addArg(*raw("HPF_PORT"));
-        e->insertStmtBefore(*conf, *ecp);
-      }
+      if (code != REG_TYPE_NONE) insertRegistration(e, code, sy, id, symb_ndims(sy), sy->scope());
     }
     if (p == last) break;
   }
+  // Module variables (named constants are not registered by this call set).
+  for (const place::Visible &v : used)
+    if (!v.e->constant && v.e->code != REG_TYPE_NONE)
+      insertRegistration(e, v.e->code, new SgVariableSymb(v.local.c_str()), v.local.c_str(), v.e->ndims, s);
   if (strstr(name, "filter_")) {
     SgCallStmt *info = newCall("send_filter_reg_info");
     info->addArg(*num(s->lineNumber()));
@@ -248,14 +269,7 @@ int symb_ndims(SgSymbol *symb) {
   return a ? a->dimension() : 0;
 }
 
-SgStatement *find_first_exec_stmt(SgStatement *s) {
-  int n = s->numberOfChildrenList1();
-  for (int i = 0; i < n; i++) {
-    SgStatement *c = s->childList1(i);
-    if (isSgExecutableStatement(c) && c->variant() != CONTROL_END_STMT) return c;
-  }
-  return nullptr;
-}
+SgStatement *find_first_exec_stmt(SgStatement *s) { return place::firstExecution(s); }
 
 int find_outermost_scope(SgStatement *s) {
   for (; s; s = s->controlParent())
@@ -311,15 +325,15 @@ void find_exec_next_stmt(SgStatement *s, int *lexnext, int *callnext) {
 }
 
 SgStatement *use_call_set(SgStatement *first) {
+  std::string line = std::string("      use ") + kCallSetModule + "\n";
   for (SgStatement *s = first; s; s = s->lexNext()) {
-    if (!isUnitHeader(s) || !find_first_exec_stmt(s)) continue;
-    SgStatement *cp = s->controlParent();
-    if (cp && cp->variant() == INTERFACE_STMT) continue;
-    SgStatement *after = s->lexNext();
-    if (!after) continue;
+    if (!find_first_exec_stmt(s) || s->numberOfChildrenList1() == 0) continue;
+    // The first statement of the unit's own body: a twin inserted after the
+    // header is no statement of this unit.
+    SgStatement *after = s->childList1(0);
     const char *old = after->comments();
-    std::string text = std::string("      use ") + kCallSetModule + "\n" + (old ? old : "");
-    after->setComments(text.c_str());
+    if (old && strstr(old, line.c_str())) continue;
+    after->setComments((line + (old ? old : "")).c_str());
   }
   return first;
 }

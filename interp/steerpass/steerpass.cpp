@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "listfile.h"
+#include "placement.h"
 #include "varrow.h"
 
 // Tree records live until the program ends.
@@ -30,15 +31,12 @@ const char kStartCall[] = "hpf_start_server";
 void insertStartup(SgStatement *first, const char *project) {
   for (SgStatement *s = first; s; s = s->lexNext()) {
     if (s->variant() != PROG_HEDR_STMT) continue;
-    SgStatement *end = s->lastNodeOfStmt();
-    for (SgStatement *t = s->lexNext(); t && sgRec(t) != sgRec(end); t = t->nextInChildList()) {
-      if (!isSgExecutableStatement(t) || t->variant() == USE_STMT || t->variant() == INCLUDE_STMT)
-        continue;
-      SgCallStmt *call = new SgCallStmt(*new SgVariableSymb(kStartCall, *s));
-      call->addArg(*makeNulLiteral(project, s));
-      t->insertStmtBefore(*call, *t->controlParent());
-      break;
-    }
+    SgStatement *t = place::firstExecution(s);
+    if (!t) t = place::unitEnd(s);
+    if (!t) continue;
+    SgCallStmt *call = new SgCallStmt(*new SgVariableSymb(kStartCall, *s));
+    call->addArg(*makeNulLiteral(project, s));
+    t->insertStmtBefore(*call, *t->controlParent());
   }
 }
 
@@ -58,6 +56,14 @@ int main(int argc, char **argv) {
   std::string projectName = drivers::fileName(argv[1]);
   int n = project.numberOfFiles();
   std::vector<std::string> outputs;
+  // The modules of every file first: units register what they see of them.
+  place::ModuleTable modules;
+  for (int i = 0; i < n; i++) {
+    SgFile *file = project.file(i);
+    if (!file) return 1;
+    modules.addFile(file->firstStatement(), laterModuleCode);
+  }
+  laterModules = &modules;
   for (int i = 0; i < n; i++) {
     const char *name = project.fileName(i);
     std::string depName = name ? name : "";

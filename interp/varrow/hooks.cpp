@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "placement.h"
 #include "varrow.h"
 
 festmts funcs[FUNCS_MAX];
@@ -17,6 +18,14 @@ char *parcurFileName = nullptr;
 SgSymbol *register_var_symb = nullptr;
 SgSymbol *hpf_server_symb = nullptr;
 SgSymbol *jmp_symb = nullptr;
+place::ModuleTable *laterModules = nullptr;
+
+int laterModuleCode(SgSymbol *s) {
+  SgType *t = s ? s->type() : nullptr;
+  if (!registrable(t)) return -1;
+  int code = give_type_symbol(t ? t->internalBaseType() : nullptr);
+  return code > 0 ? code : -1;
+}
 
 namespace {
 
@@ -38,14 +47,7 @@ void mark_line(int line, int in_loop) {
 
 SgStatement *action(SgStatement *s) {
   if (is_call_of(s, "register_var") || is_call_of(s, "setjmp") || is_call_of(s, "hpf_server")) return s;
-  if (!isSgExecutableStatement(s)) return s;
-  switch (s->variant()) {
-  case CONTROL_END_STMT:
-  case MODULE_STMT:
-  case USE_STMT:
-  case INCLUDE_STMT:
-    return s;
-  }
+  if (!place::takesCallBefore(s)) return s;
   SgStatement *cp = s->controlParent();
   if (!cp || cp->lineNumber() != s->lineNumber()) InsertFCallNode(s, 5, 0);
   return s;
@@ -80,6 +82,7 @@ void InsertFCallNode(SgStatement *s, int wfunction, int how) {
   SgCallStmt *jmp = new SgCallStmt(*jmp_symb);
   jmp->addArg(*new SgValueExp(line));
   call->insertStmtBefore(*jmp, *cp);
+  if (how == 0) place::moveJumpLabel(s, jmp);
 }
 
 SgStatement *insert_register_and_config_params(SgStatement *s) {
@@ -99,6 +102,42 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *cpE = E->controlParent();
   SgStatement *firstCall = nullptr;
   SgExprListExp *ids = nullptr;  // the id variables, declared for IMPLICIT NONE
+  // One register_var call before E.
+  auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int attr) {
+    bool local = strstr(name, "LOCAL_") != nullptr;
+    SgCallStmt *call = new SgCallStmt(*register_var_symb);
+    call->addArg(*new SgValueExp(T));
+    char idname[32];
+    snprintf(idname, sizeof idname, "ind_%d", k++);
+    SgVariableSymb *id = new SgVariableSymb(idname, *header);
+    call->addArg(*new SgVarRefExp(*id));
+    SgExprListExp *cell = new SgExprListExp(*new SgVarRefExp(*id));
+    if (ids)
+      ids->append(*cell);
+    else
+      ids = cell;
+    call->addArg(*new SgVarRefExp(*S));
+    call->addArg(*makeNulLiteral(name, header));
+    call->addArg(*new SgValueExp(ndims));
+    call->addArg(*U);
+    call->addArg(*new SgValueExp(attr));
+    call->addArg(*new SgValueExp((attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT)) ? 1 : 0));
+    // The run time reads bounds whenever the rank is positive.
+    if ((attr & ATTR_ARRAY_BIT) || local || ndims > 0) {
+      const char *b = local && strlen(name) > 6 ? name + 6 : name;
+      SgVariableSymb *B = new SgVariableSymb(b, *header);
+      SgFunctionCallExp *lb = new SgFunctionCallExp(*new SgVariableSymb("lbound", *header));
+      lb->addArg(*new SgVarRefExp(*B));
+      SgFunctionCallExp *ub = new SgFunctionCallExp(*new SgVariableSymb("ubound", *header));
+      ub->addArg(*new SgVarRefExp(*B));
+      call->addArg(*lb);
+      call->addArg(*ub);
+    }
+    // A serial copy is allocated like its array before it is registered.
+    if (local && ndims > 0) call->addComment(allocateLine(S, header).c_str());
+    E->insertStmtBefore(*call, *cpE);
+    if (!firstCall) firstCall = call;
+  };
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
     for (SgSymbol *S : declaredSymbols(t)) {
       if (!S || (S->variant() != VARIABLE_SYMB && S->variant() != CONSTANT_SYMB)) continue;
@@ -107,52 +146,25 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       if (!registrable(st)) continue;
       const char *name = S->identifier();
       bool local = strstr(name, "LOCAL_") != nullptr;
-      int attr = S->attributes();
-      int ndims = local ? findNdimsForLocal(S) : symb_ndims(S);
-      SgCallStmt *call = new SgCallStmt(*register_var_symb);
-      call->addArg(*new SgValueExp(T));
-      char idname[32];
-      snprintf(idname, sizeof idname, "ind_%d", k++);
-      SgVariableSymb *id = new SgVariableSymb(idname, *header);
-      call->addArg(*new SgVarRefExp(*id));
-      SgExprListExp *cell = new SgExprListExp(*new SgVarRefExp(*id));
-      if (ids)
-        ids->append(*cell);
-      else
-        ids = cell;
-      call->addArg(*new SgVarRefExp(*S));
-      call->addArg(*makeNulLiteral(name, header));
-      call->addArg(*new SgValueExp(ndims));
-      call->addArg(*U);
-      call->addArg(*new SgValueExp(attr));
-      call->addArg(*new SgValueExp((attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT)) ? 1 : 0));
-      // The run time reads bounds whenever the rank is positive.
-      if ((attr & ATTR_ARRAY_BIT) || local || ndims > 0) {
-        const char *b = local && strlen(name) > 6 ? name + 6 : name;
-        SgVariableSymb *B = new SgVariableSymb(b, *header);
-        SgFunctionCallExp *lb = new SgFunctionCallExp(*new SgVariableSymb("lbound", *header));
-        lb->addArg(*new SgVarRefExp(*B));
-        SgFunctionCallExp *ub = new SgFunctionCallExp(*new SgVariableSymb("ubound", *header));
-        ub->addArg(*new SgVarRefExp(*B));
-        call->addArg(*lb);
-        call->addArg(*ub);
-      }
-      // A serial copy is allocated like its array before it is registered.
-      if (local && ndims > 0) call->addComment(allocateLine(S, header).c_str());
-      E->insertStmtBefore(*call, *cpE);
-      if (!firstCall) firstCall = call;
+      reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes());
     }
   }
+  // Variables and named constants of the modules the unit sees.
+  if (laterModules)
+    for (const place::Visible &v : laterModules->visible(header))
+      if (v.e->code > 0)
+        reg(v.e->code, new SgVariableSymb(v.local.c_str(), *header), v.local.c_str(), v.e->ndims, v.e->attr);
   if (firstCall) {
     SgVarDeclStmt *decl = new SgVarDeclStmt(*ids, *new SgType(TYPE_INT));
     firstCall->insertStmtBefore(*decl, *cpE);
   }
 
-  SgStatement *P = header->lastExecutable();
-  if (P && P->variant() != RETURN_STMT && P->lexNext()) InsertFCallNode(P->lexNext(), 5, 0);
+  // A final hook before the END (or CONTAINS), unless the unit ends in RETURN.
+  SgStatement *end = place::unitEnd(header);
+  SgStatement *P = end ? end->lexPrev() : nullptr;
+  if (end && !(P && P->variant() == RETURN_STMT && sgRec(P->controlParent()) == sgRec(header))) InsertFCallNode(end, 5, 0);
   return s;
 }
-
 SgStatement *transform_registrationA(SgStatement *s) {
   for (SgStatement *t = s; t; t = t->lexNext()) {
     switch (t->variant()) {

@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "placement.h"
 #include "varrow.h"
 
-bool isUnitHeader(SgStatement *s) {
-  if (!s) return false;
-  int v = s->variant();
-  return v == PROG_HEDR_STMT || v == PROC_HEDR_STMT || v == FUNC_HEDR_STMT || v == PROS_HEDR_STMT;
-}
+bool isUnitHeader(SgStatement *s) { return place::isUnitHeader(s); }
 
 // The symbol only carries the text; it is never declared. A reference prints
 // its name verbatim, whether the file or one statement is unparsed.
@@ -40,33 +37,18 @@ int isInLoop(SgStatement *s) {
   return 0;
 }
 
-static bool first_exec_candidate(SgStatement *t) {
-  if (!isSgExecutableStatement(t)) return false;
-  switch (t->variant()) {
-  case CONTROL_END_STMT:
-  case USE_STMT:
-  case INCLUDE_STMT:
-  case HPF_PROCESSORS_STMT:
-  case HPF_TEMPLATE_STMT:
-    return false;
-  default:
-    return true;
-  }
-}
-
+// A unit that takes no calls (a module) ends its specification part at END.
 SgStatement *find_first_exec_stmt(SgStatement *s) {
+  if (SgStatement *e = place::firstExecution(s)) return e;
+  if (place::unitTakesCalls(s)) return place::unitEnd(s);
   int n = s->numberOfChildrenList1();
-  for (int i = 0; i < n; i++) {
-    SgStatement *t = s->childList1(i);
-    if (first_exec_candidate(t)) return t;
-  }
   return n > 0 ? s->childList1(n - 1) : nullptr;
 }
 
 SgStatement *part_find_first_exec_stmt(SgStatement *interface, SgStatement *last) {
   for (SgStatement *t = interface; t; t = t->nextInChildList()) {
     if (sgRec(t) == sgRec(last)) return last;
-    if (first_exec_candidate(t)) return t;
+    if (place::beginsExecution(t)) return t;
   }
   return last;
 }

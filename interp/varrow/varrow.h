@@ -58,6 +58,12 @@ extern char *parcurFileName;
 extern SgSymbol *register_var_symb;
 extern SgSymbol *hpf_server_symb;
 extern SgSymbol *jmp_symb;
+namespace place { class ModuleTable; }
+// The project's modules, when the caller has them (steerpass): units register
+// the module variables and named constants they see.
+extern place::ModuleTable *laterModules;
+// Registration type code of a module entity, -1 when it gets none.
+int laterModuleCode(SgSymbol *s);
 
 SgStatement *transform_registrationA(SgStatement *s);
 SgStatement *transform_registration(SgStatement *s);

@@ -1,0 +1,296 @@
+// Where inserted calls may stand, and the module entities a unit sees.
+#include "placement.h"
+
+#include <cstring>
+
+namespace place {
+
+namespace {
+
+std::string lower(const char *s) {
+  std::string out = s ? s : "";
+  for (char &c : out)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return out;
+}
+
+// Statements that never begin the execution part, though the node-code table
+// does not count them as declarations.
+bool neverExecution(int v) {
+  switch (v) {
+    case CONTROL_END_STMT: case USE_STMT: case INCLUDE_STMT: case IMPLICIT_STMT: case NAMELIST_STMT:
+    case DATA_STMT: case FORMAT_STMT: case ENTRY_STMT: case STMT_FUNCTION_STMT: case MODULE_STMT:
+    case CONTAINS_STMT: case INTERFACE_STMT: case MODULE_PROC_STMT: case CASE_OPTION_STMT:
+    case CASE_DEFAULT_STMT: case ELSE_IF_STMT: case BLOCK_DATA_STMT: case COMMON_STMT: case EQUIVALENCE_STMT:
+    case SAVE_STMT: case PARAMETER_STMT: case DIMENSION_STMT: case EXTERNAL_STMT: case INTRINSIC_STMT:
+    case INTENT_STMT: case POINTER_STMT: case ATTRIBUTE_STMT: case SEQUENCE_STMT: case VAR_DECL_STMT:
+    case STRUCT_STMT: case HPF_ATTR_DECL_STMT: case HPF_DISTRIBUTE_STMT: case HPF_INHERIT_STMT:
+    case HPF_ALIGN_STMT: case HPF_PROCESSORS_STMT: case HPF_TEMPLATE_STMT: case HPF_REALIGN_STMT:
+    case HPF_REDISTRIBUTE_STMT: case HPF_REALIGN_DECL_STMT:
+      return true;
+    default:
+      return v >= ATTR_251_STMT && v <= ATTR_256_STMT;
+  }
+}
+
+// The nearest enclosing statement that is a unit header or module.
+SgStatement *enclosingUnit(SgStatement *s) {
+  for (SgStatement *t = s ? s->controlParent() : nullptr; t; t = t->controlParent())
+    if (isUnitHeader(t) || t->variant() == MODULE_STMT || t->variant() == BLOCK_DATA_STMT ||
+        t->variant() == INTERFACE_STMT)
+      return t;
+  return nullptr;
+}
+
+// The symbols a declaration, PARAMETER or attribute statement names.
+std::vector<SgSymbol *> named(SgStatement *s) {
+  std::vector<SgSymbol *> out;
+  if (s->variant() == PARAMETER_STMT) {
+    SgParameterStmt *p = isSgParameterStmt(s);
+    for (int i = 0; p && i < p->numberOfConstants(); i++) out.push_back(p->constant(i));
+    return out;
+  }
+  for (SgExpression *l = s->expr(0); l; l = l->rhs()) {
+    SgExpression *item = l->variant() == EXPR_LIST ? l->lhs() : l;
+    if (item && (item->variant() == ASSIGN_OP_EXPR || item->variant() == USE_RENAME_EXPR) && item->lhs()) item = item->lhs();  // initialised
+    if (item && item->symbol()) out.push_back(item->symbol());
+    if (l->variant() != EXPR_LIST) break;
+  }
+  return out;
+}
+
+bool hasAttr(SgExpression *attrs, int code) {
+  for (SgExpression *l = attrs; l; l = l->rhs()) {
+    SgExpression *a = l->variant() == EXPR_LIST ? l->lhs() : l;
+    if (a && a->variant() == code) return true;
+    if (l->variant() != EXPR_LIST) break;
+  }
+  return false;
+}
+
+// Names of a USE's ONLY list or rename list: (local, module) pairs.
+void useNames(SgExpression *list, std::vector<std::pair<std::string, std::string>> &out) {
+  for (SgExpression *l = list; l; l = l->rhs()) {
+    SgExpression *item = l->variant() == EXPR_LIST ? l->lhs() : l;
+    if (item && item->variant() == USE_RENAME_EXPR && item->lhs() && item->rhs() && item->lhs()->symbol() &&
+        item->rhs()->symbol())
+      out.push_back({lower(item->lhs()->symbol()->identifier()), lower(item->rhs()->symbol()->identifier())});
+    else if (item && item->symbol())
+      out.push_back({lower(item->symbol()->identifier()), lower(item->symbol()->identifier())});
+    if (l->variant() != EXPR_LIST) break;
+  }
+}
+
+// The specification part of a unit or module: its first list up to the first
+// action statement, CONTAINS or END.
+template <class F> void eachSpec(SgStatement *unit, F f) {
+  int n = unit->numberOfChildrenList1();
+  for (int i = 0; i < n; i++) {
+    SgStatement *c = unit->childList1(i);
+    int v = c->variant();
+    if (v == CONTAINS_STMT || v == CONTROL_END_STMT || beginsExecution(c) || isUnitHeader(c)) break;
+    f(c);
+  }
+}
+
+}  // namespace
+
+bool isUnitHeader(SgStatement *s) {
+  if (!s) return false;
+  int v = s->variant();
+  return v == PROG_HEDR_STMT || v == PROC_HEDR_STMT || v == FUNC_HEDR_STMT || v == PROS_HEDR_STMT;
+}
+
+bool beginsExecution(SgStatement *s) {
+  return s && isSgExecutableStatement(s) && !neverExecution(s->variant()) && !isUnitHeader(s);
+}
+
+bool unitTakesCalls(SgStatement *header) {
+  if (!isUnitHeader(header)) return false;
+  SgStatement *host = enclosingUnit(header);
+  return !host || isUnitHeader(host) || host->variant() == MODULE_STMT;
+}
+
+SgStatement *firstExecution(SgStatement *header) {
+  if (!unitTakesCalls(header)) return nullptr;
+  int n = header->numberOfChildrenList1();
+  for (int i = 0; i < n; i++) {
+    SgStatement *c = header->childList1(i);
+    if (c->variant() == CONTAINS_STMT || isUnitHeader(c)) return nullptr;
+    if (beginsExecution(c)) return c;
+  }
+  return nullptr;
+}
+
+SgStatement *unitEnd(SgStatement *header) {
+  if (!unitTakesCalls(header)) return nullptr;
+  int n = header->numberOfChildrenList1();
+  for (int i = 0; i < n; i++) {
+    SgStatement *c = header->childList1(i);
+    if (c->variant() == CONTAINS_STMT || isUnitHeader(c)) return c;
+  }
+  return n > 0 ? header->childList1(n - 1) : nullptr;
+}
+
+bool takesCallBefore(SgStatement *s) {
+  if (!beginsExecution(s)) return false;
+  SgStatement *cp = s->controlParent();
+  if (!cp || cp->variant() == SWITCH_STMT) return false;  // before the first CASE
+  for (SgStatement *t = cp; t; t = t->controlParent()) {
+    int v = t->variant();
+    if (v == WHERE_BLOCK_STMT || v == WHERE_STMT || v == FORALL_STMT || v == FORALL_CONSTRUCT_STMT ||
+        v == INTERFACE_STMT || v == MODULE_STMT || v == BLOCK_DATA_STMT || v == GLOBAL_STMT)
+      return false;
+    if (isUnitHeader(t)) return unitTakesCalls(t);
+  }
+  return false;
+}
+
+void moveJumpLabel(SgStatement *from, SgStatement *to) {
+  Label *l = from->thebif->label;
+  if (!l || from->variant() == FORMAT_STMT) return;
+  for (SgStatement *t = from->controlParent(); t; t = t->controlParent()) {
+    int v = t->variant();
+    if ((v == FOR_STMT || v == DO_WHILE_STMT) && t->thebif->entry.Template.lbl_ptr == l) return;
+  }
+  to->thebif->label = l;
+  from->thebif->label = nullptr;
+}
+
+std::set<std::string> locallyDeclared(SgStatement *header) {
+  std::set<std::string> names;
+  if (SgProgHedrStmt *h = isUnitHeader(header) ? static_cast<SgProgHedrStmt *>(header) : nullptr) {
+    if (header->variant() != PROG_HEDR_STMT)
+      for (int i = 0; i < h->numberOfParameters(); i++)
+        if (h->parameter(i)) names.insert(lower(h->parameter(i)->identifier()));
+  }
+  eachSpec(header, [&](SgStatement *c) {
+    int v = c->variant();
+    if (v == USE_STMT || v == IMPLICIT_STMT || v == FORMAT_STMT || v == DATA_STMT || v == INTERFACE_STMT ||
+        v == NAMELIST_STMT || v == ENTRY_STMT)
+      return;
+    if (v == STMT_FUNCTION_STMT) return;
+    for (SgSymbol *s : named(c))
+      if (s) names.insert(lower(s->identifier()));
+  });
+  return names;
+}
+
+void ModuleTable::addFile(SgStatement *first, CodeOf code) {
+  for (SgStatement *m = first; m; m = m->lexNext()) {
+    if (m->variant() != MODULE_STMT || !m->symbol()) continue;
+    Module &mod = modules_[lower(m->symbol()->identifier())];
+    mod = Module{};
+    bool defaultPrivate = false;
+    std::set<std::string> priv, pub;
+    eachSpec(m, [&](SgStatement *c) {
+      int v = c->variant();
+      if (v == USE_STMT && c->symbol()) {
+        Use u;
+        u.module = lower(c->symbol()->identifier());
+        u.only = c->expr(0) != nullptr;
+        useNames(c->expr(0) ? c->expr(0)->lhs() : nullptr, u.names);
+        useNames(c->expr(1), u.names);
+        mod.uses.push_back(u);
+      } else if (v == ATTRIBUTE_STMT && c->expr(1) &&
+                 (c->expr(1)->variant() == PRIVATE_ATTR_EXPR || c->expr(1)->variant() == PUBLIC_ATTR_EXPR)) {
+        bool p = c->expr(1)->variant() == PRIVATE_ATTR_EXPR;
+        std::vector<SgSymbol *> ns = named(c);
+        if (ns.empty()) defaultPrivate = p;
+        for (SgSymbol *s : ns) (p ? priv : pub).insert(lower(s->identifier()));
+      } else if (v == VAR_DECL_STMT || v == PARAMETER_STMT) {
+        bool p = v == VAR_DECL_STMT && hasAttr(c->expr(2), PRIVATE_ATTR_EXPR);
+        bool q = v == VAR_DECL_STMT && hasAttr(c->expr(2), PUBLIC_ATTR_EXPR);
+        for (SgSymbol *s : named(c)) {
+          if (!s || (s->variant() != VARIABLE_SYMB && s->variant() != CONSTANT_SYMB)) continue;
+          ModuleEntity e;
+          e.name = lower(s->identifier());
+          e.code = code(s);
+          e.ndims = 0;
+          if (SgArrayType *a = isSgArrayType(s->type())) e.ndims = a->dimension();
+          e.attr = s->attributes();
+          e.constant = s->variant() == CONSTANT_SYMB || (e.attr & 0x200);
+          if (p) priv.insert(e.name);
+          if (q) pub.insert(e.name);
+          // A name declared twice (type, then PARAMETER) is one entity.
+          bool again = false;
+          for (ModuleEntity &o : mod.entities)
+            if (o.name == e.name) {
+              o.constant = o.constant || e.constant;
+              again = true;
+            }
+          if (!again) mod.entities.push_back(e);
+        }
+      }
+    });
+    for (ModuleEntity &e : mod.entities)
+      e.isPrivate = priv.count(e.name) || (defaultPrivate && !pub.count(e.name));
+  }
+}
+
+void ModuleTable::exported(const std::string &module, bool all, std::vector<Visible> &out,
+                           std::set<std::string> &seen) const {
+  auto it = modules_.find(module);
+  if (it == modules_.end() || !seen.insert(module).second) return;
+  for (const ModuleEntity &e : it->second.entities)
+    if (all || !e.isPrivate) out.push_back({e.name, &e});
+  for (const Use &u : it->second.uses) throughUse(u, out, seen);
+}
+
+void ModuleTable::throughUse(const Use &u, std::vector<Visible> &out, std::set<std::string> &seen) const {
+  std::vector<Visible> all;
+  std::set<std::string> s2 = seen;
+  exported(u.module, false, all, s2);
+  if (u.only) {
+    for (const auto &n : u.names)
+      for (const Visible &v : all)
+        if (v.local == n.second) out.push_back({n.first, v.e});
+    return;
+  }
+  for (const Visible &v : all) {
+    std::string local = v.local;
+    for (const auto &n : u.names)
+      if (n.second == v.local) local = n.first;
+    out.push_back({local, v.e});
+  }
+}
+
+std::vector<Visible> ModuleTable::visible(SgStatement *header) const {
+  std::vector<Visible> all;
+  std::set<std::string> seen;
+  // The unit's own USEs, then those of its hosts, then a host module.
+  for (SgStatement *u = header; u; u = enclosingUnit(u)) {
+    if (u->variant() == MODULE_STMT) {
+      if (u->symbol()) exported(lower(u->symbol()->identifier()), true, all, seen);
+      break;
+    }
+    if (!isUnitHeader(u)) break;
+    eachSpec(u, [&](SgStatement *c) {
+      if (c->variant() != USE_STMT || !c->symbol()) return;
+      Use use;
+      use.module = lower(c->symbol()->identifier());
+      use.only = c->expr(0) != nullptr;
+      useNames(c->expr(0) ? c->expr(0)->lhs() : nullptr, use.names);
+      useNames(c->expr(1), use.names);
+      std::set<std::string> s2;
+      throughUse(use, all, s2);
+    });
+  }
+  std::set<std::string> mine = locallyDeclared(header), taken;
+  std::vector<Visible> out;
+  for (const Visible &v : all)
+    if (!mine.count(v.local) && taken.insert(v.local).second) out.push_back(v);
+  return out;
+}
+
+bool ModuleTable::usesUnknownModule(SgStatement *header) const {
+  bool unknown = false;
+  for (SgStatement *u = header; u && isUnitHeader(u); u = enclosingUnit(u))
+    eachSpec(u, [&](SgStatement *c) {
+      if (c->variant() == USE_STMT && c->symbol() && !modules_.count(lower(c->symbol()->identifier())))
+        unknown = true;
+    });
+  return unknown;
+}
+
+}  // namespace place

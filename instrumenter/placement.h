@@ -1,0 +1,92 @@
+// Where inserted calls may stand, and what a unit sees of the modules it
+// uses. Both call sets (the batch instrumenter and the later passes) place
+// their registrations, hooks and start-up calls through these.
+#ifndef HPF_PLACEMENT_H
+#define HPF_PLACEMENT_H
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sg.h"
+
+namespace place {
+
+bool isUnitHeader(SgStatement *s);
+// Whether s is an action statement or construct: the kind of statement that
+// ends a specification part (not a declaration, USE, IMPLICIT, NAMELIST,
+// DATA, FORMAT, ENTRY, statement function, directive, CASE, ELSE IF, END ...).
+bool beginsExecution(SgStatement *s);
+// Whether the unit of header s may hold calls at all (not a module, block
+// data or interface body).
+bool unitTakesCalls(SgStatement *header);
+// The unit's first action statement or construct: its entry calls go right
+// before it. Null when there is none, or the unit takes no calls.
+SgStatement *firstExecution(SgStatement *header);
+// Where entry calls go in a unit without action statements: its CONTAINS,
+// else its END. Null when the unit takes no calls.
+SgStatement *unitEnd(SgStatement *header);
+// Whether a call may be inserted right before s, in s's control parent.
+bool takesCallBefore(SgStatement *s);
+// Gives `to` (inserted right before `from`) the label of `from`, so that a
+// jump to the label passes it; the label of a DO loop's terminal statement
+// and of a FORMAT stays.
+void moveJumpLabel(SgStatement *from, SgStatement *to);
+
+// A variable or named constant declared in a module's specification part.
+struct ModuleEntity {
+  std::string name;  // lower case
+  int code = -1;     // registration type code of the call set; -1: none
+  int ndims = 0;
+  int attr = 0;      // the symbol's attribute word
+  bool constant = false;
+  bool isPrivate = false;
+};
+
+// An entity a unit sees through USE (or as a procedure of the module).
+struct Visible {
+  std::string local;  // the name in the unit
+  const ModuleEntity *e;
+};
+
+// The modules of a project: their entities with the call set's type codes
+// (computed while the module's file is the current one).
+class ModuleTable {
+ public:
+  using CodeOf = int (*)(SgSymbol *);
+  // Records the modules of the file whose first statement is `first`.
+  void addFile(SgStatement *first, CodeOf code);
+  // Entities of used (and host) modules that unit `header` sees and does
+  // not declare itself, in declaration order.
+  std::vector<Visible> visible(SgStatement *header) const;
+  // Whether the unit uses a module that is not in the table.
+  bool usesUnknownModule(SgStatement *header) const;
+
+ private:
+  // One USE statement: the module, and (local, module) name pairs of its
+  // ONLY list or renames.
+  struct Use {
+    std::string module;
+    bool only = false;
+    std::vector<std::pair<std::string, std::string>> names;
+  };
+  struct Module {
+    std::vector<ModuleEntity> entities;
+    std::vector<Use> uses;
+  };
+  std::map<std::string, Module> modules_;
+  // What a USE of `module` gives (public entities, also those it uses
+  // itself), by module name; `all` takes private ones too (the module's own
+  // procedures see them).
+  void exported(const std::string &module, bool all, std::vector<Visible> &out, std::set<std::string> &seen) const;
+  void throughUse(const Use &u, std::vector<Visible> &out, std::set<std::string> &seen) const;
+};
+
+// The names a unit declares itself (type declarations, PARAMETER, dummies),
+// in lower case.
+std::set<std::string> locallyDeclared(SgStatement *header);
+
+}  // namespace place
+
+#endif

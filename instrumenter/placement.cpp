@@ -146,6 +146,23 @@ bool takesCallBefore(SgStatement *s) {
   return false;
 }
 
+bool hasStorageAtEntry(SgSymbol *s) {
+  if (!s) return false;
+  const char *n = s->identifier();
+  if (n && strstr(n, "LOCAL_")) return true;  // allocated right before
+  SgArrayType *a = isSgArrayType(s->type());
+  if (!a) return true;
+  if (s->attributes() & (0x1 | 0x400)) return false;  // POINTER, ALLOCATABLE
+  SgExpression *d = a->getDimList();
+  SgExpression *last = nullptr;
+  for (SgExpression *l = d; l; l = l->rhs()) {
+    last = l->variant() == EXPR_LIST ? l->lhs() : l;
+    if (l->variant() != EXPR_LIST) break;
+  }
+  if (last && last->variant() == DDOT_EXPR) last = last->rhs();
+  return !(last && last->variant() == STAR_EXPR);
+}
+
 void moveJumpLabel(SgStatement *from, SgStatement *to) {
   Label *l = from->thebif->label;
   if (!l || from->variant() == FORMAT_STMT) return;
@@ -223,6 +240,15 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
         }
       }
     });
+    // The module's procedures: names a user sees that are no variables.
+    for (int i = 0; i < m->numberOfChildrenList1(); i++) {
+      SgStatement *c = m->childList1(i);
+      if (isUnitHeader(c) && c->symbol()) {
+        ModuleEntity e;
+        e.name = lower(c->symbol()->identifier());
+        mod.entities.push_back(e);
+      }
+    }
     for (ModuleEntity &e : mod.entities)
       e.isPrivate = priv.count(e.name) || (defaultPrivate && !pub.count(e.name));
   }
@@ -241,10 +267,19 @@ void ModuleTable::throughUse(const Use &u, std::vector<Visible> &out, std::set<s
   std::vector<Visible> all;
   std::set<std::string> s2 = seen;
   exported(u.module, false, all, s2);
+  // A listed name the table does not hold (a generic name, say) is still
+  // no local variable.
+  static const ModuleEntity unknown;
   if (u.only) {
-    for (const auto &n : u.names)
+    for (const auto &n : u.names) {
+      bool found = false;
       for (const Visible &v : all)
-        if (v.local == n.second) out.push_back({n.first, v.e});
+        if (v.local == n.second) {
+          out.push_back({n.first, v.e});
+          found = true;
+        }
+      if (!found) out.push_back({n.first, &unknown});
+    }
     return;
   }
   for (const Visible &v : all) {

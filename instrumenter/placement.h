@@ -29,6 +29,10 @@ SgStatement *firstExecution(SgStatement *header);
 SgStatement *unitEnd(SgStatement *header);
 // Whether a call may be inserted right before s, in s's control parent.
 bool takesCallBefore(SgStatement *s);
+// Whether variable s has storage of known shape at the unit's entry: not an
+// assumed-size array, nor a POINTER or ALLOCATABLE array (a serial copy
+// LOCAL_x is allocated before its registration).
+bool hasStorageAtEntry(SgSymbol *s);
 // Gives `to` (inserted right before `from`) the label of `from`, so that a
 // jump to the label passes it; the label of a DO loop's terminal statement
 // and of a FORMAT stays.

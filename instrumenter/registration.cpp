@@ -87,6 +87,30 @@ std::unordered_set<std::string> namesInScope(SgProgHedrStmt *h) {
   return names;
 }
 
+// Names the unit uses as no variable: called procedures, EXTERNAL names,
+// NAMELIST groups.
+std::set<std::string> procedureNames(SgStatement *unit) {
+  std::set<std::string> names;
+  std::string l;
+  SgStatement *end = unit->lastNodeOfStmt();
+  for (SgStatement *t = unit->lexNext(); t && sgRec(t) != sgRec(end); t = t->lexNext()) {
+    int v = t->variant();
+    if (v == CALL_STMT && t->symbol() && t->symbol()->identifier()) {
+      names.insert(lowerCase(t->symbol()->identifier(), l));
+    } else if (v == EXTERNAL_STMT || v == NAMELIST_STMT) {
+      for (SgExpression *e = t->expr(0); e; e = e->rhs()) {
+        SgExpression *item = e->variant() == EXPR_LIST ? e->lhs() : e;
+        if (item && item->symbol() && item->symbol()->identifier())
+          names.insert(lowerCase(item->symbol()->identifier(), l));
+        if (item && v == NAMELIST_STMT && item->symbol() == nullptr && item->lhs() && item->lhs()->symbol())
+          names.insert(lowerCase(item->lhs()->symbol()->identifier(), l));
+        if (e->variant() != EXPR_LIST) break;
+      }
+    }
+  }
+  return names;
+}
+
 // register_var and configure for one variable, before e.
 void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope) {
   SgStatement *ecp = e->controlParent();
@@ -200,6 +224,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   for (const place::Visible &v : used) usedNames.insert(v.local);
   SgStatement *host = s->controlParent();
   bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s);
+  std::set<std::string> notVariables = procedureNames(s);
   std::string key;
   for (symb *p = first; p; p = p->thread) {
     // Another unit's symbol of the same name belongs to that unit.
@@ -207,12 +232,13 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     bool otherUnit = sc && sc != s->thebif && isUnitHeaderRecord(sc);
     const char *id = p->ident ? p->ident : "";
     const std::string &lname = lowerCase(id, key);
-    bool mine = !otherUnit && inScope.count(lname) > 0 && !usedNames.count(lname) &&
-                (declared.count(lname) || implicitLocals);
+    bool mine = sc && !otherUnit && inScope.count(lname) > 0 && !usedNames.count(lname) &&
+                !notVariables.count(lname) && (declared.count(lname) || implicitLocals);
     if (mine) {
       SgSymbol *sy = SymbMapping(p);
       printf("I am registring : %s variant = %d\n", id, sy->variant());
-      int code = sy->variant() == VARIABLE_SYMB ? give_type_symbol(sy->type()) : REG_TYPE_NONE;
+      int code = sy->variant() == VARIABLE_SYMB && place::hasStorageAtEntry(sy) ? give_type_symbol(sy->type())
+                                                                                : REG_TYPE_NONE;
       if (code != REG_TYPE_NONE) insertRegistration(e, code, sy, id, symb_ndims(sy), sy->scope());
     }
     if (p == last) break;

@@ -143,7 +143,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       if (!S || (S->variant() != VARIABLE_SYMB && S->variant() != CONSTANT_SYMB)) continue;
       SgType *st = S->type();
       int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
-      if (!registrable(st)) continue;
+      // A derived type has no wire code.
+      if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) continue;
       const char *name = S->identifier();
       bool local = strstr(name, "LOCAL_") != nullptr;
       reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes());

@@ -159,8 +159,7 @@ TEST(Registration, HooksFollowTheConstructs) {
 
   std::string out = stdoutOf([&] { transform_registration(f.g); });
   EXPECT_EQ(hooks(f.g), (std::vector<std::string>{
-                            "2,1,0",    // USE, the first executable statement
-                            "5,1,1",    // DO WHILE itself
+                            "5,1,1",    // DO WHILE itself: USE and declarations take none
                             "6,1,1",    // inside it
                             "8,1,0",    // WHILE
                             "9,1,0",    // inside WHILE: no loop flag
@@ -171,12 +170,13 @@ TEST(Registration, HooksFollowTheConstructs) {
                             "20,1,0",   // FORALL construct, nothing inside
                             "27,1,0"}))  // CONTINUE; the INTERFACE block gets none
       << out;
-  // The registrations stand before the USE statement.
+  // The registrations stand after the USE statement and the declarations,
+  // before the first action statement and its hook.
   std::vector<std::string> t = childTexts(h);
-  EXPECT_EQ(t[0], "call register_var (1,ivar_id,x,'x',0,shape (x),1)");
-  EXPECT_EQ(t[2], "call register_var (2,ivar_id,a,'a',1,shape (a),1)");
-  EXPECT_EQ(t[4], "call hpf_server (2,1,0)");
-  EXPECT_EQ(t[5], "use m");
+  EXPECT_EQ(t[0], "use m");
+  EXPECT_EQ(t[3], "call register_var (1,ivar_id,x,'x',0,shape (x),1)");
+  EXPECT_EQ(t[5], "call register_var (2,ivar_id,a,'a',1,shape (a),1)");
+  EXPECT_EQ(t[7], "call hpf_server (5,1,1)");
   // The ELSE hook runs on the ELSE path: first in the ELSE part.
   EXPECT_NE(childTexts(ifs).back(), "call hpf_server (14,1,0)");
   Reset_Unparser();

@@ -297,6 +297,21 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         st.text = without;
     }
 
+    // Fixed form: text past column 72 after ten blank columns is a card
+    // sequence field, which the compiler would read as code since lines
+    // may be of any length here.
+    if (!free_form) {
+        for (Line &l : lines) {
+            if (!l.code || l.text.size() <= 72 || l.end < l.text.size() || l.begin > 62) continue;
+            if (l.text.find('\t') < 6) continue;
+            size_t from = 62 - l.begin;
+            if (l.masked.size() < from + 10 || l.masked.find_first_not_of(' ', from) < from + 10) continue;
+            l.text.resize(72);
+            l.masked.resize(72 - l.begin);
+            l.end = 72;
+        }
+    }
+
     // Names beginning with an underscore (shadows and filter twins of the
     // instrumenter) take a fixed prefix: the same name in every file.
     for (Line &l : lines) {

@@ -17,7 +17,8 @@ files with a "dg-do run" line and no other test-harness directive, free form
 and that end with status 0 within RUN_LIMIT seconds, reading nothing.
 Programs run in the order of a hash of their names (a fixed spread over the
 corpus); --sample K takes the first K selected; --np3 K
-runs every K-th candidate on 3 processes too (1, the default: all; 0: none).
+runs every K-th candidate on 3 processes too (1, the default: all; 0: none),
+unless it opens files (its processes would share them).
 """
 import argparse
 import collections
@@ -69,6 +70,13 @@ def select_static(path):
     return True
 
 
+def opens_files(path):
+    """Programs that open files of fixed names race with themselves when
+    every process runs them in one directory: they run alone only."""
+    with open(path, encoding="latin-1") as f:
+        return re.search(r"^\s*(\d+\s+)?open\s*\(", f.read(), re.I | re.M) is not None
+
+
 def run(args, cwd, limit, env=None, stdout_file=None):
     """Runs args without a shell; returns (status, output). status is the
     exit status, -SIG for a signal, or 'timeout'."""
@@ -108,11 +116,19 @@ def lines(text):
 
 
 def first_error(text):
-    """The first compiler message: 'Error: ...' or the first line."""
-    for l in text.splitlines():
+    """The first compiler message ('Error: ...', with the source line it
+    points at in brackets) or the first line."""
+    ls = text.splitlines()
+    for k, l in enumerate(ls):
         if "Error:" in l or "error:" in l:
-            return l.strip()
-    for l in text.splitlines():
+            src = ""
+            for j in range(k - 1, max(-1, k - 6), -1):
+                m = re.match(r"^\s*\d+ \| ?(.*)$", ls[j])
+                if m:
+                    src = " [%s]" % m.group(1).strip()[:100]
+                    break
+            return l.strip() + src
+    for l in ls:
         if l.strip():
             return l.strip()
     return "(no message)"
@@ -150,9 +166,11 @@ def compare(ref_status, ref_lines, st, out_lines, plain_crashed=False):
             name = signal.Signals(code - 128).name
         except ValueError:
             name = "signal %d" % (code - 128)
-        return ("crash", name)
+        return ("crash", name + (" [%s]" % out_lines[-1][:100] if out_lines else ""))
     if code != status_of(ref_status):
-        return ("runs differently", "status %s, plain %s" % (code, status_of(ref_status)))
+        extra = [l for l in out_lines if l not in ref_lines][-1:] or out_lines[-1:]
+        return ("runs differently", "status %s, plain %s%s" % (
+            code, status_of(ref_status), " [%s]" % extra[0][:100] if extra else ""))
     if out_lines != ref_lines:
         for k in range(max(len(out_lines), len(ref_lines))):
             a = out_lines[k] if k < len(out_lines) else "(end)"
@@ -171,6 +189,7 @@ class Program:
         self.env = dict(os.environ)
         self.env["PATH"] = bin_dir + os.pathsep + self.env.get("PATH", "")
         self.env["HPF_STOP_AT_START"] = "0"
+        self.env["LC_ALL"] = "C"  # plain quotes in the compiler's messages
         self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
         self.env["OMPI_MCA_rmaps_base_oversubscribe"] = "1"
         self.mpirun = ["mpirun", "--allow-run-as-root", "--oversubscribe", "-np", "3"]
@@ -215,7 +234,7 @@ class Program:
                 return (bad[0], bad[1] + " (process %d of 3)" % r)
         return None
 
-    def chain(self, root, mode, ref):
+    def chain(self, root, mode, ref, np3):
         """kettrin [+ steerpass] -> pghpf -> runs; a dict of results."""
         d = self.fresh(root, mode)
         res = {}
@@ -260,7 +279,7 @@ class Program:
                 return {"alone": ("instrumenter fails", "ptserver did not start")}
             args = lambda: [str(free_port()), "127.0.0.1", ptport, "USERDIR=" + d]
             res["alone"] = self.run_program(d, "prog", ref, args(), False)
-            if self.np3:
+            if np3:
                 res["np3"] = self.run_program(d, "prog", ref, args(), True)
         finally:
             os.killpg(pt.pid, signal.SIGKILL)
@@ -285,8 +304,12 @@ class Program:
                 return {"name": self.name, "selected": False}
             out = {"name": self.name, "selected": True,
                    "pghpf": self.plain_pghpf(root, ref)}
+            # Replicated processes share the working directory: a program
+            # whose plain build fails on 3 processes (files of fixed names)
+            # is compared alone only.
+            np3_ok = self.np3 and not out["pghpf"].get("np3")
             for mode in modes:
-                out[mode] = self.chain(root, mode, ref)
+                out[mode] = self.chain(root, mode, ref, np3_ok)
             return out
         except Exception as e:  # a fault of this script: report it, do not lose the run
             return {"name": self.name, "selected": True, "error": repr(e)}
@@ -306,7 +329,8 @@ GROUP = re.compile(r"'[^']*'|\"[^\"]*\"|\(\d+\)|\d+")
 
 
 def group_key(cls, msg):
-    m = re.sub(r"^\S+\.(hpf|f90|f):\d+(:\d+)?:?\s*", "", msg)
+    m = re.sub(r" \[.*\]$", "", msg)
+    m = re.sub(r"^(glenpar: )?\S+\.(hpf|f90|f):( line)? ?\d+(:\d+)?:?\s*", r"\1", m)
     m = re.sub(r"\(process \d of 3\)", "", m)
     return cls + ": " + GROUP.sub("N", m).strip()
 
@@ -393,7 +417,8 @@ def main():
     # A fixed spread over the corpus, so that a sample or a partial run is
     # fair: the order of a hash of the names.
     cands.sort(key=lambda f: hashlib.md5(os.path.basename(f).encode()).hexdigest())
-    progs = [Program(f, bin_dir, a.np3 > 0 and k % a.np3 == 0) for k, f in enumerate(cands)]
+    progs = [Program(f, bin_dir, a.np3 > 0 and k % a.np3 == 0 and not opens_files(f))
+             for k, f in enumerate(cands)]
     tmp_root = tempfile.mkdtemp(prefix="diffrun.")
     t0 = time.time()
     results = []

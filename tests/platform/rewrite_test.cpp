@@ -135,6 +135,22 @@ TEST(Rewrite, FixedForm) {
     EXPECT_EQ(t[4], "# 3 \"t.hpf\"");
 }
 
+// Text past column 72 after ten blank columns is a card sequence field and
+// goes; code that runs on past column 72, and blanks inside a string, stay.
+TEST(Rewrite, FixedFormSequenceField) {
+    const std::string seq = "      IMPLICIT DOUBLE PRECISION (A-H,O-Z)" + std::string(35, ' ') + "DP";
+    const std::string longcode = "      X = 1.0 + 2.0" + std::string(50, ' ') + "+ 3.0 + 4.0";
+    const std::string instring = "      S = 'A" + std::string(70, ' ') + "B'";
+    const std::string src = seq + "\n" + longcode + "\n" + instring + "\n      END\n";
+    std::vector<std::string> out = original_lines(rewrite_hpf(src, false, "f.f"));
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0], seq.substr(0, 72));
+    EXPECT_EQ(out[1], longcode);
+    EXPECT_EQ(out[2], instring);
+    // free form has no sequence field
+    EXPECT_EQ(original_lines(rewrite_hpf(seq + "\n", true, "f.f90"))[0], seq);
+}
+
 namespace {
 
 // Names beginning with an underscore get one fixed prefix in code, and only

@@ -247,7 +247,12 @@ class Program:
                 return {"alone": ("time-out", "kettrin")}
             m = re.search(r"^glenpar:.*$", text, re.M)
             if m:
-                return {"alone": ("translator refusal", m.group(0).strip())}
+                msg = m.group(0).strip()
+                n = re.search(r": line (\d+):", msg)
+                src = open(self.src, encoding="latin-1").read().splitlines()
+                if n and 0 < int(n.group(1)) <= len(src):
+                    msg += " [%s]" % src[int(n.group(1)) - 1].strip()[:100]
+                return {"alone": ("translator refusal", msg)}
             if isinstance(st, int) and st < 0:
                 return {"alone": ("instrumenter crash", "kettrin: " + sig_name(st))}
             return {"alone": ("instrumenter fails", first_error(text))}

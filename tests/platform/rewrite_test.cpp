@@ -169,4 +169,17 @@ TEST(RewriteHpf, UnderscoreNamesTakeOnePrefix) {
     EXPECT_TRUE(is_unit_header("subroutine __filter_f__(x)"));
 }
 
+// The hooks' SETJMP is renamed in code wherever it is the whole name.
+TEST(RewriteHpf, SetjmpIsRenamed) {
+    std::string src =
+        "      CALL SETJMP (3)\n"
+        "      call setjmp(4, 'setjmp'//char(0)) ! setjmp\n"
+        "      x = my_setjmp + setjmpx + t%setjmp\n";
+    std::vector<std::string> l = original_lines(rewrite_hpf(src, false, "a.hpf"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], "      CALL hpf_SETJMP (3)");
+    EXPECT_EQ(l[1], "      call hpf_setjmp(4, 'setjmp'//char(0)) ! setjmp");
+    EXPECT_EQ(l[2], "      x = my_setjmp + setjmpx + t%setjmp");
+}
+
 }  // namespace

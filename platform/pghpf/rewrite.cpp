@@ -11,6 +11,8 @@ namespace {
 constexpr char kMasked = '\x01';  // stands for characters inside strings
 const char *const kUseLine = "      use hpf_library, only: number_of_processors";
 const char *const kUnderscorePrefix = "hpf_u";
+const char *const kSetjmp = "setjmp";
+const char *const kSetjmpPrefix = "hpf_";
 
 struct Line {
     std::string text;
@@ -150,6 +152,16 @@ std::vector<Statement> statements(const std::vector<Line> &lines) {
 }
 
 bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The word w (lower case) stands at text[i], as a whole name.
+bool starts_word(const std::string &text, size_t i, const char *w) {
+    size_t n = std::strlen(w);
+    if (i + n > text.size() || (i > 0 && (word_char(text[i - 1]) || text[i - 1] == '%'))) return false;
+    if (i + n < text.size() && word_char(text[i + n])) return false;
+    for (size_t k = 0; k < n; ++k)
+        if (std::tolower(static_cast<unsigned char>(text[i + k])) != w[k]) return false;
+    return true;
+}
 
 // Tokens of a statement: lower-case words, balanced "(...)" groups, and
 // single other characters; blanks dropped.
@@ -297,11 +309,33 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         st.text = without;
     }
 
+    // Fixed form: text past column 72 after ten blank columns is a card
+    // sequence field, which the compiler would read as code since lines
+    // may be of any length here.
+    if (!free_form) {
+        for (Line &l : lines) {
+            if (!l.code || l.text.size() <= 72 || l.end < l.text.size() || l.begin > 62) continue;
+            if (l.text.find('\t') < 6) continue;
+            size_t from = 62 - l.begin;
+            if (l.masked.size() < from + 10 || l.masked.find_first_not_of(' ', from) < from + 10) continue;
+            l.text.resize(72);
+            l.masked.resize(72 - l.begin);
+            l.end = 72;
+        }
+    }
+
     // Names beginning with an underscore (shadows and filter twins of the
-    // instrumenter) take a fixed prefix: the same name in every file.
+    // instrumenter) take a fixed prefix: the same name in every file. The
+    // hooks' SETJMP becomes HPF_SETJMP (the run time has both): gfortran
+    // treats a procedure named setjmp as C's, which returns twice, and may
+    // then drop the code after the next call as unreachable.
     for (Line &l : lines) {
         if (!l.code) continue;
         for (size_t i = l.masked.size(); i-- > 0;) {
+            if (starts_word(l.masked, i, kSetjmp)) {
+                l.text.insert(l.begin + i, kSetjmpPrefix);
+                continue;
+            }
             if (l.masked[i] != '_' || (i > 0 && (word_char(l.masked[i - 1]) || l.masked[i - 1] == '.'))) continue;
             size_t j = i;
             bool letter = false;

@@ -311,7 +311,9 @@ int server(int line, const char *routine, const char *file, int fd) {
   return r;
 }
 
-// Called before every stop hook; nothing to record.
+// Called before every stop hook; nothing to record. pghpf renames the
+// hooks' calls to hpf_setjmp.
 int setjmp_(const int * /*line*/, ...) { return 0; }
+int hpf_setjmp_(const int * /*line*/, ...) { return 0; }
 
 }  // extern "C"

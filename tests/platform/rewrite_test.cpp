@@ -135,6 +135,22 @@ TEST(Rewrite, FixedForm) {
     EXPECT_EQ(t[4], "# 3 \"t.hpf\"");
 }
 
+// Text past column 72 after ten blank columns is a card sequence field and
+// goes; code that runs on past column 72, and blanks inside a string, stay.
+TEST(Rewrite, FixedFormSequenceField) {
+    const std::string seq = "      IMPLICIT DOUBLE PRECISION (A-H,O-Z)" + std::string(35, ' ') + "DP";
+    const std::string longcode = "      X = 1.0 + 2.0" + std::string(50, ' ') + "+ 3.0 + 4.0";
+    const std::string instring = "      S = 'A" + std::string(70, ' ') + "B'";
+    const std::string src = seq + "\n" + longcode + "\n" + instring + "\n      END\n";
+    std::vector<std::string> out = original_lines(rewrite_hpf(src, false, "f.f"));
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[0], seq.substr(0, 72));
+    EXPECT_EQ(out[1], longcode);
+    EXPECT_EQ(out[2], instring);
+    // free form has no sequence field
+    EXPECT_EQ(original_lines(rewrite_hpf(seq + "\n", true, "f.f90"))[0], seq);
+}
+
 namespace {
 
 // Names beginning with an underscore get one fixed prefix in code, and only
@@ -151,6 +167,19 @@ TEST(RewriteHpf, UnderscoreNamesTakeOnePrefix) {
     EXPECT_EQ(l[2], "!HPF$ DISTRIBUTE __DISTR_a__(BLOCK)");
     // a unit named so is still a unit header
     EXPECT_TRUE(is_unit_header("subroutine __filter_f__(x)"));
+}
+
+// The hooks' SETJMP is renamed in code wherever it is the whole name.
+TEST(RewriteHpf, SetjmpIsRenamed) {
+    std::string src =
+        "      CALL SETJMP (3)\n"
+        "      call setjmp(4, 'setjmp'//char(0)) ! setjmp\n"
+        "      x = my_setjmp + setjmpx + t%setjmp\n";
+    std::vector<std::string> l = original_lines(rewrite_hpf(src, false, "a.hpf"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0], "      CALL hpf_SETJMP (3)");
+    EXPECT_EQ(l[1], "      call hpf_setjmp(4, 'setjmp'//char(0)) ! setjmp");
+    EXPECT_EQ(l[2], "      x = my_setjmp + setjmpx + t%setjmp");
 }
 
 }  // namespace

@@ -1,0 +1,474 @@
+#!/usr/bin/env python3
+"""Differential run of self-checking Fortran programs written by others.
+
+Each program is built plainly with gfortran (the reference), with pghpf, and
+through the build chain with each call set (batch: kettrin; later: kettrin
+then steerpass), linked with pghpf against the run time, run alone and on 3
+processes without stopping, and compared with the reference: same status,
+same printed lines (every process prints what the plain program prints).
+
+usage: diffrun.py --bin BIN [--corpus DIR] [--jobs N] [--sample K] [--np3 M]
+                  [--report DIR] [--known FILE] [--list FILE]
+
+The corpus comes from scripts/fetch_corpus.sh gfortran-tests unless --corpus
+names it. Selection (fixed once, see select_static and reference_run): the
+files with a "dg-do run" line and no other test-harness directive, free form
+(.f90) or fixed form (.f), no INCLUDE line, that gfortran -std=f95 compiles
+and that end with status 0 within RUN_LIMIT seconds, reading nothing.
+Programs run in the order of a hash of their names (a fixed spread over the
+corpus); --sample K takes the first K selected; --np3 K
+runs every K-th candidate on 3 processes too (1, the default: all; 0: none),
+unless it opens files (its processes would share them).
+"""
+import argparse
+import collections
+import concurrent.futures
+import hashlib
+import json
+import os
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+RUN_LIMIT = 10  # seconds for a plain run; the selection rule
+CHAIN_LIMIT = 60  # seconds for an instrumented run (start-up included)
+MODES = ("batch", "later")
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+
+# Lines the steering run time prints on every process: at start-up, and
+# while a client steers it.
+NOISE = re.compile(
+    r"^(ME:\d+: OK:I set env-pair : .*|initializing\.\. \.\.\.|I got ViriServer host:.*"
+    r"|before fread_par *|after passivesock *|nfiles = \d+ fsize = \d+"
+    r"|before server *|return val = -?\d+|Registration properties for .*|client \d+ dropped: .*"
+    r"|server: .*)$")
+HARNESS = re.compile(r"\{\s*dg-([a-z-]+)([^}]*)\}")
+
+
+def select_static(path):
+    """The corpus rule that needs no compiler."""
+    if not (path.endswith(".f90") or path.endswith(".f")):
+        return False
+    try:
+        with open(path, encoding="latin-1") as f:
+            text = f.read()
+    except OSError:
+        return False
+    marks = HARNESS.findall(text)
+    if not marks or any(m[0] != "do" for m in marks):
+        return False
+    if not all(re.match(r"\s*run\s*$", m[1]) for m in marks):
+        return False
+    if re.search(r"^\s*include\s*['\"]", text, re.I | re.M) or re.search(r"^#", text, re.M):
+        return False
+    return True
+
+
+def opens_files(path):
+    """Programs that open files of fixed names race with themselves when
+    every process runs them in one directory: they run alone only."""
+    with open(path, encoding="latin-1") as f:
+        return re.search(r"^\s*(\d+\s+)?open\s*\(", f.read(), re.I | re.M) is not None
+
+
+def run(args, cwd, limit, env=None, stdout_file=None):
+    """Runs args without a shell; returns (status, output). status is the
+    exit status, -SIG for a signal, or 'timeout'."""
+    out = open(stdout_file, "wb") if stdout_file else subprocess.PIPE
+    try:
+        p = subprocess.Popen(args, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=out,
+                             stderr=subprocess.STDOUT if not stdout_file else subprocess.DEVNULL,
+                             start_new_session=True)
+        try:
+            data, _ = p.communicate(timeout=limit)
+        except subprocess.TimeoutExpired:
+            os.killpg(p.pid, signal.SIGKILL)
+            p.communicate()
+            return "timeout", b""
+        return p.returncode, data or b""
+    finally:
+        if stdout_file:
+            out.close()
+
+
+def run_split(args, cwd, limit, env):
+    """Runs args; returns (status, stdout text, stderr text)."""
+    p = subprocess.Popen(args, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
+    try:
+        out, err = p.communicate(timeout=limit)
+    except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+        p.communicate()
+        return "timeout", "", ""
+    # mpirun may leave its children's session: end it with its own group
+    return p.returncode, out.decode("latin-1"), err.decode("latin-1")
+
+
+def lines(text):
+    return [l.rstrip() for l in text.splitlines() if not NOISE.match(l.rstrip())]
+
+
+def first_error(text):
+    """The first compiler message ('Error: ...', with the source line it
+    points at in brackets) or the first line."""
+    ls = text.splitlines()
+    for k, l in enumerate(ls):
+        if "Error:" in l or "error:" in l:
+            src = ""
+            for j in range(k - 1, max(-1, k - 6), -1):
+                m = re.match(r"^\s*\d+ \| ?(.*)$", ls[j])
+                if m:
+                    src = " [%s]" % m.group(1).strip()[:100]
+                    break
+            return l.strip() + src
+    for l in ls:
+        if l.strip():
+            return l.strip()
+    return "(no message)"
+
+
+def free_port():
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+    s.close()
+    return port
+
+
+def sig_name(st):
+    try:
+        return signal.Signals(-st).name
+    except ValueError:
+        return "signal %d" % -st
+
+
+def status_of(st):
+    """Exit status as a shell reports it: 128+N for a signal (mpirun passes it on)."""
+    if st == "timeout":
+        return st
+    return 128 - st if st < 0 else st
+
+
+def compare(ref_status, ref_lines, st, out_lines, plain_crashed=False):
+    """None when a run ends like the reference, else (class, message)."""
+    if st == "timeout":
+        return ("time-out", "no end within the limit")
+    code = status_of(st)
+    if code > 128 and code != status_of(ref_status):
+        try:
+            name = signal.Signals(code - 128).name
+        except ValueError:
+            name = "signal %d" % (code - 128)
+        return ("crash", name + (" [%s]" % out_lines[-1][:100] if out_lines else ""))
+    if code != status_of(ref_status):
+        extra = [l for l in out_lines if l not in ref_lines][-1:] or out_lines[-1:]
+        return ("runs differently", "status %s, plain %s%s" % (
+            code, status_of(ref_status), " [%s]" % extra[0][:100] if extra else ""))
+    if out_lines != ref_lines:
+        for k in range(max(len(out_lines), len(ref_lines))):
+            a = out_lines[k] if k < len(out_lines) else "(end)"
+            b = ref_lines[k] if k < len(ref_lines) else "(end)"
+            if a != b:
+                return ("runs differently", "line %d: %r, plain %r" % (k + 1, a[:80], b[:80]))
+    return None
+
+
+class Program:
+    def __init__(self, src, bin_dir, np3):
+        self.src = src
+        self.name = os.path.basename(src)
+        self.bin = bin_dir
+        self.np3 = np3
+        self.env = dict(os.environ)
+        self.env["PATH"] = bin_dir + os.pathsep + self.env.get("PATH", "")
+        self.env["HPF_STOP_AT_START"] = "0"
+        self.env["LC_ALL"] = "C"  # plain quotes in the compiler's messages
+        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+        self.env["OMPI_MCA_rmaps_base_oversubscribe"] = "1"
+        self.mpirun = ["mpirun", "--allow-run-as-root", "--oversubscribe", "-np", "3"]
+
+    def fresh(self, root, sub):
+        d = os.path.join(root, sub)
+        os.mkdir(d)
+        shutil.copy(self.src, os.path.join(d, self.name))
+        return d
+
+    def reference(self, root):
+        """gfortran -std=f95 plain run: (status, lines) or None when the
+        program is outside the selection rule."""
+        d = self.fresh(root, "ref")
+        st, _ = run(["gfortran", "-std=f95", "-o", "ref", self.name], d, 120)
+        if st != 0:
+            return None
+        st, out = run(["./ref"], d, RUN_LIMIT)
+        if st != 0:
+            return None
+        return st, lines(out.decode("latin-1"))
+
+    def run_program(self, d, exe, ref, args, ranks):
+        """Runs exe alone, or on 3 processes (ranks): every process's printed
+        lines are compared with the reference."""
+        if not ranks:
+            st, out = run(["./" + exe] + args, d, CHAIN_LIMIT, self.env)
+            return compare(ref[0], ref[1], st, lines(out.decode("latin-1")))
+        outdir = os.path.join(d, "out_" + exe)
+        st, _, err = run_split(self.mpirun + ["--output-filename", outdir, "./" + exe] + args,
+                               d, CHAIN_LIMIT + 20, self.env)
+        if st == "timeout":
+            return ("time-out", "no end within the limit (3 processes)")
+        for r in range(3):
+            path = None
+            for base, _, files in os.walk(outdir):
+                if base.endswith("rank.%d" % r) and "stdout" in files:
+                    path = os.path.join(base, "stdout")
+            text = open(path, encoding="latin-1").read() if path else ""
+            bad = compare(ref[0], ref[1], st, lines(text))
+            if bad:
+                return (bad[0], bad[1] + " (process %d of 3)" % r)
+        return None
+
+    def chain(self, root, mode, ref, np3):
+        """kettrin [+ steerpass] -> pghpf -> runs; a dict of results."""
+        d = self.fresh(root, mode)
+        res = {}
+        with open(os.path.join(d, "prog.list"), "w") as f:
+            f.write(self.name + "\n")
+        st, out = run(["kettrin", "prog.list"], d, 120, self.env)
+        text = out.decode("latin-1")
+        if st != 0:
+            if st == "timeout":
+                return {"alone": ("time-out", "kettrin")}
+            m = re.search(r"^glenpar:.*$", text, re.M)
+            if m:
+                msg = m.group(0).strip()
+                n = re.search(r": line (\d+):", msg)
+                src = open(self.src, encoding="latin-1").read().splitlines()
+                if n and 0 < int(n.group(1)) <= len(src):
+                    msg += " [%s]" % src[int(n.group(1)) - 1].strip()[:100]
+                return {"alone": ("translator refusal", msg)}
+            if isinstance(st, int) and st < 0:
+                return {"alone": ("instrumenter crash", "kettrin: " + sig_name(st))}
+            return {"alone": ("instrumenter fails", first_error(text))}
+        if mode == "later":
+            st, out = run(["steerpass", "prog.list.prj"], d, 120, self.env)
+            if st != 0:
+                kind = "instrumenter crash" if isinstance(st, int) and (st < 0 or st > 128) \
+                    else "instrumenter fails"
+                return {"alone": (kind, "steerpass: " + first_error(out.decode("latin-1")))}
+        hpf = sorted(f for f in os.listdir(d) if f.startswith("instrumented_") and f.endswith(".hpf"))
+        st, out = run(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"], d, 180, self.env)
+        if st != 0:
+            return {"alone": ("does not compile", first_error(out.decode("latin-1")))}
+        pt_log = os.path.join(d, "pt.log")
+        pt = subprocess.Popen(["ptserver", "prog.list.prj"], cwd=d, env=self.env,
+                              stdout=open(pt_log, "w"), stderr=subprocess.STDOUT,
+                              stdin=subprocess.DEVNULL, start_new_session=True)
+        try:
+            ptport = None
+            for _ in range(200):
+                m = re.search(r"^ptserver: port (\d+)", open(pt_log).read(), re.M)
+                if m:
+                    ptport = m.group(1)
+                    break
+                if pt.poll() is not None:
+                    break
+                time.sleep(0.05)
+            if not ptport:
+                return {"alone": ("instrumenter fails", "ptserver did not start")}
+            args = lambda: [str(free_port()), "127.0.0.1", ptport, "USERDIR=" + d]
+            res["alone"] = self.run_program(d, "prog", ref, args(), False)
+            if np3:
+                res["np3"] = self.run_program(d, "prog", ref, args(), True)
+        finally:
+            os.killpg(pt.pid, signal.SIGKILL)
+            pt.wait()
+        return res
+
+    def plain_pghpf(self, root, ref):
+        d = self.fresh(root, "plain")
+        st, out = run(["pghpf", "-o", "plain", self.name], d, 120, self.env)
+        if st != 0:
+            return {"alone": ("does not compile", first_error(out.decode("latin-1")))}
+        res = {"alone": self.run_program(d, "plain", ref, [], False)}
+        if self.np3:
+            res["np3"] = self.run_program(d, "plain", ref, [], True)
+        return res
+
+    def check(self, tmp_root, modes):
+        root = tempfile.mkdtemp(prefix="corpus.", dir=tmp_root)
+        try:
+            ref = self.reference(root)
+            if ref is None:
+                return {"name": self.name, "selected": False}
+            out = {"name": self.name, "selected": True,
+                   "pghpf": self.plain_pghpf(root, ref)}
+            # Replicated processes share the working directory: a program
+            # whose plain build fails on 3 processes (files of fixed names)
+            # is compared alone only.
+            np3_ok = self.np3 and not out["pghpf"].get("np3")
+            for mode in modes:
+                out[mode] = self.chain(root, mode, ref, np3_ok)
+            return out
+        except Exception as e:  # a fault of this script: report it, do not lose the run
+            return {"name": self.name, "selected": True, "error": repr(e)}
+        finally:
+            shutil.rmtree(root, ignore_errors=True)
+
+
+def fetch_corpus():
+    p = subprocess.run(["bash", os.path.join(ROOT, "scripts", "fetch_corpus.sh"), "gfortran-tests"],
+                       stdout=subprocess.PIPE, text=True)
+    if p.returncode != 0 or not p.stdout.strip():
+        sys.exit("diffrun: the corpus could not be fetched")
+    return p.stdout.strip().splitlines()[-1]
+
+
+GROUP = re.compile(r"'[^']*'|\"[^\"]*\"|\(\d+\)|\d+")
+
+
+def group_key(cls, msg):
+    m = re.sub(r" \[.*\]$", "", msg)
+    m = re.sub(r"^(glenpar: )?\S+\.(hpf|f90|f):( line)? ?\d+(:\d+)?:?\s*", r"\1", m)
+    m = re.sub(r"\(process \d of 3\)", "", m)
+    return cls + ": " + GROUP.sub("N", m).strip()
+
+
+def report(results, report_dir, modes, header):
+    sel = [r for r in results if r.get("selected")]
+    n = len(sel)
+    pct = lambda a, b: "%.1f%%" % (100.0 * a / b) if b else "-"
+    summary = [header, "programs selected: %d (of %d candidates)" % (n, len(results)), ""]
+    fails = []
+    verdict = True
+    for r in sel:
+        if "error" in r:
+            fails.append((r["name"], "script", "script error", r["error"]))
+    sets = ["pghpf"] + list(modes)
+    for s in sets:
+        taken = ok = ok_np3 = runs_np3 = crash = 0
+        for r in sel:
+            res = r.get(s)
+            if res is None:
+                continue
+            first = res.get("alone")
+            refused = first and first[0] in ("translator refusal",)
+            if not refused:
+                taken += 1
+            good = not first and ("np3" not in res or not res["np3"])
+            if "np3" in res:
+                runs_np3 += 1
+                ok_np3 += not res["np3"]
+            ok += good
+            for where, v in res.items():
+                if v:
+                    fails.append((r["name"], s + ("" if where == "alone" else " np3"), v[0], v[1]))
+                    crash += v[0] == "crash"
+        if s == "pghpf":
+            summary.append("plain pghpf: %d of %d end as gfortran's build (%s); 3 processes: %d of %d"
+                           % (ok, n, pct(ok, n), ok_np3, runs_np3))
+            continue
+        a = taken / n if n else 0
+        b = ok / taken if taken else 0
+        verdict = verdict and a >= 0.90 and b >= 0.97 and crash == 0
+        summary.append("%s call set: translator takes %d of %d (%s, goal >= 90%%); of those %d compile "
+                       "once instrumented and end as the originals, alone and on 3 processes (%s, goal >= 97%%); "
+                       "3-process runs: %d of %d alike; crashes where the original does not: %d (goal 0)"
+                       % (s, taken, n, pct(taken, n), ok, pct(ok, taken), ok_np3, runs_np3, crash))
+    summary.append("")
+    summary.append("figures met: %s" % ("yes" if verdict else "no"))
+    groups = collections.Counter(group_key(f[1].split()[0] + " " + f[2], f[3]) for f in fails)
+    summary.append("")
+    summary.append("most frequent failures (call set, class: message with names and numbers as N):")
+    for k, c in groups.most_common(40):
+        summary.append("%5d  %s" % (c, k))
+    if report_dir:
+        os.makedirs(report_dir, exist_ok=True)
+        with open(os.path.join(report_dir, "summary.txt"), "w") as f:
+            f.write("\n".join(summary) + "\n")
+        with open(os.path.join(report_dir, "failures.txt"), "w") as f:
+            f.write("# program\tcall set\tclass\tfirst message\n")
+            for name, s, cls, msg in sorted(fails):
+                f.write("%s\t%s\t%s\t%s\n" % (name, s, cls, msg))
+        with open(os.path.join(report_dir, "results.json"), "w") as f:
+            json.dump(results, f, indent=0)
+    return summary, fails, verdict
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--corpus")
+    ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    ap.add_argument("--sample", type=int, default=0)
+    ap.add_argument("--np3", type=int, default=1)
+    ap.add_argument("--modes", default=",".join(MODES))
+    ap.add_argument("--report")
+    ap.add_argument("--known", help="failures expected today: program<TAB>call set lines")
+    ap.add_argument("--list", help="write the selected programs' names here")
+    ap.add_argument("--require-figures", action="store_true")
+    a = ap.parse_args()
+    bin_dir = os.path.abspath(a.bin)
+    corpus = a.corpus or fetch_corpus()
+    modes = [m for m in a.modes.split(",") if m]
+    files = sorted(os.path.join(corpus, f) for f in os.listdir(corpus))
+    cands = [f for f in files if select_static(f)]
+    # A fixed spread over the corpus, so that a sample or a partial run is
+    # fair: the order of a hash of the names.
+    cands.sort(key=lambda f: hashlib.md5(os.path.basename(f).encode()).hexdigest())
+    progs = [Program(f, bin_dir, a.np3 > 0 and k % a.np3 == 0 and not opens_files(f))
+             for k, f in enumerate(cands)]
+    tmp_root = tempfile.mkdtemp(prefix="diffrun.")
+    t0 = time.time()
+    results = []
+    try:
+        with concurrent.futures.ThreadPoolExecutor(a.jobs) as ex:
+            futs = [ex.submit(p.check, tmp_root, modes) for p in progs]
+            for f in futs:
+                results.append(f.result())
+                if a.report and not a.sample and len(results) % 50 == 0:
+                    report(results, a.report, modes, "partial run: %d of %d candidates done; %.0f s"
+                           % (len(results), len(progs), time.time() - t0))
+                if a.sample and sum(r.get("selected", False) for r in results) >= a.sample:
+                    for g in futs:
+                        g.cancel()
+                    break
+    finally:
+        shutil.rmtree(tmp_root, ignore_errors=True)
+    header = "corpus %s; %s; %.0f s on %d jobs" % (corpus, time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
+                                                    time.time() - t0, a.jobs)
+    summary, fails, verdict = report(results, a.report, modes, header)
+    print("\n".join(summary))
+    if a.list:
+        with open(a.list, "w") as f:
+            f.write("".join(r["name"] + "\n" for r in results if r.get("selected")))
+    status = 0
+    if a.known is not None:
+        known = set()
+        if os.path.exists(a.known):
+            for l in open(a.known):
+                l = l.split("#")[0].strip()
+                if l:
+                    known.add(tuple(l.split("\t")[:2]))
+        seen = set()
+        for name, s, cls, msg in fails:
+            seen.add((name, s))
+            if (name, s) not in known or cls == "crash" or cls == "script error":
+                print("FAIL: %s [%s] %s: %s" % (name, s, cls, msg))
+                status = 1
+        for k in sorted(known - seen):
+            if any(r["name"] == k[0] for r in results):
+                print("now passes (drop it from the known failures): %s [%s]" % k)
+    if a.require_figures and not verdict:
+        status = 1
+    sys.exit(status)
+
+
+if __name__ == "__main__":
+    main()

@@ -39,6 +39,9 @@ int send_String(int sock, const char *text);
 // that is negative, over WIRE_MAX_STRING or over outsize - 1, or a stream
 // that ends early, is refused: out is left empty and the client dropped.
 int recv_String(int sock, char *out, size_t outsize);
+// Nonzero when the last string recv_String read held a NUL byte before its
+// end (the C string in out then ends early).
+extern int recvStringHeldNul;
 int sendrecv_string(const char *text, int sock, int direction);
 
 int XDR_data(int index, int direction, XDR *stream);

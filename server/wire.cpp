@@ -326,7 +326,10 @@ int send_String(int sock, const char *text) {
   return send_all(sock, b.data(), n);
 }
 
+int recvStringHeldNul = 0;
+
 int recv_String(int sock, char *out, size_t outsize) {
+  recvStringHeldNul = 0;
   if (!out || outsize == 0) return -1;
   out[0] = '\0';
   std::vector<char> b(WIRE_BUF_SIZE);
@@ -366,6 +369,7 @@ int recv_String(int sock, char *out, size_t outsize) {
   }
   memcpy(out, text.data(), (size_t)len);
   out[len] = '\0';
+  recvStringHeldNul = memchr(out, 0, (size_t)len) != nullptr;
   return 0;
 }
 

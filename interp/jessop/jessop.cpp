@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <cctype>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,23 +54,30 @@ std::string inDir(const char *name) {
 
 } // namespace
 
-void openNewProject(char *depFileName) {
-  static char name[256];
-  snprintf(name, sizeof name, "%s", depFileName);
-  char *argv[] = {nullptr, name, nullptr};
-  SgProject *project = new SgProject("", 2, argv);
-  curSgFile = project->file(0);
+void openProjectFiles(const std::vector<std::string> &depFileNames) {
+  // The names live as long as the project.
+  std::vector<char *> argv{nullptr};
+  for (const std::string &n : depFileNames) argv.push_back(copyOf(n.c_str()));
+  argv.push_back(nullptr);
+  SgProject *project = new SgProject("", static_cast<int>(argv.size()) - 1, argv.data());
   numOfFuncs = 0;
-  int n = curSgFile ? curSgFile->numberOfFunctions() : 0;
-  for (int j = 0; j < n && numOfFuncs < FUNC_TABLE_MAX; j++) {
-    SgStatement *u = curSgFile->functions(j);
-    SgStatement *cp = u ? u->controlParent() : nullptr;
-    if (!u || (cp && cp->variant() == INTERFACE_STMT)) continue;
-    curFuncTable[numOfFuncs].startAddr = u;
-    curFuncTable[numOfFuncs].fname = u->symbol() ? u->symbol()->identifier() : nullptr;
-    numOfFuncs++;
+  for (int i = project->numberOfFiles() - 1; i >= 0; i--) {
+    SgFile *file = project->file(i);
+    int n = file ? file->numberOfFunctions() : 0;
+    for (int j = 0; j < n && numOfFuncs < FUNC_TABLE_MAX; j++) {
+      SgStatement *u = file->functions(j);
+      SgStatement *cp = u ? u->controlParent() : nullptr;
+      if (!u || (cp && cp->variant() == INTERFACE_STMT)) continue;
+      curFuncTable[numOfFuncs].startAddr = u;
+      curFuncTable[numOfFuncs].fname = u->symbol() ? u->symbol()->identifier() : nullptr;
+      curFuncTable[numOfFuncs].file = file;
+      numOfFuncs++;
+    }
   }
+  curSgFile = project->numberOfFiles() > 0 ? project->file(0) : nullptr;
 }
+
+void openNewProject(char *depFileName) { openProjectFiles({depFileName}); }
 
 int findex(char *name) {
   for (int i = 0; i < numOfFuncs; i++)
@@ -188,7 +198,33 @@ std::string declarationOf(const std::string &name, int index, bool withShape) {
   return line + "\n";
 }
 
+// One statement as source lines, without its comment text.
+std::string statementText(SgStatement *s) {
+  char *t = s->unparseToBuf();
+  std::string text = joinFoldedLines(t ? t : ""), out;
+  for (size_t p = 0; p < text.size();) {
+    size_t eol = text.find('\n', p);
+    if (eol == std::string::npos) eol = text.size() - 1;
+    size_t nb = text.find_first_not_of(" \t", p);
+    if (nb == std::string::npos || nb > eol || text[nb] != '!') out.append(text, p, eol - p + 1);
+    p = eol + 1;
+  }
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  return out;
+}
+
+// Variables of enclosing units passed to the last generated routine: name
+// (lower case) to the scope they are registered in.
+std::map<std::string, std::string> hostVariables;
+
 } // namespace
+
+int generatorTypedLine = 0;
+
+int hostVariableIndex(const char *name) {
+  auto it = hostVariables.find(lower(name));
+  return it == hostVariables.end() ? -1 : find_var(it->second.c_str(), name);
+}
 
 std::string withoutComments(const std::string &text) {
   std::string out;
@@ -282,6 +318,128 @@ std::string scannerText(const std::string &text) {
   return out;
 }
 
+namespace {
+
+// Statements of free-form text with the line each begins on: lower case,
+// strings emptied, comments dropped, continuations joined, split at ';'.
+struct TypedStatement {
+  int line;
+  std::string text;
+};
+
+std::vector<TypedStatement> typedStatements(const std::string &text) {
+  std::vector<TypedStatement> out;
+  std::string cur;
+  int line = 1, start = 1;
+  char quote = 0;
+  bool continued = false;
+  auto finish = [&] {
+    size_t a = cur.find_first_not_of(" \t");
+    if (a != std::string::npos) {
+      size_t b = cur.find_last_not_of(" \t");
+      out.push_back({start, cur.substr(a, b - a + 1)});
+    }
+    cur.clear();
+  };
+  for (size_t i = 0; i < text.size(); i++) {
+    char c = text[i];
+    if (c == '\n') {
+      line++;
+      if (!continued && !quote) finish();
+      if (cur.empty()) start = line;
+      continued = false;
+      continue;
+    }
+    if (quote) {
+      if (c == quote) {
+        if (i + 1 < text.size() && text[i + 1] == quote) i++;
+        else {
+          quote = 0;
+          cur += c;
+        }
+      } else if (c == '&') {
+        size_t j = text.find_first_not_of(" \t", i + 1);
+        if (j == std::string::npos || text[j] == '\n') continued = true;
+      }
+      continue;
+    }
+    if (c == '\'' || c == '"') {
+      quote = c;
+      cur += c;
+    } else if (c == '!') {
+      size_t eol = text.find('\n', i);
+      i = (eol == std::string::npos ? text.size() : eol) - 1;
+    } else if (c == '&') {
+      size_t j = text.find_first_not_of(" \t", i + 1);
+      if (j == std::string::npos || text[j] == '\n' || text[j] == '!') continued = true;
+      else cur += ' ';
+    } else if (c == ';') {
+      finish();
+      start = line;
+    } else {
+      if (cur.empty()) start = line;
+      cur += static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  finish();
+  return out;
+}
+
+// Statement forms that end the generated routine or open another unit.
+const std::regex &unitBoundary() {
+  static const std::regex r(
+      "^(\\d+\\s+)?("
+      "end(\\s*(subroutine|function|program|module|submodule|procedure|block\\s*data)(\\s+\\w+)?)?"
+      "|contains|program\\s+\\w+|module\\s+(?!procedure\\b)\\w+|submodule\\s*\\(.*|block\\s*data(\\s+\\w+)?"
+      "|entry\\s+\\w+.*"
+      "|((recursive|pure|impure|elemental|module|integer|real|logical|complex|character|double\\s*precision"
+      "|type\\s*\\(\\s*\\w+\\s*\\))(\\s*\\*\\s*\\d+|\\s*\\([^()]*\\))?\\s+)*(subroutine|function)\\s+\\w+\\s*(\\(.*)?)$");
+  return r;
+}
+
+} // namespace
+
+std::string typedTextProblem(const std::string &text) {
+  // Characters outside strings and comments: printable ASCII only.
+  int line = 1;
+  char quote = 0;
+  bool comment = false;
+  for (size_t i = 0; i < text.size(); i++) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\n') {
+      line++;
+      comment = false;
+      continue;
+    }
+    if (comment) continue;
+    if (quote) {
+      if (c == static_cast<unsigned char>(quote)) quote = 0;
+      continue;
+    }
+    if (c == '\'' || c == '"') quote = static_cast<char>(c);
+    else if (c == '!') comment = true;
+    else if ((c < 0x20 && c != '\t' && c != '\r') || c >= 0x7f) {
+      size_t n = 1;
+      while (c >= 0xc0 && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xc0) == 0x80) n++;
+      char hex[8];
+      snprintf(hex, sizeof hex, "0x%02x", c);
+      std::string shown = c >= 0x80 ? "'" + text.substr(i, n) + "' (" + hex + ")" : std::string(hex);
+      return "line " + std::to_string(line) + ": the character " + shown +
+             " is not allowed outside strings and comments";
+    }
+  }
+  int interfaces = 0;
+  static const std::regex interfaceStart("^(abstract\\s+)?interface\\b.*"), interfaceEnd("^end\\s*interface\\b.*");
+  for (const TypedStatement &t : typedStatements(text)) {
+    if (std::regex_match(t.text, interfaceStart)) interfaces++;
+    else if (interfaces > 0 && std::regex_match(t.text, interfaceEnd)) interfaces--;
+    else if (interfaces == 0 && std::regex_match(t.text, unitBoundary()))
+      return "line " + std::to_string(t.line) + ": \"" + t.text +
+             "\" would end the routine the statements run in or open another unit";
+  }
+  return "";
+}
+
 char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, char **usedVars, int *numOfusedVars,
                           int nextFIndex, int *interface, int ME) {
   generatorMessage.clear();
@@ -320,6 +478,10 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
     return nullptr;
   }
   SgStatement *stopped = curFuncTable[fi].startAddr;
+  if (curFuncTable[fi].file) {
+    curSgFile = curFuncTable[fi].file;
+    curSgFile->firstStatement();
+  }
   SgProgHedrStmt *hedr = isSgProgHedrStmt(stopped);
   const char *scope = hedr && hedr->name() ? hedr->name()->identifier() : curFuncTable[fi].fname;
   char scopeName[256];
@@ -336,16 +498,90 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
     declared.add(s);
   }
 
+  // What the enclosing units make visible: a module by USE of it, a
+  // program or routine by its USE statements, its named constants and its
+  // registered variables (passed as parameters).
+  std::string uses;
+  std::vector<std::string> hostConstants;
+  std::vector<std::string> hostScopes;
+  std::set<std::string> hostConstantNames;
+  int nuses = 0;
+  for (SgStatement *h = stopped->controlParent(); h && h->variant() != GLOBAL_STMT; h = h->controlParent()) {
+    const char *hn = h->symbol() ? h->symbol()->identifier() : nullptr;
+    if (h->variant() == MODULE_STMT) {
+      if (hn) {
+        uses += std::string("      use ") + hn + "\n";
+        nuses++;
+      }
+      break;
+    }
+    if (!isSgProgHedrStmt(h)) continue;
+    Declared hd;
+    std::vector<SgStatement *> hdecls;
+    for (int j = 0; j < h->numberOfChildrenList1(); j++) {
+      SgStatement *s = h->childList1(j);
+      if (s && s->variant() == USE_STMT) {
+        uses += statementText(s);
+        nuses++;
+      } else if (isDecl(s)) {
+        hd.add(s);
+        hdecls.push_back(s);
+      }
+    }
+    std::vector<std::string> mine;
+    for (SgStatement *s : hdecls) {
+      Declared one;
+      one.add(s);
+      bool constantsOnly = !one.constants.empty(), hidden = false;
+      for (const std::string &n : one.typed) constantsOnly = constantsOnly && one.constants.count(n);
+      for (const std::string &n : one.constants)
+        hidden = hidden || declared.typed.count(n) || declared.untyped.count(n) || hostConstantNames.count(n);
+      if (!constantsOnly || hidden) continue;
+      mine.push_back(statementText(s));
+      hostConstantNames.insert(one.constants.begin(), one.constants.end());
+    }
+    // Outer units' constants come first: inner ones may use them.
+    hostConstants.insert(hostConstants.begin(), mine.begin(), mine.end());
+    if (hn) hostScopes.push_back(hn);
+  }
+  for (int j = 0; j < nkids - 1; j++) {
+    SgStatement *s = stopped->childList1(j);
+    if (s && s->variant() == USE_STMT) {
+      uses += statementText(s);
+      nuses++;
+    }
+  }
+
   int found = 0;
   if (findUsedVars(tmpFileName, scopeName, usedVars, &found) != 0) {
     generatorMessage = std::string("cannot read ") + tmpFileName;
     return nullptr;
   }
-  // Named constants of the stopped routine come with its declarations.
+  // Named constants of the stopped routine and its hosts come with the
+  // declarations.
   int count = 0;
   for (int i = 0; i < found; i++) {
-    if (declared.constants.count(lower(usedVars[i]))) free(usedVars[i]);
+    std::string n = lower(usedVars[i]);
+    if (declared.constants.count(n) || hostConstantNames.count(n)) free(usedVars[i]);
     else usedVars[count++] = usedVars[i];
+  }
+  // Variables of enclosing units that the routine does not hide.
+  hostVariables.clear();
+  for (const std::string &hs : hostScopes) {
+    char *hostVars[USED_VARS_MAX];
+    int nh = 0;
+    std::string scopeCopy = hs;
+    if (findUsedVars(tmpFileName, &scopeCopy[0], hostVars, &nh) != 0) nh = 0;
+    for (int i = 0; i < nh; i++) {
+      std::string n = lower(hostVars[i]);
+      bool hidden = declared.typed.count(n) || declared.untyped.count(n) || declared.constants.count(n) ||
+                    hostConstantNames.count(n) || hostVariables.count(n) || find_var(scopeName, hostVars[i]) >= 0;
+      if (!hidden && count < USED_VARS_MAX) {
+        hostVariables[n] = hs;
+        insertList(usedVars, &count, hostVars[i]);
+      }
+      free(hostVars[i]);
+    }
   }
 
   SgFunctionSymb *stoppedSym = isSgFunctionSymb(stopped->symbol());
@@ -369,8 +605,12 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   // IMPLICIT NONE, then a type for what the copied declarations leave
   // untyped and for parameters they do not declare (variables of earlier
   // modules).
-  std::string prologue = "      implicit none\n";
-  int nprologue = 1;
+  std::string prologue = uses + "      implicit none\n";
+  int nprologue = nuses + 1;
+  for (const std::string &c : hostConstants) {
+    prologue += c;
+    nprologue++;
+  }
   std::set<std::string> typedHere;
   for (const std::string &n : declared.untyped)
     if (!declared.typed.count(n)) {
@@ -382,6 +622,7 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   int position = 0;
   for (int i = 0; i < count; i++) {
     int index = find_var(scopeName, usedVars[i]);
+    if (index < 0) index = hostVariableIndex(usedVars[i]);
     printf("usedvars[%d] = %s\n", i, usedVars[i]);
     if (index < 0) continue;
     printf("%s is appended as parameter \n", usedVars[i]);
@@ -422,9 +663,14 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   // The unparser folds long lines in fixed form; the file is compiled free
   // form, whose lines have no limit. The typed text keeps its own form.
   size_t at = whole.rfind(typed);
-  if (at == std::string::npos) whole = joinFoldedLines(whole);
-  else
-    whole = joinFoldedLines(whole.substr(0, at)) + typed + joinFoldedLines(whole.substr(at + typed.size()));
+  generatorTypedLine = 0;
+  if (at == std::string::npos) {
+    whole = joinFoldedLines(whole);
+  } else {
+    std::string head = joinFoldedLines(whole.substr(0, at));
+    generatorTypedLine = 1 + static_cast<int>(std::count(head.begin(), head.end(), '\n'));
+    whole = head + typed + joinFoldedLines(whole.substr(at + typed.size()));
+  }
   printf("UNPARSE of FIRST FUNCTION = \n %s\n", whole.c_str());
   *interface = ndecls + nprologue;
   return copyOf(whole.c_str());

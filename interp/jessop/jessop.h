@@ -5,12 +5,14 @@
 #define HPF_JESSOP_H
 
 #include <string>
+#include <vector>
 
 #include "sg.h"
 
 struct Internalfunctable {
   SgStatement *startAddr;
   char *fname;
+  SgFile *file;  // the file that holds the unit
 };
 constexpr int FUNC_TABLE_MAX = 256;
 extern Internalfunctable curFuncTable[FUNC_TABLE_MAX];
@@ -29,7 +31,23 @@ std::string withoutComments(const std::string &text);
 // continuation lines joined, and no statement longer than the scanner takes.
 std::string scannerText(const std::string &text);
 
+// Why typed text cannot be run as written (a character the language does
+// not allow outside strings and comments, a statement that ends the
+// generated routine or opens another unit), with its line; empty when none.
+std::string typedTextProblem(const std::string &text);
+
+// Line of the generated source where the typed text begins (after the last
+// generateNewFunction).
+extern int generatorTypedLine;
+
+// Index of a variable of an enclosing unit that the last generated routine
+// takes as a parameter; -1 when name is none.
+int hostVariableIndex(const char *name);
+
 void openNewProject(char *depFileName);
+// Opens the parse-tree files as one project; the routine table holds the
+// units of them all.
+void openProjectFiles(const std::vector<std::string> &depFileNames);
 // Index of the unit named name, or -1 after a message.
 int findex(char *name);
 int inUsedList(char **list, int len, SgSymbol *key);

@@ -6,11 +6,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "varrow.h"
 
 // Parse-tree records live until the program ends.
 extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
+
+static bool writeFile(const std::string &name, const std::string &text) {
+  FILE *f = fopen(name.c_str(), "w");
+  if (!f) {
+    fprintf(stderr, "nettlen: cannot write %s: %s\n", name.c_str(), strerror(errno));
+    return false;
+  }
+  bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = fclose(f) == 0 && ok;
+  if (!ok) fprintf(stderr, "nettlen: cannot write %s\n", name.c_str());
+  return ok;
+}
 
 int main(int argc, char **argv) {
   if (argc < 4) {
@@ -42,23 +55,45 @@ int main(int argc, char **argv) {
     fprintf(stderr, "nettlen: bad declaration count %s\n", argv[argc - 1]);
     return 2;
   }
-  char *text = InstrumentModule(file, argc - 3, static_cast<int>(count), argv + 2);
-  if (!text) {
+  // The generated routine's source, whose typed lines the module keeps.
+  std::vector<std::string> source;
+  bool haveSource = false;
+  if (FILE *in = fopen(out.c_str(), "r")) {
+    haveSource = true;
+    std::string line;
+    for (int c; (c = fgetc(in)) != EOF;) {
+      if (c != '\n') {
+        line += static_cast<char>(c);
+        continue;
+      }
+      source.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) source.push_back(line);
+    fclose(in);
+  }
+  // A second unit is typed text that ended the generated routine.
+  int units = 0;
+  for (int j = 0; j < file->numberOfFunctions(); j++) {
+    SgStatement *u = file->functions(j);
+    SgStatement *cp = u ? u->controlParent() : nullptr;
+    if (u && cp && cp->variant() == GLOBAL_STMT) units++;
+  }
+  if (units != 1) {
+    fprintf(stderr, "nettlen: %s holds %d units, not the one generated routine\n", depName, units);
+    return 1;
+  }
+  std::vector<int> lineMap;
+  std::string text =
+      buildModuleText(file, argc - 3, static_cast<int>(count), haveSource ? &source : nullptr, &lineMap);
+  if (text.empty()) {
     fprintf(stderr, "nettlen: %s holds no unit\n", depName);
     return 1;
   }
-  FILE *f = fopen(out.c_str(), "w");
-  if (!f) {
-    fprintf(stderr, "nettlen: cannot write %s: %s\n", out.c_str(), strerror(errno));
-    free(text);
-    return 1;
-  }
-  bool ok = fprintf(f, "%s", text) >= 0;
-  ok = fclose(f) == 0 && ok;
-  free(text);
-  if (!ok) {
-    fprintf(stderr, "nettlen: cannot write %s\n", out.c_str());
-    return 1;
-  }
-  return 0;
+  if (!writeFile(out, text)) return 1;
+  // For each line of the module, the line of the generated routine.
+  std::string lines;
+  for (int l : lineMap) lines += std::to_string(l) + "\n";
+  std::string mapName = out.substr(0, out.size() - 2) + ".lines";
+  return writeFile(mapName, lines) ? 0 : 1;
 }

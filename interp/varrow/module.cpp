@@ -52,11 +52,31 @@ bool isRegistration(SgStatement *t) {
   return c && c->name() && strcmp(c->name()->identifier(), "register_var") == 0;
 }
 
+// A registration passes an array's bounds as the run time takes them: the
+// two vectors lbound(B) and ubound(B), whatever its rank. The body pass
+// gives one lbound(B, i), ubound(B, i) pair per dimension.
+SgStatement *withBoundVectors(SgStatement *t) {
+  SgCallStmt *c = isSgCallStmt(t);
+  const int fixed = 8;
+  if (!c || c->numberOfArgs() <= fixed) return t;
+  SgFunctionCallExp *first = isSgFunctionCallExp(c->arg(fixed));
+  SgExpression *B = first ? first->arg(0) : nullptr;
+  if (!B) return t;
+  SgCallStmt *call = new SgCallStmt(*c->name());
+  for (int i = 0; i < fixed; i++) call->addArg(c->arg(i)->copy());
+  for (const char *fn : {"lbound", "ubound"}) {
+    SgFunctionCallExp *v = new SgFunctionCallExp(*new SgVariableSymb(fn));
+    v->addArg(B->copy());
+    call->addArg(*v);
+  }
+  return call;
+}
+
 // A registration call whose "text\0" literals end in a NUL whatever the
 // compiler makes of a backslash: "text"//char(0).
 std::string registrationText(SgStatement *t) {
   static const std::string from = "\\0\"", to = "\"//char(0)";
-  std::string text = joinFoldedLines(unparsed(t)), out;
+  std::string text = joinFoldedLines(unparsed(withBoundVectors(t))), out;
   size_t pos = 0;
   for (size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size())
     out += text.substr(pos, hit - pos) + to;
@@ -127,11 +147,41 @@ std::string indexDeclarations(SgStatement *U) {
 
 } // namespace
 
-char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **moduleNames) {
-  (void)moduleNames;
+namespace {
+
+// Module text with, for each of its lines, the line of the generated
+// routine it comes from (0: none).
+struct ModuleText {
+  std::string text;
+  std::vector<int> lines;
+  void add(const std::string &chunk, int line) {
+    text += chunk;
+    lines.insert(lines.end(), std::count(chunk.begin(), chunk.end(), '\n'), line);
+  }
+  void add(SgStatement *t) { add(joinFoldedLines(unparsed(t)), t->lineNumber()); }
+};
+
+// The first statement of the typed body from X on (the registrations come
+// before it), when the source lines from it to E hold the body and nothing
+// else; null otherwise.
+SgStatement *verbatimStart(SgStatement *U, SgStatement *X, SgStatement *E, size_t nlines) {
+  SgStatement *T = X;
+  while (T && !same(T, E) && isRegistration(T) && T->lineNumber() == 0) T = T->nextInChildList();
+  if (!T || same(T, E) || T->lineNumber() <= 0 || E->lineNumber() <= T->lineNumber() ||
+      static_cast<size_t>(E->lineNumber()) > nlines)
+    return nullptr;
+  for (SgStatement *t = U->lexNext(); t && !same(t, T); t = t->lexNext())
+    if (t->lineNumber() >= T->lineNumber()) return nullptr;
+  return T;
+}
+
+} // namespace
+
+std::string buildModuleText(SgFile *file, int nextModule, int interface_num, const std::vector<std::string> *source,
+                            std::vector<int> *lineMap) {
   int k = nextModule - 1;
   SgStatement *U = file->functions(0);
-  if (!U) return nullptr;
+  if (!U) return "";
   SgStatement *first = U->lexNext();
   int n = U->numberOfChildrenList1();
   SgStatement *B = U->childList1(interface_num);
@@ -145,38 +195,60 @@ char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **m
   printf("I instrumented interpreter module  \n");
 
   char line[64];
-  std::string text;
+  ModuleText m;
   snprintf(line, sizeof line, "      MODULE  newmodule_%d\n", k);
-  text += line;
-  text += "      implicit none\n";
-  if (first->comments()) text += first->comments();
+  m.add(line, 0);
+  // The routine's USE statements serve the module variables' declarations
+  // too.
+  for (SgStatement *t = first; t && !same(t, B); t = t->nextInChildList())
+    if (t->variant() == USE_STMT) m.add(t);
+  m.add("      implicit none\n", 0);
+  if (first->comments()) m.add(first->comments(), 0);
   first->setComments("");
 
   // Every variable reaches the routine as an argument, so the module does
   // not use the one before it: its module variables would clash with them.
   std::set<std::string> constants = constantsBefore(first, B);
   for (SgStatement *t = first; t && !same(t, B); t = t->nextInChildList())
-    if (declaresConstants(t, constants)) text += unparsed(t);
+    if (declaresConstants(t, constants)) m.add(t);
 
-  text += indexDeclarations(U);
-  for (SgStatement *t = B; t && !same(t, X); t = t->nextInChildList()) text += unparsed(t);
+  m.add(indexDeclarations(U), 0);
+  for (SgStatement *t = B; t && !same(t, X); t = t->nextInChildList()) m.add(t);
 
-  text += "      CONTAINS\n";
+  m.add("      CONTAINS\n", 0);
 
   std::string whole = unparsed(U);
   std::string body_start = unparsed(first);
   size_t cut = body_start.empty() ? std::string::npos : whole.find(body_start);
-  text += whole.substr(0, cut == std::string::npos ? whole.find('\n') + 1 : cut);
+  m.add(joinFoldedLines(whole.substr(0, cut == std::string::npos ? whole.find('\n') + 1 : cut)), U->lineNumber());
 
   for (SgStatement *t = first; t && !same(t, B); t = t->nextInChildList())
-    if (!declaresConstants(t, constants)) text += unparsed(t);
+    if (!declaresConstants(t, constants)) m.add(t);
 
-  for (SgStatement *t = X; t; t = t->nextInChildList()) text += isRegistration(t) ? registrationText(t) : unparsed(t);
-  text += "      END\n";
+  // The typed statements go to the compiler as they were written, line for
+  // line, so that its messages name their lines.
+  SgStatement *T = source ? verbatimStart(U, X, E, source->size()) : nullptr;
+  for (SgStatement *t = X; t; t = t->nextInChildList()) {
+    if (T && same(t, T)) {
+      if (t->comments()) m.add(t->comments(), t->lineNumber());
+      for (int l = T->lineNumber(); l < E->lineNumber(); l++) m.add((*source)[l - 1] + "\n", l);
+      t = E;
+    }
+    if (isRegistration(t)) m.add(registrationText(t), 0);
+    else m.add(t);
+  }
+  m.add("      END\n", 0);
 
-  std::string result = joinFoldedLines(text);
+  printf("Generated module ; %s\n", m.text.c_str());
+  if (lineMap) *lineMap = m.lines;
+  return m.text;
+}
+
+char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **moduleNames) {
+  (void)moduleNames;
+  std::string result = buildModuleText(file, nextModule, interface_num, nullptr, nullptr);
+  if (result.empty()) return nullptr;
   char *out = static_cast<char *>(malloc(result.size() + 1));
   memcpy(out, result.c_str(), result.size() + 1);
-  printf("Generated module ; %s\n", out);
   return out;
 }

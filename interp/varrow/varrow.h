@@ -100,5 +100,11 @@ int isDecl(SgStatement *chld);
 std::string joinFoldedLines(const std::string &text);
 // Module text for the first unit of file; the caller frees it with free().
 char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **moduleNames);
+// The module text; with source (the generated routine's lines) its typed
+// statements are copied as written, and lineMap gets, for each line of the
+// text, the source line it comes from (0: none). Empty when file holds no
+// unit.
+std::string buildModuleText(SgFile *file, int nextModule, int interface_num, const std::vector<std::string> *source,
+                            std::vector<int> *lineMap);
 
 #endif

@@ -13,8 +13,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "brannock.h"
 #include "hpfrt.h"
@@ -23,6 +27,7 @@
 #include "server_state.h"
 #include "server_tables.h"
 #include "server_vars.h"
+#include "server_wire.h"
 
 namespace {
 
@@ -77,23 +82,44 @@ int ensure_work_dir(bool me0) {
   return 0;
 }
 
-// The generator works on the program's parse-tree file: HPF_PROGRAM_DEP
-// names it, else the program tables give the file of the stopped routine.
+// Folders the compiler searches for the modules the program's units use.
+std::vector<std::string> moduleDirs;
+
+std::string folder_of(const std::string &path) {
+  size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  char real[PATH_MAX];
+  return realpath(dir.c_str(), real) ? std::string(real) : std::string();
+}
+
+// The generator works on the parse trees of every file the program tables
+// name (and of the file HPF_PROGRAM_DEP names), opened once as one project:
+// a stop in any routine of any of them finds its unit.
 int ensure_program_tree(const char *routine) {
-  if (curSgFile) return 0;
-  std::string dep;
-  if (const char *env = getenv("HPF_PROGRAM_DEP")) dep = env;
-  for (int i = 0; dep.empty() && files && i < nfiles; i++)
-    for (int u = 0; files[i].functab && u < files[i].nfuncs; u++)
-      if (strncmp(files[i].functab[u].funcName, routine, FUNC_NAME_SIZE) == 0) {
-        dep.assign(files[i].depFileName, strnlen(files[i].depFileName, FILE_NAME_SIZE));
-        break;
-      }
-  if (dep.empty() || access(dep.c_str(), R_OK) != 0) {
-    fprintf(log_out(), "no parse-tree file for %s\n", routine);
-    return -1;
+  if (!curSgFile) {
+    std::vector<std::string> deps;
+    auto add = [&](const std::string &dep) {
+      if (dep.empty() || access(dep.c_str(), R_OK) != 0) return;
+      for (const std::string &d : deps)
+        if (d == dep) return;
+      deps.push_back(dep);
+    };
+    if (const char *env = getenv("HPF_PROGRAM_DEP")) add(env);
+    for (int i = 0; files && i < nfiles; i++)
+      add(std::string(files[i].depFileName, strnlen(files[i].depFileName, FILE_NAME_SIZE)));
+    if (deps.empty()) {
+      fprintf(log_out(), "no parse-tree file for %s\n", routine);
+      return -1;
+    }
+    openProjectFiles(deps);
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd)) moduleDirs.push_back(cwd);
+    for (const std::string &d : deps) {
+      std::string dir = folder_of(d);
+      if (!dir.empty() && std::find(moduleDirs.begin(), moduleDirs.end(), dir) == moduleDirs.end())
+        moduleDirs.push_back(dir);
+    }
   }
-  openNewProject(&dep[0]);
   return curSgFile ? 0 : -1;
 }
 
@@ -115,6 +141,41 @@ std::string errout_text() {
   }
   if (text.size() > MESSAGE_MAX) text.resize(MESSAGE_MAX);
   return text;
+}
+
+// Lines of the module text (1-based) to lines of the generated routine, as
+// nettlen wrote them.
+std::vector<int> module_line_map() {
+  std::vector<int> map;
+  if (FILE *f = fopen(in_dir("foos.lines").c_str(), "r")) {
+    for (int l; fscanf(f, "%d", &l) == 1;) map.push_back(l);
+    fclose(f);
+  }
+  return map;
+}
+
+// A tool's messages with the lines of the generated file told as lines of
+// the typed text. fromModule: the lines are the module text's (the
+// compiler's), else the generated routine's (the translator's).
+std::string typed_lines(const std::string &text, bool fromModule) {
+  static const std::regex compiler("[^\\s:]*foos\\.f(90)?:(\\d+):(\\d+:)?"), translator("foos\\.f: line (\\d+)");
+  std::vector<int> map = fromModule ? module_line_map() : std::vector<int>();
+  auto told = [&](int line) {
+    int g = line;
+    if (fromModule) g = line >= 1 && static_cast<size_t>(line) <= map.size() ? map[line - 1] : 0;
+    if (generatorTypedLine > 0 && g >= generatorTypedLine)
+      return "line " + std::to_string(g - generatorTypedLine + 1) + " of the typed text";
+    return std::string("the declarations taken from the stopped routine");
+  };
+  std::string out;
+  std::smatch m;
+  std::string rest = text;
+  const std::regex &re = fromModule ? compiler : translator;
+  while (std::regex_search(rest, m, re)) {
+    out += m.prefix().str() + told(std::stoi(m[fromModule ? 2 : 1].str())) + (fromModule ? ":" : "");
+    rest = m.suffix().str();
+  }
+  return out + rest;
 }
 
 // A refused request: {-2, status}, the reason kept for the front end and
@@ -165,6 +226,7 @@ int calcIndices(char *scope, char **names, int count, int *indices, char *entryN
   int n = 0;
   for (int k = 0; k < count; k++) {
     int i = find_var(scope, names[k]);
+    if (i < 0) i = hostVariableIndex(names[k]);
     if (i < 0) i = find_var(entryName, names[k]);
     if (i < 0) {
       fprintf(log_out(), "I couldn't find the var : %s in function :%s\n", names[k], scope);
@@ -229,6 +291,11 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   int status = 0;
   lastMessage.clear();
   if (ensure_work_dir(me0) != 0) return fail(result, -1, "no directory for generated files");
+  // Only text that can run as it was written: processor 0 read it whole.
+  bool nul = me0 && statements == receivedHPFList && recvStringHeldNul;
+  if (any_process(nul)) return fail(result, -1, "the statements hold a NUL character");
+  std::string problem = typedTextProblem(statements);
+  if (any_process(!problem.empty())) return fail(result, -1, problem.empty() ? "refused on another processor" : problem);
   // Every process holds the same tables and settings; all still agree.
   if (any_process(ensure_program_tree(routine) != 0))
     return fail(result, -1, std::string("no parse tree holds the routine ") + routine);
@@ -266,13 +333,20 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
       status = -1;
     } else {
       status = createInterpretFunc(nextModule, moduleNames, nDecls, &src[0]);
-      if (status != 0) why = errout_text();
+      if (status != 0) why = typed_lines(errout_text(), false);
     }
     if (status == 0) {
-      const char *argv[] = {"pghpf", "-Mfree", "-G", "foos.f", "-o", libName, nullptr};
-      status = run_compiler(argv);
-      fprintf(log_out(), "I execute this: pghpf -Mfree -G foos.f -o %s retval = %d\n", libName, status);
-      if (status != 0) why = errout_text();
+      // Checked subscripts: a store out of bounds ends the program with the
+      // compiler's message instead of overwriting its neighbours.
+      std::vector<std::string> args{"pghpf", "-Mfree", "-G", "-fcheck=bounds"};
+      for (const std::string &d : moduleDirs) args.push_back("-I" + d);
+      for (const char *a : {"foos.f", "-o", static_cast<const char *>(libName)}) args.push_back(a);
+      std::vector<const char *> argv;
+      for (const std::string &a : args) argv.push_back(a.c_str());
+      argv.push_back(nullptr);
+      status = run_compiler(argv.data());
+      fprintf(log_out(), "I execute this: pghpf -Mfree -G -fcheck=bounds foos.f -o %s retval = %d\n", libName, status);
+      if (status != 0) why = typed_lines(errout_text(), true);
     }
   }
   free(text);

@@ -1,24 +1,36 @@
 #!/usr/bin/env python3
 """Typed statements at a stop, case by case, on 3 processes.
 
+With --chain MODE it runs the second table instead: a program of a module
+and several files (modprog/) built through the chain (MODE batch: kettrin;
+later: kettrin then steerpass), stopped in its main program and in a
+routine of another file.
+
 The steered program typedcases stops at its first hook, line 35; each case of the table is
 sent through the front-end client; its reply is checked, then the program's
 variables as the front end reads them and as every process prints them.
 The program then stops in odd (its file has no parse tree), is
 resumed and must end normally, leaving nothing in its temporary folder.
 
-Usage: typed_cases.py BINDIR SRCDIR MPIRUN...
+Usage: typed_cases.py [--chain MODE] BINDIR SRCDIR MPIRUN...
 """
 import os
 import re
 import shutil
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
+import time
 
 from typed_setup import free_port, start_ptserver, translate
 
-BIN, SRC = sys.argv[1], sys.argv[2]
+CHAIN = None
+if sys.argv[1] == "--chain":
+    CHAIN = sys.argv[2]
+    del sys.argv[1:3]
+BIN, SRC = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 MPIRUN = sys.argv[3:]
 NPROCS = 3
 
@@ -212,5 +224,196 @@ def main():
     print("typed_cases: %s" % ("FAILED" if failures else "ok"))
 
 
-main()
+def raw_eval(port, data):
+    """An eval request whose text is the bytes given (the client's argument
+    vector cannot carry a NUL): kind, status, reason."""
+    with socket.create_connection(("127.0.0.1", port), timeout=120) as c:
+        pad = b"\0" * (-len(data) % 4)
+        c.sendall(struct.pack(">ii", STEER_EVAL, len(data)) + data + pad)
+        buf = b""
+
+        def take(n):
+            nonlocal buf
+            while len(buf) < n:
+                more = c.recv(65536)
+                if not more:
+                    raise OSError("connection closed")
+                buf += more
+            out, buf = buf[:n], buf[n:]
+            return out
+        kind, status, n = struct.unpack(">iii", take(12))
+        why = take((n + 3) & ~3)[:n].decode(errors="replace")
+    return kind, status, why
+
+
+STEER_EVAL = 9
+R7 = "(2,1,2,1,2,1,2)"
+
+# Stopped in the main program: name, typed text (str, or
+# bytes sent as they are), reply ("ran" or a pattern of the refusal's
+# reason), the variables then read with get and their expected readings.
+MAIN_CASES = [
+    ("module constant in a declaration", "real :: w(np)\nw = np\ncount = count + np\n", "ran",
+     {"w": "(4) = 4 4 4 4", "count": "= 5"}),
+    ("arrays of rank 1, 2, 3 and 7",
+     "integer :: r1(3), r2(0:1,3), r3(2,2,-1:0), r7%s\n" % R7 +
+     "r1 = (/1, 2, 3/)\nr2 = reshape((/1, 2, 3, 4, 5, 6/), (/2, 3/))\n"
+     "r3 = reshape((/1, 2, 3, 4, 5, 6, 7, 8/), (/2, 2, 2/))\n"
+     "r7 = reshape((/(i, i = 1, 16)/), shape(r7))\n", "ran",
+     {"r1": "(3) = 1 2 3", "r2": "(2,3) = 1 2 3 4 5 6", "r3": "(2,2,2) = 1 2 3 4 5 6 7 8",
+      "r7": R7 + " = " + " ".join(str(v) for v in range(1, 17))}),
+    ("the arrays' bounds in later text", "r1(1) = r2(0,3) + r3(2,2,0) + r7(2,1,2,1,2,1,2) + lbound(r3, 3)\n",
+     "ran", {"r1": "(3) = 28 2 3"}),
+    ("a NUL in the text", b"count = 1\0 + 2\n", r"NUL", {"count": "= 5"}),
+    ("a letter outside the character set", "c\u00f6unt = 1\n", r"line 1: .*\u00f6", {"count": "= 5"}),
+    ("text that ends the routine and opens another",
+     "count = 7\nend subroutine\nsubroutine other()\n  count = 9\nend subroutine other\n", r"line 2:",
+     {"count": "= 5"}),
+    ("text that opens a function", "count = 7\n\ninteger function f(x)\n", r"line 3:", {"count": "= 5"}),
+    ("translator's reason on its line", "count = 7\ncount = = 2\n", r"line 2 of the typed text",
+     {"count": "= 5"}),
+    ("compiler's reason on its line", "count = 7\n\ncount = nowhere + 1\n", r"line 3 of the typed text",
+     {"count": "= 5"}),
+]
+
+# Then stopped in sweep, in the second file: its module constants come by
+# USE with ONLY and a rename.
+SWEEP_CASES = [
+    ("renamed module constant", "count = count + lim * 10 + np\n", "ran", {"count": "= 39"}),
+    ("declared array sized by module constants", "real :: v(np, lim)\nv = field(2)\n", "ran",
+     {"v": "(4,3) = " + " ".join(["2"] * 12)}),
+]
+
+OUT_OF_BOUNDS = "do k = 13, 40\n  field(k) = 777.0\nend do\n"
+
+
+def run_cases(port, cases, k0):
+    for k, (name, text, reply, reads) in enumerate(cases):
+        if isinstance(text, bytes):
+            kind, status, why = raw_eval(port, text)
+        else:
+            out = client(port, "eval", text)
+            m = re.search(r"^eval (-?\d+) (-?\d+)$", out, re.M)
+            if not m:
+                fail("%s: no reply: %s" % (name, out))
+                continue
+            kind, status = int(m.group(1)), int(m.group(2))
+            why = "\n".join(re.findall(r"^eval: (.*)$", out, re.M))
+        if reply == "ran":
+            if (kind, status) != (-1, 0):
+                fail("%s: answered %d %d, not success: %s" % (name, kind, status, why))
+        elif kind != -2 or status == 0 or not re.search(reply, why):
+            fail("%s: answered %d %d with reason %r" % (name, kind, status, why))
+        gets = []
+        for v in reads:
+            gets += ["get", v]
+        out = client(port, *gets)
+        for v, want in reads.items():
+            if not re.search(r"^%s type \d+ ?%s$" % (re.escape(v), re.escape(want)), out, re.M):
+                fail("%s: %s reads %r, expected %r" % (name, v, re.findall(r"^%s type .*$" % v, out, re.M), want))
+        # Every process prints what it holds.
+        out = client(port, "eval", "print '(a,1x,i0)', 'CHECK%d', count\n" % (k0 + k))
+        if not re.search(r"^eval -1 0$", out, re.M):
+            fail("%s: the check print did not run: %s" % (name, out))
+
+
+def chain(mode):
+    work = tempfile.mkdtemp(prefix="typedchain.")
+    tmp = os.path.join(work, "tmp")
+    os.mkdir(tmp)
+    procs = []
+    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
+    logs = []
+
+    def step(args, log):
+        logs.append(log)
+        with open(os.path.join(work, log), "w") as f:
+            r = subprocess.run(args, cwd=work, env=env, stdout=f, stderr=subprocess.STDOUT)
+        if r.returncode != 0:
+            fail("%s failed" % " ".join(args[:2]))
+        return r.returncode == 0
+    try:
+        sources = ["consts.f90", "modmain.f90", "sweep.f90"]
+        for f in sources:
+            shutil.copy(os.path.join(SRC, "modprog", f), work)
+        with open(os.path.join(work, "modprog.list"), "w") as f:
+            f.write("\n".join(sources) + "\n")
+        if not step(["kettrin", "modprog.list"], "kettrin.log"):
+            return
+        if mode == "later" and not step(["steerpass", "modprog.list.prj"], "steerpass.log"):
+            return
+        if not step(["pghpf", "-o", "modprog"] + ["instrumented_" + f[:-4] + ".hpf" for f in sources] +
+                    ["-lbrisel", "-lquorlis"], "pghpf.log"):
+            return
+        ptlog = open(os.path.join(work, "pt.log"), "w")
+        pt = subprocess.Popen([os.path.join(BIN, "ptserver"), "modprog.list.prj"], cwd=work, stdout=ptlog,
+                              stderr=subprocess.STDOUT)
+        procs.append(pt)
+        ptport = None
+        for _ in range(100):
+            m = re.search(r"^ptserver: port (\d+)", open(os.path.join(work, "pt.log")).read(), re.M)
+            if m:
+                ptport = m.group(1)
+                break
+            time.sleep(0.1)
+        if not ptport:
+            fail("ptserver did not start")
+            return
+        port = free_port()
+        prog = subprocess.Popen(MPIRUN + ["-np", str(NPROCS), "./modprog", str(port), "127.0.0.1", ptport,
+                                          "USERDIR=" + work],
+                                cwd=work, env=env, stdout=open(os.path.join(work, "prog.log"), "w"),
+                                stderr=subprocess.STDOUT)
+        procs.append(prog)
+        logs += ["prog.log", "pt.log"]
+        # Stopped before the call of sweep, its arguments set.
+        out = client(port, "break", "11", "resume", "where")
+        if "stopped at line 11 of modmain" not in out:
+            fail("no stop in the main program: " + out)
+            return
+        run_cases(port, MAIN_CASES, 0)
+        for _ in range(12):
+            out = client(port, "step", "where")
+            if "of sweep" in out:
+                break
+        else:
+            fail("no stop in sweep: " + out)
+            return
+        run_cases(port, SWEEP_CASES, len(MAIN_CASES))
+        # A store out of bounds ends the program with the compiler's message.
+        subprocess.run([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "120", "eval", OUT_OF_BOUNDS],
+                       capture_output=True, text=True, timeout=240)
+        try:
+            rc = prog.wait(timeout=120)
+        except subprocess.TimeoutExpired:
+            rc = None
+        log = open(os.path.join(work, "prog.log")).read()
+        if rc == 0 or rc is None:
+            fail("the program went on after a store out of bounds: %s" % rc)
+        if not re.search(r"Fortran runtime error: Index '13' of dimension 1 of array 'field' above upper bound",
+                         log):
+            fail("no run-time message for the store out of bounds")
+        for k, (name, _, _, reads) in enumerate(MAIN_CASES + SWEEP_CASES):
+            want = re.search(r"= (-?\d+)$", reads.get("count", ""))
+            lines = re.findall(r"^CHECK%d (-?\d+)$" % k, log, re.M)
+            if len(lines) != NPROCS or (want and set(lines) != {want.group(1)}):
+                fail("%s: the processes print %s" % (name, lines))
+    finally:
+        for p in procs:
+            if p.poll() is None:
+                p.kill()
+        if failures:
+            for f in logs:
+                path = os.path.join(work, f)
+                if os.path.exists(path):
+                    print("== " + f)
+                    print(open(path, errors="replace").read()[-20000:])
+        shutil.rmtree(work, ignore_errors=True)
+    print("typed_cases chain %s: %s" % (mode, "FAILED" if failures else "ok"))
+
+
+if CHAIN:
+    chain(CHAIN)
+else:
+    main()
 sys.exit(1 if failures else 0)

@@ -243,6 +243,21 @@ int find_var(const char *scope, const char *name) {
   return found;
 }
 
+int var_copied_array(int index) {
+  if (!var_index_ok(index)) return NO_INDEX;
+  const push_data &e = stack[index];
+  int d = e.distributedIndex;
+  if (var_index_ok(d) && stack[d].localIndex == index) return d;
+  if (e.isDistributed) return NO_INDEX;
+  const char *p = strstr(e.name, kLocalPrefix);
+  if (!p) return NO_INDEX;
+  int c = find_var(e.funcName, p + sizeof kLocalPrefix - 1);
+  if (c < 0 || !stack[c].isDistributed) return NO_INDEX;
+  fprintf(server_out(), "%s: the serial copy of %s was registered before it and is not linked to it: refused\n",
+          e.name, stack[c].name);
+  return VAR_STALE_COPY;
+}
+
 int symbAttributes(int index) { return var_index_ok(index) ? stack[index].attributes : 0; }
 
 int isModuleVar(int index) {

@@ -1,14 +1,17 @@
-// The steering server's per-statement costs: re-registration of a known
-// variable at several table sizes, and the stop hook when no stop is wanted,
-// against a plain call.
-#include <benchmark/benchmark.h>
+// The steering server's per-statement costs, each paired with a plain call
+// in the same loop: re-registration of a known variable at several table
+// sizes, and the stop hook when no stop is wanted. Batches of the run and
+// of its baseline alternate (each goes first every other round), timed in
+// processor time; the table gives min / median / max over the rounds.
+//   server_bench [ROUNDS]
+#include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "bench_main.h"
 #include "server_control.h"
 #include "server_vars.h"
 
@@ -17,8 +20,10 @@ extern "C" void plain_call_(const int *line, const char *routine, const char *fi
 namespace {
 
 const char kScope[] = "bench_routine";
+const int kBatch = 200000;  // calls per timed batch
 double value;
 int ignored_index;
+std::vector<std::string> names;
 
 // The registration as instrumented code makes it: a scalar double, name and
 // scope literals with their NUL, hidden lengths after the arguments.
@@ -28,49 +33,113 @@ void reg(const std::string &name) {
                 &distributed, name.size() + 1, sizeof kScope);
 }
 
-// Table of n entries: n - 1 other routines' variables first (under other
-// scopes), the routine's own last.
-std::vector<std::string> fill(int n) {
+// Table of n entries, all under the routine's scope.
+void fill(int n) {
   reset_var_table();
-  std::vector<std::string> names;
+  names.clear();
   for (int i = 0; i < n; i++) names.push_back("var" + std::to_string(i));
   for (const std::string &s : names) reg(s);
-  return names;
 }
 
-void BM_Reregister(benchmark::State &state) {
-  std::vector<std::string> names = fill(int(state.range(0)));
+void reregister(int n) {
   size_t k = 0;
-  for (auto _ : state) {
+  for (int i = 0; i < n; i++) {
     reg(names[k]);  // every name is known: nothing is stored
     if (++k == names.size()) k = 0;
   }
-  if (max_push_id != int(state.range(0))) state.SkipWithError("the table grew");
 }
-BENCHMARK(BM_Reregister)->Arg(1)->Arg(16)->Arg(64)->Arg(240);
 
-void BM_PlainCall(benchmark::State &state) {
+void plain(int n) {
   int line = 42;
-  for (auto _ : state) plain_call_(&line, "bench_routine", "bench.hpf");
+  for (int i = 0; i < n; i++) plain_call_(&line, "bench_routine", "bench.hpf");
 }
-BENCHMARK(BM_PlainCall);
 
-void BM_HookNoStop(benchmark::State &state) {
+void hook(int n) {
   int line = 42;
-  hpf_server_(&line, "bench_routine", "bench.hpf");  // the first call starts the run time
-  for (auto _ : state) hpf_server_(&line, "bench_routine", "bench.hpf");
+  for (int i = 0; i < n; i++) hpf_server_(&line, "bench_routine", "bench.hpf");
 }
-BENCHMARK(BM_HookNoStop);
+
+double cpu_ns() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e9 + t.tv_nsec;
+}
+
+// Nanoseconds per call of one batch.
+double batch(void (*f)(int)) {
+  double t0 = cpu_ns();
+  f(kBatch);
+  return (cpu_ns() - t0) / kBatch;
+}
+
+struct Spread {
+  double min, median, max;
+};
+
+Spread spread(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v.front(), v[v.size() / 2], v.back()};
+}
+
+std::string text(Spread s, const char *fmt) {
+  char b[96];
+  std::string f = std::string(fmt) + " / " + fmt + " / " + fmt;
+  snprintf(b, sizeof b, f.c_str(), s.min, s.median, s.max);
+  return b;
+}
+
+// Alternates batches of run and baseline; prints one row. absolute: the
+// goal bounds the run's nanoseconds, else its ratio to the baseline.
+bool pair(const char *figure, void (*run)(int), void (*base)(int), int rounds, double goal,
+          bool absolute) {
+  run(kBatch);  // warm both
+  base(kBatch);
+  std::vector<double> r, b, q;
+  for (int k = 0; k < rounds; k++) {
+    double tr, tb;
+    if (k % 2 == 0) {
+      tr = batch(run);
+      tb = batch(base);
+    } else {
+      tb = batch(base);
+      tr = batch(run);
+    }
+    r.push_back(tr);
+    b.push_back(tb);
+    q.push_back(tr / tb);
+  }
+  Spread sr = spread(r), sb = spread(b), sq = spread(q);
+  bool met = (absolute ? sr.median : sq.median) <= goal;
+  char g[32];
+  snprintf(g, sizeof g, absolute ? "<= %g ns" : "<= %gx", goal);
+  printf("%-40s %-22s %-22s %-20s %-9s %s\n", figure, text(sr, "%.1f").c_str(),
+         text(sb, "%.1f").c_str(), text(sq, "%.2f").c_str(), g, met ? "met" : "NOT MET");
+  return met;
+}
 
 }  // namespace
 
-// The stand-in stop test stops at the first hook unless told not to.
-static int figures = [] {
-  setenv("HPF_STOP_AT_START", "0", 1);
-  bench_figure("re-registration, 1 entry (ns, goal 30)", "BM_Reregister/1", "=1", 30);
-  bench_figure("re-registration, 16 entries (ns, goal 30)", "BM_Reregister/16", "=1", 30);
-  bench_figure("re-registration, 64 entries (ns, goal 30)", "BM_Reregister/64", "=1", 30);
-  bench_figure("re-registration, 240 entries (ns, goal 30)", "BM_Reregister/240", "=1", 30);
-  bench_figure("hook, no stop wanted / plain call", "BM_HookNoStop", "BM_PlainCall", 2);
+int main(int argc, char **argv) {
+  int rounds = argc > 1 ? atoi(argv[1]) : 31;
+  if (rounds < 1) {
+    fprintf(stderr, "usage: server_bench [ROUNDS]\n");
+    return 1;
+  }
+  setenv("HPF_STOP_AT_START", "0", 1);  // the stand-in stop test stops at the first hook
+  printf("%d rounds of %d calls each; processor time, ns per call, min / median / max\n",
+         rounds, kBatch);
+  printf("%-40s %-22s %-22s %-20s %-9s %s\n", "figure", "run ns", "plain call ns", "ratio",
+         "goal", "");
+  for (int n : {1, 16, 64, 240}) {
+    fill(n);
+    std::string f = "re-registration, table of " + std::to_string(n);
+    pair(f.c_str(), reregister, plain, rounds, 30, true);
+    if (max_push_id != n) {
+      fprintf(stderr, "server_bench: the table grew\n");
+      return 1;
+    }
+  }
+  hook(1);  // the first call starts the run time
+  pair("hook, no stop wanted / plain call", hook, plain, rounds, 1.5, false);
   return 0;
-}();
+}

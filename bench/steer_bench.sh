@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process figures of steering: small front-end commands through
-# steerclient, and GET of a distributed 1000 x 1000 double array from 4
-# processes against a plain loopback transfer of the same bytes.
+# steerclient, and GET of distributed double arrays of 1e6 and 4e6 elements
+# from 4 processes against a plain loopback transfer of the same bytes by
+# another process, the two alternating in one loop.
 # Usage: bench/steer_bench.sh [BUILD_DIR]   (a build with -DHPF_BENCH=ON)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,17 +32,22 @@ start_ptserver "$bin/steerbench.tables"
 start_program
 n=400
 cmds=()
-for _ in $(seq $((n / 4))); do cmds+=(where list - get n "break" 29); done
+for _ in $(seq $((n / 4))); do cmds+=(where list - get n "break" 34); done
 t0=$(now); "$bin/steerclient" -p "$port" where >/dev/null; t1=$(now)
 "$bin/steerclient" -p "$port" where "${cmds[@]}" >/dev/null; t2=$(now)
 small=$(python3 -c "print('%.3f' % ((($t2 - $t1) - ($t1 - $t0)) / $n * 1e3))")
 echo "steerclient: $n small commands (where, list, get n, break) on one connection: $small ms each (goal 1)"
 
+load=$(uptime | sed 's/.*load average: //')
 "$bin/steer_get_bench" "$port" "$rounds" | tee get.log
 wait "$prog" || fail "program failed"
-grep -q "sum = *1500000.0" prog.log || fail "program did not finish"
-ratio=$(sed -n 's/^RATIO get\/loopback \([0-9.]*\).*/\1/p' get.log)
+grep -q "sum = *7500000.0" prog.log || fail "program did not finish"
+field() { sed -n "s/^$1 //p" get.log; }
 echo
-printf '%-44s %10s %6s\n' figure value goal
-printf '%-44s %10s %6s\n' "small front-end command (ms)" "$small" 1
-printf '%-44s %10s %6s\n' "GET 1000x1000 doubles, $np processes / loopback" "$ratio" 2
+echo "load average before the GET rounds: $load"
+printf '%-52s %-20s %6s\n' figure "min / median / max" goal
+printf '%-52s %-20s %6s\n' "small front-end command (ms)" "$small" 1
+printf '%-52s %-20s %6s\n' "where on an open connection (ms)" "$(field WHERE_MS | tr ' ' /)" 1
+printf '%-52s %-20s %6s\n' "GET 1e6 doubles, $np processes / loopback" "$(field RATIO_1E6 | tr ' ' /)" 1.3
+printf '%-52s %-20s %6s\n' "GET 4e6 doubles, $np processes / loopback" "$(field RATIO_4E6 | tr ' ' /)" 1.3
+printf '%-52s %-20s %6s\n' "growth 1e6 to 4e6: GET, loopback (medians)" "$(field GROWTH | tr ' ' /)" 4

@@ -67,6 +67,14 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
 int register_fortran(int type, int *index, void *data, const char *name, int ndims,
                      const char *scope, int attributes, int isDistributed, va_list ap);
 
+// For a serial copy ("LOCAL_" name) linked to its distributed array: the
+// array's index, to be gathered before the copy is read. NO_INDEX for any
+// other entry. VAR_STALE_COPY (reason printed) when the name says it copies
+// a distributed array of its scope that it is not linked to (registered
+// before it): nothing ever fills it.
+constexpr int VAR_STALE_COPY = -2;
+int var_copied_array(int index);
+
 // Element size and wire length per element of a type code; 0 for codes
 // without an encoding.
 int var_elsize(int type);

@@ -105,10 +105,28 @@ unsigned memo_slot(const char *name, const char *scope) {
   return (unsigned)(h >> 54) & (MEMO_SLOTS - 1);
 }
 
+// Bytes a and b agree in their first n; words at a step, no call.
+inline bool same_bytes(const char *a, const char *b, size_t n) {
+  if (n < 8) {
+    for (size_t k = 0; k < n; k++)
+      if (a[k] != b[k]) return false;
+    return true;
+  }
+  uint64_t x, y;
+  for (size_t k = 0; k + 8 < n; k += 8) {
+    memcpy(&x, a + k, 8);
+    memcpy(&y, b + k, 8);
+    if (x != y) return false;
+  }
+  memcpy(&x, a + n - 8, 8);  // the last eight, overlapping the loop's
+  memcpy(&y, b + n - 8, 8);
+  return x == y;
+}
+
 // A Fortran argument cut at its first blank or NUL equals the stored text t
 // of length n.
 bool cut_equals(const char *arg, size_t len, const char *t, size_t n) {
-  return n <= len && memcmp(arg, t, n) == 0 && (n == len || arg[n] == ' ' || arg[n] == '\0');
+  return n <= len && (n == len || arg[n] == ' ' || arg[n] == '\0') && same_bytes(arg, t, n);
 }
 
 constexpr int MEMO_PROBES = 4;  // slots tried from the first
@@ -243,6 +261,21 @@ int find_var(const char *scope, const char *name) {
   return found;
 }
 
+int var_copied_array(int index) {
+  if (!var_index_ok(index)) return NO_INDEX;
+  const push_data &e = stack[index];
+  int d = e.distributedIndex;
+  if (var_index_ok(d) && stack[d].localIndex == index) return d;
+  if (e.isDistributed) return NO_INDEX;
+  const char *p = strstr(e.name, kLocalPrefix);
+  if (!p) return NO_INDEX;
+  int c = find_var(e.funcName, p + sizeof kLocalPrefix - 1);
+  if (c < 0 || !stack[c].isDistributed) return NO_INDEX;
+  fprintf(server_out(), "%s: the serial copy of %s was registered before it and is not linked to it: refused\n",
+          e.name, stack[c].name);
+  return VAR_STALE_COPY;
+}
+
 int symbAttributes(int index) { return var_index_ok(index) ? stack[index].attributes : 0; }
 
 int isModuleVar(int index) {
@@ -252,8 +285,12 @@ int isModuleVar(int index) {
 int register_variable(int type, int *index, void *data, const char *name, size_t namelen,
                       int ndims, const char *scope, size_t scopelen, int attributes,
                       int isDistributed, const int *lower, const int *upper) {
-  // A repeat found by the literals' addresses needs no copy of the texts.
+  // A repeat found by the literals' addresses needs no copy of the texts,
+  // and nothing more when the variable has not moved or changed shape.
   int known = memo_find(name, namelen, scope, scopelen);
+  if (known >= 0 && ndims >= 0 && ndims <= MAX_VAR_DIMS && (ndims == 0 || (lower && upper)) &&
+      same_registration(known, data, type, ndims, lower, upper, attributes, isDistributed))
+    return known;
   char vname[VAR_NAME_SIZE], vscope[VAR_NAME_SIZE];
   if (known >= 0) {
     vname[0] = vscope[0] = '\0';

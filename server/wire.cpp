@@ -65,6 +65,16 @@ int wait_ready(int sock, short events) {
   }
 }
 
+// Waits until sock takes more bytes: under the deadline when there is one,
+// else for as long as it takes. 0, or -1 with errno set.
+int wait_writable(int sock) {
+  if (deadline_ns != 0) return wait_ready(sock, POLLOUT);
+  pollfd p = {sock, POLLOUT, 0};
+  while (poll(&p, 1, -1) < 0)
+    if (errno != EINTR) return -1;
+  return 0;
+}
+
 // True for the results of a transfer that is simply to be tried again.
 bool again(ssize_t r) {
   return r < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK);
@@ -117,21 +127,44 @@ size_t element_bytes(XdrElementKind kind) {
 inline uint32_t be_word(uint32_t v) { return htobe32(v); }
 inline uint64_t be_word(uint64_t v) { return htobe64(v); }
 
-// Codes n elements stored as Mem at p to or from XDR words of type Wire at q;
-// integers shorter than a word are sign-extended into it.
-template <typename Mem, typename Wire>
-void code_words(char *p, unsigned char *q, size_t n, bool dec) {
+// Words of 4 or 8 bytes from src to dst in big-endian order, either way;
+// src and dst do not overlap. A clone for wide vector units, chosen at
+// load time, swaps many words at a step.
+__attribute__((target_clones("avx2", "default"))) void swap_words4(const char *src, char *dst,
+                                                                    size_t n) {
+  for (size_t k = 0; k < n; k++) {
+    uint32_t w;
+    memcpy(&w, src + 4 * k, 4);
+    w = be_word(w);
+    memcpy(dst + 4 * k, &w, 4);
+  }
+}
+
+__attribute__((target_clones("avx2", "default"))) void swap_words8(const char *src, char *dst,
+                                                                    size_t n) {
+  for (size_t k = 0; k < n; k++) {
+    uint64_t w;
+    memcpy(&w, src + 8 * k, 8);
+    w = be_word(w);
+    memcpy(dst + 8 * k, &w, 8);
+  }
+}
+
+// Codes n integers stored as Mem (shorter than a word) at p to or from XDR
+// words at q, sign-extended on the way out.
+template <typename Mem>
+void code_short_words(char *p, unsigned char *q, size_t n, bool dec) {
   for (size_t k = 0; k < n; k++) {
     Mem m;
-    Wire w;
+    uint32_t w;
     if (dec) {
-      memcpy(&w, q + sizeof w * k, sizeof w);
+      memcpy(&w, q + 4 * k, 4);
       m = (Mem)be_word(w);
       memcpy(p + sizeof m * k, &m, sizeof m);
     } else {
       memcpy(&m, p + sizeof m * k, sizeof m);
-      w = be_word((Wire)m);
-      memcpy(q + sizeof w * k, &w, sizeof w);
+      w = be_word((uint32_t)(int32_t)m);
+      memcpy(q + 4 * k, &w, 4);
     }
   }
 }
@@ -148,11 +181,16 @@ bool xdr_bulk(XDR *x, XdrElementKind kind, char *p, int count, int elsize) {
   if (!q) return false;
   bool dec = x->x_op == XDR_DECODE;
   size_t n = (size_t)count;
+  char *w = reinterpret_cast<char *>(q);
   switch (kind) {
-  case XDR_ELEM_INT: case XDR_ELEM_FLOAT: code_words<uint32_t, uint32_t>(p, q, n, dec); return true;
-  case XDR_ELEM_DOUBLE: case XDR_ELEM_HYPER: code_words<uint64_t, uint64_t>(p, q, n, dec); return true;
-  case XDR_ELEM_SHORT: code_words<int16_t, uint32_t>(p, q, n, dec); return true;
-  case XDR_ELEM_BYTE: code_words<int8_t, uint32_t>(p, q, n, dec); return true;
+  case XDR_ELEM_INT: case XDR_ELEM_FLOAT:
+    dec ? swap_words4(w, p, n) : swap_words4(p, w, n);
+    return true;
+  case XDR_ELEM_DOUBLE: case XDR_ELEM_HYPER:
+    dec ? swap_words8(w, p, n) : swap_words8(p, w, n);
+    return true;
+  case XDR_ELEM_SHORT: code_short_words<int16_t>(p, q, n, dec); return true;
+  case XDR_ELEM_BYTE: code_short_words<int8_t>(p, q, n, dec); return true;
   default:
     return false;
   }
@@ -200,17 +238,104 @@ int serial_copy_of(int index, const char *what) {
 
 bool me_zero() { return pghpf_myprocnum_() == 0; }
 
+// Processor 0's send buffer of each client, kept across requests and grown
+// when a request needs more; released when the client is dropped. The last
+// slot serves sockets outside the descriptor set.
+struct WireBuffer {
+  std::unique_ptr<char[]> data;
+  size_t size = 0;
+};
+WireBuffer send_buffers[FD_SETSIZE + 1];
+
+WireBuffer &buffer_of(int sock) {
+  return send_buffers[sock >= 0 && sock < FD_SETSIZE ? sock : FD_SETSIZE];
+}
+
+// Every process's buffer of received values, kept across requests.
+WireBuffer recv_buffer;
+
+// At least n bytes of b, grown when needed and kept.
+char *room_in(WireBuffer &b, size_t n) {
+  if (b.size < n) {
+    b.data.reset(new char[n]);
+    b.size = n;
+  }
+  return b.data.get();
+}
+
+// Sends head (hlen bytes, may be 0) and the VariableData of entry d. The
+// values are coded in pieces of at most SEND_PIECE bytes straight from the
+// variable into the two halves of sock's send buffer: while the socket
+// cannot take more of one piece, the next is coded into the other half.
+// The head leaves with the first piece. 0, or -1 after a message.
+int send_value(int sock, const char *head, size_t hlen, const push_data &d) {
+  int count = d.ndims > 0 ? d.nelems : 1, wire = var_wire_size(d.type);
+  if (wire == 0) {
+    fprintf(server_out(), "send_data: %s has type %d, which has no encoding\n", d.name, d.type);
+    return -1;
+  }
+  size_t piece = std::min((size_t)count * (size_t)wire, SEND_PIECE);
+  int per_piece = piece ? (int)(piece / (size_t)wire) : 0;
+  char *half[2];
+  half[0] = room_in(buffer_of(sock), hlen + 2 * piece);
+  half[1] = half[0] + hlen + piece;
+  if (hlen) memcpy(half[0], head, hlen);
+  allow_for_bytes((long long)hlen + (long long)count * wire);
+  int done = 0;  // elements coded so far
+  // Codes the next piece at p; its bytes, or -1.
+  auto code_piece = [&](char *p) -> long long {
+    int m = std::min(count - done, per_piece);
+    XDR x;
+    xdrmem_create(&x, p, (u_int)((size_t)m * (size_t)wire), XDR_ENCODE);
+    int r = code_elements(d, done, m, &x);
+    xdr_destroy(&x);
+    done += m;
+    return r == 0 ? (long long)m * wire : -1;
+  };
+  long long n = code_piece(half[0] + hlen);
+  if (n < 0) return -1;
+  const char *p = half[0];  // bytes being sent
+  size_t left = hlen + (size_t)n;
+  int cur = 0;
+  long long next = -1;  // bytes coded in the other half, -1: none yet
+  while (left > 0) {
+    ssize_t w = send(sock, p, left, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (w > 0) {
+      p += w;
+      left -= (size_t)w;
+      if (left > 0) continue;
+      if (next < 0 && done < count && (next = code_piece(half[1 - cur])) < 0) return -1;
+      if (next >= 0) {
+        cur = 1 - cur;
+        p = half[cur];
+        left = (size_t)next;
+        next = -1;
+      }
+      continue;
+    }
+    if (!again(w)) return report_errno("send_buffer: nwritten <= 0");
+    if (errno == EINTR) continue;
+    // The socket is full: code ahead, or wait for room.
+    if (next < 0 && done < count) {
+      if ((next = code_piece(half[1 - cur])) < 0) return -1;
+    } else if (wait_writable(sock) != 0) {
+      return report_errno("send_buffer: nwritten <= 0");
+    }
+  }
+  return 0;
+}
+
 // Collective receive of one VariableData into entry index. Processor 0
 // reads unless p0_failed; what it got is broadcast, so every process takes
 // the same decision.
 int recv_data(int index, int sock, bool p0_failed) {
   bool ok = transferable(index, "recv_data");
   int len = ok ? stack[index].javabuflen : 0;
-  std::vector<char> buf((size_t)len + 1);
+  char *buf = room_in(recv_buffer, (size_t)len + 1);
   int n = -1;
   if (me_zero() && ok && !p0_failed) {
     allow_for_bytes(len);
-    n = recv_raw_data(sock, buf.data(), len);
+    n = recv_raw_data(sock, buf, len);
   }
   distribute_oneitem_(&n);
   if (n != len || !ok) {
@@ -222,8 +347,8 @@ int recv_data(int index, int sock, bool p0_failed) {
     }
     return -1;
   }
-  distribute_bytes(buf.data(), n);
-  return decode_recv_data(index, buf.data(), n, XDR_DECODE);
+  distribute_bytes(buf, n);
+  return decode_recv_data(index, buf, n, XDR_DECODE);
 }
 
 // Refuses a set of entry index that the table forbids; same answer on every process.
@@ -270,6 +395,7 @@ void drop_client(int sock, const char *why) {
     fprintf(server_out(), "client %d dropped: %s\n", sock, why);
     FD_CLR(sock, &afds);
     close(sock);
+    buffer_of(sock) = WireBuffer();
     if (nclients > 0) nclients--;
   } else {
     fprintf(server_out(), "socket %d: %s\n", sock, why);
@@ -398,16 +524,7 @@ int encode_send_data(int index, send_buf *sendbuf, int direction) {
 
 int send_data_(int index, int sock) {
   if (!transferable(index, "send_data")) return -1;
-  // Every byte is written by the encoder: no need to clear the buffer.
-  std::unique_ptr<char[]> b(new char[(size_t)stack[index].javabuflen + 1]);
-  send_buf sb;
-  sb.buffer = b.get();
-  sb.length = 0;
-  int r = encode_send_data(index, &sb, XDR_ENCODE);
-  xdr_destroy(&sb.xdrs);
-  if (r != 0) return r;
-  allow_for_bytes(sb.length);
-  return send_all(sock, sb.buffer, (size_t)sb.length);
+  return send_value(sock, nullptr, 0, stack[index]);
 }
 
 int decode_recv_data(int index, const char *bytes, int n, int direction) {
@@ -489,41 +606,28 @@ int send_registration_info_(int tag, const char *name, int type, int ndims, int 
 }
 
 int send_registered_data(const char *name, int index, int sock) {
-  int src = -1;
-  if (transferable(index, "send_registered_data"))
-    src = stack[index].isDistributed ? serial_copy_of(index, "send_registered_data") : index;
-  if (src >= 0 && stack[index].isDistributed && copy_from_parallel_to_serial(index) != 0)
-    src = -1;
+  // The value sent, and the distributed array gathered into it first: a
+  // serial copy read by its own name is gathered as its array would be.
+  int src = -1, gather = NO_INDEX;
+  if (transferable(index, "send_registered_data")) {
+    if (stack[index].isDistributed) {
+      src = serial_copy_of(index, "send_registered_data");
+      gather = index;
+    } else {
+      gather = var_copied_array(index);
+      if (gather != VAR_STALE_COPY) src = index;
+    }
+  }
+  if (src >= 0 && gather >= 0 && copy_from_parallel_to_serial(gather) != 0) src = -1;
   if (!me_zero()) return src >= 0 ? 0 : -1;
   if (src < 0) {
     drop_client(sock, "send_registered_data refused");
     return -1;
   }
-  // RegistrationInfo leaves with the first piece of VariableData; the
-  // values are encoded piece by piece into one small buffer, each piece
-  // sent as it is ready.
   const push_data &e = stack[index];
-  const push_data &d = stack[src];
-  std::unique_ptr<char[]> b(new char[WIRE_BUF_SIZE + SEND_PIECE]);
-  int n = encode_registration_info(b.get(), 0, name, e.type, e.ndims, e.nelems, e.dim_info);
-  bool ok = n >= 0;
-  int count = d.ndims > 0 ? d.nelems : 1, wire = var_wire_size(d.type);
-  size_t used = ok ? (size_t)n : 0;
-  for (int done = 0; ok && (done < count || used > 0);) {
-    int m = (int)std::min<size_t>((size_t)(count - done), (WIRE_BUF_SIZE + SEND_PIECE - used) / (size_t)wire);
-    if (m > 0) {
-      XDR x;
-      xdrmem_create(&x, b.get() + used, (u_int)((size_t)m * (size_t)wire), XDR_ENCODE);
-      ok = code_elements(d, done, m, &x) == 0;
-      xdr_destroy(&x);
-      used += (size_t)m * (size_t)wire;
-      done += m;
-    }
-    allow_for_bytes((long long)used);
-    ok = ok && send_all(sock, b.get(), used) == 0;
-    used = 0;
-  }
-  if (!ok) {
+  char head[WIRE_BUF_SIZE];
+  int n = encode_registration_info(head, 0, name, e.type, e.ndims, e.nelems, e.dim_info);
+  if (n < 0 || send_value(sock, head, (size_t)n, stack[src]) != 0) {
     drop_client(sock, "send_registered_data failed");
     return -1;
   }

@@ -187,6 +187,7 @@ int transferable_var(const char *routine, const char *name, bool for_set) {
   if (var_wire_size(e.type) == 0) return -1;
   if (for_set && (e.attributes & ATTR_NAMED_CONSTANT)) return -1;
   if (e.isDistributed && !var_index_ok(e.localIndex)) return -1;
+  if (!e.isDistributed && var_copied_array(i) == VAR_STALE_COPY) return -1;
   return i;
 }
 

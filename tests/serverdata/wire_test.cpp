@@ -165,6 +165,89 @@ TEST_F(WireTest, ArraysCodeAsOneItemPerElement) {
   }
 }
 
+// Values larger than the socket holds go out in pieces while the front end
+// reads: the same bytes as one XDR item per element, request after request
+// through the client's one buffer, with and without a deadline.
+TEST_F(WireTest, LargeValuesCrossPiecesWhileThePeerReads) {
+  const int n = 150001;  // a few pieces, the last one short
+  std::vector<double> doubles(n);
+  std::vector<int16_t> shorts(n);
+  struct Case {
+    int type;
+    void *data;
+    size_t elsize;
+    XdrElementKind kind;
+  } cases[] = {{TYPE_DOUBLE, doubles.data(), 8, XDR_ELEM_DOUBLE},
+               {TYPE_SHORT, shorts.data(), 2, XDR_ELEM_SHORT}};
+  for (int round = 0; round < 2; round++) {
+    for (int k = 0; k < n; k++) {
+      doubles[k] = k * 0.25 - round;
+      shorts[k] = (int16_t)(k * 31 - round);
+    }
+    for (Case &c : cases) {
+      std::string name = "v" + std::to_string(c.type);
+      int i = reg(c.type, c.data, name.c_str(), "S", {1}, {n});
+      std::string want(stack[i].javabuflen, '\0');
+      XDR x;
+      xdrmem_create(&x, &want[0], (unsigned)want.size(), XDR_ENCODE);
+      for (int k = 0; k < n; k++)
+        ASSERT_TRUE(xdr_element_kind(&x, c.kind, static_cast<char *>(c.data) + k * c.elsize));
+      xdr_destroy(&x);
+      size_t info = 24 + ((name.size() + 3) & ~size_t(3));
+      std::string got;
+      std::thread reader([&] {
+        char b[65536];
+        while (got.size() < info + want.size()) {
+          ssize_t r = recv(fe, b, sizeof b, 0);
+          if (r <= 0) break;
+          got.append(b, (size_t)r);
+        }
+      });
+      wire_set_deadline(round == 0 ? 0 : 20000);
+      EXPECT_EQ(send_registered_data(name.c_str(), i, srv), 0) << name;
+      wire_set_deadline(0);
+      reader.join();
+      ASSERT_EQ(got.size(), info + want.size()) << name << " round " << round;
+      EXPECT_TRUE(got.substr(info) == want) << name << " round " << round;
+    }
+  }
+}
+
+// A serial copy read by its own name holds its array's values at that
+// moment; one that can never be filled is refused.
+TEST_F(WireTest, SerialCopyIsGatheredBeforeItIsSent) {
+  double a[6] = {1, 2, 3, 4, 5, 6}, la[6];
+  memset(la, 0x5A, sizeof la);  // what the copy held before any gather
+  reg(TYPE_DOUBLE, a, "a", "S", {1, 1}, {2, 3}, 1);
+  int il = reg(TYPE_DOUBLE, la, "LOCAL_a", "S", {1, 1}, {2, 3});
+  const std::string info = "00000000" "00000007" "4C4F43414C5F6100" "00000229" "00000002"
+                           "00000006" "00000002" "00000003";
+  const std::string head = "3FF0000000000000" "4000000000000000" "4008000000000000"
+                           "4010000000000000" "4014000000000000";
+  ASSERT_EQ(send_registered_data("LOCAL_a", il, srv), 0);
+  EXPECT_EQ(hex(sent()), info + head + "4018000000000000");
+  a[5] = -1;
+  ASSERT_EQ(send_registered_data("LOCAL_a", il, srv), 0);
+  EXPECT_EQ(hex(sent()), info + head + "BFF0000000000000");
+
+  // LOCAL_z copies nothing that is distributed: sent as it is.
+  int z = 7;
+  int iz = reg(TYPE_INT, &z, "LOCAL_z", "S");
+  EXPECT_EQ(var_copied_array(iz), NO_INDEX);
+  ASSERT_EQ(send_registered_data("LOCAL_z", iz, srv), 0);
+  std::string got = hex(sent());
+  EXPECT_EQ(got.substr(got.size() - 8), "00000007");
+
+  // LOCAL_c registered before c is never linked, so never filled.
+  int c[2] = {1, 2}, lc[2] = {0, 0};
+  int ilc = reg(TYPE_INT, lc, "LOCAL_c", "S", {1}, {2});
+  reg(TYPE_INT, c, "c", "S", {1}, {2}, 1);
+  EXPECT_EQ(var_copied_array(ilc), VAR_STALE_COPY);
+  EXPECT_EQ(send_registered_data("LOCAL_c", ilc, srv), -1);
+  EXPECT_EQ(sent(), "");
+  EXPECT_TRUE(dropped());
+}
+
 TEST_F(WireTest, EmptyDimensionSendsNoData) {
   int a[1] = {42};
   int i = reg(TYPE_INT, a, "e", "S", {1, 1}, {0, 3});

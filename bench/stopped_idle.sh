@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A stopped steered program on 3 processes: the CPU each process uses while
 # it waits for the front end, paired in the same windows with a sleeping
-# process (the baseline); how fast it answers a request after a long wait
+# process (the baseline) and with a process that only wakes every 40 ms, as
+# the waiting processes do (what a wake-up costs on this machine); how fast it answers a request after a long wait
 # and the next stop after a resume (goal: 50 ms), alternated with the same
 # request made at once; and the round trips of small requests and a GET of
 # a 300,000-element distributed array.
@@ -20,12 +21,16 @@ sleep 2  # stopped at its first hook by now
 sleep 600 &
 sleeper=$!
 pids+=($sleeper)
+python3 -c 'import time
+while True: time.sleep(0.04)' &
+waker=$!
+pids+=($waker)
 ranks=$(sed -n 's/^processor \([0-9]\) pid \([0-9]*\)/\1:\2/p' prog.log | sort | tr '\n' ' ')
-python3 - "$port" "$sleeper" $ranks <<'PY'
+python3 - "$port" "$sleeper" "$waker" $ranks <<'PY'
 import glob, socket, statistics, struct, sys, time
 
-port, sleeper = int(sys.argv[1]), int(sys.argv[2])
-ranks = [tuple(int(x) for x in r.split(":")) for r in sys.argv[3:]]
+port, sleeper, waker = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+ranks = [tuple(int(x) for x in r.split(":")) for r in sys.argv[4:]]
 
 def cpu_ns(pid):
     """CPU time of every thread of pid, in ns."""
@@ -41,15 +46,15 @@ def cpu_ns(pid):
 WINDOW, ROUNDS = 5.0, 3
 print("stopped, 3 processes: CPU over %g s windows (share of one core)" % WINDOW)
 for r in range(ROUNDS):
-    pids = [p for _, p in ranks] + [sleeper]
+    pids = [p for _, p in ranks] + [sleeper, waker]
     t0 = time.monotonic()
     c0 = [cpu_ns(p) for p in pids]
     time.sleep(WINDOW)
     c1 = [cpu_ns(p) for p in pids]
     dt = (time.monotonic() - t0) * 1e9
     share = ["%.3f%%" % (100 * (b - a) / dt) for a, b in zip(c0, c1)]
-    print("  round %d: %s; sleeping process %s" % (
-        r + 1, ", ".join("processor %d %s" % (n, s) for (n, _), s in zip(ranks, share)), share[-1]))
+    print("  round %d: %s; sleeping process %s; process waking every 40 ms %s" % (
+        r + 1, ", ".join("processor %d %s" % (n, s) for (n, _), s in zip(ranks, share)), share[-2], share[-1]))
 
 s = socket.create_connection(("127.0.0.1", port))
 s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
@@ -84,25 +89,20 @@ def resume_to_next_stop():
     assert struct.unpack(">i", recv(4))[0] == 0
     assert where() == 52  # answered once every process stopped again
 
-def report(what, idle, at_once):
+# f after 2 s of waiting, alternated with f made at once.
+def paired(what, f):
+    idle, at_once = [], []
+    for _ in range(5):
+        time.sleep(2)
+        idle.append(timed(f))
+        at_once.append(timed(f))
     print("%s: after 2 s stopped: median %.2f ms, largest %.2f ms; at once: median %.2f ms, largest %.2f ms (goal: 50 ms)"
           % (what, statistics.median(idle), max(idle), statistics.median(at_once), max(at_once)))
 
-# A request after a long wait, alternated with the same request at once.
-idle, at_once = [], []
-for _ in range(5):
-    time.sleep(2)
-    idle.append(timed(where))
-    at_once.append(timed(where))
-report("WHERE", idle, at_once)
+paired("WHERE", where)
 s.sendall(struct.pack(">ii", 6, 52))  # BREAK 52
 assert struct.unpack(">i", recv(4))[0] == 0
-idle, at_once = [], []
-for _ in range(5):
-    time.sleep(2)
-    idle.append(timed(resume_to_next_stop))
-    at_once.append(timed(resume_to_next_stop))
-report("RESUME, then WHERE at the next stop", idle, at_once)
+paired("RESUME, then WHERE at the next stop", resume_to_next_stop)
 
 times = []
 for _ in range(200):

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# CPU time of a stopped steered program on 3 processes, and how fast it
-# answers while stopped. Usage: bench/stopped_idle.sh [BINDIR] (default
-# build/bin). Prints the CPU used by the 3 processes over 10 s of waiting,
-# and the round-trip time of requests on one connection: WHERE (three
-# writes back) and BREAK (one), median and largest of 200; and a GET of a
-# 300,000-element distributed array.
+# A stopped steered program on 3 processes: the CPU each process uses while
+# it waits for the front end, paired in the same windows with a sleeping
+# process (the baseline) and with a process that only wakes every 40 ms, as
+# the waiting processes do (what a wake-up costs on this machine); how fast it answers a request after a long wait
+# and the next stop after a resume (goal: 50 ms), alternated with the same
+# request made at once; and the round trips of small requests and a GET of
+# a 300,000-element distributed array.
+# Usage: bench/stopped_idle.sh [BINDIR] (default build/bin).
 set -euo pipefail
 bin=$(cd "${1:-build/bin}" && pwd)
 source "$(dirname "$0")/../tests/support/run_lib.sh"
@@ -16,46 +18,105 @@ mpirun --allow-run-as-root --oversubscribe -np 3 "$bin/steerfault" "$port" 127.0
 pids+=($!)
 for _ in $(seq 300); do [ "$(grep -c ' pid ' prog.log)" = 3 ] && break; sleep 0.1; done
 sleep 2  # stopped at its first hook by now
-ranks=$(sed -n 's/^processor [0-9] pid //p' prog.log)
-ticks() { for p in $ranks; do awk '{print $14 + $15}' "/proc/$p/stat"; done | awk '{s += $1} END {print s}'; }
-hz=$(getconf CLK_TCK)
-t0=$(ticks)
-sleep 10
-t1=$(ticks)
-awk -v t=$((t1 - t0)) -v hz="$hz" 'BEGIN {printf "stopped, 3 processes, 10 s: %.3f s of CPU (%.2f%% of one core)\n", t / hz, 100 * t / hz / 10}'
-python3 - "$port" <<'PY'
-import socket, struct, sys, time
-s = socket.create_connection(("127.0.0.1", int(sys.argv[1])))
+sleep 600 &
+sleeper=$!
+pids+=($sleeper)
+python3 -c 'import time
+while True: time.sleep(0.04)' &
+waker=$!
+pids+=($waker)
+ranks=$(sed -n 's/^processor \([0-9]\) pid \([0-9]*\)/\1:\2/p' prog.log | sort | tr '\n' ' ')
+python3 - "$port" "$sleeper" "$waker" $ranks <<'PY'
+import glob, socket, statistics, struct, sys, time
+
+port, sleeper, waker = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+ranks = [tuple(int(x) for x in r.split(":")) for r in sys.argv[4:]]
+
+def cpu_ns(pid):
+    """CPU time of every thread of pid, in ns."""
+    total = 0
+    for f in glob.glob("/proc/%d/task/*/schedstat" % pid):
+        try:
+            total += int(open(f).read().split()[0])
+        except (OSError, ValueError):
+            pass
+    return total
+
+# CPU while stopped, every process and the sleeping process in the same window.
+WINDOW, ROUNDS = 5.0, 3
+print("stopped, 3 processes: CPU over %g s windows (share of one core)" % WINDOW)
+for r in range(ROUNDS):
+    pids = [p for _, p in ranks] + [sleeper, waker]
+    t0 = time.monotonic()
+    c0 = [cpu_ns(p) for p in pids]
+    time.sleep(WINDOW)
+    c1 = [cpu_ns(p) for p in pids]
+    dt = (time.monotonic() - t0) * 1e9
+    share = ["%.3f%%" % (100 * (b - a) / dt) for a, b in zip(c0, c1)]
+    print("  round %d: %s; sleeping process %s; process waking every 40 ms %s" % (
+        r + 1, ", ".join("processor %d %s" % (n, s) for (n, _), s in zip(ranks, share)), share[-2], share[-1]))
+
+s = socket.create_connection(("127.0.0.1", port))
 s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
 def recv(n):
-    b = b""
-    while len(b) < n:
-        c = s.recv(n - len(b))
-        if not c:
+    b = bytearray(n)
+    view, got = memoryview(b), 0
+    while got < n:
+        k = s.recv_into(view[got:])
+        if not k:
             raise SystemExit("closed")
-        b += c
-    return b
+        got += k
+    return bytes(b)
+
 def text():
     n = struct.unpack(">i", recv(4))[0]
     return recv((n + 3) & ~3)[:n]
+
+def where():
+    s.sendall(struct.pack(">i", 1))
+    line = struct.unpack(">i", recv(4))[0]
+    text(); text()
+    return line
+
+def timed(f):
+    t = time.perf_counter()
+    f()
+    return (time.perf_counter() - t) * 1e3
+
+def resume_to_next_stop():
+    s.sendall(struct.pack(">i", 8))  # RESUME: one integer back
+    assert struct.unpack(">i", recv(4))[0] == 0
+    assert where() == 52  # answered once every process stopped again
+
+# f after 2 s of waiting, alternated with f made at once.
+def paired(what, f):
+    idle, at_once = [], []
+    for _ in range(5):
+        time.sleep(2)
+        idle.append(timed(f))
+        at_once.append(timed(f))
+    print("%s: after 2 s stopped: median %.2f ms, largest %.2f ms; at once: median %.2f ms, largest %.2f ms (goal: 50 ms)"
+          % (what, statistics.median(idle), max(idle), statistics.median(at_once), max(at_once)))
+
+paired("WHERE", where)
+s.sendall(struct.pack(">ii", 6, 52))  # BREAK 52
+assert struct.unpack(">i", recv(4))[0] == 0
+paired("RESUME, then WHERE at the next stop", resume_to_next_stop)
+
 times = []
 for _ in range(200):
-    t = time.perf_counter()
-    s.sendall(struct.pack(">i", 1))
-    recv(4); text(); text()
-    times.append(time.perf_counter() - t)
+    times.append(timed(where))
     time.sleep(0.01)
-times.sort()
-print("WHERE round trip (three writes): median %.3f ms, largest %.3f ms" % (times[100] * 1e3, times[-1] * 1e3))
+print("WHERE round trip (three writes): median %.3f ms, largest %.3f ms" % (statistics.median(times), max(times)))
 times = []
 for _ in range(200):
     t = time.perf_counter()
     s.sendall(struct.pack(">ii", 6, 52))  # BREAK 52: one integer back
     assert struct.unpack(">i", recv(4))[0] == 0
-    times.append(time.perf_counter() - t)
+    times.append((time.perf_counter() - t) * 1e3)
     time.sleep(0.01)
-times.sort()
-print("BREAK round trip (one write): median %.3f ms, largest %.3f ms" % (times[100] * 1e3, times[-1] * 1e3))
+print("BREAK round trip (one write): median %.3f ms, largest %.3f ms" % (statistics.median(times), max(times)))
 big = []
 for _ in range(10):
     t = time.perf_counter()
@@ -63,8 +124,7 @@ for _ in range(10):
     assert struct.unpack(">i", recv(4))[0] == 0
     recv(4); text(); recv(4 * 3); recv(4)
     recv(300000 * 8)
-    big.append(time.perf_counter() - t)
-big.sort()
-print("GET big (300,000 doubles, distributed): median %.1f ms" % (big[5] * 1e3))
+    big.append((time.perf_counter() - t) * 1e3)
+print("GET big (300,000 doubles, distributed): median %.1f ms" % statistics.median(big))
 PY
 "$bin/steerclient" -p "$port" resume set go 0 resume >/dev/null

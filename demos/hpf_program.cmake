@@ -10,44 +10,53 @@
 #   (the two-argument start-up and the registration without attribute word),
 #   from -lmossrin -lbrisel -ltokrane. The static libraries LIBS come first:
 #   their entry points replace those of the shared libraries.
+#
+# Every object is built by one target of its own, a static library of that
+# one object, which programs link whole: a custom command that two programs
+# listed would be run by both at once in a parallel build.
 include_guard(DIRECTORY)
 
-function(hpf_compile_rule src obj)
-  get_property(done DIRECTORY PROPERTY HPF_OBJECTS)
-  if(obj IN_LIST done)
+# Target that compiles src into obj, made once per directory.
+function(hpf_object_target target src obj)
+  if(TARGET ${target})
     return()
   endif()
-  set_property(DIRECTORY APPEND PROPERTY HPF_OBJECTS ${obj})
   get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   get_filename_component(name ${src} NAME)
   add_custom_command(
     OUTPUT ${obj}
     COMMAND $<TARGET_FILE:pghpf> -Mfree -g -w -c -o ${obj} ${path}
-    DEPENDS pghpf hpfrt ${path}
+    DEPENDS pghpf hpfrt brannock ${path}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     COMMENT "pghpf ${name}"
     VERBATIM)
+  set_source_files_properties(${obj} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+  add_library(${target} STATIC ${obj})
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE C
+    ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/hpf_objects)
 endfunction()
 
 function(hpf_object name src)
-  set(obj ${CMAKE_CURRENT_BINARY_DIR}/${name}.o)
-  hpf_compile_rule(${src} ${obj})
-  add_custom_target(${name} ALL DEPENDS ${obj})
+  hpf_object_target(${name} ${src} ${CMAKE_CURRENT_BINARY_DIR}/${name}.o)
 endfunction()
 
 function(hpf_program name)
   cmake_parse_arguments(P "OLDFORMS" "" "SOURCES;OBJECTS;LIBS" ${ARGN})
-  set(objects "")
+  set(targets ${P_OBJECTS})
+  # the object targets of SOURCES are named after the directory and the base
+  file(RELATIVE_PATH dir ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(MAKE_C_IDENTIFIER "${dir}" dir)
   foreach(src ${P_SOURCES})
     get_filename_component(base ${src} NAME_WE)
-    set(obj ${CMAKE_CURRENT_BINARY_DIR}/${base}.o)
-    hpf_compile_rule(${src} ${obj})
-    list(APPEND objects ${obj})
+    set(target hpfobj_${dir}_${base})
+    hpf_object_target(${target} ${src} ${CMAKE_CURRENT_BINARY_DIR}/${base}.o)
+    list(APPEND targets ${target})
   endforeach()
-  foreach(o ${P_OBJECTS})
-    list(APPEND objects ${CMAKE_CURRENT_BINARY_DIR}/${o}.o)
+  set(link -Wl,--whole-archive)
+  foreach(t ${targets})
+    list(APPEND link $<TARGET_FILE:${t}>)
   endforeach()
-  set(link "")
+  list(APPEND link -Wl,--no-whole-archive)
   foreach(lib ${P_LIBS})
     list(APPEND link $<TARGET_FILE:${lib}>)
   endforeach()
@@ -67,8 +76,8 @@ function(hpf_program name)
   set(out ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name})
   add_custom_command(
     OUTPUT ${out}
-    COMMAND $<TARGET_FILE:pghpf> -g -w -o ${out} ${objects} ${link}
-    DEPENDS pghpf ${objects} ${P_OBJECTS} ${P_LIBS} ${runtime}
+    COMMAND $<TARGET_FILE:pghpf> -g -w -o ${out} ${link}
+    DEPENDS pghpf ${targets} ${P_LIBS} ${runtime}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     COMMENT "pghpf -o ${name}"
     VERBATIM)

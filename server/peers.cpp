@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -126,4 +127,17 @@ bool peer_is_loopback(int sock) {
   if (memcmp(e.addr, mapped, 12) == 0) return e.addr[12] == 127;
   static const unsigned char one[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   return memcmp(e.addr, one, 16) == 0;
+}
+
+bool peer_refused(int sock, long uid, char *why, size_t size) {
+  long me = (long)geteuid();
+  if (uid >= 0 && uid != me) {
+    snprintf(why, size, "user %ld is not the program's user %ld", uid, me);
+    return true;
+  }
+  if (uid < 0 && peer_is_loopback(sock)) {
+    snprintf(why, size, "the local user of the connection is unknown");
+    return true;
+  }
+  return false;
 }

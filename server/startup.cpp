@@ -2,6 +2,7 @@
 // the parse-tree server, the summary file, the call stack and the listening
 // socket of processor 0.
 #include <sys/select.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,8 +70,23 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
                       size_t hostPortLen, size_t projectLen, size_t envPairLen) {
   int me = pghpf_myprocnum_();
   getEnvsAndSet(argCount, envPairs, envPairLen);
-  if (getenv("USERDIR") == nullptr) {
+  const char *userdir = getenv("USERDIR");
+  if (userdir == nullptr) {
     printf("ME:%d,userdir NULL !!!. Exiting \n", me);
+    fflush(stdout);
+    hpfrt_exit_failure(2);
+  }
+  // The program's files go there: a folder this process can write in.
+  struct stat st;
+  const char *why = nullptr;
+  if (stat(userdir, &st) != 0)
+    why = strerror(errno);
+  else if (!S_ISDIR(st.st_mode))
+    why = "not a folder";
+  else if (access(userdir, W_OK | X_OK) != 0)
+    why = strerror(errno);
+  if (why != nullptr) {
+    printf("ME:%d,userdir %s cannot be written: %s. Exiting \n", me, userdir, why);
     fflush(stdout);
     hpfrt_exit_failure(2);
   }

@@ -105,15 +105,11 @@ void accept_clients() {
   if (n == 0) return;
   long uids[ACCEPT_BATCH];
   peer_uids(fresh, uids, n);
-  long me = (long)geteuid();
   char why[128];
   for (int k = 0; k < n; k++) {
     int c = fresh[k];
-    if (uids[k] >= 0 && uids[k] != me) {
-      snprintf(why, sizeof why, "user %ld is not the program's user %ld", uids[k], me);
+    if (peer_refused(c, uids[k], why, sizeof why)) {
       refuse(c, why);
-    } else if (uids[k] < 0 && peer_is_loopback(c)) {
-      refuse(c, "the local user of the connection is unknown");
     } else if (c >= nfds) {
       refuse(c, "descriptor outside the set");
     } else if (nclients >= MAX_CLIENTS && !make_room()) {

@@ -13,13 +13,19 @@
 //   pause                 stop the running program at its next hook
 // For tests: "cycle N" opens and closes N connections first; "getpart NAME"
 // and "setpart NAME" leave in the middle of a transfer.
+//
+// -t SECONDS (default 30) bounds the connect and the reply to each request:
+// a reply that does not come in time ends the client with status 1 and names
+// the request. The first failing command ends the client the same way.
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -71,13 +77,16 @@ int connect_to(const std::string &host, const std::string &port, double seconds)
 
 class Conn {
 public:
-  explicit Conn(int fd) : fd_(fd) {}
+  Conn(int fd, double seconds) : fd_(fd), seconds_(seconds) {}
   ~Conn() { close(fd_); }
+  // The command whose replies are awaited next.
+  void begin(const std::string &what) { what_ = what; }
   void send_bytes(const std::vector<unsigned char> &b) {
     size_t done = 0;
     while (done < b.size()) {
-      ssize_t w = send(fd_, b.data() + done, b.size() - done, MSG_NOSIGNAL);
-      if (w < 0 && errno == EINTR) continue;
+      wait_for(POLLOUT, "could not send");
+      ssize_t w = send(fd_, b.data() + done, b.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (w < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
       if (w <= 0) fail("connection lost while sending");
       done += (size_t)w;
     }
@@ -85,8 +94,9 @@ public:
   void recv_bytes(void *p, size_t n) {
     char *c = static_cast<char *>(p);
     while (n > 0) {
-      ssize_t r = recv(fd_, c, n, 0);
-      if (r < 0 && errno == EINTR) continue;
+      wait_for(POLLIN, "no reply to");
+      ssize_t r = recv(fd_, c, n, MSG_DONTWAIT);
+      if (r < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
       if (r <= 0) fail("connection closed by the program");
       c += r;
       n -= (size_t)r;
@@ -108,13 +118,18 @@ public:
     return std::string(b.data(), (size_t)n);
   }
   // A request goes out in one write: the command and its argument.
-  void request(int cmd) { send_bytes(int_bytes(cmd)); }
+  void request(int cmd) {
+    arm();
+    send_bytes(int_bytes(cmd));
+  }
   void request(int cmd, int arg) {
+    arm();
     std::vector<unsigned char> b = int_bytes(cmd), a = int_bytes(arg);
     b.insert(b.end(), a.begin(), a.end());
     send_bytes(b);
   }
   void request(int cmd, const std::string &t) {
+    arm();
     std::vector<unsigned char> b = int_bytes(cmd), n = int_bytes((int)t.size());
     b.insert(b.end(), n.begin(), n.end());
     b.insert(b.end(), t.begin(), t.end());
@@ -128,7 +143,35 @@ public:
   }
 
 private:
+  // Each request's replies must come within the deadline.
+  void arm() {
+    deadline_ = std::chrono::steady_clock::now() +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(seconds_));
+  }
+
+  // Waits until the socket is ready for events, or fails past the deadline.
+  void wait_for(short events, const char *what) {
+    for (;;) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                      deadline_ - std::chrono::steady_clock::now())
+                      .count();
+      if (left <= 0) {
+        char secs[32];
+        snprintf(secs, sizeof secs, "%g", seconds_);
+        fail(std::string(what) + " " + what_ + " within " + secs + " s");
+      }
+      pollfd p = {fd_, events, 0};
+      int r = poll(&p, 1, (int)std::min<long long>(left, 1000));
+      if (r > 0) return;
+      if (r < 0 && errno != EINTR) fail(std::string("poll: ") + strerror(errno));
+    }
+  }
+
   int fd_;
+  double seconds_;
+  std::string what_ = "the connection";
+  std::chrono::steady_clock::time_point deadline_;
   bool first_ = true;
 };
 
@@ -233,6 +276,15 @@ void expect_ok(Conn &c, const std::string &what) {
 void run(Conn &c, const std::vector<std::string> &cmds) {
   for (size_t i = 0; i < cmds.size(); i++) {
     const std::string &cmd = cmds[i];
+    {
+      static const char *const one_arg[] = {"list", "get", "getpart", "setpart", "vis", "eval", "break"};
+      size_t nargs = cmd == "set" ? 2 : 0;
+      for (const char *o : one_arg)
+        if (cmd == o) nargs = 1;
+      std::string label = cmd;
+      for (size_t k = 1; k <= nargs && i + k < cmds.size(); k++) label += " " + cmds[i + k];
+      c.begin("'" + label + "' (command " + std::to_string(i + 1) + ")");
+    }
     auto arg = [&]() -> std::string {
       if (i + 1 >= cmds.size()) fail(cmd + " needs an argument");
       return cmds[++i];
@@ -331,7 +383,10 @@ int main(int argc, char **argv) {
   while ((opt = getopt(argc, argv, "+H:p:t:")) != -1) {
     if (opt == 'H') host = optarg;
     else if (opt == 'p') port = optarg;
-    else if (opt == 't') seconds = atof(optarg);
+    else if (opt == 't') {
+      seconds = atof(optarg);
+      if (!(seconds > 0)) usage();
+    }
     else usage();
   }
   if (port.empty() || optind >= argc) usage();
@@ -344,7 +399,7 @@ int main(int argc, char **argv) {
       cmds.erase(cmds.begin(), cmds.begin() + 2);
     }
     if (!cmds.empty()) {
-      Conn c(connect_to(host, port, seconds));
+      Conn c(connect_to(host, port, seconds), seconds);
       run(c, cmds);
     }
   } catch (const Failure &f) {

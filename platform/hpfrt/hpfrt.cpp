@@ -62,9 +62,11 @@ long long now_ns() {
 
 // Waits for a posted receive: a short spin keeps the latency of messages
 // that are on their way low; a long wait (a stopped program waiting for the
-// front end) sleeps in growing steps instead of holding a processor.
+// front end) sleeps in growing steps instead of holding a processor. The
+// longest step bounds how late a long-awaited message is seen: 40 ms, about
+// 25 tests a second (each costs a pass of MPI's progress engine).
 int wait_quietly(MPI_Request *req, MPI_Status *st) {
-    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000, kMaxSleepNs = 1000000;
+    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000, kMaxSleepNs = 40000000;
     long long start = now_ns(), nap = kMinSleepNs;
     for (;;) {
         int done = 0;

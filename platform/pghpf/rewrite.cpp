@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "hpf_copy_names.h"
+
 namespace pghpf {
 namespace {
 
@@ -352,30 +354,52 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     for (const Statement &st : stmts)
         if (mentions(st.text, "number_of_processors")) wants_library = true;
 
-    std::vector<bool> use_after(lines.size(), false);
-    bool use_at_top = false;
-    if (wants_library) {
-        for (size_t k = 0; k < stmts.size(); ++k) {
-            if (is_unit_header(stmts[k].text))
-                use_after[stmts[k].last] = true;
-            else if (k == 0)
-                use_at_top = true;  // a main program without PROGRAM statement
+    // The copy routines' array-only call forms (module hpf_copy) reach every
+    // unit that calls them, unless this file defines a unit of that name.
+    std::vector<const char *> copy_names;
+    for (const char *n : kHpfCopyNames) {
+        bool defined = false;
+        for (const Statement &st : stmts)
+            if (is_unit_header(st.text) && mentions(st.text, n)) defined = true;
+        if (!defined) copy_names.push_back(n);
+    }
+
+    // Text inserted after line i; the USE lines of a main program without
+    // PROGRAM statement go before its first statement.
+    std::vector<std::string> after(lines.size());
+    std::string at_top;
+    size_t top_line = stmts.empty() ? 0 : stmts[0].first;
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        bool header = is_unit_header(stmts[k].text);
+        if (!header && k != 0) continue;
+        std::string uses;
+        if (wants_library) uses += std::string(kUseLine) + "\n";
+        // the unit's own statements, up to the next unit header
+        for (const char *n : copy_names) {
+            for (size_t j = header ? k + 1 : k; j < stmts.size() && !is_unit_header(stmts[j].text); ++j)
+                if (mentions(stmts[j].text, n)) {
+                    uses += std::string("      use hpf_copy, only: ") + n + "\n";
+                    break;
+                }
         }
+        if (header)
+            after[stmts[k].last] = uses;
+        else
+            at_top = uses;
     }
 
     const std::string name = "\"" + escape_name(display_name) + "\"";
     std::string out = "# 1 " + name + "\n";
-    size_t top_line = stmts.empty() ? 0 : stmts[0].first;
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (use_at_top && i == top_line) {
-            out += kUseLine;
-            out += "\n# " + std::to_string(i + 1) + " " + name + "\n";
+        if (!at_top.empty() && i == top_line) {
+            out += at_top;
+            out += "# " + std::to_string(i + 1) + " " + name + "\n";
         }
         out += lines[i].text;
         out += '\n';
-        if (use_after[i]) {
-            out += kUseLine;
-            out += "\n# " + std::to_string(i + 2) + " " + name + "\n";
+        if (!after[i].empty()) {
+            out += after[i];
+            out += "# " + std::to_string(i + 2) + " " + name + "\n";
         }
     }
     return out;

@@ -8,7 +8,9 @@ namespace pghpf {
 
 // Returns text with the EXTRINSIC(HPF...) prefixes blanked out and, when the
 // source refers to NUMBER_OF_PROCESSORS, a USE of module hpf_library after
-// every program-unit header. Line markers naming display_name keep the
+// every program-unit header; a unit that calls a routine of module hpf_copy
+// (the copy routines' array-only call forms) gets a USE of that name, unless
+// the file defines a unit of that name itself. Line markers naming display_name keep the
 // compiler's line numbers those of the original.
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name);
 

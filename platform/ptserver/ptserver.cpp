@@ -7,7 +7,8 @@
 // project file's folder); a file not ending in ".prj" holds the tables as
 // text (below). Listens on PORT (default: a free port) of the
 // loopback address, prints "ptserver: port N", answers table requests and
-// notes source-file requests. With -x N it ends once N connections have
+// notes source-file requests. Connections of other local users are refused,
+// as the steering server refuses them. With -x N it ends once N connections have
 // closed.
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -28,6 +29,7 @@
 
 #include "interp_tables.h"
 #include "server_control.h"
+#include "server_peers.h"
 #include "server_tables.h"
 
 // Tree records of the project live until the program ends.
@@ -320,8 +322,20 @@ int main(int argc, char **argv) {
     }
     if (FD_ISSET(ls, &ready)) {
       int c = accept(ls, nullptr, nullptr);
-      if (c >= FD_SETSIZE) close(c);
-      else if (c >= 0) FD_SET(c, &active);
+      if (c >= FD_SETSIZE) {
+        close(c);
+      } else if (c >= 0) {
+        // Only the user who runs the server gets the program's tables.
+        long uid = -1;
+        char why[128];
+        peer_uids(&c, &uid, 1);
+        if (peer_refused(c, uid, why, sizeof why)) {
+          printf("ptserver: client refused: %s\n", why);
+          close(c);
+        } else {
+          FD_SET(c, &active);
+        }
+      }
     }
     for (int fd = 0; fd < FD_SETSIZE; fd++) {
       if (fd == ls || !FD_ISSET(fd, &ready)) continue;

@@ -7,6 +7,8 @@
     fault_clients.py trickle P       send a WHERE request one byte every 2 s
     fault_clients.py idle P N        open N connections and keep them open
     fault_clients.py probe P         send WHERE; print the first integer or "closed"
+    fault_clients.py tables P        ask a parse-tree server for its tables; print
+                                     the bytes received before it closed or fell silent
 The background kinds run until killed (at most 120 s).
 """
 import resource
@@ -92,6 +94,20 @@ def main(argv):
         except OSError:
             b = b""
         print(struct.unpack(">i", b)[0] if len(b) == 4 else "closed", flush=True)
+    elif kind == "tables":
+        c = connect(int(argv[2]))
+        c.sendall(struct.pack(">i", 2) + xdr_text("project"))
+        c.settimeout(3)
+        n = 0
+        try:
+            while True:
+                b = c.recv(65536)
+                if not b:
+                    break
+                n += len(b)
+        except OSError:
+            pass
+        print(n, flush=True)
     else:
         raise SystemExit(__doc__)
 

@@ -234,9 +234,28 @@ startup_failures)
     HPF_LISTEN_ADDR=no-such-address
   fails_quickly far "can't bind to" "$exe" "$(free_port)" 127.0.0.1 "$ptport" USERDIR=/tmp \
     HPF_LISTEN_ADDR=192.0.2.1
+  # USERDIR must name a folder the program can write in.
+  fails_quickly nodir "userdir /nonexistent/dir cannot be written: No such file or directory" \
+    "$exe" "$(free_port)" 127.0.0.1 "$ptport" USERDIR=/nonexistent/dir
+  : >plain_file
+  fails_quickly notdir "userdir $work/plain_file cannot be written: not a folder" \
+    "$exe" "$(free_port)" 127.0.0.1 "$ptport" "USERDIR=$work/plain_file"
+  if [ "$(id -u)" != 0 ]; then
+    mkdir -m 500 readonly
+    fails_quickly rodir "cannot be written: Permission denied" \
+      "$exe" "$(free_port)" 127.0.0.1 "$ptport" "USERDIR=$work/readonly"
+  fi
   start_helper silent
   fails_quickly silent "no reply from the parse-tree server in time" \
     "$exe" "$(free_port)" 127.0.0.1 "$hport" USERDIR=/tmp HPF_PTSERVER_TIMEOUT=2
+  # A client whose request goes unanswered gives up at its deadline and
+  # names the request.
+  set +e
+  timeout 60 "$bin/steerclient" -p "$hport" -t 2 where list - >mute.log 2>&1
+  status=$?
+  set -e
+  [ "$status" = 1 ] || fail "steerclient on a port that never answers: status $status"
+  grep -q "no reply to 'where' (command 1) within 2 s" mute.log || fail "unanswered request not named"
   ;;
 hostile_clients)
   # A never-reading client, a trickling client and 1,100 idle connections
@@ -305,6 +324,13 @@ other_user)
   [ "$other" = -1000 ] || [ "$other" = closed ] || fail "client of user nobody got $other"
   log_shows "client refused: user $(id -u nobody) is not the program's user 0" fault.log || fail "no refusal message"
   [ "$("${faults[@]}" probe "$port")" = 40 ] || fail "own user not served"
+  # The parse-tree server, too, answers its own user alone.
+  other=$(cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups /usr/bin/python3 - tables "$ptport" \
+    <"$here/fault_clients.py")
+  [ "$other" = 0 ] || fail "parse-tree server sent $other bytes to user nobody"
+  log_shows "ptserver: client refused: user $(id -u nobody) is not the program's user 0" pt.log ||
+    fail "no refusal message of the parse-tree server"
+  [ "$("${faults[@]}" tables "$ptport")" -gt 1000 ] || fail "parse-tree server did not serve its own user"
   client break 52 resume set go 0 resume >end.log 2>&1 || fail "last client failed"
   wait "$prog" || fail "program failed"
   ;;

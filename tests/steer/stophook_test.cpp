@@ -237,7 +237,7 @@ TEST(StartUp, PairsTablesCallStackAndListeningSocket) {
   std::string host = blank_padded("127.0.0.1", 64);
   std::string hport = blank_padded(std::to_string(ptport), 64);
   std::string project = std::string("main.prj") + '\0';
-  std::string pairs = blank_padded("USERDIR=/tmp/u", 128) + blank_padded("COLOR=red green", 128) +
+  std::string pairs = blank_padded(std::string("USERDIR=") + dir, 128) + blank_padded("COLOR=red green", 128) +
                       std::string(128 * 14, '\0');
   int argc = 5;
   init_hpf_server_(&port[0], host.data(), hport.data(), project.data(), &argc, pairs.data(), 64, 64,
@@ -245,7 +245,7 @@ TEST(StartUp, PairsTablesCallStackAndListeningSocket) {
   ptserver.join();
   close(pts);
 
-  EXPECT_STREQ(getenv("USERDIR"), "/tmp/u");
+  EXPECT_STREQ(getenv("USERDIR"), dir);
   EXPECT_STREQ(getenv("COLOR"), "red");
   EXPECT_STREQ(projectName, "main.prj");
   EXPECT_EQ(std::string(port.c_str()), std::to_string(lport));  // cut in the caller's buffer

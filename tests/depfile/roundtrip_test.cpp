@@ -213,7 +213,12 @@ TEST(DepWriteFails, TooManyRecordsOfOneKind) {
 
 TEST(DepWriteFails, ChildListLimit) {
   Small s;
-  for (int i = 0; i < 1999; i++) s.m.child(s.a, 1, s.m.stmt(CONTROL_END_STMT));
+  auto add = [&] {
+    bfnd *c = s.m.stmt(CONTROL_END_STMT);
+    c->control_parent = s.a;
+    s.m.child(s.a, 1, c);
+  };
+  for (int i = 0; i < 1999; i++) add();
   TempDir dir;
   int rc;
   std::vector<uint8_t> ok = written(&s.m.fi, dir, &rc);
@@ -223,7 +228,7 @@ TEST(DepWriteFails, ChildListLimit) {
     ASSERT_EQ(r.rc, 0);
     EXPECT_EQ(r.fi.num_blobs, 2000);
   }
-  s.m.child(s.a, 1, s.m.stmt(CONTROL_END_STMT));
+  add();
   expect_write_fails(&s.m.fi, "2000 statements in one block, more than the 1999 a parse-tree file holds", true);
 }
 

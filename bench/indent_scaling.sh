@@ -43,4 +43,4 @@ done
 ratio=$(python3 -c "print('%.2f' % (float('${per[4]}') / float('${per[2]}')))")
 echo
 printf '%-44s %10s %6s\n' figure value goal
-printf '%-44s %10s %6s\n' "indent time per statement, 4x size / 1x" "$ratio" 1.5
+printf '%-44s %10s %6s\n' "indent time per statement, 4x size / 1x" "$ratio" "1 (linear)"

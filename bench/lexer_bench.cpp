@@ -1,71 +1,39 @@
-// The HPF lexer over a generated program against wc over the same bytes.
-#include <benchmark/benchmark.h>
+// The HPF lexer against wc over the same generated source, each as a whole
+// process started fresh (lex_once and wc), alternating in one loop: wall
+// and processor time.
+// Usage: lexer_bench [REPS]
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "bench_main.h"
 #include "bench_util.h"
-#include "lexer.h"
 
-// The scanner's input globals belong to the program.
-FILE *inf_ptr;
-char *input_file;
-
-namespace {
-
-const std::string &source() {
-  static std::string path = [] {
-    std::string p = bench_dir() + "/lex.hpf";
-    bench_generate_program(p, 250, 400);
-    return p;
-  }();
-  return path;
-}
-
-long long file_size(const std::string &p) {
+int main(int argc, char **argv) {
+  int reps = argc > 1 ? atoi(argv[1]) : 21;
+  if (reps < 1) reps = 21;
+  std::string src = bench_dir() + "/lex.hpf";
+  bench_generate_program(src, 250, 400);
   struct stat st;
-  return stat(p.c_str(), &st) == 0 ? (long long)st.st_size : 0;
-}
-
-void BM_Lex(benchmark::State &state) {
-  const std::string &path = source();
-  long long tokens = 0;
-  input_file = const_cast<char *>(path.c_str());
-  for (auto _ : state) {
-    inf_ptr = fopen(path.c_str(), "r");
-    int t;
-    while ((t = yylex()) != 0) {
-      tokens++;
-      free(yylval.str);  // the copy belongs to the caller
-      yylval.str = nullptr;
+  if (stat(src.c_str(), &st) != 0) return 1;
+  printf("source: %s, %lld bytes\n", src.c_str(), (long long)st.st_size);
+  std::vector<double> lwall, lcpu, wwall, wcpu;
+  for (int i = 0; i < reps; i++)
+    for (int side = 0; side < 2; side++) {
+      bool lexer = (side == 0) == (i % 2 == 0);
+      double w = 0, c = 0;
+      std::vector<std::string> argv1 = {lexer ? LEX_ONCE_PATH : "wc", src};
+      if (!bench_process(argv1, w, c)) {
+        fprintf(stderr, "lexer_bench: %s failed\n", argv1[0].c_str());
+        return 1;
+      }
+      (lexer ? lwall : wwall).push_back(w);
+      (lexer ? lcpu : wcpu).push_back(c);
     }
-    fclose(inf_ptr);
-  }
-  state.counters["tokens"] = double(tokens) / double(state.iterations());
-  state.SetBytesProcessed(int64_t(state.iterations()) * file_size(path));
-}
-BENCHMARK(BM_Lex)->Unit(benchmark::kMillisecond);
-
-// wc as a whole process, as a user would run it; its processor time (user
-// and system), which compares with the lexer's processor time on a busy
-// machine too.
-void BM_Wc(benchmark::State &state) {
-  const std::string &path = source();
-  for (auto _ : state) {
-    double cpu = 0;
-    if (bench_run({"wc", path}, "/", &cpu) != 0) state.SkipWithError("wc failed");
-    state.SetIterationTime(cpu);
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * file_size(path));
-}
-BENCHMARK(BM_Wc)->Unit(benchmark::kMillisecond)->UseManualTime();
-
-}  // namespace
-
-static int figures = [] {
-  bench_figure("lexer / wc", "BM_Lex", "BM_Wc/manual_time", 5);
+  bench_pair_header();
+  bench_pair_report("lexer / wc, fresh processes (wall)", lwall, wwall, 5);
+  bench_pair_report("lexer / wc, fresh processes (processor)", lcpu, wcpu, 5);
   return 0;
-}();
+}

@@ -20,6 +20,13 @@ void releaseReadNodes(file_obj *fi);
 // any failure, and then no file of that name is created or changed.
 int writeNodes(file_obj *fi, const char *name);
 
+// When the last writeNodes failed because the file passes a limit of the
+// format (a count or a length held in 16 bits), the count and the limit
+// ("70001 statements, more than the 65535 a parse-tree file holds"); else
+// "". writeNodes prints nothing for such a failure: the caller names the
+// file.
+const char *writeNodesLimit();
+
 // writeNodes with the global statement's control parent cleared for the
 // duration of the call.
 int rewrite_depfile(file_obj *fi, const char *name);

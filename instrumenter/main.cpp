@@ -16,6 +16,7 @@
 
 extern place::ModuleTable indentModules;
 int moduleCode(SgSymbol *s);
+#include "tb_depfile.h"
 
 SgStatement *first;
 
@@ -90,7 +91,7 @@ int main(int argc, char **argv) {
     bool had = stat("debug.dep", &before) == 0;
     file->saveDepFile("debug.dep");
     if (stat("debug.dep", &after) != 0 || (had && after.st_ino == before.st_ino && after.st_dev == before.st_dev)) {
-      fprintf(stderr, "indent: cannot write debug.dep\n");
+      fprintf(stderr, "indent: %s: cannot write debug.dep%s%s\n", args[size_t(i) + 1], *writeNodesLimit() ? ": " : "", writeNodesLimit());
       return 1;
     }
   }

@@ -121,12 +121,12 @@ void LibsaveDepFile(const char *name) {
     return;
   }
   renumberStatements(cur_file);
-  if (writeNodes(cur_file, name) < 0) Message("Error, writeNodes() failed (001)", 0);
+  if (writeNodes(cur_file, name) < 0 && !*writeNodesLimit()) Message("Error, writeNodes() failed (001)", 0);
 }
 
 void writeDepFileInDebugdep() {
   renumberStatements(cur_file);
-  if (writeNodes(cur_file, "debug.dep") < 0) Message("Error, writeNodes() failed (000)", 0);
+  if (writeNodes(cur_file, "debug.dep") < 0 && !*writeNodesLimit()) Message("Error, writeNodes() failed (000)", 0);
 }
 
 void Reset_Bif_Next() {

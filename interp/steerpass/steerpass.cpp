@@ -17,6 +17,7 @@
 
 #include "listfile.h"
 #include "placement.h"
+#include "tb_depfile.h"
 #include "varrow.h"
 
 // Tree records live until the program ends.
@@ -84,7 +85,7 @@ int main(int argc, char **argv) {
     std::string tmp = out + ".new";
     file->saveDepFile(tmp.c_str());
     if (std::rename(tmp.c_str(), out.c_str()) != 0) {
-      fprintf(stderr, "steerpass: cannot write %s\n", out.c_str());
+      fprintf(stderr, "steerpass: cannot write %s%s%s\n", out.c_str(), *writeNodesLimit() ? ": " : "", writeNodesLimit());
       return 1;
     }
     outputs.push_back(out);

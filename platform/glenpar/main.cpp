@@ -71,7 +71,7 @@ int main(int argc, char **argv) {
   }
   std::string out = depName(src);
   if (writeNodes(cur_file, out.c_str()) != 0) {
-    std::fprintf(stderr, "glenpar: cannot write %s\n", out.c_str());
+    std::fprintf(stderr, "glenpar: %s: cannot write %s%s%s\n", src, out.c_str(), *writeNodesLimit() ? ": " : "", writeNodesLimit());
     return 1;
   }
   return 0;

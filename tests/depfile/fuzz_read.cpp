@@ -1,6 +1,8 @@
 // Fuzz target: any bytes opened as a parse-tree file the way the tools open
 // one (reader, symbol table, use chains), then walked, printed through the
-// unparser and written back. What the writer accepts must read back.
+// unparser, instrumented by indent's passes (shadows, registration and
+// hooks, filter twins, FORALL), printed again and written back. What the
+// writer accepts must read back.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -9,12 +11,14 @@
 #include <cstdio>
 #include <string>
 
+#include "instrument.h"
 #include "nodecodes.h"
 #include "nodes.h"
 #include "tb_curfile.h"
 #include "tb_depfile.h"
 #include "tb_project.h"
 #include "tb_records.h"
+#include "tb_tree.h"
 #include "unparse.h"
 
 // Records and texts live until the process ends, as in the tools.
@@ -88,6 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static FILE *devnull = fopen("/dev/null", "w");
   UnparseProgram(devnull);
 
+  // indent's passes, in its order.
+  SelectFile(fi);
+  reset_tables();
+  SgStatement *first = BfndMapping(fi->global_bfnd);
+  insert_decls(first);
+  transform_registration(first);
+  build_filter_subroutines(first);
+  transform_independent_forall(first);
+  use_call_set(first);
+  renumberStatements(fi);
+  UnparseProgram(devnull);
+
   unlink(out.c_str());
   if (writeNodes(fi, out.c_str()) == 0) {
     file_obj *back = open_file(out.c_str());
@@ -98,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     dealloc(back);
   }
 
+  ClearTablesOfFile(CurrentFileNumber);
   proj->file_chain->ref = nullptr;
   cur_file = pointer_on_file_proj = nullptr;
   dealloc(fi);

@@ -59,8 +59,22 @@ const Reject rejects[] = {
      "statement 2 is not the global statement"},
     {"count larger than its section", [](auto &b, auto &) { set16(b, PRE + 8, 0xffff); }, -2,
      "65535 llnd records do not fit"},
+    // Node codes that the node-code table does not hold.
     {"variant code outside the table", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 2, 5000); }, -2,
-     "unknown variant code 5000"},
+     "bfnd 2: node code 5000 is not in the node-code table"},
+    {"statement code 0", [](auto &b, auto &d) { set16(b, d.offset_of("b3") + 2, 0); }, -2,
+     "bfnd 3: node code 0 is not in"},
+    {"expression code 0", [](auto &b, auto &d) { set16(b, d.offset_of("e7") + 2, 0); }, -2,
+     "llnd 7: node code 0 is not in"},
+    {"symbol code without a row or a name", [](auto &b, auto &d) { set16(b, d.offset_of("s1") + 2, 599); }, -2,
+     "symb 1: node code 599 is not in"},
+    {"type code 0", [](auto &b, auto &d) { set16(b, d.offset_of("t1") + 2, 0); }, -2,
+     "type 1: node code 0 is not in"},
+    // Only the global statement stands without control parent.
+    {"control end without control parent", [](auto &b, auto &d) { set16(b, d.offset_of("b4") + 4, 0); }, -2,
+     "bfnd 4: a statement other than the global statement without control parent"},
+    {"unit header without control parent", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 4, 0); }, -2,
+     "bfnd 2: a statement other than"},
     // References that loop: every tool walking the tree would recurse without end.
     {"statement listed as its own child", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 38, 2); }, -2,
      "bfnd 2 refers back"},

@@ -181,8 +181,9 @@ TEST(DepRoundTrip, Table) {
 }
 
 // A failed write leaves neither the file nor a temporary behind, and an
-// existing file keeps its contents.
-void expect_write_fails(file_obj *fi, const char *why) {
+// existing file keeps its contents. A limit of the format is not printed but
+// told to the caller, which names the file.
+void expect_write_fails(file_obj *fi, const char *why, bool limit = false) {
   TempDir dir;
   std::string path = dir.file("keep.dep");
   FILE *old = fopen(path.c_str(), "w");
@@ -191,7 +192,14 @@ void expect_write_fails(file_obj *fi, const char *why) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(writeNodes(fi, path.c_str()), -1);
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find(why), std::string::npos) << err;
+  std::string told = writeNodesLimit();
+  if (limit) {
+    EXPECT_EQ(err, "");
+    EXPECT_NE(told.find(why), std::string::npos) << told;
+  } else {
+    EXPECT_EQ(told, "");
+    EXPECT_NE(err.find(why), std::string::npos) << err;
+  }
   EXPECT_EQ(dir.list(), std::vector<std::string>{"keep.dep"});
   std::vector<uint8_t> want{'o', 'l', 'd'};
   EXPECT_EQ(slurp(path), want);
@@ -200,12 +208,17 @@ void expect_write_fails(file_obj *fi, const char *why) {
 TEST(DepWriteFails, TooManyRecordsOfOneKind) {
   Small s;
   for (int i = 0; i < 65535; i++) s.m.expr(INT_VAL_EXPR);  // 65536 with the first
-  expect_write_fails(&s.m.fi, "more than 65535 llnd records");
+  expect_write_fails(&s.m.fi, "65536 expressions, more than the 65535 a parse-tree file holds", true);
 }
 
 TEST(DepWriteFails, ChildListLimit) {
   Small s;
-  for (int i = 0; i < 1999; i++) s.m.child(s.a, 1, s.m.stmt(CONTROL_END_STMT));
+  auto add = [&] {
+    bfnd *c = s.m.stmt(CONTROL_END_STMT);
+    c->control_parent = s.a;
+    s.m.child(s.a, 1, c);
+  };
+  for (int i = 0; i < 1999; i++) add();
   TempDir dir;
   int rc;
   std::vector<uint8_t> ok = written(&s.m.fi, dir, &rc);
@@ -215,8 +228,8 @@ TEST(DepWriteFails, ChildListLimit) {
     ASSERT_EQ(r.rc, 0);
     EXPECT_EQ(r.fi.num_blobs, 2000);
   }
-  s.m.child(s.a, 1, s.m.stmt(CONTROL_END_STMT));
-  expect_write_fails(&s.m.fi, "longer than 1999");
+  add();
+  expect_write_fails(&s.m.fi, "2000 statements in one block, more than the 1999 a parse-tree file holds", true);
 }
 
 TEST(DepWriteFails, ValuesOutsideTheFormat) {
@@ -236,7 +249,7 @@ TEST(DepWriteFails, ValuesOutsideTheFormat) {
     Small s;
     static std::string long_name(70000, 'n');
     s.v->ident = &long_name[0];
-    expect_write_fails(&s.m.fi, "text longer than 65535");
+    expect_write_fails(&s.m.fi, "70000 characters in one text, more than the 65535", true);
   }
   {
     Small s;
@@ -249,6 +262,52 @@ TEST(DepWriteFails, ValuesOutsideTheFormat) {
     m.stmt(ASSIGN_STMT);
     expect_write_fails(&m.fi, "no global statement");
   }
+}
+
+// Record memory given back by a release serves later reads: what they read
+// is what a first read gives.
+TEST(DepRead, ReleasedMemoryServesTheNextRead) {
+  TempDir dir;
+  auto save = [&](const char *name, const std::vector<uint8_t> &b) {
+    std::string path = dir.file(name);
+    FILE *f = fopen(path.c_str(), "wb");
+    fwrite(b.data(), 1, b.size(), f);
+    fclose(f);
+    return path;
+  };
+  std::string all = save("all.dep", expected_all().bytes()), little = save("little.dep", expected_all().bytes(true)),
+              minimal = save("minimal.dep", expected_minimal().bytes());
+  auto read = [](const std::string &path, file_obj &fi) {
+    fi = file_obj{};
+    fi.fid = fopen(path.c_str(), "rb");
+    int rc = readNodes(&fi);
+    fclose(fi.fid);
+    fi.fid = nullptr;
+    return rc;
+  };
+  file_obj first{};
+  ASSERT_EQ(read(minimal, first), 0);
+  std::string want_minimal = dump(&first);
+  ASSERT_EQ(read(all, first), 0);
+  std::string want_all = dump(&first);
+  for (const std::string &path : {all, little, minimal, all}) {
+    releaseReadNodes(&first);
+    ASSERT_EQ(read(path, first), 0);
+    EXPECT_EQ(dump(&first), path == minimal ? want_minimal : want_all) << path;
+    // A file refused in its statements leaves the records it did not reach
+    // empty, holding nothing of an earlier file.
+    DepBytes d = expected_all();
+    std::vector<uint8_t> bad = d.bytes();
+    bad.at(d.offset_of("b2") + 39) = 9;  // a child id past the statements
+    testing::internal::CaptureStderr();
+    ReadFile half(bad);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(half.rc, -2);
+    ASSERT_NE(half.fi.head_symb, nullptr);
+    for (symb *s = half.fi.head_symb; s; s = s->thread) EXPECT_EQ(s->ident, nullptr);
+    for (llnd *e = half.fi.head_llnd; e; e = e->thread) EXPECT_EQ(e->variant, 0);
+  }
+  releaseReadNodes(&first);
 }
 
 TEST(DepWriteFails, UnwritableDirectory) {

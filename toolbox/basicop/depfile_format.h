@@ -72,32 +72,27 @@ const char *kindName(Kind k);
 
 // Size of one in-memory record of kind k, the id it holds, and member access
 // by field: inline, since the reader and the writer call them per field.
+// Tables, not switches: the coders look these up for every reference.
 inline size_t recordSize(Kind k) {
-  switch (k) {
-    case K_BFND: return sizeof(bfnd);
-    case K_LLND: return sizeof(llnd);
-    case K_SYMB: return sizeof(symb);
-    case K_TYPE: return sizeof(data_type);
-    case K_LABEL: return sizeof(Label);
-    case K_CMNT: return sizeof(cmnt);
-    case K_FILE: return sizeof(file_name);
-    case K_DEP: return sizeof(dep);
-    default: return 0;
-  }
+  static constexpr size_t sizes[K_COUNT] = {0,           sizeof(bfnd),  sizeof(llnd),      sizeof(symb), sizeof(data_type),
+                                            sizeof(Label), sizeof(cmnt), sizeof(file_name), sizeof(dep)};
+  return k < K_COUNT ? sizes[k] : 0;
 }
 
 inline int recordId(Kind k, const void *r) {
-  switch (k) {
-    case K_BFND: return static_cast<const bfnd *>(r)->id;
-    case K_LLND: return static_cast<const llnd *>(r)->id;
-    case K_SYMB: return static_cast<const symb *>(r)->id;
-    case K_TYPE: return static_cast<const data_type *>(r)->id;
-    case K_LABEL: return static_cast<const Label *>(r)->id;
-    case K_CMNT: return static_cast<const cmnt *>(r)->id;
-    case K_FILE: return static_cast<const file_name *>(r)->id;
-    case K_DEP: return static_cast<const dep *>(r)->id;
-    default: return 0;
-  }
+  static constexpr size_t at[K_COUNT] = {0,
+                                         offsetof(bfnd, id),
+                                         offsetof(llnd, id),
+                                         offsetof(symb, id),
+                                         offsetof(data_type, id),
+                                         offsetof(Label, id),
+                                         offsetof(cmnt, id),
+                                         offsetof(file_name, id),
+                                         offsetof(dep, id)};
+  if (k == K_NONE || k >= K_COUNT) return 0;
+  int id;
+  std::memcpy(&id, static_cast<const char *>(r) + at[k], sizeof id);
+  return id;
 }
 
 inline long long getNum(const Field &f, const void *rec) {

@@ -1,5 +1,7 @@
 // The .dep reader: builds the records of one file object from a parse-tree file.
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -7,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -17,6 +18,16 @@
 #include "tb_records.h"
 
 using namespace depfmt;
+
+#if defined(__has_include)
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(p, n) ((void)(p), (void)(n))
+#define ASAN_UNPOISON_MEMORY_REGION(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace {
 
@@ -33,49 +44,98 @@ const char *const wrong_location[L_COUNT] = {
     "readNodes: wrong location of comment nodes\n",     "readNodes: wrong location of filename nodes\n",
     "readNodes: wrong location of dependence arc nodes\n", nullptr};
 
-// What the reads into each file object allocated, for releaseReadNodes.
-std::unordered_map<file_obj *, std::vector<void *>> &owned() {
-  static std::unordered_map<file_obj *, std::vector<void *>> m;
+[[noreturn]] void out_of_memory() {
+  fprintf(stderr, "read_str_tbl: No more space\n");
+  exit(1);
+}
+
+// ---------------------------------------------------------------- memory
+
+// One read takes one block for all its records, list cells and texts, sized
+// from the header's counts. Blocks come back when their file is released and
+// serve later reads; a new block is mapped with its pages present, and its
+// bytes are known to be zero.
+struct Block {
+  char *p = nullptr;
+  size_t cap = 0;
+};
+
+constexpr size_t kBlockGrain = size_t(1) << 16;
+constexpr size_t kSpareBlocks = 4;
+
+std::vector<Block> &spare() {
+  static std::vector<Block> s;
+  return s;
+}
+
+std::unordered_map<file_obj *, std::vector<Block>> &owned() {
+  static std::unordered_map<file_obj *, std::vector<Block>> m;
   return m;
 }
 
-// Reader state for the file being read. The whole stream is read into
-// memory first; the sections are decoded from there.
-struct Reader {
-  file_obj *fi = nullptr;
-  FILE *fp = nullptr;
-  const uint8_t *bytes = nullptr;   // the file's bytes
-  size_t size = 0;
-  size_t pos = 0;                    // reading position in bytes
-  bool swap = false;
-  long locs[L_COUNT] = {};
-  std::vector<char *> strs;
-  void *base[K_COUNT] = {};
-  int count[K_COUNT] = {};
-  int nblobs = 0;
-  blob *cells = nullptr;
-  int cells_used = 0;
+// Under AddressSanitizer a block is poisoned but for the arrays in use, so
+// that reads past an array and uses after release are caught.
+void drop_block(const Block &b) {
+  ASAN_UNPOISON_MEMORY_REGION(b.p, b.cap);
+  munmap(b.p, b.cap);
+}
 
-  void *alloc(size_t n, size_t size) {
-    void *p = calloc(n, size);
-    if (!p) {
-      fprintf(stderr, "read_str_tbl: No more space\n");
-      exit(1);
-    }
-    owned()[fi].push_back(p);
-    return p;
+// A block of at least n bytes, all poisoned; zero tells whether all its
+// bytes are 0.
+Block take_block(size_t n, bool &zero) {
+  Block b;
+  std::vector<Block> &s = spare();
+  auto best = s.end();
+  for (auto it = s.begin(); it != s.end(); ++it)
+    if (it->cap >= n && (best == s.end() || it->cap < best->cap)) best = it;
+  if (best != s.end()) {
+    b = *best;
+    s.erase(best);
+    zero = false;
+    return b;
   }
+  b.cap = (n + kBlockGrain) & ~(kBlockGrain - 1);
+  void *p = mmap(nullptr, b.cap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (p == MAP_FAILED) out_of_memory();
+  b.p = static_cast<char *>(p);
+  ASAN_POISON_MEMORY_REGION(b.p, b.cap);
+  zero = true;
+  return b;
+}
 
-  // Reads the rest of the stream into memory (a buffer kept from one read to
-  // the next). False when a read fails.
-  bool load() {
-    static std::vector<uint8_t> kept;
-    struct stat st;
+void give_back(const Block &b) {
+  std::vector<Block> &s = spare();
+  if (s.size() < kSpareBlocks) {
+    ASAN_POISON_MEMORY_REGION(b.p, b.cap);
+    s.push_back(b);
+    return;
+  }
+  drop_block(b);
+}
+
+// The file's bytes: mapped when the stream is a regular file, else read.
+struct Source {
+  const uint8_t *bytes = nullptr;
+  size_t size = 0;
+  void *map = nullptr;
+  size_t map_len = 0;
+
+  bool open(FILE *fp) {
     int fd = fileno(fp);
     long at = ftell(fp);
+    struct stat st;
+    if (fd >= 0 && at >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > at) {
+      void *m = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+      if (m != MAP_FAILED) {
+        map = m;
+        map_len = size_t(st.st_size);
+        bytes = static_cast<const uint8_t *>(m) + at;
+        size = map_len - size_t(at);
+        return true;
+      }
+    }
+    static std::vector<uint8_t> kept;
     size_t guess = 1 << 16;
-    if (fd >= 0 && at >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= at)
-      guess = size_t(st.st_size - at) + 1;
     size = 0;
     for (;;) {
       if (kept.size() < size + guess) kept.resize(size + guess);
@@ -87,6 +147,51 @@ struct Reader {
     bytes = kept.data();
     return !ferror(fp);
   }
+
+  ~Source() {
+    if (map) munmap(map, map_len);
+  }
+};
+
+// ---------------------------------------------------------------- checks
+
+// Whether code v is in the node-code table: it has a row there, or a name.
+// (A code may serve records of several kinds: TYPE_DEFAULT names a type, a
+// symbol and an expression alike.)
+bool inCodeTable(int v) {
+  static const bool *known = [] {
+    static bool t[NODE_CODE_TABLE_SIZE];
+    for (int i = 0; i < node_code_row_count; i++)
+      if (node_code_rows[i].code >= 0 && node_code_rows[i].code < NODE_CODE_TABLE_SIZE)
+        t[node_code_rows[i].code] = true;
+    for (int i = 0; i < node_code_name_count; i++)
+      if (node_code_names[i].code >= 0 && node_code_names[i].code < NODE_CODE_TABLE_SIZE)
+        t[node_code_names[i].code] = true;
+    return t;
+  }();
+  return v >= 0 && v < NODE_CODE_TABLE_SIZE && known[v];
+}
+
+// ---------------------------------------------------------------- reader
+
+// Reader state for the file being read.
+struct Reader {
+  file_obj *fi = nullptr;
+  FILE *fp = nullptr;
+  Source src;
+  const uint8_t *bytes = nullptr;
+  size_t size = 0;
+  size_t pos = 0;  // reading position in bytes
+  bool swap = false;
+  long locs[L_COUNT] = {};
+  std::vector<char *> *strs = nullptr;
+  char *base[K_COUNT] = {};
+  int count[K_COUNT] = {};
+  int ready[K_COUNT] = {};  // records given their id and link so far
+  bool zero = false;        // the block's bytes are known to be zero
+  int nblobs = 0;
+  blob *cells = nullptr;
+  int cells_used = 0;
 
   bool readBytes(void *buf, size_t n) {
     if (pos > size || n > size - pos) {
@@ -105,14 +210,48 @@ struct Reader {
   }
 
   bool read16(unsigned &v) {
-    uint8_t b[2];
-    if (!readBytes(b, 2)) return false;
-    v = get16(b, swap);
+    if (pos > size || size - pos < 2) {
+      pos = size;
+      return false;
+    }
+    v = get16(bytes + pos, swap);
+    pos += 2;
     return true;
   }
 
-  void *record(Kind k, unsigned id) const {
-    return static_cast<char *>(base[k]) + (id - 1) * recordSize(k);
+  void *record(Kind k, unsigned id) const { return base[k] + (id - 1) * recordSize(k); }
+
+  // Makes record i of kind k empty, with id i + 1 and its link to the next.
+  void prepare(Kind k, int i) {
+    void *rec = base[k] + size_t(i) * recordSize(k);
+    if (!zero) memset(rec, 0, recordSize(k));
+    void *next = i + 1 < count[k] ? record(k, unsigned(i) + 2) : nullptr;
+    switch (k) {
+      case K_BFND: static_cast<bfnd *>(rec)->id = i + 1, static_cast<bfnd *>(rec)->thread = static_cast<bfnd *>(next); break;
+      case K_LLND: static_cast<llnd *>(rec)->id = i + 1, static_cast<llnd *>(rec)->thread = static_cast<llnd *>(next); break;
+      case K_SYMB: static_cast<symb *>(rec)->id = i + 1, static_cast<symb *>(rec)->thread = static_cast<symb *>(next); break;
+      case K_TYPE:
+        static_cast<data_type *>(rec)->id = i + 1;
+        static_cast<data_type *>(rec)->thread = static_cast<data_type *>(next);
+        break;
+      case K_LABEL: static_cast<Label *>(rec)->id = i + 1, static_cast<Label *>(rec)->next = static_cast<Label *>(next); break;
+      case K_CMNT: static_cast<cmnt *>(rec)->id = i + 1, static_cast<cmnt *>(rec)->thread = static_cast<cmnt *>(next); break;
+      case K_FILE:
+        static_cast<file_name *>(rec)->id = i + 1;
+        static_cast<file_name *>(rec)->next = static_cast<file_name *>(next);
+        break;
+      case K_DEP: static_cast<dep *>(rec)->id = i + 1, static_cast<dep *>(rec)->thread = static_cast<dep *>(next); break;
+      default: break;
+    }
+    ready[k] = i + 1;
+  }
+
+  // After a failure: every record gets its id and link, and the cells past
+  // those taken are empty, as after a whole read.
+  void finish() {
+    for (int k = K_BFND; k < K_COUNT; k++)
+      for (int i = ready[k]; i < count[k]; i++) prepare(Kind(k), i);
+    if (!zero && cells_used < nblobs) memset(static_cast<void *>(cells + cells_used), 0, sizeof(blob) * size_t(nblobs - cells_used));
   }
 
   // Fills rec from the encoded fields in buf. Returns 0, or -2 after a message
@@ -143,12 +282,12 @@ struct Reader {
         case E_SNUM: setNum(f, rec, int16_t(v)); break;
         case E_CHAR: setNum(f, rec, v & 0xff); break;
         case E_STR:
-          if (v >= strs.size()) {
+          if (v >= strs->size()) {
             fprintf(stderr, "readNodes: %s %d: string index %u out of range (%zu)\n", kindName(self), index + 1,
-                    v, strs.size());
+                    v, strs->size());
             return -2;
           }
-          setPtr(f, rec, strs[v]);
+          setPtr(f, rec, (*strs)[v]);
           break;
         case E_I32: setNum(f, rec, int32_t(v32)); break;
         case E_HI: setNum(f, rec, int32_t(uint32_t(v) << 16)); break;
@@ -160,26 +299,32 @@ struct Reader {
 
   // Reads one record: fixed part, then the payload of its variant code.
   int readRecord(Kind k, void *rec, int index, const char *perror_prefix) {
-    uint8_t buf[64];
     const Layout &fixed = fixedLayout(k);
-    if (!readBytes(buf, size_t(fixed.bytes))) {
+    if (pos > size || size - pos < size_t(fixed.bytes)) {
+      pos = size;
       if (perror_prefix) perror(perror_prefix);
       return -1;
     }
-    if (int r = decode(fixed, buf, rec, k, index)) return r;
+    const uint8_t *at = bytes + pos;
+    pos += size_t(fixed.bytes);
+    if (int r = decode(fixed, at, rec, k, index)) return r;
     if (k != K_BFND && k != K_LLND && k != K_SYMB && k != K_TYPE) return 0;
     int variant = int(getNum(fixed.f[1], rec));
-    if (variant >= NODE_CODE_TABLE_SIZE) {
-      fprintf(stderr, "readNodes: %s %d: unknown variant code %d\n", kindName(k), index + 1, variant);
+    if (!inCodeTable(variant)) {
+      fprintf(stderr, "readNodes: %s %d: node code %d is not in the node-code table\n", kindName(k), index + 1,
+              variant);
       return -2;
     }
     const Layout &pay = payloadLayout(k, variant);
     if (pay.n == 0) return 0;
-    if (!readBytes(buf, size_t(pay.bytes))) {
+    if (pos > size || size - pos < size_t(pay.bytes)) {
+      pos = size;
       if (perror_prefix) perror(perror_prefix);
       return -1;
     }
-    return decode(pay, buf, rec, k, index);
+    at = bytes + pos;
+    pos += size_t(pay.bytes);
+    return decode(pay, at, rec, k, index);
   }
 
   // One child list: a count and that many statement ids, into the next cells.
@@ -196,24 +341,23 @@ struct Reader {
               cells_used, nblobs);
       return -2;
     }
-    blob *prev = nullptr;
-    for (unsigned j = 0; j < n; j++) {
-      unsigned id;
-      if (!read16(id)) {
-        perror("read_blob_nodes:");
-        return -1;
-      }
+    if (size - pos < 2 * size_t(n)) {
+      pos = size;
+      perror("read_blob_nodes:");
+      return -1;
+    }
+    blob *c = &cells[cells_used];
+    head = c;
+    for (unsigned j = 0; j < n; j++, c++) {
+      unsigned id = get16(bytes + pos, swap);
+      pos += 2;
       if (id == 0 || id > unsigned(count[K_BFND])) {
         fprintf(stderr, "readNodes: bfnd %d: child id %u out of range (%d)\n", index + 1, id, count[K_BFND]);
         return -2;
       }
-      blob *c = &cells[cells_used++];
       c->ref = static_cast<bfnd *>(record(K_BFND, id));
-      if (prev)
-        prev->next = c;
-      else
-        head = c;
-      prev = c;
+      c->next = j + 1 < n ? c + 1 : nullptr;
+      cells_used++;
     }
     return 0;
   }
@@ -235,29 +379,32 @@ struct Reader {
     return 0;
   }
 
-  // The texts of the table go into one block, each ended by a NUL.
-  int readStringTable() {
-    if (!seek(locs[L_STRS])) return -1;
-    unsigned n;
-    if (!read16(n)) return -1;
-    size_t at = pos, total = 0;
+  // Size of the string table's texts, each with its NUL; -1 when it is cut.
+  long scanStringTable(unsigned &n) {
+    if (!seek(locs[L_STRS]) || !read16(n)) return -1;
+    size_t at = pos;
+    long total = 0;
     for (unsigned i = 0; i < n; i++) {
       unsigned len;
-      if (!read16(len) || pos + len > size) return -1;
+      if (!read16(len) || size - pos < len) return -1;
       pos += len;
-      total += len + 1;
+      total += long(len) + 1;
     }
     pos = at;
-    char *block = static_cast<char *>(alloc(total ? total : 1, 1));
-    strs.assign(n, nullptr);
+    return total;
+  }
+
+  // The texts go into one area, each ended by a NUL.
+  void fillStringTable(unsigned n, char *area) {
+    strs->assign(n, nullptr);
     for (unsigned i = 0; i < n; i++) {
-      unsigned len = 0;
-      read16(len);
-      readBytes(block, len);
-      strs[i] = block;
-      block += len + 1;
+      unsigned len = get16(bytes + pos, swap);
+      memcpy(area, bytes + pos + 2, len);
+      area[len] = '\0';
+      pos += 2 + size_t(len);
+      (*strs)[i] = area;
+      area += len + 1;
     }
-    return 0;
   }
 };
 
@@ -274,14 +421,6 @@ void strip_dot_slash(char *s) {
     } else {
       i++;
     }
-  }
-}
-
-// Numbers element i of an array i + 1 and links it to element i + 1.
-template <class T, class L> void number_and_link(T *a, int n, L link) {
-  for (int i = 0; i < n; i++) {
-    a[i].id = i + 1;
-    link(a[i]) = i + 1 < n ? &a[i + 1] : nullptr;
   }
 }
 
@@ -365,69 +504,76 @@ int checkCycles(Reader &r) {
     total += size_t(r.count[k]);
   }
   auto node = [&](Kind k, const void *rec) { return first[k] + size_t(recordId(k, rec)) - 1; };
-  auto recAt = [&](Kind k, int i) { return static_cast<char *>(r.base[k]) + size_t(i) * recordSize(k); };
+  auto recAt = [&](Kind k, int i) { return r.base[k] + size_t(i) * recordSize(k); };
 
-  // Down edges as adjacency lists.
-  std::vector<size_t> start(total + 1, 0), to;
-  std::vector<std::pair<size_t, size_t>> edges;
-  for (Kind k : kinds)
-    for (int i = 0; i < r.count[k]; i++) {
-      void *rec = recAt(k, i);
-      size_t from = first[k] + size_t(i);
-      if (k == K_BFND) {
-        bfnd *b = static_cast<bfnd *>(rec);
-        for (blob *l : {b->entry.Template.bl_ptr1.get(), b->entry.Template.bl_ptr2.get()})
-          for (; l; l = l->next) edges.emplace_back(from, node(K_BFND, l->ref));
-      }
-      for (const RefField &f : refsOf(k, rec).down)
-        if (void *p = refAt(rec, f.off)) edges.emplace_back(from, node(f.kind, p));
-    }
-  for (auto &e : edges) start[e.first + 1]++;
-  for (size_t i = 0; i < total; i++) start[i + 1] += start[i];
-  to.resize(edges.size());
-  {
-    std::vector<size_t> fill(start.begin(), start.end() - 1);
-    for (auto &e : edges) to[fill[e.first]++] = e.second;
-  }
-  auto describe = [&](size_t n, Kind &k, int &id) {
-    for (Kind c : kinds)
-      if (n >= first[c] && n < first[c] + size_t(r.count[c])) {
-        k = c;
-        id = int(n - first[c]) + 1;
-      }
+  // Depth-first search over the down references, children taken straight
+  // from the records: 0 unseen, 1 on the path, 2 done.
+  struct Frame {
+    Kind k;
+    void *rec;
+    blob *cell;      // statements: the next cell of the list being walked
+    uint8_t list;    // statements: which list (0, 1; 2 when both are done)
+    uint8_t field;   // expressions and types: next down reference
   };
-
-  // Depth-first search without recursion: 0 unseen, 1 on the path, 2 done.
+  static std::vector<Frame> stack;
   std::vector<uint8_t> state(total, 0);
-  std::vector<std::pair<size_t, size_t>> stack;
-  for (size_t root = 0; root < total; root++) {
-    if (state[root]) continue;
-    state[root] = 1;
-    stack.emplace_back(root, start[root]);
-    while (!stack.empty()) {
-      auto &top = stack.back();
-      if (top.second == start[top.first + 1]) {
-        state[top.first] = 2;
-        stack.pop_back();
-        continue;
+  auto push = [&](Kind k, void *rec) {
+    state[node(k, rec)] = 1;
+    Frame f{k, rec, nullptr, 0, 0};
+    if (k == K_BFND) f.cell = static_cast<bfnd *>(rec)->entry.Template.bl_ptr1;
+    stack.push_back(f);
+  };
+  // The next child of the frame, or null when it has no more.
+  auto nextChild = [&](Frame &f, Kind &ck) -> void * {
+    if (f.k == K_BFND) {
+      while (!f.cell && f.list == 0) {
+        f.list = 1;
+        f.cell = static_cast<bfnd *>(f.rec)->entry.Template.bl_ptr2;
       }
-      size_t next = to[top.second++];
-      if (state[next] == 1) {
-        Kind k = K_NONE;
-        int id = 0;
-        describe(next, k, id);
-        fprintf(stderr, "readNodes: %s %d refers back to itself through its children\n", kindName(k), id);
-        return -2;
-      }
-      if (state[next] == 0) {
-        state[next] = 1;
-        stack.emplace_back(next, start[next]);
+      if (!f.cell) return nullptr;
+      blob *c = f.cell;
+      f.cell = c->next;
+      ck = K_BFND;
+      return c->ref;
+    }
+    const std::vector<RefField> &down = refsOf(f.k, f.rec).down;
+    while (f.field < down.size()) {
+      const RefField &d = down[f.field++];
+      if (void *p = refAt(f.rec, d.off)) {
+        ck = d.kind;
+        return p;
       }
     }
-  }
+    return nullptr;
+  };
+  static const Kind walked[] = {K_BFND, K_LLND, K_TYPE};
+  for (Kind rk : walked)
+    for (int i = 0; i < r.count[rk]; i++) {
+      void *root = recAt(rk, i);
+      if (state[node(rk, root)]) continue;
+      stack.clear();
+      push(rk, root);
+      while (!stack.empty()) {
+        Kind ck = K_NONE;
+        void *child = nextChild(stack.back(), ck);
+        if (!child) {
+          state[node(stack.back().k, stack.back().rec)] = 2;
+          stack.pop_back();
+          continue;
+        }
+        uint8_t s = state[node(ck, child)];
+        if (s == 1) {
+          fprintf(stderr, "readNodes: %s %d refers back to itself through its children\n", kindName(ck),
+                  recordId(ck, child));
+          return -2;
+        }
+        if (s == 0) push(ck, child);
+      }
+    }
 
   // Chains: each chain field (known by its place in the record) on its own
   // must reach an end. 0 unseen, 1 on the walk, 2 reaches an end.
+  std::vector<size_t> path;
   for (Kind k : kinds) {
     if (k != K_SYMB && k != K_CMNT && k != K_BFND) continue;  // the kinds that have chains
     std::vector<uint16_t> offs;
@@ -442,7 +588,6 @@ int checkCycles(Reader &r) {
         return q;
       };
       std::fill(state.begin(), state.end(), 0);
-      std::vector<size_t> path;
       for (int i = 0; i < r.count[k]; i++) {
         path.clear();
         void *p = recAt(k, i);
@@ -465,9 +610,103 @@ int checkCycles(Reader &r) {
   return 0;
 }
 
+// Offsets of each kind's array in the block, then the cells and the texts.
+struct Plan {
+  size_t at[K_COUNT] = {}, len[K_COUNT] = {};
+  size_t cells = 0, cells_len = 0, texts = 0, texts_len = 0, total = 0;
+};
+
+size_t align16(size_t n) { return (n + 15) & ~size_t(15); }
+
+// A gap of 16 bytes follows each array (poisoned under AddressSanitizer).
+Plan plan_block(const Reader &r, long text_bytes) {
+  Plan p;
+  size_t at = 0;
+  for (int k = K_BFND; k < K_COUNT; k++) {
+    p.at[k] = at;
+    p.len[k] = size_t(r.count[k]) * recordSize(Kind(k));
+    at = align16(at + p.len[k]) + 16;
+  }
+  p.cells = at;
+  p.cells_len = size_t(r.nblobs) * sizeof(blob);
+  at = align16(at + p.cells_len) + 16;
+  p.texts = at;
+  p.texts_len = size_t(text_bytes) + 1;
+  p.total = at + p.texts_len;
+  return p;
+}
+
+void unpoison(const Block &b, const Plan &p) {
+  for (int k = K_BFND; k < K_COUNT; k++) ASAN_UNPOISON_MEMORY_REGION(b.p + p.at[k], p.len[k]);
+  ASAN_UNPOISON_MEMORY_REGION(b.p + p.cells, p.cells_len);
+  ASAN_UNPOISON_MEMORY_REGION(b.p + p.texts, p.texts_len);
+}
+
+int read_records(Reader &r, unsigned global_id) {
+  file_obj *fi = r.fi;
+  bfnd *bf = reinterpret_cast<bfnd *>(r.base[K_BFND]);
+  file_name *fn = reinterpret_cast<file_name *>(r.base[K_FILE]);
+  dep *dp = reinterpret_cast<dep *>(r.base[K_DEP]);
+
+  for (int i = 0; i < fi->num_bfnds; i++) {
+    if (debug) fprintf(stderr, "Processing bif %d\n", i);
+    r.prepare(K_BFND, i);
+    if (int e = r.readRecord(K_BFND, &bf[i], i, nullptr)) return e;
+    blob *l1, *l2;
+    if (int e = r.readList(l1, i)) return e;
+    bf[i].entry.Template.bl_ptr1 = l1;
+    if (int e = r.readList(l2, i)) return e;
+    bf[i].entry.Template.bl_ptr2 = l2;
+  }
+  if (bf[global_id - 1].variant != GLOBAL_STMT) {
+    fprintf(stderr, "readNodes: statement %u is not the global statement\n", global_id);
+    return -2;
+  }
+  for (int i = 0; i < fi->num_bfnds; i++)
+    if (!bf[i].control_parent && unsigned(i) + 1 != global_id) {
+      fprintf(stderr, "readNodes: bfnd %d: a statement other than the global statement without control parent\n",
+              i + 1);
+      return -2;
+    }
+
+  static const Kind plain[] = {K_LLND, K_SYMB, K_TYPE, K_LABEL, K_CMNT, K_FILE};
+  for (int s = L_LLND; s <= L_FILE; s++) {
+    if (int e = r.atSection(s)) return e;
+    Kind k = plain[s];
+    const char *prefix = k == K_LLND ? "read_ll_nodes:" : nullptr;
+    for (int i = 0; i < r.count[k]; i++) {
+      r.prepare(k, i);
+      if (int e = r.readRecord(k, r.base[k] + size_t(i) * recordSize(k), i, prefix)) return e;
+    }
+  }
+  for (int i = 0; i < fi->num_files; i++) strip_dot_slash(fn[i].name);
+  if (fn) fi->filename = fn[0].name;
+
+  // Dependences go into the slot of their own id.
+  if (int e = r.atSection(L_DEPS)) return e;
+  for (int i = 0; i < fi->num_dep; i++) r.prepare(K_DEP, i);
+  std::vector<bool> seen(size_t(fi->num_dep) + 1, false);
+  const Layout &dl = fixedLayout(K_DEP);
+  for (int i = 0; i < fi->num_dep; i++) {
+    uint8_t buf[64];
+    if (!r.readBytes(buf, size_t(dl.bytes))) return -1;
+    unsigned id = get16(buf, r.swap);
+    if (id == 0 || id > unsigned(fi->num_dep) || seen[id]) {
+      fprintf(stderr, "readNodes: dependence id %u out of range or repeated (%d)\n", id, fi->num_dep);
+      return -2;
+    }
+    seen[id] = true;
+    if (int e = r.decode(dl, buf, &dp[id - 1], K_DEP, int(id) - 1)) return e;
+  }
+  r.atSection(L_STRS);
+  return checkCycles(r);
+}
+
 int read_nodes(Reader &r) {
   file_obj *fi = r.fi;
-  if (!r.load()) return -1;
+  if (!r.src.open(r.fp)) return -1;
+  r.bytes = r.src.bytes;
+  r.size = r.src.size;
   char magic[8];
   if (!r.readBytes(magic, 8)) return -1;
   if (memcmp(magic, MAGIC, 8) != 0) {
@@ -496,7 +735,10 @@ int read_nodes(Reader &r) {
     prev = r.locs[i];
   }
 
-  if (int e = r.readStringTable()) return e;
+  unsigned nstrs = 0;
+  long text_bytes = r.scanStringTable(nstrs);
+  if (text_bytes < 0) return -1;
+  size_t strs_at = r.pos;
 
   if (!r.seek(PREAMBLE_AT)) return -1;
   unsigned pre[12];
@@ -545,95 +787,46 @@ int read_nodes(Reader &r) {
     return -2;
   }
 
-  for (int k = K_BFND; k < K_COUNT; k++)
-    r.base[k] = r.count[k] ? r.alloc(size_t(r.count[k]), recordSize(Kind(k))) : nullptr;
-  r.cells = r.nblobs ? static_cast<blob *>(r.alloc(size_t(r.nblobs), sizeof(blob))) : nullptr;
+  Plan plan = plan_block(r, text_bytes);
+  Block block = take_block(plan.total, r.zero);
+  unpoison(block, plan);
+  owned()[fi].push_back(block);
+  for (int k = K_BFND; k < K_COUNT; k++) r.base[k] = r.count[k] ? block.p + plan.at[k] : nullptr;
+  r.cells = r.nblobs ? reinterpret_cast<blob *>(block.p + plan.cells) : nullptr;
+  char *texts = block.p + plan.texts;
 
-  bfnd *bf = static_cast<bfnd *>(r.base[K_BFND]);
-  llnd *ll = static_cast<llnd *>(r.base[K_LLND]);
-  symb *sy = static_cast<symb *>(r.base[K_SYMB]);
-  data_type *ty = static_cast<data_type *>(r.base[K_TYPE]);
-  Label *lab = static_cast<Label *>(r.base[K_LABEL]);
-  cmnt *cm = static_cast<cmnt *>(r.base[K_CMNT]);
-  file_name *fn = static_cast<file_name *>(r.base[K_FILE]);
-  dep *dp = static_cast<dep *>(r.base[K_DEP]);
+  static std::vector<char *> strs;  // the last read's table, replaced by the next
+  r.strs = &strs;
+  size_t statements_at = r.pos;  // right after the preamble
+  r.pos = strs_at;
+  r.fillStringTable(nstrs, texts);
+  r.pos = statements_at;
 
+  auto last = [&](Kind k) -> void * { return r.count[k] ? r.record(k, unsigned(r.count[k])) : nullptr; };
   fi->head_blob = r.cells;
-  fi->head_bfnd = bf;
-  fi->head_llnd = ll;
-  fi->head_symb = sy;
-  fi->head_type = ty;
-  fi->head_dep = dp;
-  fi->head_lab = lab;
-  fi->head_cmnt = cm;
-  fi->head_file = fn;
-  fi->global_bfnd = &bf[global_id - 1];
+  fi->head_bfnd = reinterpret_cast<bfnd *>(r.base[K_BFND]);
+  fi->head_llnd = reinterpret_cast<llnd *>(r.base[K_LLND]);
+  fi->head_symb = reinterpret_cast<symb *>(r.base[K_SYMB]);
+  fi->head_type = reinterpret_cast<data_type *>(r.base[K_TYPE]);
+  fi->head_dep = reinterpret_cast<dep *>(r.base[K_DEP]);
+  fi->head_lab = reinterpret_cast<Label *>(r.base[K_LABEL]);
+  fi->head_cmnt = reinterpret_cast<cmnt *>(r.base[K_CMNT]);
+  fi->head_file = reinterpret_cast<file_name *>(r.base[K_FILE]);
+  fi->global_bfnd = static_cast<bfnd *>(r.record(K_BFND, global_id));
   fi->cur_blob = r.cells;
-  fi->cur_bfnd = bf ? &bf[fi->num_bfnds - 1] : nullptr;
-  fi->cur_llnd = ll ? &ll[fi->num_llnds - 1] : nullptr;
-  fi->cur_symb = sy ? &sy[fi->num_symbs - 1] : nullptr;
-  fi->cur_type = ty ? &ty[fi->num_types - 1] : nullptr;
-  fi->cur_dep = dp ? &dp[fi->num_dep - 1] : nullptr;
-  fi->cur_lab = lab ? &lab[fi->num_label - 1] : nullptr;
-  fi->cur_cmnt = cm ? &cm[fi->num_cmnt - 1] : nullptr;
+  fi->cur_bfnd = static_cast<bfnd *>(last(K_BFND));
+  fi->cur_llnd = static_cast<llnd *>(last(K_LLND));
+  fi->cur_symb = static_cast<symb *>(last(K_SYMB));
+  fi->cur_type = static_cast<data_type *>(last(K_TYPE));
+  fi->cur_dep = static_cast<dep *>(last(K_DEP));
+  fi->cur_lab = static_cast<Label *>(last(K_LABEL));
+  fi->cur_cmnt = static_cast<cmnt *>(last(K_CMNT));
+  texts[text_bytes] = '\0';
+  fi->filename = texts + text_bytes;  // an empty text, when no file name is read
 
-  number_and_link(bf, fi->num_bfnds, [](bfnd &x) -> bfnd *& { return x.thread; });
-  number_and_link(ll, fi->num_llnds, [](llnd &x) -> llnd *& { return x.thread; });
-  number_and_link(sy, fi->num_symbs, [](symb &x) -> symb *& { return x.thread; });
-  number_and_link(ty, fi->num_types, [](data_type &x) -> data_type *& { return x.thread; });
-  number_and_link(dp, fi->num_dep, [](dep &x) -> dep *& { return x.thread; });
-  number_and_link(lab, fi->num_label, [](Label &x) -> Label *& { return x.next; });
-  number_and_link(cm, fi->num_cmnt, [](cmnt &x) -> cmnt *& { return x.thread; });
-  number_and_link(fn, fi->num_files, [](file_name &x) -> file_name *& { return x.next; });
-
-  for (int i = 0; i < fi->num_bfnds; i++) {
-    if (debug) fprintf(stderr, "Processing bif %d\n", i);
-    if (int e = r.readRecord(K_BFND, &bf[i], i, nullptr)) return e;
-    blob *l1, *l2;
-    if (int e = r.readList(l1, i)) return e;
-    bf[i].entry.Template.bl_ptr1 = l1;
-    if (int e = r.readList(l2, i)) return e;
-    bf[i].entry.Template.bl_ptr2 = l2;
-  }
-  if (bf[global_id - 1].variant != GLOBAL_STMT) {
-    fprintf(stderr, "readNodes: statement %u is not the global statement\n", global_id);
-    return -2;
-  }
-
-  static const Kind plain[] = {K_LLND, K_SYMB, K_TYPE, K_LABEL, K_CMNT, K_FILE};
-  for (int s = L_LLND; s <= L_FILE; s++) {
-    if (int e = r.atSection(s)) return e;
-    Kind k = plain[s];
-    const char *prefix = k == K_LLND ? "read_ll_nodes:" : nullptr;
-    char *a = static_cast<char *>(r.base[k]);
-    for (int i = 0; i < r.count[k]; i++)
-      if (int e = r.readRecord(k, a + size_t(i) * recordSize(k), i, prefix)) return e;
-  }
-  for (int i = 0; i < fi->num_files; i++) strip_dot_slash(fn[i].name);
-  if (fn) {
-    fi->filename = fn[0].name;
-  } else {
-    fi->filename = static_cast<char *>(r.alloc(1, 1));
-  }
-
-  // Dependences go into the slot of their own id.
-  if (int e = r.atSection(L_DEPS)) return e;
-  std::vector<bool> seen(size_t(fi->num_dep) + 1, false);
-  const Layout &dl = fixedLayout(K_DEP);
-  for (int i = 0; i < fi->num_dep; i++) {
-    uint8_t buf[64];
-    if (!r.readBytes(buf, size_t(dl.bytes))) return -1;
-    unsigned id = get16(buf, r.swap);
-    if (id == 0 || id > unsigned(fi->num_dep) || seen[id]) {
-      fprintf(stderr, "readNodes: dependence id %u out of range or repeated (%d)\n", id, fi->num_dep);
-      return -2;
-    }
-    seen[id] = true;
-    if (int e = r.decode(dl, buf, &dp[id - 1], K_DEP, int(id) - 1)) return e;
-  }
-  r.atSection(L_STRS);
-
-  if (int e = checkCycles(r)) return e;
+  int e = read_records(r, global_id);
+  r.finish();
+  if (e) return e;
   fi->global_bfnd->control_parent = reinterpret_cast<bfnd *>(fi);
   fi->cur_blob = r.cells_used < r.nblobs ? &r.cells[r.cells_used] : nullptr;
   return 0;
@@ -652,7 +845,7 @@ int readNodes(file_obj *fi) {
 void releaseReadNodes(file_obj *fi) {
   auto it = owned().find(fi);
   if (it == owned().end()) return;
-  for (void *p : it->second) free(p);
+  for (const Block &b : it->second) give_back(b);
   owned().erase(it);
   fi->filename = nullptr;
   fi->global_bfnd = nullptr;

@@ -24,14 +24,20 @@ namespace {
 // Writer state, kept from one call to the next.
 struct Writer {
   file_obj *fi = nullptr;
-  FILE *fp = nullptr;
   bfnd *global = nullptr;
   int count[K_COUNT] = {};  // records written of each kind
   int nblobs = 0;           // child-list cells written
   int32_t locs[8] = {};     // section offsets of the last write
-  std::vector<const char *> strs;
+  struct Text {
+    const char *p;
+    size_t len;
+  };
+  std::vector<Text> strs;
   std::string error;        // why a value does not fit the format
-  std::vector<uint8_t> out; // bytes of the section being written
+  bool limit = false;       // error names a limit of the format
+  // The whole file is built here, then written with one call.
+  uint8_t *buf = nullptr;
+  size_t len = 0, cap = 0;
 };
 
 Writer W;
@@ -41,25 +47,61 @@ bool fail(const std::string &why) {
   return false;
 }
 
+// A limit of the format passed: the caller names the file.
+bool fail_limit(long long n, const char *what, long max) {
+  if (W.error.empty()) {
+    W.error = std::to_string(n) + " " + what + ", more than the " + std::to_string(max) +
+              " a parse-tree file holds";
+    W.limit = true;
+  }
+  return false;
+}
+
+const char *plural(Kind k) {
+  static const char *const names[K_COUNT] = {"records",  "statements", "expressions", "symbols", "types",
+                                             "labels",   "comments",   "file names",  "dependences"};
+  return k < K_COUNT ? names[k] : "records";
+}
+
+// Room for n more bytes at the end of the buffer.
+uint8_t *room(size_t n) {
+  if (W.len + n > W.cap) {
+    size_t cap = W.cap ? W.cap : size_t(1) << 16;
+    while (cap < W.len + n) cap *= 2;
+    uint8_t *b = static_cast<uint8_t *>(realloc(W.buf, cap));
+    if (!b) {
+      fprintf(stderr, "writeNodes(): No more space\n");
+      exit(1);
+    }
+    W.buf = b;
+    W.cap = cap;
+  }
+  uint8_t *p = W.buf + W.len;
+  W.len += n;
+  return p;
+}
+
 // Walks a chain, checking that the k-th record carries id k and that the
 // chain fits the format. Dependences may stand in any order of their ids.
 template <class T, class Next> bool check_chain(Kind k, T *head, Next next) {
-  int n = 0;
-  std::vector<bool> seen;
+  long n = 0;
+  static std::vector<bool> seen;
+  if (k == K_DEP) seen.assign(1, false);
   for (T *p = head; p; p = next(p)) {
-    if (++n > MAX_U16) return fail(std::string("more than 65535 ") + kindName(k) + " records");
+    ++n;
     if (k == K_DEP) {
       if (p->id < 1 || p->id > MAX_U16) return fail("dependence id " + std::to_string(p->id) + " out of range");
       if (seen.size() <= size_t(p->id)) seen.resize(size_t(p->id) + 1);
       if (seen[size_t(p->id)]) return fail("dependence id " + std::to_string(p->id) + " repeated");
       seen[size_t(p->id)] = true;
-    } else if (p->id != n) {
+    } else if (p->id != n && n <= MAX_U16) {
       return fail(std::string(kindName(k)) + " record " + std::to_string(n) + " has id " + std::to_string(p->id));
     }
   }
+  if (n > MAX_U16) return fail_limit(n, plural(k), MAX_U16);
   if (k == K_DEP && seen.size() > size_t(n) + 1)
     return fail("dependence ids do not run 1.." + std::to_string(n));
-  W.count[k] = n;
+  W.count[k] = int(n);
   return true;
 }
 
@@ -80,15 +122,17 @@ bool check_file() {
   long cells = 0;
   for (bfnd *b = fi->head_bfnd; b; b = b->thread) {
     for (blob *list : {b->entry.Template.bl_ptr1.get(), b->entry.Template.bl_ptr2.get()}) {
-      int n = 0;
-      for (blob *c = list; c; c = c->next)
-        if (++n > MAX_LIST)
-          return fail("child list of statement " + std::to_string(b->id) + " longer than " +
-                      std::to_string(MAX_LIST));
+      long n = 0;
+      for (blob *c = list; c; c = c->next) n++;
+      if (n > MAX_LIST) {
+        fail_limit(n, "statements in one block", MAX_LIST);
+        W.error += " (statement " + std::to_string(b->id) + ")";
+        return false;
+      }
       cells += n;
     }
   }
-  if (cells > MAX_U16) return fail(std::to_string(cells) + " child-list cells");
+  if (cells > MAX_U16) return fail_limit(cells, "child-list entries", MAX_U16);
   W.nblobs = int(cells);
   return true;
 }
@@ -100,10 +144,11 @@ bool checked16(long v, const char *what) {
 
 // Index of a new string-table entry for text (an absent text is empty).
 bool add_string(const char *text, unsigned &index) {
-  if (text && strlen(text) > size_t(MAX_U16)) return fail("text longer than 65535 bytes");
-  if (W.strs.size() >= size_t(MAX_U16) + 1) return fail("more than 65536 strings");
+  size_t len = text ? strlen(text) : 0;
+  if (len > size_t(MAX_U16)) return fail_limit((long long)len, "characters in one text", MAX_U16);
+  if (W.strs.size() >= size_t(MAX_U16) + 1) return fail_limit((long long)W.strs.size() + 1, "texts", MAX_U16 + 1);
   index = unsigned(W.strs.size());
-  W.strs.push_back(text);
+  W.strs.push_back({text, len});
   return true;
 }
 
@@ -146,45 +191,30 @@ bool encode(const Layout &l, const void *rec, Kind self, bool is_global, uint8_t
   return true;
 }
 
-// Records are gathered per section and the section written in one piece.
-// -1: a value does not fit; -2: a write failed.
-int put(const void *buf, size_t n) {
-  size_t at = W.out.size();
-  W.out.resize(at + n);
-  memcpy(W.out.data() + at, buf, n);
+// -1: a value does not fit.
+int write_record(Kind k, const void *rec, int variant, bool is_global) {
+  const Layout &fixed = fixedLayout(k);
+  const Layout &pay = payloadLayout(k, variant);
+  uint8_t *out = room(size_t(fixed.bytes + pay.bytes));
+  if (!encode(fixed, rec, k, is_global, out) || !encode(pay, rec, k, is_global, out + fixed.bytes)) return -1;
   return 0;
 }
 
-int flush() {
-  size_t n = W.out.size();
-  bool ok = n == 0 || fwrite(W.out.data(), 1, n, W.fp) == n;
-  W.out.clear();
-  return ok ? 0 : -2;
-}
-
-int write_record(Kind k, const void *rec, int variant, bool is_global) {
-  uint8_t buf[128];
-  const Layout &fixed = fixedLayout(k);
-  const Layout &pay = payloadLayout(k, variant);
-  if (!encode(fixed, rec, k, is_global, buf) || !encode(pay, rec, k, is_global, buf + fixed.bytes)) return -1;
-  return put(buf, size_t(fixed.bytes + pay.bytes));
-}
-
 int write_list(blob *list) {
-  uint16_t words[MAX_LIST + 1];
-  uint8_t buf[2 * (MAX_LIST + 1)];
-  int n = 0;
+  size_t n = 0;
+  for (blob *c = list; c; c = c->next) n++;
+  uint8_t *out = room(2 * (n + 1));
+  put16(out, unsigned(n));
   for (blob *c = list; c; c = c->next) {
     int id = c->ref ? c->ref->id : 0;
     if (id < 1 || id > W.count[K_BFND]) {
       fail("child list refers to statement " + std::to_string(id) + " outside the file");
       return -1;
     }
-    words[++n] = uint16_t(id);
+    out += 2;
+    put16(out, unsigned(id));
   }
-  words[0] = uint16_t(n);
-  for (int i = 0; i <= n; i++) put16(buf + 2 * i, words[i]);
-  return put(buf, size_t(2 * (n + 1)));
+  return 0;
 }
 
 int write_bif_nodes() {
@@ -209,19 +239,21 @@ template <class T, class Next> int write_variant_chain(Kind k, T *head, Next nex
 }
 
 int write_str_tbl() {
-  uint8_t b[2];
-  put16(b, unsigned(W.strs.size()));
-  if (put(b, 2)) return -2;
-  for (const char *s : W.strs) {
-    size_t len = s ? strlen(s) : 0;
-    put16(b, unsigned(len));
-    if (put(b, 2) || (len && put(s, len))) return -2;
+  size_t total = 2;
+  for (const Writer::Text &t : W.strs) total += 2 + t.len;
+  uint8_t *out = room(total);
+  put16(out, unsigned(W.strs.size()));
+  out += 2;
+  for (const Writer::Text &t : W.strs) {
+    put16(out, unsigned(t.len));
+    if (t.len) memcpy(out + 2, t.p, t.len);
+    out += 2 + t.len;
   }
   return 0;
 }
 
 int write_preamble() {
-  uint8_t buf[HEADER_BYTES];
+  uint8_t *buf = room(HEADER_BYTES);
   memcpy(buf, MAGIC, 8);
   put16(buf + 8, MARK);
   for (int i = 0; i < 8; i++) put32(buf + LOCS_AT + 4 * i, uint32_t(W.locs[i]));
@@ -240,71 +272,31 @@ int write_preamble() {
                             unsigned(W.count[K_FILE]),
                             unsigned(W.global->id)};
   for (int i = 0; i < 12; i++) put16(buf + PREAMBLE_AT + 2 * i, pre[i]);
-  return put(buf, sizeof buf);
+  return 0;
 }
 
-// Writes the whole file on W.fp. 0, or -1 after a message.
-int write_all() {
-  struct Step {
-    int (*run)();
-    const char *walk;   // the walk's own perror prefix
-    const char *what;   // writeNodes' report
+// Builds the whole file in the buffer: the header's offsets are a
+// placeholder until the sections are placed, then patched in place. 0, or -1
+// when a value does not fit the format.
+int build_file() {
+  static int (*const steps[])() = {
+      write_bif_nodes,
+      [] { return write_variant_chain(K_LLND, W.fi->head_llnd, [](llnd *p) { return p->thread; }); },
+      [] { return write_variant_chain(K_SYMB, W.fi->head_symb, [](symb *p) { return p->thread; }); },
+      [] { return write_variant_chain(K_TYPE, W.fi->head_type, [](data_type *p) { return p->thread; }); },
+      [] { return write_chain(K_LABEL, W.fi->head_lab, [](Label *p) { return p->next; }); },
+      [] { return write_chain(K_CMNT, W.fi->head_cmnt, [](cmnt *p) { return p->thread; }); },
+      [] { return write_chain(K_FILE, W.fi->head_file, [](file_name *p) { return p->next; }); },
+      [] { return W.fi->num_dep ? write_chain(K_DEP, W.fi->head_dep, [](dep *p) { return p->thread; }) : 0; },
+      write_str_tbl,
   };
-  static const Step steps[] = {
-      {write_bif_nodes, "write_bif_nodes:", "writeNodes(): write_bif_nodes() failed"},
-      {[] { return write_variant_chain(K_LLND, W.fi->head_llnd, [](llnd *p) { return p->thread; }); },
-       "write_ll_nodes:", "writeNodes(): write_ll_nodes() failed"},
-      {[] { return write_variant_chain(K_SYMB, W.fi->head_symb, [](symb *p) { return p->thread; }); },
-       "write_symb_nodes:", "writeNodes(): write_symb_nodes() failed"},
-      {[] { return write_variant_chain(K_TYPE, W.fi->head_type, [](data_type *p) { return p->thread; }); },
-       "write_type_nodes:", "writeNodes(): write_type_nodes() failed"},
-      {[] { return write_chain(K_LABEL, W.fi->head_lab, [](Label *p) { return p->next; }); },
-       "write_label_nodes:", "writeNodes(): write_label_nodes() failed"},
-      {[] { return write_chain(K_CMNT, W.fi->head_cmnt, [](cmnt *p) { return p->thread; }); },
-       "write_comment_nodes:", "writeNodes(): write_comment_nodes() failed"},
-      {[] { return write_chain(K_FILE, W.fi->head_file, [](file_name *p) { return p->next; }); },
-       "write_filename_nodes:", "writeNodes(): write_filename_nodes() failed"},
-      {[] { return W.fi->num_dep ? write_chain(K_DEP, W.fi->head_dep, [](dep *p) { return p->thread; }) : 0; },
-       "write_dep_nodes:", "writeNodes(): write_dep_nodes() failed"},
-      {write_str_tbl, "write_str_tbl:", "writeNodes(): write_str_tbl() failed"},
-  };
-
-  W.out.clear();
-  W.out.reserve(size_t(1) << 16);
-  int pe = write_preamble();
-  if (pe == 0) pe = flush();
-  if (pe) {
-    if (pe == -2) perror("writeNodes(): write_preamble() failed");
-    return -1;
-  }
+  W.len = 0;
+  if (write_preamble()) return -1;
   for (int s = 0; s < 9; s++) {
-    if (s > 0) {
-      long pos = ftell(W.fp);
-      if (pos < 0) {
-        std::string m = "writeNodes(): ftell() failed (" + std::to_string(s - 1) + ")";
-        perror(m.c_str());
-        return -1;
-      }
-      W.locs[s - 1] = int32_t(pos);
-    }
-    int e = steps[s].run();
-    if (e == 0) e = flush();
-    if (e == -2) {
-      perror(steps[s].walk);
-      perror(steps[s].what);
-    }
-    if (e) return -1;
+    if (s > 0) W.locs[s - 1] = int32_t(W.len);
+    if (steps[s]()) return -1;
   }
-  if (fseek(W.fp, LOCS_AT, SEEK_SET) != 0) {
-    perror("writeNodes(): fseek");
-    return -1;
-  }
-  uint8_t lb[32];
-  for (int i = 0; i < 8; i++) put32(lb + 4 * i, uint32_t(W.locs[i]));
-  if (put(lb, sizeof lb) || flush()) {
-    perror("writeNodes(): Could not write out offsets");
-    return -1;
-  }
+  for (int i = 0; i < 8; i++) put32(W.buf + LOCS_AT + 4 * i, uint32_t(W.locs[i]));
   return 0;
 }
 
@@ -319,37 +311,38 @@ bfnd *find_global_bif_node() {
 
 void fix_next_symb() {
   if (!W.fi) return;
-  struct Entry {
-    int scope_id;
-    symb *last;
-  };
-  std::vector<Entry> scopes;
-  scopes.reserve(size_t(W.fi->num_symbs > 0 ? W.fi->num_symbs : 0) + 100);
-  std::unordered_map<int, size_t> entry_of;  // scope id -> its entry
+  // The last symbol seen in each scope, by the scope statement's id.
+  static std::vector<symb *> last;
+  std::unordered_map<int, symb *> other;  // scope ids outside the thread's numbering
+  size_t n = size_t(W.fi->num_bfnds > 0 ? W.fi->num_bfnds : 0) + 1;
+  last.assign(n, nullptr);
   for (symb *s = W.fi->head_symb; s; s = s->thread) {
     if (!s->scope) continue;
     int sid = s->scope->id;
-    auto it = entry_of.find(sid);
-    if (it != entry_of.end()) {
-      Entry &e = scopes[it->second];
-      e.last->next_symb = s;
-      e.last = s;
-    } else {
-      entry_of.emplace(sid, scopes.size());
-      scopes.push_back({sid, s});
-    }
+    symb *&l = sid > 0 && size_t(sid) < n ? last[size_t(sid)] : other[sid];
+    if (l) l->next_symb = s;
+    l = s;
   }
 }
+
+const char *writeNodesLimit() { return W.limit ? W.error.c_str() : ""; }
 
 int writeNodes(file_obj *fi, const char *name) {
   if (!fi || !name) return -1;
   W.fi = fi;
   W.error.clear();
+  W.limit = false;
   W.strs.clear();
   W.global = fi->global_bfnd ? fi->global_bfnd : find_global_bif_node();
 
+  // A limit of the format is left to the caller to report, with the file's name.
   if (!check_file()) {
-    fprintf(stderr, "writeNodes(): %s\n", W.error.c_str());
+    if (!W.limit) fprintf(stderr, "writeNodes(): %s\n", W.error.c_str());
+    return -1;
+  }
+  fix_next_symb();
+  if (build_file() != 0) {
+    if (!W.limit) fprintf(stderr, "writeNodes(): %s\n", W.error.c_str());
     return -1;
   }
 
@@ -363,22 +356,21 @@ int writeNodes(file_obj *fi, const char *name) {
   mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, 0666 & ~mask);
-  W.fp = fdopen(fd, "wb");
-  if (!W.fp) {
-    close(fd);
-    unlink(tmp.c_str());
-    fprintf(stderr, "Could not open %s for write\n", name);
-    return -1;
+  int r = 0;
+  for (size_t done = 0; done < W.len;) {
+    ssize_t n = write(fd, W.buf + done, W.len - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      perror("writeNodes(): write");
+      r = -1;
+      break;
+    }
+    done += size_t(n);
   }
-
-  fix_next_symb();
-  int r = write_all();
-  if (r != 0 && !W.error.empty()) fprintf(stderr, "writeNodes(): %s\n", W.error.c_str());
-  if (fclose(W.fp) != 0 && r == 0) {
+  if (close(fd) != 0 && r == 0) {
     perror("writeNodes(): Could not close dep file");
     r = -1;
   }
-  W.fp = nullptr;
   if (r == 0 && rename(tmp.c_str(), name) != 0) {
     perror("writeNodes(): rename");
     r = -1;

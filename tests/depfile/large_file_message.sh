@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# A program past the parse-tree file's 16-bit counts: the translator and
+# indent each say in one line which file and which limit.
+# Usage: large_file_message.sh SOURCE_DIR GLENPAR INDENT
+set -euo pipefail
+src=$1
+glenpar=$2
+indent=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export ASAN_OPTIONS=detect_leaks=0
+
+# expect_one_line STATUS_FILE ERR_FILE PATTERN
+expect_one_line() {
+  local lines
+  lines=$(wc -l <"$2")
+  if [ "$1" -eq 0 ] || [ "$lines" -ne 1 ] || ! grep -q -- "$3" "$2"; then
+    echo "expected status 1 and one line matching '$3'; got status $1 and:"
+    cat "$2"
+    exit 1
+  fi
+  cat "$2"
+}
+
+# Too large for the translator's own file.
+python3 "$src/bench/gen_program.py" 80 150 >big.hpf
+rc=0
+"$glenpar" big.hpf >/dev/null 2>err.txt || rc=$?
+expect_one_line "$rc" err.txt '^glenpar: big.hpf: cannot write big.dep: [0-9]* expressions, more than the 65535 a parse-tree file holds$'
+
+# Fits the translator's file, not once instrumented.
+python3 "$src/bench/gen_program.py" 68 150 >near.hpf
+"$glenpar" near.hpf >/dev/null
+rc=0
+"$indent" near.dep >/dev/null 2>err.txt || rc=$?
+expect_one_line "$rc" err.txt '^indent: near.dep: cannot write debug.dep: [0-9]* expressions, more than the 65535 a parse-tree file holds$'

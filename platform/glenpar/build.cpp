@@ -1,6 +1,8 @@
 // Program units, construct ends and the statement dispatch; the entry point.
 #include "build.h"
 
+#include <cctype>
+
 #include "builder.h"
 
 namespace glenpar {
@@ -134,7 +136,8 @@ void Builder::statement(const SourceStmt &s) {
   }
   pendingLabel = nullptr;
   Label *own = nullptr;
-  if (peek().kind == T_INT && scope()) {
+  if (peek().kind == T_INT && !scope()) implicitMain();
+  if (peek().kind == T_INT) {
     pendingLabel = label(tk[pos++].text);
     own = pendingLabel->thelabel;
   }
@@ -240,7 +243,7 @@ void Builder::body() {
       endStatement();
       return;
     }
-    if (!scope()) fail("statement outside a program unit");
+    if (!scope()) implicitMain();
     if (w == "use") {
       pos++;
       std::string m = expectName();
@@ -284,13 +287,6 @@ void Builder::body() {
       while (acceptOp(","));
       expectEnd();
       add(make(w == "external" ? EXTERNAL_STMT : INTRINSIC_STMT, nullptr, list(names)));
-      return;
-    }
-    if (w == "implicit") {
-      pos++;
-      if (!acceptName("none")) fail("only IMPLICIT NONE is supported");
-      expectEnd();
-      add(make(IMPLICIT_STMT));
       return;
     }
     if (w == "contains") {
@@ -362,11 +358,39 @@ void Builder::body() {
       return;
     }
   }
-  if (!scope()) fail("statement outside a program unit");
+  if (!scope()) implicitMain();
   executable(false);
 }
 
+// A main program without PROGRAM statement: opened by its first statement,
+// named "main" or, when the file uses that name, "main1", "main2" ...
+void Builder::implicitMain() {
+  auto used = [&](const std::string &w) {
+    for (const SourceStmt &st : *source) {
+      std::string low = st.text;
+      for (char &c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      for (size_t at = low.find(w); at != std::string::npos; at = low.find(w, at + 1)) {
+        auto word = [&](size_t k) { return k < low.size() && (std::isalnum(static_cast<unsigned char>(low[k])) || low[k] == '_'); };
+        if ((at == 0 || !word(at - 1)) && !word(at + w.size())) return true;
+      }
+    }
+    return false;
+  };
+  std::string name = "main";
+  for (int k = 1; used(name); k++) name = "main" + std::to_string(k);
+  SgSymbol *sym = new SgSymbol(PROGRAM_SYMB, keep(name), global);
+  SgStatement *h = make(PROG_HEDR_STMT, sym);
+  SgLabel *held = pendingLabel;
+  pendingLabel = nullptr;
+  add(h);
+  pendingLabel = held;
+  push(h, PROG_HEDR_STMT);
+  scopes.push_back(std::make_unique<Scope>());
+  scopes.back()->header = h;
+}
+
 bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {
+  source = &stmts;
   global = BfndMapping(cur_file->global_bfnd);
   open.push_back({global, 1, GLOBAL_STMT, false});
   try {

@@ -235,17 +235,11 @@ class Builder {
     }
   };
   SgExpression *expr();
-  static bool intrinsicDotOp(const std::string &t) {
-    static const char *const ops[] = {".eq.", ".ne.", ".lt.", ".le.", ".gt.", ".ge.", ".and.", ".or.",
-                                      ".not.", ".eqv.", ".neqv.", ".true.", ".false."};
-    for (const char *o : ops)
-      if (t == o) return true;
-    return false;
-  }
   SgExpression *eqvExpr();
   SgExpression *orExpr();
   SgExpression *andExpr();
   SgExpression *notExpr();
+  static SgExpression *printedParens(SgExpression *e, bool always);
   int relCode() const;
   SgExpression *relExpr();
   SgExpression *concatExpr();
@@ -253,6 +247,7 @@ class Builder {
   SgExpression *mulExpr();
   SgExpression *powExpr();
   SgExpression *real(const Token &t);
+  SgExpression *literal(const Token &t);
   SgExpression *str(const std::string &text);
   SgExpression *primary();
   // "(items, v = lo, hi [, step])" after its first item.
@@ -308,6 +303,8 @@ class Builder {
   SgExpression *alignWith();
   void endStatement();
   void closeUnit();
+  void implicitMain();
+  const std::vector<SourceStmt> *source = nullptr;
 };
 
 }  // namespace glenpar

@@ -51,6 +51,14 @@ bool Builder::typeSpec(TypeSpec &ts) {
     }
     if (chr) {
       ts.selector = new SgExpression(STRING_LENGTH_EXPR, n, nullptr, nullptr);
+    } else if (ts.type->variant() == TYPE_COMPLEX) {
+      // COMPLEX*n: n bytes for both parts, kind n/2.
+      if (n->variant() != INT_VAL_EXPR || n->thellnd->entry.ival % 2) fail("bad COMPLEX length");
+      int bytes = n->thellnd->entry.ival;
+      if (bytes == 16)
+        ts.type = new SgType(TYPE_DOUBLE_COMPLEX);
+      else if (bytes != 8)
+        setKind(ts, new SgValueExp(bytes / 2));
     } else {
       setKind(ts, n);
     }

@@ -165,7 +165,18 @@ void Builder::executable(bool inLogicalIf) {
     add(make(WRITE_STMT, nullptr, nullptr, items.empty() ? nullptr : list(items), c));
     return;
   }
-  if (inLogicalIf) fail("statement not allowed in a logical IF: " + w);
+  if (inLogicalIf) {
+    // Of the rest, a logical IF takes input/output and NULLIFY, an
+    // arithmetic IF and the statement forms of WHERE and FORALL.
+    bool io = w == "read" || w == "open" || w == "close" || w == "inquire" || w == "rewind" || w == "backspace" ||
+              w == "endfile" || (w == "end" && isName("file")) || w == "nullify";
+    if (io) {
+      pos--;
+      specStatement(w);
+      return;
+    }
+    if (w != "if" && w != "where" && w != "forall") fail("statement not allowed in a logical IF: " + w);
+  }
   if (w == "if") {
     expectOp("(");
     SgExpression *c = expr();
@@ -182,6 +193,7 @@ void Builder::executable(bool inLogicalIf) {
       add(make(ARITH_IF_STMT, nullptr, c, list(ls)));
       return;
     }
+    if (inLogicalIf) fail("statement not allowed in a logical IF: if");
     if (acceptName("then")) {
       expectEnd();
       SgStatement *s = make(IF_THEN_ELSE_STMT, nullptr, c);
@@ -266,6 +278,7 @@ void Builder::executable(bool inLogicalIf) {
     }
     expectOp(")");
     if (atEnd()) {
+      if (inLogicalIf) fail("statement not allowed in a logical IF: forall");
       SgStatement *s = make(FORALL_CONSTRUCT_STMT, nullptr, list(ranges), mask);
       add(s);
       push(s, FORALL_CONSTRUCT_STMT);
@@ -283,6 +296,7 @@ void Builder::executable(bool inLogicalIf) {
     SgExpression *m = expr();
     expectOp(")");
     if (atEnd()) {
+      if (inLogicalIf) fail("statement not allowed in a logical IF: where");
       SgStatement *s = make(WHERE_BLOCK_STMT, nullptr, m);
       add(s);
       push(s, WHERE_BLOCK_STMT);
@@ -425,7 +439,12 @@ void Builder::ioStatement(const std::string &w) {
     SgExpression *ctl = ioControl(true);
     expectOp(")");
     expectEnd();
-    add(make(code, nullptr, nullptr, ctl));
+    // BACKSPACE prints only its first expression: the list goes there in
+    // parentheses.
+    if (code == BACKSPACE_STMT)
+      add(make(code, nullptr, new SgExpression(PAREN_PAIR_816_EXPR, ctl, nullptr, nullptr)));
+    else
+      add(make(code, nullptr, nullptr, ctl));
     return;
   }
   SgExpression *u = expr();

@@ -1,4 +1,5 @@
 // Expressions: operators by precedence, constants, references, DATA values.
+#include <cctype>
 #include <cstdlib>
 
 #include "builder.h"
@@ -9,7 +10,7 @@ SgExpression *Builder::expr() {
   Nest n(*this);
   // Defined binary operators bind loosest.
   SgExpression *a = eqvExpr();
-  while (peek().kind == T_DOTOP && !intrinsicDotOp(peek().text)) {
+  while (peek().kind == T_DOTOP && !intrinsicOperator(peek().text)) {
     std::string op = tk[pos++].text;
     SgSymbol *&s = needScope()->operators[op];
     if (!s) s = new SgSymbol(FUNCTION_SYMB, keep(op), scope()->header);
@@ -51,11 +52,21 @@ SgExpression *Builder::andExpr() {
   return a;
 }
 
+// The operand of .NOT. and of a unary minus without the parentheses written
+// around it where the printer puts them anyway (always for .NOT., around an
+// operator for a minus), so that the printed text reads back to one tree.
+SgExpression *Builder::printedParens(SgExpression *e, bool always) {
+  if (e->variant() != PAREN_PAIR_816_EXPR) return e;
+  int c = e->lhs()->variant();
+  if (always || (c >= EQ_OP_EXPR && c <= NEQV_OP_EXPR) || c == UMINUS_OP_EXPR) return e->lhs();
+  return e;
+}
+
 SgExpression *Builder::notExpr() {
   Nest n(*this);
   if (isDot(".not.")) {
     pos++;
-    return new SgExpression(NOT_OP_EXPR, notExpr(), nullptr, nullptr);
+    return new SgExpression(NOT_OP_EXPR, printedParens(notExpr(), true), nullptr, nullptr);
   }
   return relExpr();
 }
@@ -90,7 +101,7 @@ SgExpression *Builder::concatExpr() {
 SgExpression *Builder::addExpr() {
   SgExpression *a;
   if (acceptOp("-"))
-    a = new SgExpression(UMINUS_OP_EXPR, mulExpr(), nullptr, nullptr);
+    a = new SgExpression(UMINUS_OP_EXPR, printedParens(mulExpr(), false), nullptr, nullptr);
   else if (acceptOp("+"))
     a = mulExpr();
   else
@@ -121,7 +132,8 @@ SgExpression *Builder::powExpr() {
   Nest n(*this);
   SgExpression *a = primary();
   if (acceptOp("**")) {
-    SgExpression *b = acceptOp("-") ? new SgExpression(UMINUS_OP_EXPR, powExpr(), nullptr, nullptr) : powExpr();
+    SgExpression *b = acceptOp("-") ? new SgExpression(UMINUS_OP_EXPR, printedParens(powExpr(), false), nullptr, nullptr)
+                                    : powExpr();
     a = bin(POWER_OP_EXPR, a, b);
   }
   return a;
@@ -134,6 +146,42 @@ SgExpression *Builder::real(const Token &t) {
   return e;
 }
 
+// A literal constant with its kind parameter ("1_8", "1.0_dp", ".true._1"):
+// the value and the kind under a kind value node, printed "value_kind".
+SgExpression *Builder::literal(const Token &t) {
+  size_t u = t.text.find(t.kind == T_DOTOP ? "._" : "_");
+  if (t.kind == T_DOTOP && u != std::string::npos) u++;
+  std::string v = u == std::string::npos ? t.text : t.text.substr(0, u);
+  SgExpression *e;
+  if (t.kind == T_INT) {
+    long long n = std::strtoll(v.c_str(), nullptr, 10);
+    if (n <= 2147483647LL)
+      e = new SgValueExp(static_cast<int>(n));
+    else if (u != std::string::npos)
+      e = new SgKeywordValExp(keep(v));  // wider than the node's value: kept as text
+    else
+      fail("integer constant out of range");
+  } else if (t.kind == T_REAL) {
+    // In lower case, as the printer writes an exponent letter.
+    for (char &c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    e = real(Token{T_REAL, v});
+  } else {
+    e = new SgExpression(BOOL_VAL_EXPR);
+    e->thellnd->entry.bval = v == ".true." ? 1 : 0;
+    e->setType(SgTypeBool());
+  }
+  if (u == std::string::npos) return e;
+  std::string k = t.text.substr(u + 1);
+  SgExpression *kind;
+  if (std::isdigit(static_cast<unsigned char>(k[0])))
+    kind = new SgValueExp(static_cast<int>(std::strtol(k.c_str(), nullptr, 10)));
+  else
+    kind = new SgVarRefExp(use(k));
+  SgExpression *kv = new SgExpression(KIND_VAL_EXPR, e, kind, nullptr);
+  if (e->type()) kv->setType(e->type());
+  return kv;
+}
+
 SgExpression *Builder::str(const std::string &text) {
   std::string q = "'";
   for (char c : text) q += c == '\'' ? std::string("''") : std::string(1, c);
@@ -144,25 +192,17 @@ SgExpression *Builder::str(const std::string &text) {
 SgExpression *Builder::primary() {
   const Token t = peek();
   switch (t.kind) {
-    case T_INT: {
-      pos++;
-      long v = std::strtol(t.text.c_str(), nullptr, 10);
-      if (v > 2147483647L) fail("integer constant out of range");
-      return new SgValueExp(static_cast<int>(v));
-    }
+    case T_INT:
     case T_REAL:
       pos++;
-      return real(t);
+      return literal(t);
     case T_STRING:
       pos++;
       return str(t.text);
     case T_DOTOP:
-      if (t.text == ".true." || t.text == ".false.") {
+      if (t.text.compare(0, 6, ".true.") == 0 || t.text.compare(0, 7, ".false.") == 0) {
         pos++;
-        SgExpression *e = new SgExpression(BOOL_VAL_EXPR);
-        e->thellnd->entry.bval = t.text == ".true." ? 1 : 0;
-        e->setType(SgTypeBool());
-        return e;
+        return literal(t);
       }
       fail("unexpected '" + t.text + "'");
     case T_OP:
@@ -179,7 +219,10 @@ SgExpression *Builder::primary() {
           return impliedDo(e);
         }
         expectOp(")");
-        return e;
+        // Parentheses as written: a compiler must respect them, and a value
+        // in parentheses is no variable. A unary minus prints its own.
+        if (e->variant() == UMINUS_OP_EXPR && !e->rhs()) return e;
+        return new SgExpression(PAREN_PAIR_816_EXPR, e, nullptr, nullptr);
       }
       if (acceptOp("(/")) {
         std::vector<SgExpression *> items;
@@ -243,8 +286,9 @@ std::vector<SgExpression *> Builder::sectionItems() {
   return items;
 }
 
-// A DATA value: [count *] [sign] constant. A sign is kept in the
-// constant's text, since a DATA list takes no expression.
+// A DATA value: [count *] [sign] constant. A DATA list takes no
+// expression: a real keeps its sign in its text, an integer's minus is a
+// subtraction without first operand, which prints no parentheses.
 SgExpression *Builder::dataValue() {
   SgExpression *count = nullptr;
   if (peek().kind == T_INT && isOp("*", 1)) {
@@ -257,10 +301,10 @@ SgExpression *Builder::dataValue() {
   const Token t = peek();
   if (minus && t.kind == T_INT) {
     pos++;
-    v = new SgValueExp(-static_cast<int>(std::strtol(t.text.c_str(), nullptr, 10)));
+    v = new SgExpression(SUBTRACT_OP_EXPR, nullptr, literal(t), nullptr);
   } else if (minus && t.kind == T_REAL) {
     pos++;
-    v = real(Token{T_REAL, "-" + t.text});
+    v = literal(Token{T_REAL, "-" + t.text});
   } else if (minus) {
     fail("a sign is allowed only before a number");
   } else {

@@ -106,7 +106,7 @@ bool looksFixed(const std::vector<std::string> &lines) {
     char c = l[0];
     if (c == '*' || ((c == 'c' || c == 'C') && !freeStatement(l)))
       fixed++;
-    else if (l.size() > 6 && l.find_first_not_of(' ') == 5 && !std::isalpha(static_cast<unsigned char>(l[5])) &&
+    else if (l.size() >= 6 && l.find_first_not_of(' ') == 5 && !std::isalpha(static_cast<unsigned char>(l[5])) &&
              l[5] != '0' && l[5] != '!' && !prevAmp)
       fixed++;
     else if (std::isalpha(static_cast<unsigned char>(c)) && !fixedDirective(l))
@@ -205,6 +205,14 @@ std::vector<SourceStmt> splitSource(const std::string &src) {
   return out;
 }
 
+bool intrinsicOperator(const std::string &t) {
+  static const char *const ops[] = {".eq.", ".ne.", ".lt.", ".le.", ".gt.", ".ge.", ".and.", ".or.",
+                                    ".not.", ".eqv.", ".neqv.", ".true.", ".false."};
+  for (const char *o : ops)
+    if (t == o) return true;
+  return false;
+}
+
 bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why) {
   size_t i = 0, n = text.size();
   auto at = [&](size_t k) { return k < n ? text[k] : '\0'; };
@@ -273,7 +281,24 @@ bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why
       size_t e = i + 1;
       while (e < n && std::isalpha(static_cast<unsigned char>(text[e]))) e++;
       if (e < n && text[e] == '.' && e > i + 1) {
-        out.push_back({T_DOTOP, lower(text.substr(i, e - i + 1))});
+        std::string op = lower(text.substr(i, e - i + 1));
+        i = e + 1;
+        if ((op == ".true." || op == ".false.") && at(i) == '_') {  // kind suffix
+          size_t b = i++;
+          while (std::isalnum(static_cast<unsigned char>(at(i))) || at(i) == '_') i++;
+          op += lower(text.substr(b, i - b));
+        }
+        out.push_back({T_DOTOP, op});
+        continue;
+      }
+      // Blanks inside an intrinsic operator, as fixed form allows: ". EQ .",
+      // ".AND .B".
+      std::string word;
+      e = i + 1;
+      for (; e < n && (text[e] == ' ' || text[e] == '\t' || std::isalpha(static_cast<unsigned char>(text[e]))); e++)
+        if (text[e] != ' ' && text[e] != '\t') word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[e])));
+      if (e < n && text[e] == '.' && intrinsicOperator("." + word + ".")) {
+        out.push_back({T_DOTOP, "." + word + "."});
         i = e + 1;
         continue;
       }

@@ -27,6 +27,9 @@ struct Token {
   std::string text;  // names and dot operators in lower case; strings unquoted
 };
 
+// Whether a dot operator (".eq.", ".true.") is one of the language's own.
+bool intrinsicOperator(const std::string &dotop);
+
 // Tokens of one statement; false with why set on a character it cannot read.
 bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why);
 

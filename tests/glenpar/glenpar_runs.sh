@@ -39,7 +39,8 @@ if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translat
 # The demonstration programs and the user program: translated, printed,
 # compiled by pghpf, and the printed text translates to the same tree (codes,
 # symbols, attribute bits).
-for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90" "$SRC/kinds.f90"; do
+for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90" "$SRC/kinds.f90" \
+         "$SRC/printing.f" "$SRC/logif.f90"; do
   b=$(basename "$f")
   s=${b%%.*}
   # The generated module names its entry with BIND(C), which the node
@@ -53,6 +54,53 @@ for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" 
   if "$BIN/glenpar" "r_$s.f" > /dev/null; then ok; else bad "printed $b translates"; continue; fi
   "$BIN/treeshape" "$s.dep" > shape1 && "$BIN/treeshape" "r_$s.dep" > shape2
   if [ -s shape1 ] && cmp -s shape1 shape2; then ok; else bad "printed $b gives another tree"; diff shape1 shape2 | head; fi
+done
+
+# What is printed means what was written: signs in DATA, *n lengths with
+# their kinds, kinds of literal constants, parentheses, operators with blanks
+# in fixed form, statements of a logical IF, a main program without PROGRAM.
+while IFS= read -r w; do
+  if grep -qF -- "$w" p_printing.f; then ok; else bad "printed printing.f lacks '$w'"; fi
+done <<'LINES'
+      double complex :: z
+      complex :: c
+      complex (kind=16):: q
+      integer (kind=2):: i2
+      integer (kind=8):: i8
+      logical (kind=1):: l1
+      data k/1,-3,5/
+      data s,t/-1.5d0,1.0d-20/
+      s = (s+t)-s
+      i8 = 2_8**40
+      write (line,'(Z4)') (-1_1)
+      l = a .and. b
+      if (k(1) .eq. 1) then
+         read (line,'(A4)') line(5:8)
+      l1 = .TRUE._1
+LINES
+while IFS= read -r w; do
+  if grep -qF -- "$w" p_logif.f; then ok; else bad "printed logif.f90 lacks '$w'"; fi
+done <<'LINES'
+      program main
+         p=>t
+         open (newunit=u,status='scratch')
+         read (u,*) i
+         backspace (u)
+         endfile (u)
+         inquire (unit=u,opened=there)
+         nullify(p)
+         where (a .gt. 0.0)          a = 2.0
+      if (n-1) 10,20,10
+         goto 30
+LINES
+# The printed programs compute what the sources compute.
+for s in printing logif; do
+  src=$(ls "$SRC/$s".f*)
+  form=-ffixed-form; [ "${src##*.}" = f90 ] && form=-ffree-form
+  gfortran $form -O0 "$src" -o "$s.orig" 2> gf.err && gfortran -ffixed-form -ffixed-line-length-none -O0 "p_$s.f" -o "$s.printed" 2>> gf.err
+  ./"$s.orig" > out1 2>&1; st1=$?
+  ./"$s.printed" > out2 2>&1; st2=$?
+  if [ -s out1 ] && [ $st1 -eq $st2 ] && cmp -s out1 out2; then ok; else bad "$s: printed text runs otherwise"; cat gf.err; diff out1 out2 | head -5; fi
 done
 
 # The instrumenters find the directive symbols of a translated source: the

@@ -1,0 +1,256 @@
+// HPF directives: PROCESSORS, TEMPLATE, DISTRIBUTE, ALIGN, INDEPENDENT and their combined forms.
+#include "builder.h"
+
+namespace glenpar {
+
+void Builder::directive() {
+  std::string w = expectName();
+  if (w == "independent") {
+    // NEW variables are kept; a REDUCTION clause is read and not kept.
+    SgExpression *nw = nullptr;
+    while (acceptOp(",")) {
+      bool isNew = acceptName("new");
+      if (!isNew && !acceptName("reduction")) fail("expected NEW or REDUCTION after INDEPENDENT");
+      expectOp("(");
+      std::vector<SgExpression *> v;
+      do v.push_back(new SgVarRefExp(use(expectName())));
+      while (acceptOp(","));
+      expectOp(")");
+      if (isNew) nw = list(v);
+    }
+    expectEnd();
+    add(make(HPF_INDEPENDENT_STMT, nullptr, nw));
+    return;
+  }
+  if (w == "processors" || w == "template") {
+    bool proc = w == "processors";
+    // "PROCESSORS, DIMENSION(4) :: p" is the combined form.
+    if (isOp(",")) {
+      combined(new SgExpression(proc ? PROCESSORS_ATTR_EXPR : TEMPLATE_ATTR_EXPR));
+      return;
+    }
+    acceptOp("::");
+    std::vector<SgExpression *> v;
+    do {
+      SgSymbol *s = declare(expectName());
+      // An arrangement, not a variable: no type, so that no pass registers it.
+      s->thesymb->type = nullptr;
+      needScope()->arrangements.insert(s->identifier());
+      std::vector<SgExpression *> d;
+      if (acceptOp("(")) {
+        d = boundItems();
+        expectOp(")");
+        v.push_back(new SgExpression(ARRAY_REF_EXPR, list(d), nullptr, s));
+      } else {
+        v.push_back(new SgVarRefExp(s));
+      }
+    } while (acceptOp(","));
+    expectEnd();
+    add(make(proc ? HPF_PROCESSORS_STMT : HPF_TEMPLATE_STMT, nullptr, list(v)));
+    return;
+  }
+  if (w == "distribute" || w == "redistribute") {
+    bool re = w == "redistribute";
+    if (isOp("(") || isOp("*") || isName("onto")) {
+      // DISTRIBUTE (formats) [ONTO p] :: names
+      SgExpression *a = distAttr(re ? nullptr : "");
+      expectOp("::");
+      std::vector<SgExpression *> names = mappedNames(0x20000);
+      expectEnd();
+      if (re) {
+        add(make(HPF_REDISTRIBUTE_DECL_STMT, nullptr, list(names), a));
+      } else {
+        SgStatement *s = make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list({a}));
+        add(s);
+      }
+      return;
+    }
+    SgSymbol *x = use(expectName());
+    mark(x, 0x20000);
+    SgExpression *fmt = distFormats();
+    expectEnd();
+    SgExpression *name = new SgVarRefExp(x);
+    if (re)
+      add(make(HPF_REDISTRIBUTE_STMT, nullptr, list({name}), fmt));
+    else
+      add(make(HPF_DISTRIBUTE_STMT, nullptr, list({name}), nullptr, fmt));
+    return;
+  }
+  if (w == "align" || w == "realign") {
+    bool re = w == "realign";
+    if (isOp("(") || isName("with")) {
+      // ALIGN (source) WITH target :: names
+      SgExpression *src = nullptr;
+      if (acceptOp("(")) {
+        src = new SgExpression(PAREN_PAIR_816_EXPR, list(alignSubscripts()), nullptr, nullptr);
+        expectOp(")");
+      }
+      SgExpression *with = alignWith();
+      expectOp("::");
+      std::vector<SgExpression *> names = mappedNames(0x40000);
+      expectEnd();
+      SgExpression *a = new SgExpression(ALIGN_ATTR_EXPR, src, with, nullptr);
+      if (re)
+        add(make(HPF_REALIGN_DECL_STMT, nullptr, list(names), a));
+      else
+        add(make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list({a})));
+      return;
+    }
+    SgSymbol *x = use(expectName());
+    mark(x, 0x40000);
+    SgExpression *alignee;
+    if (acceptOp("(")) {
+      alignee = new SgExpression(ARRAY_REF_EXPR, list(alignSubscripts()), nullptr, x);
+      expectOp(")");
+    } else {
+      alignee = new SgVarRefExp(x);
+    }
+    SgExpression *with = alignWith();
+    expectEnd();
+    if (re)
+      add(make(HPF_REALIGN_STMT, nullptr, list({alignee}), with));
+    else
+      add(make(HPF_ALIGN_STMT, nullptr, list({alignee}), nullptr, with));
+    return;
+  }
+  if (w == "dynamic" || w == "inherit") {
+    acceptOp("::");
+    std::vector<SgExpression *> names = mappedNames(0);
+    expectEnd();
+    SgExpression *a = new SgExpression(w == "dynamic" ? DYNAMIC_ATTR_EXPR : INHERIT_ATTR_EXPR);
+    add(make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list({a})));
+    return;
+  }
+  fail("directive " + w + " is not supported");
+}
+
+// The combined attribute form: "attr, attr ... :: names" after its first
+// attribute.
+void Builder::combined(SgExpression *first) {
+  std::vector<SgExpression *> attrs{first};
+  int bits = 0;
+  SgExpression *dims = nullptr;
+  while (acceptOp(",")) {
+    std::string a = expectName();
+    if (a == "distribute") {
+      attrs.push_back(distAttr(""));
+      bits |= 0x20000;
+    } else if (a == "align") {
+      SgExpression *src = nullptr;
+      if (acceptOp("(")) {
+        src = new SgExpression(PAREN_PAIR_816_EXPR, list(alignSubscripts()), nullptr, nullptr);
+        expectOp(")");
+      }
+      attrs.push_back(new SgExpression(ALIGN_ATTR_EXPR, src, alignWith(), nullptr));
+      bits |= 0x40000;
+    } else if (a == "dynamic" || a == "inherit" || a == "template" || a == "processors") {
+      int code = a == "dynamic" ? DYNAMIC_ATTR_EXPR
+                 : a == "inherit" ? INHERIT_ATTR_EXPR
+                 : a == "template" ? TEMPLATE_ATTR_EXPR
+                                   : PROCESSORS_ATTR_EXPR;
+      attrs.push_back(new SgExpression(code));
+    } else if (a == "dimension") {
+      expectOp("(");
+      dims = list(boundItems());
+      expectOp(")");
+      attrs.push_back(new SgExpression(DIMENSION_ATTR_EXPR, dims, nullptr, nullptr));
+    } else {
+      fail("attribute " + a + " is not an HPF attribute");
+    }
+  }
+  expectOp("::");
+  std::vector<SgExpression *> names = mappedNames(bits);
+  expectEnd();
+  if (first->variant() == TEMPLATE_ATTR_EXPR || first->variant() == PROCESSORS_ATTR_EXPR) {
+    for (SgExpression *n : names) {
+      n->symbol()->thesymb->type = nullptr;
+      scope()->arrangements.insert(n->symbol()->identifier());
+    }
+  }
+  add(make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list(attrs)));
+}
+
+// Names of a mapping directive, each marked with bits.
+std::vector<SgExpression *> Builder::mappedNames(int bits) {
+  std::vector<SgExpression *> names;
+  do {
+    std::string n = expectName();
+    SgSymbol *s = use(n);
+    mark(s, bits);
+    if (acceptOp("(")) {
+      // A template or processor arrangement declared with its shape.
+      SgExpression *d = list(boundItems());
+      expectOp(")");
+      names.push_back(new SgExpression(ARRAY_REF_EXPR, d, nullptr, s));
+    } else {
+      names.push_back(new SgVarRefExp(s));
+    }
+  } while (acceptOp(","));
+  return names;
+}
+
+// "(BLOCK[(n)], CYCLIC[(n)], *) [ONTO p]" or "* [ONTO p]"; for the combined
+// form (prefix non-null) wrapped as a DISTRIBUTE attribute.
+SgExpression *Builder::distAttr(const char *prefix) {
+  SgExpression *fmt = distFormats();
+  if (!prefix) return fmt;
+  SgExpression *onto = fmt->rhs();
+  SgExpression *formats = fmt->lhs() ? new SgExpression(PAREN_PAIR_816_EXPR, fmt->lhs(), nullptr, nullptr) : nullptr;
+  return new SgExpression(DISTRIBUTE_ATTR_EXPR, formats, onto, nullptr);
+}
+
+SgExpression *Builder::distFormats() {
+  std::vector<SgExpression *> f;
+  if (acceptOp("(")) {
+    do {
+      if (acceptOp("*")) {
+        f.push_back(new SgExpression(STAR_DIST_EXPR));
+      } else {
+        std::string k = expectName();
+        int code = k == "block" ? BLOCK_DIST_EXPR : k == "cyclic" ? CYCLIC_DIST_EXPR : 0;
+        if (!code) fail("distribution format " + k + " is not supported");
+        SgExpression *n = nullptr;
+        if (acceptOp("(")) {
+          n = expr();
+          expectOp(")");
+        }
+        f.push_back(new SgExpression(code, n, nullptr, nullptr));
+      }
+    } while (acceptOp(","));
+    expectOp(")");
+  } else if (acceptOp("*")) {
+    fail("DISTRIBUTE * is not supported");
+  }
+  SgExpression *onto = nullptr;
+  if (acceptName("onto")) {
+    SgSymbol *p = use(expectName());
+    onto = new SgExpression(ONTO_EXPR, new SgVarRefExp(p), nullptr, nullptr);
+  }
+  if (f.empty() && !onto) fail("expected a distribution format");
+  return new SgExpression(PAREN_PAIR_816_EXPR, f.empty() ? nullptr : list(f), onto, nullptr);
+}
+
+// Subscripts of an alignee or align target: expressions, ":" and "*".
+std::vector<SgExpression *> Builder::alignSubscripts() {
+  std::vector<SgExpression *> v;
+  do {
+    if (isOp("*") && (isOp(",", 1) || isOp(")", 1))) {
+      pos++;
+      v.push_back(new SgExpression(STAR_EXPR));
+    } else {
+      v.push_back(sectionItem());
+    }
+  } while (acceptOp(","));
+  return v;
+}
+
+SgExpression *Builder::alignWith() {
+  if (!acceptName("with")) fail("expected WITH");
+  SgSymbol *t = use(expectName());
+  if (!acceptOp("(")) return new SgExpression(ALIGN_WITH_EXPR, nullptr, new SgVarRefExp(t), nullptr);
+  SgExpression *target = new SgExpression(ARRAY_REF_EXPR, list(alignSubscripts()), nullptr, t);
+  expectOp(")");
+  return new SgExpression(ALIGN_WITH_EXPR, nullptr, target, nullptr);
+}
+
+}  // namespace glenpar

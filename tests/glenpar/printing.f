@@ -1,0 +1,37 @@
+C     Each construct prints back to text that means what this text means;
+C     the program's output is compared with that of its printed text.
+      PROGRAM PRTEST
+      COMPLEX*16 Z
+      COMPLEX*8 C
+      COMPLEX*32 Q
+      INTEGER*2 I2
+      INTEGER*8 I8
+      LOGICAL*1 L1
+      INTEGER K(3)
+      DOUBLE PRECISION S, T
+      LOGICAL A, B, L
+      CHARACTER*8 LINE
+      DATA K / 1, -3, 5 /
+      DATA S, T / -1.5D0, 1.0D-20 /
+      Z = (1.0D0, -2.0D0) / 3.0D0
+      C = (1.0, -2.0)
+      Q = Z
+      S = (S + T) - S
+      I8 = 2_8**40
+      WRITE (LINE, '(Z4)') -1_1
+      A = .TRUE.
+      B = .FALSE.
+      L = A .AND .B
+      IF (K(2) .LT. 0) PRINT *, K
+      IF (K(1) . EQ . 1) WRITE (*, *) DIMAG(Z), DCONJG(Z)
+      IF (K(3) .EQ. 5) READ (LINE, '(A4)') LINE(5:8)
+      IF (.NOT. L) CALL SUB(I2)
+      L1 = .TRUE._1
+      PRINT *, S, I8, LINE, L, L1, I2, KIND(L1), KIND(Q), C, Q
+      END
+      SUBROUTINE SUB(I2)
+      INTEGER*2 I2
+      I2 = 7
+      IF (I2 .GT. 0) RETURN
+      I2 = 8
+      END

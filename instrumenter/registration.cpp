@@ -63,11 +63,6 @@ symb *chainTail(symb *s) {
   return last;
 }
 
-bool isUnitHeaderRecord(const bfnd *b) {
-  int v = b->variant;
-  return v == PROG_HEDR_STMT || v == PROC_HEDR_STMT || v == FUNC_HEDR_STMT || v == PROS_HEDR_STMT;
-}
-
 // s in lower case, into out (kept by the caller, so that a walk over many
 // names allocates nothing).
 const std::string &lowerCase(const char *s, std::string &out) {
@@ -95,8 +90,9 @@ std::set<std::string> procedureNames(SgStatement *unit) {
   SgStatement *end = unit->lastNodeOfStmt();
   for (SgStatement *t = unit->lexNext(); t && sgRec(t) != sgRec(end); t = t->lexNext()) {
     int v = t->variant();
-    if (v == CALL_STMT && t->symbol() && t->symbol()->identifier()) {
-      names.insert(lowerCase(t->symbol()->identifier(), l));
+    SgCallStmt *c = isSgCallStmt(t);
+    if (c && c->name() && c->name()->identifier()) {
+      names.insert(lowerCase(c->name()->identifier(), l));
     } else if (v == EXTERNAL_STMT || v == NAMELIST_STMT) {
       for (SgExpression *e = t->expr(0); e; e = e->rhs()) {
         SgExpression *item = e->variant() == EXPR_LIST ? e->lhs() : e;
@@ -227,12 +223,12 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   std::set<std::string> notVariables = procedureNames(s);
   std::string key;
   for (symb *p = first; p; p = p->thread) {
-    // Another unit's symbol of the same name belongs to that unit.
+    // Only the unit's own symbols: another unit's symbol of the same name
+    // belongs to that unit, and the pass's own have none.
     bfnd *sc = p->scope;
-    bool otherUnit = sc && sc != s->thebif && isUnitHeaderRecord(sc);
     const char *id = p->ident ? p->ident : "";
     const std::string &lname = lowerCase(id, key);
-    bool mine = sc && !otherUnit && inScope.count(lname) > 0 && !usedNames.count(lname) &&
+    bool mine = sc == s->thebif && inScope.count(lname) > 0 && !usedNames.count(lname) &&
                 !notVariables.count(lname) && (declared.count(lname) || implicitLocals);
     if (mine) {
       SgSymbol *sy = SymbMapping(p);

@@ -426,12 +426,16 @@ def main():
     ap.add_argument("--known", help="failures expected today: program<TAB>call set lines")
     ap.add_argument("--list", help="write the selected programs' names here")
     ap.add_argument("--require-figures", action="store_true")
+    ap.add_argument("--names", help="run only the programs named here, one a line (a rerun)")
     a = ap.parse_args()
     bin_dir = os.path.abspath(a.bin)
     corpus = a.corpus or fetch_corpus()
     modes = [m for m in a.modes.split(",") if m]
     files = sorted(os.path.join(corpus, f) for f in os.listdir(corpus))
     cands = [f for f in files if select_static(f)]
+    if a.names:
+        names = set(open(a.names).read().split())
+        cands = [f for f in cands if os.path.basename(f) in names]
     # A fixed spread over the corpus, so that a sample or a partial run is
     # fair: the order of a hash of the names.
     cands.sort(key=lambda f: hashlib.md5(os.path.basename(f).encode()).hexdigest())

@@ -29,10 +29,10 @@ PROGRAMS = {
         "sources": ["params.f90", "smooth.f90", "rod.f90"],
         # A stop before the sweeps: the module's counters read and set.
         "edits": [("rod.f90", "nsweep = 4", "nsweep = 6"), ("rod.f90", "calls_made = 0", "calls_made = 5")],
-        "client": lambda l: ["break", l("rod.f90", "do k = 1, nsweep"), "resume", "where",
+        "client": lambda l: ["break", l("rod.f90", "'planned', nsweep"), "resume", "where",
                              "get", "nsweep", "get", "calls_made", "set", "nsweep", "6",
                              "set", "calls_made", "5", "get", "nsweep", "get", "calls_made", "resume"],
-        "expect": lambda l: [r"^stopped at line %s of rod in rod\.f90$" % l("rod.f90", "do k = 1, nsweep"),
+        "expect": lambda l: [r"^stopped at line %s of rod in rod\.f90$" % l("rod.f90", "'planned', nsweep"),
                              r"^nsweep type 551 = 4$", r"^calls_made type 551 = 0$",
                              r"^nsweep type 551 = 6$", r"^calls_made type 551 = 5$"],
     },

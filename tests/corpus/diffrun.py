@@ -29,7 +29,6 @@ import os
 import re
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
@@ -40,6 +39,8 @@ CHAIN_LIMIT = 60  # seconds for an instrumented run (start-up included)
 MODES = ("batch", "later")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tests", "dynamic"))
+from typed_setup import free_port  # noqa: E402
 
 # Lines the steering run time prints on every process: at start-up, and
 # while a client steers it.
@@ -132,14 +133,6 @@ def first_error(text):
         if l.strip():
             return l.strip()
     return "(no message)"
-
-
-def free_port():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
 
 
 def sig_name(st):

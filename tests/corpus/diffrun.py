@@ -29,7 +29,6 @@ import os
 import re
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
@@ -40,6 +39,8 @@ CHAIN_LIMIT = 60  # seconds for an instrumented run (start-up included)
 MODES = ("batch", "later")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tests", "dynamic"))
+from typed_setup import free_port  # noqa: E402
 
 # Lines the steering run time prints on every process: at start-up, and
 # while a client steers it.
@@ -134,14 +135,6 @@ def first_error(text):
     return "(no message)"
 
 
-def free_port():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
-
-
 def sig_name(st):
     try:
         return signal.Signals(-st).name
@@ -156,11 +149,19 @@ def status_of(st):
     return 128 - st if st < 0 else st
 
 
-def compare(ref_status, ref_lines, st, out_lines, plain_crashed=False):
-    """None when a run ends like the reference, else (class, message)."""
+SANITIZER = re.compile(r"(ERROR: AddressSanitizer: .*|runtime error: .*)$", re.M)
+
+
+def compare(ref_status, ref_lines, st, out_lines, raw=""):
+    """None when a run ends like the reference, else (class, message). A
+    sanitizer's report in raw (the run's whole output) is a crash."""
     if st == "timeout":
         return ("time-out", "no end within the limit")
     code = status_of(st)
+    san = SANITIZER.search(raw)
+    if san and code != status_of(ref_status):
+        where = re.search(r"^(\S+:\d+:\d+): runtime error", raw, re.M)
+        return ("crash", san.group(1)[:120] + (" [%s]" % where.group(1) if where else ""))
     if code > 128 and code != status_of(ref_status):
         try:
             name = signal.Signals(code - 128).name
@@ -178,6 +179,14 @@ def compare(ref_status, ref_lines, st, out_lines, plain_crashed=False):
             if a != b:
                 return ("runs differently", "line %d: %r, plain %r" % (k + 1, a[:80], b[:80]))
     return None
+
+
+def rank_output(outdir, rank, stream):
+    """What one process of an mpirun --output-filename run wrote."""
+    for base, _, files in os.walk(outdir):
+        if base.endswith("rank.%d" % rank) and stream in files:
+            return open(os.path.join(base, stream), encoding="latin-1").read()
+    return ""
 
 
 class Program:
@@ -217,19 +226,16 @@ class Program:
         lines are compared with the reference."""
         if not ranks:
             st, out = run(["./" + exe] + args, d, CHAIN_LIMIT, self.env)
-            return compare(ref[0], ref[1], st, lines(out.decode("latin-1")))
+            text = out.decode("latin-1")
+            return compare(ref[0], ref[1], st, lines(text), text)
         outdir = os.path.join(d, "out_" + exe)
         st, _, err = run_split(self.mpirun + ["--output-filename", outdir, "./" + exe] + args,
                                d, CHAIN_LIMIT + 20, self.env)
         if st == "timeout":
             return ("time-out", "no end within the limit (3 processes)")
         for r in range(3):
-            path = None
-            for base, _, files in os.walk(outdir):
-                if base.endswith("rank.%d" % r) and "stdout" in files:
-                    path = os.path.join(base, "stdout")
-            text = open(path, encoding="latin-1").read() if path else ""
-            bad = compare(ref[0], ref[1], st, lines(text))
+            text = rank_output(outdir, r, "stdout")
+            bad = compare(ref[0], ref[1], st, lines(text), text + rank_output(outdir, r, "stderr"))
             if bad:
                 return (bad[0], bad[1] + " (process %d of 3)" % r)
         return None
@@ -413,12 +419,16 @@ def main():
     ap.add_argument("--known", help="failures expected today: program<TAB>call set lines")
     ap.add_argument("--list", help="write the selected programs' names here")
     ap.add_argument("--require-figures", action="store_true")
+    ap.add_argument("--names", help="run only the programs named here, one a line (a rerun)")
     a = ap.parse_args()
     bin_dir = os.path.abspath(a.bin)
     corpus = a.corpus or fetch_corpus()
     modes = [m for m in a.modes.split(",") if m]
     files = sorted(os.path.join(corpus, f) for f in os.listdir(corpus))
     cands = [f for f in files if select_static(f)]
+    if a.names:
+        names = set(open(a.names).read().split())
+        cands = [f for f in cands if os.path.basename(f) in names]
     # A fixed spread over the corpus, so that a sample or a partial run is
     # fair: the order of a hash of the names.
     cands.sort(key=lambda f: hashlib.md5(os.path.basename(f).encode()).hexdigest())
@@ -459,7 +469,7 @@ def main():
         seen = set()
         for name, s, cls, msg in fails:
             seen.add((name, s))
-            if (name, s) not in known or cls == "crash" or cls == "script error":
+            if (name, s) not in known or cls == "script error":
                 print("FAIL: %s [%s] %s: %s" % (name, s, cls, msg))
                 status = 1
         for k in sorted(known - seen):

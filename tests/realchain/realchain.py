@@ -19,7 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "corpus"))
-from diffrun import free_port, lines  # noqa: E402
+from diffrun import free_port, lines, rank_output  # noqa: E402
 
 # Per program: its sources in list order, the edits of the plain twin (file,
 # old text, new text), the client's commands after the first stop and the
@@ -29,10 +29,10 @@ PROGRAMS = {
         "sources": ["params.f90", "smooth.f90", "rod.f90"],
         # A stop before the sweeps: the module's counters read and set.
         "edits": [("rod.f90", "nsweep = 4", "nsweep = 6"), ("rod.f90", "calls_made = 0", "calls_made = 5")],
-        "client": lambda l: ["break", l("rod.f90", "do k = 1, nsweep"), "resume", "where",
+        "client": lambda l: ["break", l("rod.f90", "'planned', nsweep"), "resume", "where",
                              "get", "nsweep", "get", "calls_made", "set", "nsweep", "6",
                              "set", "calls_made", "5", "get", "nsweep", "get", "calls_made", "resume"],
-        "expect": lambda l: [r"^stopped at line %s of rod in rod\.f90$" % l("rod.f90", "do k = 1, nsweep"),
+        "expect": lambda l: [r"^stopped at line %s of rod in rod\.f90$" % l("rod.f90", "'planned', nsweep"),
                              r"^nsweep type 551 = 4$", r"^calls_made type 551 = 0$",
                              r"^nsweep type 551 = 6$", r"^calls_made type 551 = 5$"],
     },
@@ -63,17 +63,6 @@ def sh(args, work, log, env, limit=180):
     with open(os.path.join(work, log), "wb") as out:
         return subprocess.run(args, cwd=work, env=env, stdout=out, stderr=subprocess.STDOUT,
                               stdin=subprocess.DEVNULL, timeout=limit).returncode
-
-
-def rank_lines(outdir, n):
-    got = []
-    for r in range(n):
-        text = ""
-        for base, _, files in os.walk(outdir):
-            if base.endswith("rank.%d" % r) and "stdout" in files:
-                text = open(os.path.join(base, "stdout"), encoding="latin-1").read()
-        got.append(lines(text))
-    return got
 
 
 def main():
@@ -152,7 +141,8 @@ def main():
         for pat in prog["expect"](line_of):
             if not re.search(pat, client, re.M):
                 fail("the client did not see %s" % pat, work)
-        for r, got in enumerate(rank_lines(os.path.join(work, "out"), 3)):
+        for r in range(3):
+            got = lines(rank_output(os.path.join(work, "out"), r, "stdout"))
             if got != want:
                 fail("process %d printed %r, the plain program %r" % (r, got, want), work)
         print("realchain %s %s: ok" % (name, mode))

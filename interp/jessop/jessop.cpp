@@ -37,6 +37,7 @@ FILE *inf_ptr = nullptr;
 namespace {
 
 int numOfFuncs = 0;
+SgProject *project = nullptr;
 char tmpFileName[256];
 FILE *tmpStream = nullptr;
 
@@ -59,7 +60,7 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
   std::vector<char *> argv{nullptr};
   for (const std::string &n : depFileNames) argv.push_back(copyOf(n.c_str()));
   argv.push_back(nullptr);
-  SgProject *project = new SgProject("", static_cast<int>(argv.size()) - 1, argv.data());
+  project = new SgProject("", static_cast<int>(argv.size()) - 1, argv.data());
   numOfFuncs = 0;
   for (int i = project->numberOfFiles() - 1; i >= 0; i--) {
     SgFile *file = project->file(i);
@@ -70,7 +71,7 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
       if (!u || (cp && cp->variant() == INTERFACE_STMT)) continue;
       curFuncTable[numOfFuncs].startAddr = u;
       curFuncTable[numOfFuncs].fname = u->symbol() ? u->symbol()->identifier() : nullptr;
-      curFuncTable[numOfFuncs].file = file;
+      curFuncTable[numOfFuncs].fileIndex = i;
       numOfFuncs++;
     }
   }
@@ -478,10 +479,8 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
     return nullptr;
   }
   SgStatement *stopped = curFuncTable[fi].startAddr;
-  if (curFuncTable[fi].file) {
-    curSgFile = curFuncTable[fi].file;
-    curSgFile->firstStatement();
-  }
+  // The unit's file becomes the current one: the new routine is made in it.
+  if (project) project->file(curFuncTable[fi].fileIndex);
   SgProgHedrStmt *hedr = isSgProgHedrStmt(stopped);
   const char *scope = hedr && hedr->name() ? hedr->name()->identifier() : curFuncTable[fi].fname;
   char scopeName[256];

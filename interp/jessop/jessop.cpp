@@ -131,6 +131,17 @@ std::string lower(std::string t) {
   return t;
 }
 
+// Whether the character at i closes the string that quote opened; a
+// doubled quote stays in the string (i passes it).
+bool closesString(const std::string &s, size_t &i, char quote) {
+  if (s[i] != quote) return false;
+  if (i + 1 < s.size() && s[i + 1] == quote) {
+    i++;
+    return false;
+  }
+  return true;
+}
+
 // "!hpf$" at i, ignoring case.
 bool directiveAt(const std::string &t, size_t i) { return lower(t.substr(i, 5)) == "!hpf$"; }
 
@@ -264,12 +275,9 @@ std::string scannerText(const std::string &text) {
   for (size_t i = 0; i < s.size(); i++) {
     char c = s[i];
     if (quote) {
-      if (c == quote) {
-        if (i + 1 < s.size() && s[i + 1] == quote) i++;
-        else {
-          quote = 0;
-          joined += c;
-        }
+      if (closesString(s, i, quote)) {
+        quote = 0;
+        joined += c;
       } else if (c == '&') {
         size_t j = s.find_first_not_of(" \t\n", i + 1);
         if (j != std::string::npos && s[j] == '&') i = j;
@@ -352,12 +360,9 @@ std::vector<TypedStatement> typedStatements(const std::string &text) {
       continue;
     }
     if (quote) {
-      if (c == quote) {
-        if (i + 1 < text.size() && text[i + 1] == quote) i++;
-        else {
-          quote = 0;
-          cur += c;
-        }
+      if (closesString(text, i, quote)) {
+        quote = 0;
+        cur += c;
       } else if (c == '&') {
         size_t j = text.find_first_not_of(" \t", i + 1);
         if (j == std::string::npos || text[j] == '\n') continued = true;

@@ -6,11 +6,10 @@ usage: bench/typed/run.py BIN SRC [N] [MPIRUN...]
   pghpf); SRC: tests/dynamic (the program and its tables); N requests
   (default 10); MPIRUN: the launcher and its options (default: one process).
 
-Starts the steered test program, sends N typed statements at its stop and
-times each request (a client's connection with the request, less the same
-connection without it); then compiles and links the module text of the last
-request alone with "pghpf -Mfree -G" N times.
-Prints both medians and their ratio.
+Starts the steered test program and, N times in turn, times a typed
+statement at its stop (a client's connection with the request, less the
+same connection without it) and a bare compile-and-link of the module text
+that request built ("pghpf -Mfree -G"). Prints both medians and their ratio.
 """
 import glob
 import os
@@ -57,30 +56,30 @@ def main():
         client = [os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "120"]
         subprocess.run(client + ["where"], check=True, capture_output=True)
 
-        # The first request loads the program's parse tree; then N requests
-        # on one connection, less the same connection without them.
+        # The first request loads the program's parse trees. Then, N times
+        # in turn: a connection without a request, the same with a typed
+        # statement (the difference is the request's time), and a bare
+        # compile-and-link of the module text that request built.
         subprocess.run(client + ["eval", "n = n + 1\n"], check=True, capture_output=True)
-        base = min(timed(client + ["where"])[0] for _ in range(3))
-        typed = []
+        bare_dir = os.path.join(work, "bare")
+        os.mkdir(bare_dir)
+        typed, bare = [], []
         for k in range(N):
+            base = timed(client + ["where"])[0]
             dt, r = timed(client + ["where", "eval", "n = n + 1\n"])
             if "eval -1 0" not in r.stdout:
                 sys.exit("request %d failed: %s%s" % (k, r.stdout, r.stderr))
             typed.append(dt - base)
-        src = glob.glob(os.path.join(tmp, "*", "foos.f"))[0]
-        bare_dir = os.path.join(work, "bare")
-        os.mkdir(bare_dir)
-        shutil.copy(src, bare_dir)
-        subprocess.run(client + ["resume"], capture_output=True)
-        prog.wait(timeout=120)
-
-        bare = []
-        for _ in range(N):
-            dt, r = timed([os.path.join(BIN, "pghpf"), "-Mfree", "-G", "foos.f", "-o", "libfoos.so"],
+            shutil.copy(glob.glob(os.path.join(tmp, "*", "foos.f"))[0], bare_dir)
+            # The modules the program uses are where it was built.
+            dt, r = timed([os.path.join(BIN, "pghpf"), "-Mfree", "-G", "-I" + work, "foos.f", "-o", "libfoos.so"],
                           cwd=bare_dir, env=env)
             if r.returncode != 0:
                 sys.exit("bare compile failed: " + r.stdout + r.stderr)
             bare.append(dt)
+        subprocess.run(client + ["resume"], capture_output=True)
+        prog.wait(timeout=120)
+
         t, b = statistics.median(typed), statistics.median(bare)
         print("typed statement (median of %d): %.3f s" % (N, t))
         print("bare compile-and-link of its module (median of %d): %.3f s" % (N, b))

@@ -37,6 +37,7 @@ FILE *inf_ptr = nullptr;
 namespace {
 
 int numOfFuncs = 0;
+SgProject *project = nullptr;
 char tmpFileName[256];
 FILE *tmpStream = nullptr;
 
@@ -59,7 +60,7 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
   std::vector<char *> argv{nullptr};
   for (const std::string &n : depFileNames) argv.push_back(copyOf(n.c_str()));
   argv.push_back(nullptr);
-  SgProject *project = new SgProject("", static_cast<int>(argv.size()) - 1, argv.data());
+  project = new SgProject("", static_cast<int>(argv.size()) - 1, argv.data());
   numOfFuncs = 0;
   for (int i = project->numberOfFiles() - 1; i >= 0; i--) {
     SgFile *file = project->file(i);
@@ -70,7 +71,7 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
       if (!u || (cp && cp->variant() == INTERFACE_STMT)) continue;
       curFuncTable[numOfFuncs].startAddr = u;
       curFuncTable[numOfFuncs].fname = u->symbol() ? u->symbol()->identifier() : nullptr;
-      curFuncTable[numOfFuncs].file = file;
+      curFuncTable[numOfFuncs].fileIndex = i;
       numOfFuncs++;
     }
   }
@@ -128,6 +129,17 @@ namespace {
 std::string lower(std::string t) {
   for (char &c : t) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
   return t;
+}
+
+// Whether the character at i closes the string that quote opened; a
+// doubled quote stays in the string (i passes it).
+bool closesString(const std::string &s, size_t &i, char quote) {
+  if (s[i] != quote) return false;
+  if (i + 1 < s.size() && s[i + 1] == quote) {
+    i++;
+    return false;
+  }
+  return true;
 }
 
 // "!hpf$" at i, ignoring case.
@@ -263,12 +275,9 @@ std::string scannerText(const std::string &text) {
   for (size_t i = 0; i < s.size(); i++) {
     char c = s[i];
     if (quote) {
-      if (c == quote) {
-        if (i + 1 < s.size() && s[i + 1] == quote) i++;
-        else {
-          quote = 0;
-          joined += c;
-        }
+      if (closesString(s, i, quote)) {
+        quote = 0;
+        joined += c;
       } else if (c == '&') {
         size_t j = s.find_first_not_of(" \t\n", i + 1);
         if (j != std::string::npos && s[j] == '&') i = j;
@@ -351,12 +360,9 @@ std::vector<TypedStatement> typedStatements(const std::string &text) {
       continue;
     }
     if (quote) {
-      if (c == quote) {
-        if (i + 1 < text.size() && text[i + 1] == quote) i++;
-        else {
-          quote = 0;
-          cur += c;
-        }
+      if (closesString(text, i, quote)) {
+        quote = 0;
+        cur += c;
       } else if (c == '&') {
         size_t j = text.find_first_not_of(" \t", i + 1);
         if (j == std::string::npos || text[j] == '\n') continued = true;
@@ -478,10 +484,8 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
     return nullptr;
   }
   SgStatement *stopped = curFuncTable[fi].startAddr;
-  if (curFuncTable[fi].file) {
-    curSgFile = curFuncTable[fi].file;
-    curSgFile->firstStatement();
-  }
+  // The unit's file becomes the current one: the new routine is made in it.
+  if (project) project->file(curFuncTable[fi].fileIndex);
   SgProgHedrStmt *hedr = isSgProgHedrStmt(stopped);
   const char *scope = hedr && hedr->name() ? hedr->name()->identifier() : curFuncTable[fi].fname;
   char scopeName[256];

@@ -12,7 +12,7 @@
 struct Internalfunctable {
   SgStatement *startAddr;
   char *fname;
-  SgFile *file;  // the file that holds the unit
+  int fileIndex;  // the project's file that holds the unit
 };
 constexpr int FUNC_TABLE_MAX = 256;
 extern Internalfunctable curFuncTable[FUNC_TABLE_MAX];

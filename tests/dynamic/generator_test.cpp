@@ -161,6 +161,37 @@ TEST(Generator, UnknownRoutineIsRefused) {
   EXPECT_NE(r.log.find("I could not find file : nosuch\n"), std::string::npos);
 }
 
+TEST(Generator, TextThatCannotRunAsWrittenIsRefusedWithItsLine) {
+  struct {
+    const char *text;
+    const char *reason;  // null: accepted
+  } cases[] = {
+      {"x = 1\ncount = 2\n", nullptr},
+      // Outside strings and comments only.
+      {"s = 'c\xc3\xb6unt' ! \xc3\xb6\n", nullptr},
+      {"x = 1\nc\xc3\xb6unt = 1\n", "line 2: the character '\xc3\xb6' (0xc3)"},
+      {"x = 1\x01\n", "line 1: the character 0x01"},
+      // Statements that close the routine or open a unit, however spelt.
+      {"x = 1\nend subroutine\nsubroutine other()\n", "line 2: \"end subroutine\""},
+      {"x = 1; END\n", "line 1: \"end\""},
+      {"x = 1\n10 endsubroutine foo\n", "line 2:"},
+      {"x = 1\n  contains\n", "line 2: \"contains\""},
+      {"x = 1\nrecursive integer(kind=4) function f(y)\n", "line 2:"},
+      {"x = 1\n&\n& ; program p\n", "line 3:"},
+      {"x = 1\nblock data\n", "line 2:"},
+      {"x = 1\nentry e(y)\n", "line 2:"},
+      // Constructs, names and interface bodies that only look alike.
+      {"do i = 1, 2\nend do\nif (x > 0) then\nend if\nendif\nend forall\nend = 1\nfunction = 2\n", nullptr},
+      {"interface\n  subroutine ext(y)\n    real y\n  end subroutine ext\nend interface\n", nullptr},
+      {"x = 'end subroutine'\ncall subroutine_x(1) ! program p\n", nullptr},
+  };
+  for (const auto &c : cases) {
+    std::string why = typedTextProblem(c.text);
+    if (!c.reason) EXPECT_EQ(why, "") << c.text;
+    else EXPECT_NE(why.find(c.reason), std::string::npos) << c.text << " -> " << why;
+  }
+}
+
 TEST(Generator, UsedListHelpers) {
   memoryFile("h.f");
   char *list[4];

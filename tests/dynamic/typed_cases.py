@@ -9,8 +9,9 @@ routine of another file.
 The steered program typedcases stops at its first hook, line 35; each case of the table is
 sent through the front-end client; its reply is checked, then the program's
 variables as the front end reads them and as every process prints them.
-The program then stops in odd (its file has no parse tree), is
-resumed and must end normally, leaving nothing in its temporary folder.
+The program then stops in a routine contained in it, in a routine of a
+module, and in odd (its file has no parse tree), is resumed and must end
+normally, leaving nothing in its temporary folder.
 
 Usage: typed_cases.py [--chain MODE] BINDIR SRCDIR MPIRUN...
 """
@@ -180,6 +181,25 @@ def main():
             if not re.search(r"^eval -1 0$", out, re.M):
                 fail("%s: the check print did not run: %s" % (name, out))
             checks.append((name, tag, expected_line(tag, state)))
+
+        # A routine contained in the program sees its host's variables and
+        # constant; a routine of a module, the module's.
+        # (get reads the stopped routine's own variables: odd's n and the
+        # program's end tell these.)
+        out = client(port, "step", "where", "eval", "n = n + m + int(t)\ntotal = total + t\n")
+        if "stopped at line 47 of inner" not in out or not re.search(r"^eval -1 0$", out, re.M):
+            fail("typed text in a contained routine: " + out)
+        else:
+            state["n"] += 8 + 2
+            state["total"] += 2
+        out = client(port, "step", "where", "eval", "x = x + gain * mc\n", "get", "x")
+        if "stopped at line 14 of scaled" not in out or not re.search(r"^eval -1 0$", out, re.M):
+            fail("typed text in a module's routine: " + out)
+        else:
+            state["total"] += 1.5 * 3
+            if values(out, "x") != [state["total"]]:
+                fail("the module's names in its routine: " + out)
+        state["total"] *= 1.5  # the routine goes on: x = x * gain
 
         out = client(port, "step", "where", "eval", "n = 5\n", "get", "n")
         if "stopped at line 7 of odd" not in out:

@@ -17,11 +17,14 @@ def free_port():
 
 
 def translate(bin_dir, src, work):
-    """Copies the program's sources into work and translates typedcases.hpf."""
-    for f in ("typedcases.hpf", "odd.hpf"):
+    """Copies the program's sources into work, translates typedcases.hpf and
+    tcmod.hpf, and puts the module file the build made beside them, as in the
+    folder where a program is built."""
+    for f in ("typedcases.hpf", "tcmod.hpf", "odd.hpf"):
         shutil.copy(os.path.join(src, f), work)
-    subprocess.run([os.path.join(bin_dir, "glenpar"), "typedcases.hpf"], cwd=work, check=True,
-                   capture_output=True)
+    for f in ("typedcases.hpf", "tcmod.hpf"):
+        subprocess.run([os.path.join(bin_dir, "glenpar"), f], cwd=work, check=True, capture_output=True)
+    shutil.copy(os.path.join(bin_dir, "..", "tests", "dynamic", "tcmod.mod"), work)
 
 
 def start_ptserver(bin_dir, src, work, procs):

@@ -94,6 +94,18 @@ int main() {
     check(data == xdr_ints(std::vector<int>(d, d + N)), "VariableData of the serial copy");
   }
 
+  // Sending the serial copy by its own name gathers it first on every
+  // process, so it holds what d holds now.
+  for (int k = 0; k < N; k++) d[k] = 3 * k;
+  memset(local_d, 0x5A, sizeof local_d);
+  check(send_registered_data("LOCAL_d", lidx, sock) == 0, "LOCAL_d sent");
+  check(std::vector<int>(local_d, local_d + N) == std::vector<int>(d, d + N),
+        "LOCAL_d gathered on every process");
+  if (me == 0) {
+    drain(fe, 32);  // RegistrationInfo
+    check(drain(fe, 4 * N) == xdr_ints(std::vector<int>(d, d + N)), "VariableData of LOCAL_d");
+  }
+
   // Setting a plain variable: the type is announced, then the value read.
   double tol = 0;
   int it;

@@ -115,7 +115,7 @@ TEST(ModuleText, FirstModule) {
   // Free form: the registration call the unparser folded is one line again;
   // its names end in a NUL whatever the compiler makes of a backslash.
   EXPECT_EQ(t.find("\n     +"), std::string::npos);
-  EXPECT_NE(t.find("call register_var (552,ind_1,LOCAL_b,\"LOCAL_b\"//char(0),1,\"newfunction_0\"//char(0),0,0,lbound (b,1),ubound (b,1))\n"),
+  EXPECT_NE(t.find("call register_var (552,ind_1,LOCAL_b,\"LOCAL_b\"//char(0),1,\"newfunction_0\"//char(0),0,0,lbound (b),ubound (b))\n"),
             std::string::npos)
       << t;
   EXPECT_EQ(t.substr(t.size() - 10), "      END\n");

@@ -187,10 +187,22 @@ std::set<std::string> locallyDeclared(SgStatement *header) {
         v == NAMELIST_STMT || v == ENTRY_STMT)
       return;
     if (v == STMT_FUNCTION_STMT) return;
+    // Mapping directives declare nothing; an ALIGN names its dummies there.
+    if (v == HPF_ALIGN_STMT || v == HPF_REALIGN_STMT || v == HPF_REALIGN_DECL_STMT || v == HPF_DISTRIBUTE_STMT ||
+        v == HPF_REDISTRIBUTE_STMT || v == HPF_REDISTRIBUTE_DECL_STMT || v == HPF_INHERIT_STMT)
+      return;
     for (SgSymbol *s : named(c))
       if (s) names.insert(lower(s->identifier()));
   });
   return names;
+}
+
+bool implicitNone(SgStatement *header) {
+  bool none = false;
+  eachSpec(header, [&](SgStatement *c) {
+    if (c->variant() == IMPLICIT_STMT && !c->expr(0)) none = true;
+  });
+  return none;
 }
 
 void ModuleTable::addFile(SgStatement *first, CodeOf code) {

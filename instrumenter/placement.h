@@ -90,6 +90,8 @@ class ModuleTable {
 // The names a unit declares itself (type declarations, PARAMETER, dummies),
 // in lower case.
 std::set<std::string> locallyDeclared(SgStatement *header);
+// Whether the unit's specification part holds IMPLICIT NONE.
+bool implicitNone(SgStatement *header);
 
 }  // namespace place
 

@@ -213,13 +213,16 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   std::unordered_set<std::string> inScope = namesInScope(h);
   // Names the unit sees through USE or from its host are registered with the
   // type their module declares; an undeclared name is a local of implicit
-  // type only in an outside unit that uses no module unknown here.
+  // type only in an outside unit without IMPLICIT NONE that uses no module
+  // unknown here (an undeclared name under IMPLICIT NONE is no variable: an
+  // ALIGN dummy, say).
   std::vector<place::Visible> used = indentModules.visible(s);
   std::set<std::string> declared = place::locallyDeclared(s);
   std::unordered_set<std::string> usedNames;
   for (const place::Visible &v : used) usedNames.insert(v.local);
   SgStatement *host = s->controlParent();
-  bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s);
+  bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s) &&
+                        !place::implicitNone(s);
   std::set<std::string> notVariables = procedureNames(s);
   std::string key;
   for (symb *p = first; p; p = p->thread) {

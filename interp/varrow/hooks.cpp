@@ -3,6 +3,7 @@
 // END, and the line-table marks of every hooked line.
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "placement.h"
@@ -138,9 +139,16 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     E->insertStmtBefore(*call, *cpE);
     if (!firstCall) firstCall = call;
   };
+  // Arrays without storage at entry (allocatable, pointer): neither they nor
+  // their serial copies, whose allocation and bounds take the array's.
+  std::set<std::string> noStorage;
+  for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList())
+    for (SgSymbol *S : declaredSymbols(t))
+      if (S && S->variant() == VARIABLE_SYMB && !place::hasStorageAtEntry(S)) noStorage.insert(S->identifier());
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
     for (SgSymbol *S : declaredSymbols(t)) {
       if (!S || (S->variant() != VARIABLE_SYMB && S->variant() != CONSTANT_SYMB)) continue;
+      if (strncmp(S->identifier(), "LOCAL_", 6) == 0 && noStorage.count(S->identifier() + 6)) continue;
       SgType *st = S->type();
       int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
       // A derived type has no wire code.

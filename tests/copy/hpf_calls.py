@@ -14,10 +14,10 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
+found = importlib.util.spec_from_file_location(
     "gen_copy_family", os.path.join(HERE, "..", "..", "scripts", "gen_copy_family.py"))
-family = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(family)
+family = importlib.util.module_from_spec(found)
+found.loader.exec_module(family)
 
 # extents of the test arrays by rank; element count 5, 12, 12
 EXTENTS = {1: (5,), 2: (4, 3), 3: (3, 2, 2)}

@@ -40,7 +40,7 @@ MODES = ("batch", "later")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tests", "dynamic"))
-from typed_setup import free_port  # noqa: E402
+from typed_setup import free_port, ptserver_port  # noqa: E402
 
 # Lines the steering run time prints on every process: at start-up, and
 # while a client steers it.
@@ -277,15 +277,7 @@ class Program:
                               stdout=open(pt_log, "w"), stderr=subprocess.STDOUT,
                               stdin=subprocess.DEVNULL, start_new_session=True)
         try:
-            ptport = None
-            for _ in range(200):
-                m = re.search(r"^ptserver: port (\d+)", open(pt_log).read(), re.M)
-                if m:
-                    ptport = m.group(1)
-                    break
-                if pt.poll() is not None:
-                    break
-                time.sleep(0.05)
+            ptport = ptserver_port(pt_log, pt)
             if not ptport:
                 return {"alone": ("instrumenter fails", "ptserver did not start")}
             args = lambda: [str(free_port()), "127.0.0.1", ptport, "USERDIR=" + d]

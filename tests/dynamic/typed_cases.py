@@ -25,7 +25,7 @@ import sys
 import tempfile
 import time
 
-from typed_setup import free_port, start_ptserver, translate
+from typed_setup import free_port, ptserver_port, start_ptserver, translate
 
 CHAIN = None
 if sys.argv[1] == "--chain":
@@ -369,13 +369,7 @@ def chain(mode):
         pt = subprocess.Popen([os.path.join(BIN, "ptserver"), "modprog.list.prj"], cwd=work, stdout=ptlog,
                               stderr=subprocess.STDOUT)
         procs.append(pt)
-        ptport = None
-        for _ in range(100):
-            m = re.search(r"^ptserver: port (\d+)", open(os.path.join(work, "pt.log")).read(), re.M)
-            if m:
-                ptport = m.group(1)
-                break
-            time.sleep(0.1)
+        ptport = ptserver_port(os.path.join(work, "pt.log"), pt)
         if not ptport:
             fail("ptserver did not start")
             return

@@ -34,9 +34,17 @@ def start_ptserver(bin_dir, src, work, procs):
     pt = subprocess.Popen([os.path.join(bin_dir, "ptserver"), os.path.join(src, "typedcases.tables")],
                           cwd=work, stdout=open(ptlog, "w"), stderr=subprocess.STDOUT)
     procs.append(pt)
-    for _ in range(100):
-        m = re.search(r"^ptserver: port (\d+)", open(ptlog).read(), re.M)
+    return ptserver_port(ptlog, pt)
+
+
+def ptserver_port(log_path, proc=None, seconds=10.0):
+    """The port that the parse-tree server writing log_path says it listens
+    on; None when it has said none within seconds, or proc has ended."""
+    end = time.time() + seconds
+    while True:
+        m = re.search(r"^ptserver: port (\d+)", open(log_path).read(), re.M)
         if m:
             return m.group(1)
-        time.sleep(0.1)
-    return None
+        if (proc is not None and proc.poll() is not None) or time.time() > end:
+            return None
+        time.sleep(0.05)

@@ -16,10 +16,10 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "corpus"))
 from diffrun import free_port, lines, rank_output  # noqa: E402
+from typed_setup import ptserver_port  # noqa: E402
 
 # Per program: its sources in list order, the edits of the plain twin (file,
 # old text, new text), the client's commands after the first stop and the
@@ -112,13 +112,7 @@ def main():
         pt_log = open(os.path.join(work, "pt.log"), "w")
         procs.append(subprocess.Popen(["ptserver", "prog.list.prj"], cwd=work, env=env, stdout=pt_log,
                                       stderr=subprocess.STDOUT, start_new_session=True))
-        ptport = None
-        for _ in range(100):
-            m = re.search(r"^ptserver: port (\d+)", open(os.path.join(work, "pt.log")).read(), re.M)
-            if m:
-                ptport = m.group(1)
-                break
-            time.sleep(0.1)
+        ptport = ptserver_port(os.path.join(work, "pt.log"), procs[-1])
         if not ptport:
             fail("ptserver did not start", work)
         port = str(free_port())

@@ -105,8 +105,17 @@ bool beginsExecution(SgStatement *s) {
   return s && isSgExecutableStatement(s) && !neverExecution(s->variant()) && !isUnitHeader(s);
 }
 
+// A PURE procedure may call only PURE procedures: no hook or registration.
+static bool isPure(SgStatement *header) {
+  for (SgExpression *l = header->expr(1); l; l = l->rhs()) {
+    if (l->variant() != EXPR_LIST) return l->variant() == PURE_PREFIX_EXPR;
+    if (l->lhs() && l->lhs()->variant() == PURE_PREFIX_EXPR) return true;
+  }
+  return false;
+}
+
 bool unitTakesCalls(SgStatement *header) {
-  if (!isUnitHeader(header)) return false;
+  if (!isUnitHeader(header) || isPure(header)) return false;
   SgStatement *host = enclosingUnit(header);
   return !host || isUnitHeader(host) || host->variant() == MODULE_STMT;
 }

@@ -88,6 +88,8 @@ void InsertFCallNode(SgStatement *s, int wfunction, int how) {
 
 SgStatement *insert_register_and_config_params(SgStatement *s) {
   if (!isUnitHeader(s) || isHpfLocal(s)) return s;
+  // A procedure that takes no calls (PURE) gets no registrations either.
+  if (s->variant() != MODULE_STMT && !place::unitTakesCalls(s)) return s;
   SgStatement *header = s;
   SgStatement *E = find_first_exec_stmt(header);
   if (!E) return s;

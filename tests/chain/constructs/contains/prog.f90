@@ -1,7 +1,7 @@
 module shapes
   implicit none
   private
-  public :: area, nsides, tally
+  public :: area, nsides, tally, halved
   integer, parameter :: nsides = 4
   integer :: tally = 0
   real :: hidden = 1.0
@@ -11,6 +11,10 @@ contains
     tally = tally + 1
     area = w * h * hidden
   end function area
+  pure real function halved(x)
+    real, intent(in) :: x
+    halved = x / 2.0
+  end function halved
 end module shapes
 
 program contain
@@ -29,7 +33,7 @@ program contain
   end do
   call report(s)
   call show()
-  print *, 'tally', tally
+  print *, 'tally', tally, halved(s)
 contains
   real function twice(x)
     real, intent(in) :: x

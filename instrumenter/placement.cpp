@@ -81,7 +81,7 @@ void useNames(SgExpression *list, std::vector<std::pair<std::string, std::string
   }
 }
 
-// The specification part of a unit or module: its first list up to the first
+// The declaration part of a unit or module: its first list up to the first
 // action statement, CONTAINS or END.
 template <class F> void eachSpec(SgStatement *unit, F f) {
   int n = unit->numberOfChildrenList1();

@@ -15,7 +15,7 @@ namespace place {
 
 bool isUnitHeader(SgStatement *s);
 // Whether s is an action statement or construct: the kind of statement that
-// ends a specification part (not a declaration, USE, IMPLICIT, NAMELIST,
+// ends a declaration part (not a declaration, USE, IMPLICIT, NAMELIST,
 // DATA, FORMAT, ENTRY, statement function, directive, CASE, ELSE IF, END ...).
 bool beginsExecution(SgStatement *s);
 // Whether the unit of header s may hold calls at all (not a module, block
@@ -38,7 +38,7 @@ bool hasStorageAtEntry(SgSymbol *s);
 // and of a FORMAT stays.
 void moveJumpLabel(SgStatement *from, SgStatement *to);
 
-// A variable or named constant declared in a module's specification part.
+// A variable or named constant declared in a module's declaration part.
 struct ModuleEntity {
   std::string name;  // lower case
   int code = -1;     // registration type code of the call set; -1: none
@@ -90,7 +90,7 @@ class ModuleTable {
 // The names a unit declares itself (type declarations, PARAMETER, dummies),
 // in lower case.
 std::set<std::string> locallyDeclared(SgStatement *header);
-// Whether the unit's specification part holds IMPLICIT NONE.
+// Whether the unit's declaration part holds IMPLICIT NONE.
 bool implicitNone(SgStatement *header);
 
 }  // namespace place

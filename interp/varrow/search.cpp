@@ -37,7 +37,7 @@ int isInLoop(SgStatement *s) {
   return 0;
 }
 
-// A unit that takes no calls (a module) ends its specification part at END.
+// A unit that takes no calls (a module) ends its declaration part at END.
 SgStatement *find_first_exec_stmt(SgStatement *s) {
   if (SgStatement *e = place::firstExecution(s)) return e;
   if (place::unitTakesCalls(s)) return place::unitEnd(s);

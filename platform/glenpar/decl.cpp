@@ -1,4 +1,4 @@
-// Declarations: type specifiers, entity lists and the statements of a specification part.
+// Declarations: type specifiers, entity lists and the statements of a declaration part.
 #include <cstdlib>
 
 #include "builder.h"

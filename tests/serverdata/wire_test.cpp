@@ -117,6 +117,22 @@ TEST_F(WireTest, VariableDataPerTypeCode) {
 
 // Long arrays of every element kind: the same bytes as one XDR item per
 // element, and back; a GET sends RegistrationInfo and VariableData together.
+// One value as the front end expects it: one XDR item per element.
+struct ElementCase {
+  int type;
+  void *data;
+  size_t elsize;
+  XdrElementKind kind;
+};
+static bool perElementXdr(const ElementCase &c, int n, std::string &want) {
+  XDR x;
+  xdrmem_create(&x, &want[0], (unsigned)want.size(), XDR_ENCODE);
+  bool ok = true;
+  for (int k = 0; k < n && ok; k++) ok = xdr_element_kind(&x, c.kind, static_cast<char *>(c.data) + k * c.elsize);
+  xdr_destroy(&x);
+  return ok;
+}
+
 TEST_F(WireTest, ArraysCodeAsOneItemPerElement) {
   const int n = 1000;
   std::vector<int32_t> ints(n);
@@ -133,23 +149,14 @@ TEST_F(WireTest, ArraysCodeAsOneItemPerElement) {
     shorts[k] = (int16_t)(k * 977);
     bytes[k] = (int8_t)(k * 7);
   }
-  struct Case {
-    int type;
-    void *data;
-    size_t elsize;
-    XdrElementKind kind;
-  } cases[] = {{TYPE_INT, ints.data(), 4, XDR_ELEM_INT},         {TYPE_FLOAT, floats.data(), 4, XDR_ELEM_FLOAT},
+  ElementCase cases[] = {{TYPE_INT, ints.data(), 4, XDR_ELEM_INT},         {TYPE_FLOAT, floats.data(), 4, XDR_ELEM_FLOAT},
                {TYPE_DOUBLE, doubles.data(), 8, XDR_ELEM_DOUBLE}, {TYPE_LONG, longs.data(), 8, XDR_ELEM_HYPER},
                {TYPE_SHORT, shorts.data(), 2, XDR_ELEM_SHORT},   {TYPE_BYTE, bytes.data(), 1, XDR_ELEM_BYTE}};
-  for (Case &c : cases) {
+  for (ElementCase &c : cases) {
     std::string name = "big" + std::to_string(c.type);
     int i = reg(c.type, c.data, name.c_str(), "S", {1}, {n});
     std::string want(stack[i].javabuflen, '\0');
-    XDR x;
-    xdrmem_create(&x, &want[0], (unsigned)want.size(), XDR_ENCODE);
-    for (int k = 0; k < n; k++)
-      ASSERT_TRUE(xdr_element_kind(&x, c.kind, static_cast<char *>(c.data) + k * c.elsize));
-    xdr_destroy(&x);
+    ASSERT_TRUE(perElementXdr(c, n, want)) << name;
 
     ASSERT_EQ(send_registered_data(name.c_str(), i, srv), 0);
     size_t info = 24 + ((name.size() + 3) & ~size_t(3));  // RegistrationInfo of rank 1
@@ -172,27 +179,18 @@ TEST_F(WireTest, LargeValuesCrossPiecesWhileThePeerReads) {
   const int n = 150001;  // a few pieces, the last one short
   std::vector<double> doubles(n);
   std::vector<int16_t> shorts(n);
-  struct Case {
-    int type;
-    void *data;
-    size_t elsize;
-    XdrElementKind kind;
-  } cases[] = {{TYPE_DOUBLE, doubles.data(), 8, XDR_ELEM_DOUBLE},
+  ElementCase cases[] = {{TYPE_DOUBLE, doubles.data(), 8, XDR_ELEM_DOUBLE},
                {TYPE_SHORT, shorts.data(), 2, XDR_ELEM_SHORT}};
   for (int round = 0; round < 2; round++) {
     for (int k = 0; k < n; k++) {
       doubles[k] = k * 0.25 - round;
       shorts[k] = (int16_t)(k * 31 - round);
     }
-    for (Case &c : cases) {
+    for (ElementCase &c : cases) {
       std::string name = "v" + std::to_string(c.type);
       int i = reg(c.type, c.data, name.c_str(), "S", {1}, {n});
       std::string want(stack[i].javabuflen, '\0');
-      XDR x;
-      xdrmem_create(&x, &want[0], (unsigned)want.size(), XDR_ENCODE);
-      for (int k = 0; k < n; k++)
-        ASSERT_TRUE(xdr_element_kind(&x, c.kind, static_cast<char *>(c.data) + k * c.elsize));
-      xdr_destroy(&x);
+      ASSERT_TRUE(perElementXdr(c, n, want)) << name;
       size_t info = 24 + ((name.size() + 3) & ~size_t(3));
       std::string got;
       std::thread reader([&] {

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A stopped steered program on 3 processes: the CPU each process uses while
-# it waits for the front end, paired in the same windows with a sleeping
-# process (the baseline) and with a process that only wakes every 40 ms, as
-# the waiting processes do (what a wake-up costs on this machine); how fast it answers a request after a long wait
-# and the next stop after a resume (goal: 50 ms), alternated with the same
-# request made at once; and the round trips of small requests and a GET of
-# a 300,000-element distributed array.
+# it waits for the front end and how often it wakes, paired in the same
+# windows with a sleeping process (the baseline); how fast it answers a
+# request after a long wait and the next stop after a resume (goal: 50 ms),
+# alternated with the same request made at once; and the round trips of
+# small requests and a GET of a 300,000-element distributed array. The
+# machine's load is printed before and after.
 # Usage: bench/stopped_idle.sh [BINDIR] (default build/bin).
 set -euo pipefail
 bin=$(cd "${1:-build/bin}" && pwd)
@@ -21,16 +21,13 @@ sleep 2  # stopped at its first hook by now
 sleep 600 &
 sleeper=$!
 pids+=($sleeper)
-python3 -c 'import time
-while True: time.sleep(0.04)' &
-waker=$!
-pids+=($waker)
 ranks=$(sed -n 's/^processor \([0-9]\) pid \([0-9]*\)/\1:\2/p' prog.log | sort | tr '\n' ' ')
-python3 - "$port" "$sleeper" "$waker" $ranks <<'PY'
+echo "load: $(uptime)"
+python3 - "$port" "$sleeper" $ranks <<'PY'
 import glob, socket, statistics, struct, sys, time
 
-port, sleeper, waker = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
-ranks = [tuple(int(x) for x in r.split(":")) for r in sys.argv[4:]]
+port, sleeper = int(sys.argv[1]), int(sys.argv[2])
+ranks = [tuple(int(x) for x in r.split(":")) for r in sys.argv[3:]]
 
 def cpu_ns(pid):
     """CPU time of every thread of pid, in ns."""
@@ -42,19 +39,32 @@ def cpu_ns(pid):
             pass
     return total
 
+def switches(pid):
+    """Voluntary context switches of the main thread of pid: its wake-ups."""
+    try:
+        for line in open("/proc/%d/task/%d/status" % (pid, pid)):
+            if line.startswith("voluntary_ctxt_switches:"):
+                return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
 # CPU while stopped, every process and the sleeping process in the same window.
 WINDOW, ROUNDS = 5.0, 3
-print("stopped, 3 processes: CPU over %g s windows (share of one core)" % WINDOW)
+print("stopped, 3 processes: CPU over %g s windows (share of one core), wake-ups of the main thread a second" % WINDOW)
 for r in range(ROUNDS):
-    pids = [p for _, p in ranks] + [sleeper, waker]
+    pids = [p for _, p in ranks] + [sleeper]
     t0 = time.monotonic()
     c0 = [cpu_ns(p) for p in pids]
+    w0 = [switches(p) for p in pids]
     time.sleep(WINDOW)
     c1 = [cpu_ns(p) for p in pids]
-    dt = (time.monotonic() - t0) * 1e9
-    share = ["%.3f%%" % (100 * (b - a) / dt) for a, b in zip(c0, c1)]
-    print("  round %d: %s; sleeping process %s; process waking every 40 ms %s" % (
-        r + 1, ", ".join("processor %d %s" % (n, s) for (n, _), s in zip(ranks, share)), share[-2], share[-1]))
+    w1 = [switches(p) for p in pids]
+    dt = time.monotonic() - t0
+    share = ["%.3f%% (%.1f/s)" % (100 * (b - a) / (dt * 1e9), (y - x) / dt)
+             for a, b, x, y in zip(c0, c1, w0, w1)]
+    print("  round %d: %s; sleeping process %s" % (
+        r + 1, ", ".join("processor %d %s" % (n, s) for (n, _), s in zip(ranks, share)), share[-1]))
 
 s = socket.create_connection(("127.0.0.1", port))
 s.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
@@ -128,3 +138,4 @@ for _ in range(10):
 print("GET big (300,000 doubles, distributed): median %.1f ms" % statistics.median(big))
 PY
 "$bin/steerclient" -p "$port" resume set go 0 resume >/dev/null
+echo "load: $(uptime)"

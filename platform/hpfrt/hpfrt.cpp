@@ -1,9 +1,8 @@
 // HPF run-time layer over MPI.
 #include "hpfrt.h"
+#include "wake.h"
 
 #include <mpi.h>
-
-#include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -54,32 +53,6 @@ void end_at_exit(int status, void *) {
     if (g_we_initialised) MPI_Finalize();
 }
 
-long long now_ns() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
-
-// Waits for a posted receive: a short spin keeps the latency of messages
-// that are on their way low; a long wait (a stopped program waiting for the
-// front end) sleeps in growing steps instead of holding a processor. The
-// longest step bounds how late a long-awaited message is seen: 40 ms, about
-// 25 tests a second (each costs a pass of MPI's progress engine).
-int wait_quietly(MPI_Request *req, MPI_Status *st) {
-    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000, kMaxSleepNs = 40000000;
-    long long start = now_ns(), nap = kMinSleepNs;
-    for (;;) {
-        int done = 0;
-        int rc = MPI_Test(req, &done, st);
-        if (rc != MPI_SUCCESS) return rc;
-        if (done) return MPI_SUCCESS;
-        if (now_ns() - start < kSpinNs) continue;
-        timespec ts = {0, static_cast<long>(nap)};
-        nanosleep(&ts, nullptr);
-        nap = nap * 2 > kMaxSleepNs ? kMaxSleepNs : nap * 2;
-    }
-}
-
 void start() {
     int initialised = 0;
     MPI_Initialized(&initialised);
@@ -95,6 +68,7 @@ void start() {
     MPI_Comm_set_errhandler(g_comm, MPI_ERRORS_RETURN);
     MPI_Comm_rank(g_comm, &g_rank);
     MPI_Comm_size(g_comm, &g_size);
+    hpfrt::wake_setup(g_comm, g_rank, g_size);
     on_exit(end_at_exit, nullptr);
 }
 
@@ -178,7 +152,9 @@ void __hpf_csend(int partner, const void *buf, int count, int stride, int kind) 
             std::memcpy(&packed[i * es], src + static_cast<size_t>(i) * stride * es, es);
         data = packed.data();
     }
-    if (MPI_Send(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm) != MPI_SUCCESS)
+    MPI_Request req;
+    if (MPI_Isend(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm, &req) != MPI_SUCCESS ||
+        hpfrt::wake_send(&req, partner) != MPI_SUCCESS)
         fatal("csend failed", partner);
 }
 
@@ -194,7 +170,7 @@ void __hpf_crecv(int partner, void *buf, int count, int stride, int kind) {
     MPI_Status st;
     MPI_Request req;
     if (MPI_Irecv(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm, &req) != MPI_SUCCESS ||
-        wait_quietly(&req, &st) != MPI_SUCCESS)
+        hpfrt::wake_wait(&req, &st, partner) != MPI_SUCCESS)
         fatal("crecv failed: message longer than expected", partner);
     int got = 0;
     MPI_Get_count(&st, MPI_BYTE, &got);

@@ -46,7 +46,9 @@ int hpfrt_number_of_processors(void);
 
 /* Messages: count elements of one kind, stride in elements. Between one
  * pair of processes messages arrive in the order sent, whatever their kind.
- * A receive that waits long sleeps between tests of its message. Errors (own number as partner, unknown kind, a message of another length)
+ * A receive that waits long blocks until told of its message (between
+ * processor 0 and a process on its host) or sleeps between tests of it.
+ * Errors (own number as partner, unknown kind, a message of another length)
  * stop the program with a message. */
 void pghpf_csend_(const int *partner, const void *buf, const int *count,
                   const int *stride, const int *kind);

@@ -1,0 +1,25 @@
+// Waiting for a message without holding a processor: wake-up channels
+// between processor 0 and every other process of the job on this host.
+#ifndef HPFRT_WAKE_H
+#define HPFRT_WAKE_H
+
+#include <mpi.h>
+
+namespace hpfrt {
+
+// Sets the channels up; collective over comm, called once at MPI start.
+// Without channels (one process, a process on another host, no private
+// folder) every wait sleeps in growing steps.
+void wake_setup(MPI_Comm comm, int rank, int size);
+
+// Waits for the posted send req to partner to complete; tells the partner
+// that the message is there, so that it stops waiting.
+int wake_send(MPI_Request *req, int partner);
+
+// Waits for the posted receive req from partner: blocked on the channel
+// until the partner tells of the message, else sleeping between tests.
+int wake_wait(MPI_Request *req, MPI_Status *st, int partner);
+
+}  // namespace hpfrt
+
+#endif

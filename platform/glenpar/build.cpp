@@ -194,7 +194,12 @@ void Builder::body() {
         prefix.push_back(new SgExpression(PURE_PREFIX_EXPR));
         continue;
       }
-      if (isName("elemental")) fail("ELEMENTAL has no node code");
+      if (acceptName("elemental")) {
+        // An elemental procedure is pure: the pure prefix, printed
+        // "elemental" by the keyword it holds.
+        prefix.push_back(new SgExpression(PURE_PREFIX_EXPR, new SgKeywordValExp(keep("elemental")), nullptr, nullptr));
+        continue;
+      }
       if (isName("extrinsic") && isOp("(", 1)) {
         pos += 2;
         std::string k = expectName();
@@ -210,11 +215,11 @@ void Builder::body() {
       if (!rtype && (isName("integer") || isName("real") || isName("logical") || isName("double") ||
                      isName("character") || isName("complex") || isName("doubleprecision") ||
                      (isName("type") && isOp("(", 1))) &&
-          !isOp("::", 1) && !isOp(",", 1)) {
+          !isOp("::", 1) && !isOp(",", 1) && functionAhead()) {
         size_t before = pos;
         TypeSpec ts;
         typeSpec(ts);
-        if (isName("function")) {
+        if (isName("function") || isName("pure") || isName("elemental") || isName("recursive")) {
           rtype = ts.type;
           SgExpression *te = new SgExpression(TYPE_EXPR, ts.selector, nullptr, nullptr, ts.type);
           prefix.insert(prefix.begin(), te);
@@ -360,6 +365,18 @@ void Builder::body() {
   }
   if (!scope()) implicitMain();
   executable(false);
+}
+
+// The word FUNCTION further on in the statement, outside parentheses.
+bool Builder::functionAhead() const {
+  int depth = 0;
+  for (size_t k = 0; peek(k).kind != T_END; k++) {
+    const Token &t = peek(k);
+    if (t.kind == T_OP && (t.text == "(" || t.text == "(/")) depth++;
+    if (t.kind == T_OP && (t.text == ")" || t.text == "/)")) depth--;
+    if (depth == 0 && t.kind == T_NAME && t.text == "function") return true;
+  }
+  return false;
 }
 
 // A main program without PROGRAM statement: opened by its first statement,

@@ -249,7 +249,9 @@ class Builder {
   SgExpression *real(const Token &t);
   SgExpression *literal(const Token &t);
   SgExpression *str(const std::string &text);
+  SgExpression *kindString(const std::string &prefix);
   SgExpression *primary();
+  bool sectionAhead() const;
   // "(items, v = lo, hi [, step])" after its first item.
   SgExpression *impliedDo(SgExpression *first);
   std::vector<SgExpression *> exprItems();
@@ -279,6 +281,8 @@ class Builder {
     SgExpression *selector = nullptr;
   };
   bool typeSpec(TypeSpec &ts);
+  bool implicitLetters = false;  // typeSpec reads the type of an IMPLICIT
+  size_t closing(size_t k) const;
   void setKind(TypeSpec &ts, SgExpression *n);
   SgType *derivedType(const std::string &name);
   void declaration(const TypeSpec &ts);
@@ -304,6 +308,7 @@ class Builder {
   void endStatement();
   void closeUnit();
   void implicitMain();
+  bool functionAhead() const;
   const std::vector<SourceStmt> *source = nullptr;
 };
 

@@ -64,28 +64,55 @@ bool Builder::typeSpec(TypeSpec &ts) {
     }
     return true;
   }
-  // "(8)", "(kind=8)", "(len=10)", "(10)", "(len=*)"
-  if (isOp("(") && !(peek(1).kind == T_NAME && isOp("(", 2) && !isName("kind", 1) && !isName("len", 1))) {
-    pos++;
-    bool isLen = chr;
+  // "(8)", "(kind=8)", "(len=10)", "(10)", "(len=*)", "(len=n, kind=4)",
+  // "(n, 4)". In IMPLICIT a selector is followed by the letters' list.
+  if (!isOp("(") || (implicitLetters && !isOp("(", closing(0)))) return true;
+  pos++;
+  SgExpression *len = nullptr, *kind = nullptr;
+  for (int k = 0;; k++) {
+    bool isLen = chr && k == 0;
     if (peek().kind == T_NAME && isOp("=", 1)) {
-      std::string k = expectName();
+      std::string p = expectName();
       pos++;
-      if (k == "len") isLen = true;
-      else if (k == "kind") isLen = false;
-      else fail("unknown type parameter " + k);
+      if (p == "len") isLen = true;
+      else if (p == "kind") isLen = false;
+      else fail("unknown type parameter " + p);
     }
-    SgExpression *n = acceptOp("*") ? new SgExpression(STAR_EXPR) : expr();
-    if (acceptOp(",")) fail("a character kind is not supported");
-    expectOp(")");
+    SgExpression *n = isLen && acceptOp("*") ? new SgExpression(STAR_EXPR) : isLen && acceptOp(":") ? nullptr : expr();
+    if (!n) fail("a deferred length is not Fortran 95");
     if (isLen) {
       if (!chr) fail("LEN is a character parameter");
-      ts.selector = new SgExpression(STRING_LENGTH_EXPR, n, nullptr, nullptr);
+      if (len) fail("LEN given twice");
+      len = n;
     } else {
-      setKind(ts, n);
+      if (kind) fail("KIND given twice");
+      kind = n;
     }
+    if (!acceptOp(",")) break;
+    if (k == 1) fail("expected ')'");
+  }
+  expectOp(")");
+  if (len) ts.selector = new SgExpression(STRING_LENGTH_EXPR, len, nullptr, nullptr);
+  if (kind) setKind(ts, kind);
+  if (chr && kind) {
+    // A character kind: printed "(len=n, kind=k)" wherever the type stands.
+    std::vector<SgExpression *> sel;
+    if (len) sel.push_back(new SgExpression(KEYWORD_ARG_EXPR, len, new SgKeywordValExp(keep("len")), nullptr));
+    sel.push_back(new SgExpression(KEYWORD_ARG_EXPR, kind, new SgKeywordValExp(keep("kind")), nullptr));
+    ts.selector = list(sel);
   }
   return true;
+}
+
+// Index (from pos) just past the parenthesis that closes the one at pos + k.
+size_t Builder::closing(size_t k) const {
+  int depth = 0;
+  for (;; k++) {
+    const Token &t = peek(k);
+    if (t.kind == T_END) return k;
+    if (t.kind == T_OP && (t.text == "(" || t.text == "(/")) depth++;
+    if (t.kind == T_OP && (t.text == ")" || t.text == "/)") && --depth == 0) return k + 1;
+  }
 }
 
 // A kind: a type of kind code with the kind expression whose first operand's
@@ -113,9 +140,10 @@ SgType *Builder::derivedType(const std::string &name) {
     if (f != (*it)->types.end()) s = f->second;
   }
   if (!s) {
-    // A type of a module used here: named, not defined in this file.
-    s = new SgSymbol(STRUCT_SYMB, keep(name), needScope()->header);
-    scope()->types[name] = s;
+    // A type of a module used here: named, not defined in this file (or
+    // the type of a function, named before its unit opens).
+    s = new SgSymbol(STRUCT_SYMB, keep(name), scope() ? scope()->header : global);
+    if (scope()) scope()->types[name] = s;
   }
   SgType *t = new SgType(TYPE_DERIVED);
   t->thetype->name = s->thesymb;
@@ -505,8 +533,10 @@ bool Builder::specStatement(const std::string &w) {
     std::vector<SgExpression *> specs;
     do {
       TypeSpec ts;
-      if (!typeSpec(ts)) fail("expected a type in IMPLICIT");
-      if (ts.selector && ts.selector->variant() == STRING_LENGTH_EXPR) fail("IMPLICIT CHARACTER with a length");
+      implicitLetters = true;
+      bool typed = typeSpec(ts);
+      implicitLetters = false;
+      if (!typed) fail("expected a type in IMPLICIT");
       expectOp("(");
       std::vector<SgExpression *> ranges;
       do {
@@ -569,8 +599,24 @@ bool Builder::specStatement(const std::string &w) {
   if (w == "entry") {
     pos++;
     std::string n = expectName();
-    if (acceptOp("(")) {
-      if (!acceptOp(")")) fail("ENTRY with arguments has no printed form");
+    SgSymbol *e = new SgSymbol(FUNCTION_SYMB, keep(n), needScope()->header);
+    // Dummy arguments: the unit's names, marked as dummies, listed in the
+    // statement (not chained on the entry: a dummy of the unit's header is
+    // already in its chain).
+    std::vector<SgExpression *> dummies;
+    if (acceptOp("(") && !acceptOp(")")) {
+      do {
+        SgExpression *d;
+        if (acceptOp("*")) {
+          d = new SgExpression(STAR_EXPR);  // an alternate return
+        } else {
+          SgSymbol *v = declare(expectName());
+          mark(v, 0x100);
+          d = new SgVarRefExp(v);
+        }
+        dummies.push_back(d);
+      } while (acceptOp(","));
+      expectOp(")");
     }
     SgExpression *r = nullptr;
     if (acceptName("result")) {
@@ -579,7 +625,7 @@ bool Builder::specStatement(const std::string &w) {
       expectOp(")");
     }
     expectEnd();
-    add(make(ENTRY_STMT, new SgSymbol(FUNCTION_SYMB, keep(n), needScope()->header), r));
+    add(make(ENTRY_STMT, e, r, dummies.empty() ? nullptr : list(dummies)));
     return true;
   }
   if (w == "include") {

@@ -428,11 +428,13 @@ void Builder::ioStatement(const std::string &w) {
              : w == "rewind" ? REWIND_STMT : w == "backspace" ? BACKSPACE_STMT : END_FILE_STMT;
   if (code == OPEN_STMT || code == CLOSE_STMT || code == INQUIRE_STMT) {
     expectOp("(");
-    if (code == INQUIRE_STMT && isName("iolength")) fail("INQUIRE (IOLENGTH=...) has no printed form");
     SgExpression *ctl = ioControl(true);
     expectOp(")");
+    // INQUIRE (IOLENGTH=n) takes an output list.
+    std::vector<SgExpression *> items;
+    if (code == INQUIRE_STMT && !atEnd()) items = exprItems();
     expectEnd();
-    add(make(code, nullptr, ctl));
+    add(make(code, nullptr, ctl, items.empty() ? nullptr : list(items)));
     return;
   }
   if (acceptOp("(")) {

@@ -182,6 +182,23 @@ SgExpression *Builder::literal(const Token &t) {
   return kv;
 }
 
+// A character constant with its kind before it ("4_'abc'", "ucs4_'abc'"),
+// at the string: the kind and the string under a kind value node, printed
+// "kind_string".
+SgExpression *Builder::kindString(const std::string &prefix) {
+  std::string k = prefix.substr(0, prefix.size() - 1);
+  SgExpression *s = str(tk[pos++].text);
+  if (k.empty()) fail("expected a kind before '_'");
+  SgExpression *kv;
+  if (std::isdigit(static_cast<unsigned char>(k[0])))
+    kv = new SgExpression(KIND_VAL_EXPR, new SgValueExp(static_cast<int>(std::strtol(k.c_str(), nullptr, 10))), s,
+                          nullptr);
+  else
+    kv = new SgExpression(KIND_VAL_EXPR, nullptr, s, use(k));
+  kv->setType(SgTypeChar());
+  return kv;
+}
+
 SgExpression *Builder::str(const std::string &text) {
   std::string q = "'";
   for (char c : text) q += c == '\'' ? std::string("''") : std::string(1, c);
@@ -195,10 +212,18 @@ SgExpression *Builder::primary() {
     case T_INT:
     case T_REAL:
       pos++;
+      if (t.kind == T_INT && t.text.back() == '_' && peek().kind == T_STRING) return kindString(t.text);
       return literal(t);
-    case T_STRING:
+    case T_STRING: {
       pos++;
-      return str(t.text);
+      SgExpression *e = str(t.text);
+      if (!isOp("(") || !sectionAhead()) return e;
+      // A substring of a constant: 'abc'(i:i)
+      pos++;
+      std::vector<SgExpression *> r = sectionItems();
+      expectOp(")");
+      return new SgExpression(APPLY_381_EXPR, e, list(r), nullptr);
+    }
     case T_DOTOP:
       if (t.text.compare(0, 6, ".true.") == 0 || t.text.compare(0, 7, ".false.") == 0) {
         pos++;
@@ -232,9 +257,29 @@ SgExpression *Builder::primary() {
       }
       fail("unexpected '" + t.text + "'");
     case T_NAME:
+      if (t.text.back() == '_' && peek(1).kind == T_STRING) {
+        pos++;
+        return kindString(t.text);
+      }
       return reference(false);
     default:
       fail("unexpected end of statement");
+  }
+}
+
+// At "(": the parenthesised list holds a colon of its own, so it is a
+// section or substring range.
+bool Builder::sectionAhead() const {
+  int depth = 0;
+  for (size_t k = 0;; k++) {
+    const Token &t = peek(k);
+    if (t.kind == T_END) return false;
+    if (t.kind != T_OP) continue;
+    if (t.text == "(" || t.text == "(/") depth++;
+    if (t.text == ")" || t.text == "/)") {
+      if (--depth == 0) return false;
+    }
+    if (depth == 1 && (t.text == ":" || t.text == "::")) return true;
   }
 }
 

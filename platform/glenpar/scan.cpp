@@ -1,5 +1,6 @@
 #include "scan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -240,19 +241,26 @@ bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why
         i++;
         while (std::isdigit(static_cast<unsigned char>(at(i)))) i++;
       }
-      char e = static_cast<char>(std::tolower(static_cast<unsigned char>(at(i))));
+      // Blanks before the exponent of a real with a point, as fixed form
+      // allows ("-1. D0"); nothing else reads "1. d0".
+      size_t x = i;
+      if (real)
+        while (at(x) == ' ' || at(x) == '\t') x++;
+      char e = static_cast<char>(std::tolower(static_cast<unsigned char>(at(x))));
       if ((e == 'e' || e == 'd') &&
-          (std::isdigit(static_cast<unsigned char>(at(i + 1))) ||
-           ((at(i + 1) == '+' || at(i + 1) == '-') && std::isdigit(static_cast<unsigned char>(at(i + 2)))))) {
+          (std::isdigit(static_cast<unsigned char>(at(x + 1))) ||
+           ((at(x + 1) == '+' || at(x + 1) == '-') && std::isdigit(static_cast<unsigned char>(at(x + 2)))))) {
         real = true;
-        i += 2;
+        i = x + 2;
         while (std::isdigit(static_cast<unsigned char>(at(i)))) i++;
       }
       if (at(i) == '_') {  // kind suffix
         i++;
         while (std::isalnum(static_cast<unsigned char>(at(i))) || at(i) == '_') i++;
       }
-      out.push_back({real ? T_REAL : T_INT, text.substr(b, i - b)});
+      std::string num = text.substr(b, i - b);
+      num.erase(std::remove_if(num.begin(), num.end(), [](char ch) { return ch == ' ' || ch == '\t'; }), num.end());
+      out.push_back({real ? T_REAL : T_INT, num});
       continue;
     }
     if (c == '\'' || c == '"') {

@@ -40,7 +40,7 @@ if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translat
 # compiled by pghpf, and the printed text translates to the same tree (codes,
 # symbols, attribute bits).
 for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90" "$SRC/kinds.f90" \
-         "$SRC/printing.f" "$SRC/logif.f90"; do
+         "$SRC/printing.f" "$SRC/logif.f90" "$SRC/units95.f90"; do
   b=$(basename "$f")
   s=${b%%.*}
   # The generated module names its entry with BIND(C), which the node
@@ -93,8 +93,25 @@ done <<'LINES'
       if (n-1) 10,20,10
          goto 30
 LINES
+while IFS= read -r w; do
+  if grep -qF -- "$w" p_units95.f; then ok; else bad "printed units95.f90 lacks '$w'"; fi
+done <<'LINES'
+         elemental function twice (x)
+         pure elemental subroutine square(x, y)
+         integer  pure function half (n)
+      entry side (s)
+      entry more (m,n) result(t)
+      entry hello (who)
+      implicit character (len=3) (x)
+      character (len=5,kind=1):: c1
+      character (len=3,kind=4):: w4
+      character (len=max (3,2)):: w
+            grid(i1,i2) = 'ab' (i1:i1)//'cde' (i2:i2)
+      w4 = 4_'xyz'
+      inquire (iolength=rl) r,n
+LINES
 # The printed programs compute what the sources compute.
-for s in printing logif; do
+for s in printing logif units95; do
   src=$(ls "$SRC/$s".f*)
   form=-ffixed-form; [ "${src##*.}" = f90 ] && form=-ffree-form
   gfortran $form -O0 "$src" -o "$s.orig" 2> gf.err && gfortran -ffixed-form -ffixed-line-length-none -O0 "p_$s.f" -o "$s.printed" 2>> gf.err
@@ -135,6 +152,20 @@ done
 if grep -q "register_var ([0-9]*,ind_[0-9]*,l1," kinds_later.f; then bad "logical(1) registered by steerpass"; else ok; fi
 if grep -q "register_var ([0-9]*,ind_[0-9]*,\(LOCAL_\)\?a2," kinds_later.f; then bad "unallocated a2 or its copy registered by steerpass"; else ok; fi
 if "$BIN/pghpf" -c instrumented_kinds.hpf -o kl.o > pg.err 2>&1; then ok; else bad "steerpass kinds compiles"; head -5 pg.err; fi
+
+# Elemental procedures take no calls from either call set: the instrumented
+# text compiles (a call in an elemental procedure would not).
+printf 'module el\ncontains\n  elemental function tw(x)\n    real, intent(in) :: x\n    real :: tw\n    tw = 2*x\n  end function\n  pure elemental subroutine sq(x, y)\n    real, intent(in) :: x\n    real, intent(out) :: y\n    y = x*x\n  end subroutine\nend module\nprogram p\n  use el\n  real :: a(2) = 1.0, b(2)\n  b = tw(a)\n  call sq(a, b)\n  print *, b\nend program\n' > elem.f90
+"$BIN/glenpar" elem.f90 > /dev/null && "$BIN/indent" elem.dep > indent.log 2>&1 && "$BIN/unparse" debug.dep > elem_batch.f
+if "$BIN/pghpf" -c elem_batch.f -o eb.o > pg.err 2>&1; then ok; else bad "batch-instrumented elemental compiles"; head -5 pg.err; fi
+echo elem.dep > elem.prj
+if PATH="$BIN:$PATH" "$BIN/steerpass" elem.prj > steerpass.log 2>&1 && "$BIN/pghpf" -c instrumented_elem.hpf -o el.o > pg.err 2>&1; then ok; else
+  bad "steerpass elemental compiles"; head -5 pg.err
+fi
+# Fixed form: blanks before the exponent of a real.
+printf '      program p\n      double precision d(2)\n      data d / -1. D0, 2.5 D-1 /\n      print *, d\n      end\n' > expo.f
+"$BIN/glenpar" expo.f > /dev/null && "$BIN/unparse" expo.dep > expo.out
+if grep -qF "data d/-1.d0,2.5d-1/" expo.out; then ok; else bad "blanks before an exponent: $(grep data expo.out)"; fi
 
 # Attribute bits: distributed array, named constant, aligned dummy array.
 "$BIN/treeshape" relax.dep > shape
@@ -178,8 +209,8 @@ mismatched end|4|program p\n  do i = 1, 2\n    x = i\n  end if\nend program\n
 else outside if|2|program p\n  else\nend program\n
 statement outside unit|1|x = 1\n
 unterminated string|2|program p\n  x = 'abc\nend program\n
-elemental|1|elemental function f(x)\n  f = x\nend function\n
-entry with arguments|3|subroutine s(a)\n  a = 1\n  entry t(b)\nend subroutine\n
+derived-type I/O|2|program p\n  interface write(formatted)\n  end interface\nend program\n
+deferred length|2|program p\n  character(len=:), allocatable :: s\nend program\n
 unknown directive|2|program p\n!HPF$ SHUFFLE a\nend program\n
 case outside select|2|program p\n  case (1)\nend program\n
 bad format|2|program p\n10 format i4\nend program\n

@@ -41,6 +41,13 @@ const unp_mend unp_fortran_mends[] = {
      "%ELSE%IF (%LL2 != %NULL)%IF(%CHECKFLAG(IMPDO)!=%NULL),%ELSE:%ENDIF"
      "%ELSE%IF (%LL1 != %NULL)%IF (%L1CODE != %VALINT324 )%IF (%L1CODE != %VALINT325 ):%ENDIF%ENDIF%ENDIF%ENDIF"},
     {RANGE_EXPR, "%IF(%LL1==%NULL)%IF(%LL2==%NULL):%ENDIF%ENDIF", "%IF(%LL1==%NULL):%ENDIF"},
+    // ELEMENTAL is a pure prefix holding its keyword.
+    {PURE_PREFIX_EXPR, "pure", "%IF (%LL1 != %NULL)%LL1%ELSEpure%ENDIF"},
+    // ENTRY with its dummy arguments; RESULT needs the parentheses.
+    {ENTRY_STMT, "entry %SYMBID%IF(%LL1 != %NULL) result(%LL1)%ENDIF",
+     "entry %SYMBID%IF(%LL2 != %NULL) (%LL2)%ELSE%IF(%LL1 != %NULL) ()%ENDIF%ENDIF%IF(%LL1 != %NULL) result(%LL1)%ENDIF"},
+    // INQUIRE (IOLENGTH=n) with its output list.
+    {INQUIRE_STMT, "inquire (%LL1)", "inquire (%LL1)%IF (%LL2 != %NULL) %LL2%ENDIF"},
     // A main program without a name has no PROGRAM statement.
     {PROG_HEDR_STMT, "%PUTTABprogram%IF(%SYMBID != %STRCST'_MAIN') %SYMBID%ENDIF%NL",
      "%IF(%SYMBID != %STRCST'_MAIN')%PUTTABprogram %SYMBID%NL%ENDIF"},

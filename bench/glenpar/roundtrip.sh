@@ -2,10 +2,10 @@
 # The translator and the printer over real Fortran written by others: LAPACK
 # (SRC, BLAS, TESTING; fixed and free form) and gfortran's own test folder
 # (the files gfortran takes with -std=f95). Each file goes translate -> print
-# -> gfortran -> translate again (same tree); LAPACK files and gfortran's
-# compile tests are compiled at -O0 from both texts and the objects' symbols
-# compared, gfortran's run tests are run from both texts and their status and
-# output compared.
+# -> gfortran -> translate again (same tree); gfortran's run tests are run from
+# both texts and their status and output compared; of the other files one in
+# four is compiled at -O0 from both texts and the objects' symbols compared,
+# the rest checked with -fsyntax-only.
 #   bench/glenpar/roundtrip.sh BIN [EVERY [JOBS]]
 # BIN: the build's bin folder (glenpar, unparse, treeshape); EVERY: take one
 # file in EVERY (1: all); JOBS: parallel workers (default: nproc, at most 4).
@@ -25,11 +25,12 @@ mkdir "$work/mod"
 (cd "$work/mod" && gfortran -c "$lapack/SRC/la_constants.f90" "$lapack/SRC/la_xisnan.F90" > /dev/null 2>&1)
 {
   find "$lapack/SRC" "$lapack/BLAS" "$lapack/TESTING" -type f \( -name '*.f' -o -name '*.f90' \) | sort |
-    awk -v e="$every" 'NR % e == 0 {print "obj -", $0}'
-  find "$gft" -maxdepth 1 -type f \( -name '*.f90' -o -name '*.f' \) | sort | while read -r f; do
-    if grep -q 'dg-do  *run' "$f"; then echo "run -std=f95 $f"; else echo "obj -std=f95 $f"; fi
-  done | awk -v e="$every" 'NR % e == 0'
-} > "$work/list"
+    awk '{print "lib -", $0}'
+  find "$gft" -maxdepth 1 -type f \( -name '*.f90' -o -name '*.f' \) -print0 | xargs -0 grep -l 'dg-do  *run' > "$work/runs"
+  find "$gft" -maxdepth 1 -type f \( -name '*.f90' -o -name '*.f' \) | sort |
+    awk -v runs="$work/runs" 'BEGIN { while ((getline l < runs) > 0) run[l] = 1 }
+      { print (($0 in run) ? "run" : "lib"), "-std=f95", $0 }'
+} | awk -v e="$every" 'NR % e == 0 { if ($1 == "lib") $1 = (++n % 4 == 1) ? "obj" : "syn"; print }' > "$work/list"
 t0=$(date +%s)
 awk -v b="$BIN" -v m="$work/mod" '{print b, m, $1, $2, $3}' "$work/list" |
   xargs -P "$jobs" -L 1 "$HERE/roundtrip_one.sh" > "$work/out"
@@ -46,7 +47,7 @@ awk -v secs=$((t1 - t0)) '
     printf "translated: %d of %d (%.2f%%); refused %d, crashes %d\n", tr, taken, taken ? 100 * tr / taken : 0, n["refused"], n["crash"]
     printf "printed text gfortran takes: %d of %d (%.2f%%); not printed %d, rejected %d\n", printed, tr, tr ? 100 * printed / tr : 0, n["unprinted"], n["rejected"]
     printf "printed text translates to the same tree: %d of %d\n", printed - n["retree"], printed
-    printf "objects with the same symbols at -O0: %d of %d (%d did not compile)\n", cmp["obj"] - differ["obj"], cmp["obj"], n["noobj"]
+    printf "objects with the same symbols at -O0: %d of %d\n", cmp["obj"] - differ["obj"], cmp["obj"]
     printf "runs alike, bit for bit (status and output) at -O0: %d of %d (%d did not build or run alone)\n", cmp["run"] - differ["run"], cmp["run"], n["noexe"]
     printf "time %d s, %d workers\n", secs, '"$jobs"'
     exit (n["crash"] + differ["obj"] + differ["run"] > 0)

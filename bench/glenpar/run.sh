@@ -9,8 +9,9 @@
 # Counts the files that gfortran -std=f95 -fsyntax-only accepts, the share
 # glenpar translates, the share whose printed text gfortran accepts again,
 # crashes and hangs (10 s limit), and the translation speed; then feeds
-# glenpar damaged copies (lines cut, swapped, bytes changed) and counts crashes
-# and hangs (any status but 0 and 1).
+# glenpar damaged copies of them and of the test programs in tests/glenpar
+# (lines cut, swapped, bytes changed) and counts crashes and hangs (any status
+# but 0 and 1).
 set -u
 BIN=$(cd "$1" && pwd); shift
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -51,11 +52,14 @@ for i in $(seq 200); do "$BIN/glenpar" typed.f90 > /dev/null; done
 t1=$(date +%s.%N)
 echo "typed-statement source: $(echo "($t1 - $t0) * 1000 / 200" | bc -l | cut -c1-6) ms a run"
 
-# Damaged inputs from the accepted sources.
+# Damaged inputs: 25 from each of the test programs tests/glenpar/{relax,lang,
+# oldstyle}, 5 from each accepted source.
 fcrash=0 fhang=0 runs=0
-for s in src*.*; do
+fixtures=$HERE/../../tests/glenpar
+for s in "$fixtures"/relax.hpf "$fixtures"/lang.f90 "$fixtures"/oldstyle.f src*.*; do
   [ -e "$s" ] || continue
-  for k in 1 2 3 4 5; do
+  seeds="1 2 3 4 5"; [[ "$s" == "$fixtures"/* ]] && seeds=$(seq 25)
+  for k in $seeds; do
     runs=$((runs + 1))
     python3 "$HERE/../../tests/glenpar/damage.py" "$s" "$k" > fuzz.f90
     timeout 10 "$BIN/glenpar" fuzz.f90 > /dev/null 2>&1; st=$?

@@ -1,11 +1,18 @@
 #!/bin/bash
 # Translates sources with glenpar and checks the parse-tree files through
 # unparse: the printed source compiles, and translating the printed source
-# again prints the same text.
+# again gives the same tree. One concern a run, so that ctest runs them side
+# by side:
+#   glenpar_runs.sh CONCERN BIN SRC DEMOS
+# CONCERN: printing (what is printed means what was written), demos and
+# sources (round trips of the demonstration programs and of the test
+# programs), instrument (the instrumenters over translated trees), trees
+# (tree shapes, output name), refusals (refused, damaged and deep inputs).
 set -u
-BIN=$1
-SRC=$2
-DEMOS=$3
+concern=$1
+BIN=$2
+SRC=$3
+DEMOS=$4
 fails=0
 passes=0
 ok() { passes=$((passes + 1)); }
@@ -15,12 +22,35 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
+# unparse prints fixed form.
+fortran_ok() { cp "$1" check.f && gfortran -ffixed-form -fallow-argument-mismatch -w -fsyntax-only check.f 2> gf.err; }
+
+# Translates FILE, prints it as p_NAME.f (NAME: the file's name up to its
+# first "."), compiles the printed text with pghpf unless the second argument
+# is "nocompile" (the caller compiles it), and checks that the printed text
+# translates to the same tree (codes, symbols, attribute bits).
+roundtrip() {
+  local b s
+  b=$(basename "$1")
+  s=${b%%.*}
+  cp "$1" "$s.src"
+  if "$BIN/glenpar" "$s.src" > /dev/null && [ -s "$s.dep" ]; then ok; else bad "glenpar $b"; return; fi
+  "$BIN/unparse" "$s.dep" > "p_$s.f"
+  if [ "${2:-}" != nocompile ]; then
+    if "$BIN/pghpf" -c "p_$s.f" -o "$s.o" > pg.err 2>&1; then ok; else bad "printed $b compiles"; head -5 pg.err; fi
+  fi
+  cp "p_$s.f" "r_$s.f"
+  if "$BIN/glenpar" "r_$s.f" > /dev/null; then ok; else bad "printed $b translates"; return; fi
+  "$BIN/treeshape" "$s.dep" > shape1 && "$BIN/treeshape" "r_$s.dep" > shape2
+  if [ -s shape1 ] && cmp -s shape1 shape2; then ok; else bad "printed $b gives another tree"; diff shape1 shape2 | head; fi
+}
+
+case "$concern" in
+printing)
 # Round trip of a source using most of the subset.
 cp "$SRC/heat.f" .
 if "$BIN/glenpar" heat.f > /dev/null && [ -s heat.dep ]; then ok; else bad "glenpar heat.f"; fi
 "$BIN/unparse" heat.dep > once.f90
-# unparse prints fixed form.
-fortran_ok() { cp "$1" check.f && gfortran -ffixed-form -fallow-argument-mismatch -w -fsyntax-only check.f 2> gf.err; }
 if fortran_ok once.f90; then ok; else bad "printed source compiles"; cat gf.err; fi
 for w in "do  i=1,n" "else if (n .gt. 10) then" "call foo (a,n)" "forall (i=1:n)" "interface" "subroutine bar(y)" \
          "stop" "done = .FALSE." "where (a .gt. 1.0)" \
@@ -36,25 +66,7 @@ cp once.f90 again.f
 # A logical IF prints as a block IF: the texts agree but for blanks.
 if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translation differs"; diff once.f90 twice.f90; fi
 
-# The demonstration programs and the user program: translated, printed,
-# compiled by pghpf, and the printed text translates to the same tree (codes,
-# symbols, attribute bits).
-for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f" "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90" "$SRC/kinds.f90" \
-         "$SRC/printing.f" "$SRC/logif.f90" "$SRC/units95.f90"; do
-  b=$(basename "$f")
-  s=${b%%.*}
-  # The generated module names its entry with BIND(C), which the node
-  # codes cannot carry.
-  [ "$s" = newmodule_0 ] && continue
-  cp "$f" "$s.src"
-  if "$BIN/glenpar" "$s.src" > /dev/null && [ -s "$s.dep" ]; then ok; else bad "glenpar $b"; continue; fi
-  "$BIN/unparse" "$s.dep" > "p_$s.f"
-  if "$BIN/pghpf" -c "p_$s.f" -o "$s.o" > pg.err 2>&1; then ok; else bad "printed $b compiles"; head -5 pg.err; fi
-  cp "p_$s.f" "r_$s.f"
-  if "$BIN/glenpar" "r_$s.f" > /dev/null; then ok; else bad "printed $b translates"; continue; fi
-  "$BIN/treeshape" "$s.dep" > shape1 && "$BIN/treeshape" "r_$s.dep" > shape2
-  if [ -s shape1 ] && cmp -s shape1 shape2; then ok; else bad "printed $b gives another tree"; diff shape1 shape2 | head; fi
-done
+for f in "$SRC/printing.f" "$SRC/logif.f90" "$SRC/units95.f90"; do roundtrip "$f" nocompile; done
 
 # What is printed means what was written: signs in DATA, *n lengths with
 # their kinds, kinds of literal constants, parentheses, operators with blanks
@@ -110,16 +122,36 @@ done <<'LINES'
       w4 = 4_'xyz'
       inquire (iolength=rl) r,n
 LINES
-# The printed programs compute what the sources compute.
+# The printed programs compute what the sources compute; the printed text is
+# compiled once, here.
 for s in printing logif units95; do
   src=$(ls "$SRC/$s".f*)
   form=-ffixed-form; [ "${src##*.}" = f90 ] && form=-ffree-form
-  gfortran $form -O0 "$src" -o "$s.orig" 2> gf.err && gfortran -ffixed-form -ffixed-line-length-none -O0 "p_$s.f" -o "$s.printed" 2>> gf.err
+  gfortran $form -O0 "$src" -o "$s.orig" 2> gf.err || bad "$s: source does not compile"
+  if gfortran -ffixed-form -ffixed-line-length-none -O0 "p_$s.f" -o "$s.printed" 2> gf.err; then ok; else
+    bad "printed $s compiles"; head -5 gf.err
+  fi
   ./"$s.orig" > out1 2>&1; st1=$?
   ./"$s.printed" > out2 2>&1; st2=$?
-  if [ -s out1 ] && [ $st1 -eq $st2 ] && cmp -s out1 out2; then ok; else bad "$s: printed text runs otherwise"; cat gf.err; diff out1 out2 | head -5; fi
+  if [ -s out1 ] && [ $st1 -eq $st2 ] && cmp -s out1 out2; then ok; else bad "$s: printed text runs otherwise"; diff out1 out2 | head -5; fi
 done
-
+;;
+demos)
+# The demonstration programs and the user program. The generated module
+# names its entry with BIND(C), which the node codes cannot carry.
+for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f"; do
+  [ "$(basename "$f")" = newmodule_0.hpf ] && continue
+  roundtrip "$f"
+done
+;;
+sources)
+for f in "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90" "$SRC/kinds.f90"; do
+  roundtrip "$f"
+done
+;;
+instrument)
+cp "$SRC/relax.hpf" relax.hpf; cp "$SRC/kinds.f90" kinds.f90
+if "$BIN/glenpar" relax.hpf > /dev/null && "$BIN/glenpar" kinds.f90 > /dev/null; then ok; else bad "glenpar relax.hpf, kinds.f90"; fi
 # The instrumenters find the directive symbols of a translated source: the
 # batch instrumenter declares and fills a shadow of the distributed array.
 "$BIN/indent" relax.dep > indent.log 2>&1
@@ -172,6 +204,8 @@ if grep -qF "data d/-1.d0,2.5d-1/" expo.out; then ok; else bad "blanks before an
 for w in "u<503/0x20002 t560>" "n<500/0x200 t551>" "a<503/0x40102 t560>" "x<503/0x102 t560>"; do
   if grep -qF "$w" shape; then ok; else bad "symbol $w"; fi
 done
+;;
+trees)
 # Loops close with their control end; labelled loops with their label.
 printf 'program p\n  do i = 1, 2\n    x = i\n  end do\n  do 10 j = 1, 2\n10 x = j\nend program\n' > loops.f
 "$BIN/glenpar" loops.f > /dev/null
@@ -192,6 +226,8 @@ printf 'program p\n  x = 1\nend program\n' > sub.d/a.b.f
 "$BIN/glenpar" sub.d/a.b.f > /dev/null
 if [ -s sub.d/a.dep ] && [ ! -e sub.dep ]; then ok; else bad "output name"; fi
 
+;;
+refusals)
 # Refused sources: status 1, the line in the message, no parse-tree file.
 while IFS='|' read -r name line text; do
   printf "$text" > bad.f
@@ -218,13 +254,13 @@ masked elsewhere|4|program p\n  real a(3)\n  where (a > 0)\n  elsewhere (a < -1)
 CASES
 
 # Damaged sources: glenpar translates or refuses (status 0 or 1), never
-# crashes or hangs.
+# crashes or hangs. A handful here; bench/glenpar/run.sh runs many more.
 for f in relax lang oldstyle; do
-  for k in $(seq 1 25); do
+  for k in 1 2; do
     python3 "$SRC/damage.py" "$SRC/$f".* "$k" > damaged.f90
     timeout 20 "$BIN/glenpar" damaged.f90 > /dev/null 2> damaged.err
     st=$?
-    if [ $st -le 1 ]; then ok; else bad "damaged $f $k: status $st"; head -3 damaged.err; cp damaged.f90 "/tmp/glenpar_damaged_${f}_${k}.f90"; fi
+    if [ $st -le 1 ]; then ok; else bad "damaged $f $k: status $st"; head -3 damaged.err; fi
   done
 done
 
@@ -236,5 +272,9 @@ if [ $? -eq 1 ] && [[ "$msg" == *"line 2: expression nested too deeply"* ]]; the
 if "$BIN/glenpar" /nonexistent/x.f 2> /dev/null; then bad "missing source accepted"; else ok; fi
 if "$BIN/glenpar" 2> /dev/null; then bad "no argument accepted"; else ok; fi
 
-echo "$passes passed, $fails failed"
+;;
+*) echo "glenpar_runs: unknown concern $concern"; exit 2 ;;
+esac
+
+echo "$concern: $passes passed, $fails failed"
 [ "$fails" -eq 0 ]

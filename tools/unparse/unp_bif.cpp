@@ -153,23 +153,7 @@ char *Tool_Unparse_Bif(bfnd *bif) {
   symb *s = SYM(bif);
   Label *use = bif->entry.Template.lbl_ptr;
   int i = 0;
-  while (t[i] && t[i] != '\n') {
-    if (t[i] != '%') {
-      BufPutChar(t[i++]);
-      continue;
-    }
-    if (t[i + 1] == '%') {
-      BufPutChar('%');
-      i += 2;
-      continue;
-    }
-    int k = unp_match(t + i + 1, unp_bif_keywords);
-    if (k < 0) {
-      Message(" *** Unknown bif node COMMAND *** ", 0);
-      i++;
-      continue;
-    }
-    i += 1 + static_cast<int>(strlen(unp_bif_keywords[k]));
+  for (int k; (k = unp_next_command(t, i, unp_bif_keywords, " *** Unknown bif node COMMAND *** ", '\n')) >= 0;) {
     switch (k) {
       case B_CMNT: {
         cmnt *c = bif->entry.Template.cmnt_ptr;

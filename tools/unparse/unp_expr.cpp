@@ -303,23 +303,7 @@ char *Tool_Unparse2_LLnode(llnd *ll) {
   if (!t || strcmp(t, "n") == 0) return nullptr;
   symb *s = SYM(ll);
   int i = 0;
-  while (t[i]) {
-    if (t[i] != '%') {
-      BufPutChar(t[i++]);
-      continue;
-    }
-    if (t[i + 1] == '%') {
-      BufPutChar('%');
-      i += 2;
-      continue;
-    }
-    int k = unp_match(t + i + 1, unp_ll_keywords);
-    if (k < 0) {
-      Message(" *** Unknown low level node COMMAND *** ", 0);
-      i++;
-      continue;
-    }
-    i += 1 + static_cast<int>(strlen(unp_ll_keywords[k]));
+  for (int k; (k = unp_next_command(t, i, unp_ll_keywords, " *** Unknown low level node COMMAND *** ")) >= 0;) {
     switch (k) {
       case E_ERROR:
         Message("--- unparsing error[0] : ", 0);
@@ -468,23 +452,7 @@ char *Tool_Unparse_Type(data_type *type) {
   }
   llnd *ranges = type->entry.Template.ranges;
   int i = 0;
-  while (t[i]) {
-    if (t[i] != '%') {
-      BufPutChar(t[i++]);
-      continue;
-    }
-    if (t[i + 1] == '%') {
-      BufPutChar('%');
-      i += 2;
-      continue;
-    }
-    int k = unp_match(t + i + 1, unp_type_keywords);
-    if (k < 0) {
-      Message(" *** Unknown type node COMMAND *** ", 0);
-      i++;
-      continue;
-    }
-    i += 1 + static_cast<int>(strlen(unp_type_keywords[k]));
+  for (int k; (k = unp_next_command(t, i, unp_type_keywords, " *** Unknown type node COMMAND *** ")) >= 0;) {
     switch (k) {
       case T_ERROR:
         Message("Error Node not defined", 0);

@@ -10,6 +10,15 @@ inline bool unp_fortran_mode() { return Parser_Initiated == PARSER_INIT_FORTRAN;
 // Index of the first keyword of kws that text begins with, or -1.
 int unp_match(const char *text, const char *const *kws);
 
+// Prints the literal text of template t from t[i] up to its next command (a
+// "%" and one of kws; "%%" prints "%") and returns the command's index with i
+// past it, or -1 at the end of t or at stop. An unknown command is reported
+// with unknown and skipped.
+int unp_next_command(const char *t, int &i, const char *const *kws, const char *unknown, char stop = '\0');
+// Reads the operand at str[*i] (a "%" and one of ops) and returns its index
+// with *i past it, or reports unknown and returns -1.
+int unp_operand(const char *str, int *i, const char *const *ops, const char *unknown);
+
 // Template of a code; codes outside the table read the error template.
 const char *unp_template_of(int code);
 

@@ -23,6 +23,39 @@ int unp_match(const char *text, const char *const *kws) {
   return -1;
 }
 
+int unp_next_command(const char *t, int &i, const char *const *kws, const char *unknown, char stop) {
+  while (t[i] && t[i] != stop) {
+    if (t[i] != '%') {
+      BufPutChar(t[i++]);
+      continue;
+    }
+    if (t[i + 1] == '%') {
+      BufPutChar('%');
+      i += 2;
+      continue;
+    }
+    int k = unp_match(t + i + 1, kws);
+    if (k < 0) {
+      Message(unknown, 0);
+      i++;
+      continue;
+    }
+    i += 1 + static_cast<int>(strlen(kws[k]));
+    return k;
+  }
+  return -1;
+}
+
+int unp_operand(const char *str, int *i, const char *const *ops, const char *unknown) {
+  int k = str[*i] == '%' ? unp_match(str + *i + 1, ops) : -1;
+  if (k < 0) {
+    Message(unknown, 0);
+    return -1;
+  }
+  *i += 1 + static_cast<int>(strlen(ops[k]));
+  return k;
+}
+
 void unp_blanks(int n) {
   for (int k = 0; k < n; k++) BufPutChar(' ');
 }
@@ -264,12 +297,8 @@ static const char *const bif_operands[] = {
 void Get_Bif_Operand(const char *str, int *i, bfnd *bif, operand *op) {
   op->typ = 0;
   op->val.I = 0;
-  int k = str[*i] == '%' ? unp_match(str + *i + 1, bif_operands) : -1;
-  if (k < 0) {
-    Message(" *** Unknown operand in %IF (condition) for Bif Node *** ", 0);
-    return;
-  }
-  *i += 1 + static_cast<int>(strlen(bif_operands[k]));
+  int k = unp_operand(str, i, bif_operands, " *** Unknown operand in %IF (condition) for Bif Node *** ");
+  if (k < 0) return;
   symb *s = SYM(bif);
   switch (k) {
     case 0: {
@@ -326,12 +355,8 @@ static const char *const ll_operands[] = {
 void Get_LL_Operand(const char *str, int *i, llnd *ll, operand *op) {
   op->typ = 0;
   op->val.I = 0;
-  int k = str[*i] == '%' ? unp_match(str + *i + 1, ll_operands) : -1;
-  if (k < 0) {
-    Message(" *** Unknown operand in %IF (condition) for LL Node *** ", 0);
-    return;
-  }
-  *i += 1 + static_cast<int>(strlen(ll_operands[k]));
+  int k = unp_operand(str, i, ll_operands, " *** Unknown operand in %IF (condition) for LL Node *** ");
+  if (k < 0) return;
   symb *s = SYM(ll);
   switch (k) {
     case 0: set_int(op, Get_Flag_val(str, i)); break;
@@ -358,12 +383,8 @@ static const char *const type_operands[] = {"CHECKFLAG", "STRCST", "NULL", "INIM
 void Get_Type_Operand(const char *str, int *i, data_type *, operand *op) {
   op->typ = 0;
   op->val.I = 0;
-  int k = str[*i] == '%' ? unp_match(str + *i + 1, type_operands) : -1;
-  if (k < 0) {
-    Message(" *** Unknown operand in %IF (condition) for Type Node *** ", 0);
-    return;
-  }
-  *i += 1 + static_cast<int>(strlen(type_operands[k]));
+  int k = unp_operand(str, i, type_operands, " *** Unknown operand in %IF (condition) for Type Node *** ");
+  if (k < 0) return;
   switch (k) {
     case 0: set_int(op, Get_Flag_val(str, i)); break;
     case 1: set_str(op, read_strcst(str, i)); break;

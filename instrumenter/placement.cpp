@@ -95,6 +95,28 @@ template <class F> void eachSpec(SgStatement *unit, F f) {
 
 }  // namespace
 
+std::vector<SgStatement *> childArray(SgStatement *s) {
+  std::vector<SgStatement *> v;
+  for (int i = 0; i < s->numberOfChildrenList1(); i++) v.push_back(s->childList1(i));
+  for (int i = 0; i < s->numberOfChildrenList2(); i++) v.push_back(s->childList2(i));
+  return v;
+}
+
+std::vector<SgStatement *> containedUnits(SgStatement *unit) {
+  std::vector<SgStatement *> out;
+  auto take = [&](SgStatement *c) {
+    if (isUnitHeader(c)) out.push_back(c);
+  };
+  for (int i = 0; unit && i < unit->numberOfChildrenList1(); i++) {
+    SgStatement *c = unit->childList1(i);
+    take(c);
+    if (c->variant() == CONTAINS_STMT)
+      for (SgStatement *d : childArray(c)) take(d);
+  }
+  for (int i = 0; unit && i < unit->numberOfChildrenList2(); i++) take(unit->childList2(i));
+  return out;
+}
+
 bool isUnitHeader(SgStatement *s) {
   if (!s) return false;
   int v = s->variant();
@@ -206,6 +228,49 @@ std::set<std::string> locallyDeclared(SgStatement *header) {
   return names;
 }
 
+namespace {
+
+void functionsCalled(SgExpression *e, std::set<std::string> &names, int depth = 0) {
+  for (; e && depth < 10000; e = e->rhs(), depth++) {
+    if (e->variant() == FUNC_CALL_EXPR && e->symbol() && e->symbol()->identifier())
+      names.insert(lower(e->symbol()->identifier()));
+    functionsCalled(e->lhs(), names, depth + 1);
+  }
+}
+
+}  // namespace
+
+std::set<std::string> procedureNames(SgStatement *unit) {
+  std::set<std::string> names;
+  for (SgStatement *c : containedUnits(unit))
+    if (c->symbol() && c->symbol()->identifier()) names.insert(lower(c->symbol()->identifier()));
+  SgStatement *end = unit->lastNodeOfStmt();
+  bool one = !isUnitHeader(unit);  // a single statement
+  for (SgStatement *t = one ? unit : unit->lexNext(); t; t = t->lexNext()) {
+    if (!one && t->thebif == end->thebif) break;
+    int v = t->variant();
+    SgCallStmt *c = isSgCallStmt(t);
+    if (c && c->name() && c->name()->identifier()) names.insert(lower(c->name()->identifier()));
+    if (isUnitHeader(t) && t->symbol()) {
+      SgStatement *cp = t->controlParent();
+      if (cp && cp->variant() == INTERFACE_STMT) names.insert(lower(t->symbol()->identifier()));
+    }
+    if (v == EXTERNAL_STMT || v == INTRINSIC_STMT || v == NAMELIST_STMT) {
+      for (SgExpression *e = t->expr(0); e; e = e->rhs()) {
+        SgExpression *item = e->variant() == EXPR_LIST ? e->lhs() : e;
+        if (item && item->symbol() && item->symbol()->identifier()) names.insert(lower(item->symbol()->identifier()));
+        if (item && v == NAMELIST_STMT && !item->symbol() && item->lhs() && item->lhs()->symbol())
+          names.insert(lower(item->lhs()->symbol()->identifier()));
+        if (e->variant() != EXPR_LIST) break;
+      }
+    }
+    if (v == ENTRY_STMT && t->symbol() && t->symbol()->identifier()) names.insert(lower(t->symbol()->identifier()));
+    for (int i = 0; i < 3; i++) functionsCalled(t->expr(i), names);
+    if (one) break;
+  }
+  return names;
+}
+
 bool implicitNone(SgStatement *header) {
   bool none = false;
   eachSpec(header, [&](SgStatement *c) {
@@ -236,6 +301,19 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
         std::vector<SgSymbol *> ns = named(c);
         if (ns.empty()) defaultPrivate = p;
         for (SgSymbol *s : ns) (p ? priv : pub).insert(lower(s->identifier()));
+      } else if (v == NAMELIST_STMT || v == INTERFACE_STMT) {
+        // Names a user sees that are no variables.
+        std::set<std::string> names;
+        if (v == INTERFACE_STMT && c->symbol()) names.insert(lower(c->symbol()->identifier()));
+        if (v == INTERFACE_STMT)
+          for (SgStatement *b : childArray(c))
+            if (isUnitHeader(b) && b->symbol()) names.insert(lower(b->symbol()->identifier()));
+        if (v == NAMELIST_STMT) names = procedureNames(c);
+        for (const std::string &n : names) {
+          ModuleEntity e;
+          e.name = n;
+          mod.entities.push_back(e);
+        }
       } else if (v == VAR_DECL_STMT || v == PARAMETER_STMT) {
         bool p = v == VAR_DECL_STMT && hasAttr(c->expr(2), PRIVATE_ATTR_EXPR);
         bool q = v == VAR_DECL_STMT && hasAttr(c->expr(2), PUBLIC_ATTR_EXPR);
@@ -262,13 +340,11 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
       }
     });
     // The module's procedures: names a user sees that are no variables.
-    for (int i = 0; i < m->numberOfChildrenList1(); i++) {
-      SgStatement *c = m->childList1(i);
-      if (isUnitHeader(c) && c->symbol()) {
-        ModuleEntity e;
-        e.name = lower(c->symbol()->identifier());
-        mod.entities.push_back(e);
-      }
+    for (SgStatement *c : containedUnits(m)) {
+      if (!c->symbol()) continue;
+      ModuleEntity e;
+      e.name = lower(c->symbol()->identifier());
+      mod.entities.push_back(e);
     }
     for (ModuleEntity &e : mod.entities)
       e.isPrivate = priv.count(e.name) || (defaultPrivate && !pub.count(e.name));
@@ -332,7 +408,14 @@ std::vector<Visible> ModuleTable::visible(SgStatement *header) const {
       throughUse(use, all, s2);
     });
   }
+  // The unit's own name and the procedures it and its hosts contain shadow
+  // a module's names.
   std::set<std::string> mine = locallyDeclared(header), taken;
+  for (SgStatement *u = header; u && isUnitHeader(u); u = enclosingUnit(u)) {
+    if (u->symbol() && u->symbol()->identifier()) mine.insert(lower(u->symbol()->identifier()));
+    for (SgStatement *c : containedUnits(u))
+      if (c->symbol() && c->symbol()->identifier()) mine.insert(lower(c->symbol()->identifier()));
+  }
   std::vector<Visible> out;
   for (const Visible &v : all)
     if (!mine.count(v.local) && taken.insert(v.local).second) out.push_back(v);

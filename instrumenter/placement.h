@@ -14,6 +14,12 @@
 namespace place {
 
 bool isUnitHeader(SgStatement *s);
+// The statements of s's first, then second child list, as they stand now.
+std::vector<SgStatement *> childArray(SgStatement *s);
+// The procedures a unit or module contains.
+std::vector<SgStatement *> containedUnits(SgStatement *unit);
+// The procedures a unit or module contains (after its CONTAINS).
+std::vector<SgStatement *> containedUnits(SgStatement *unit);
 // Whether s is an action statement or construct: the kind of statement that
 // ends a declaration part (not a declaration, USE, IMPLICIT, NAMELIST,
 // DATA, FORMAT, ENTRY, statement function, directive, CASE, ELSE IF, END ...).
@@ -90,6 +96,11 @@ class ModuleTable {
 // The names a unit declares itself (type declarations, PARAMETER, dummies),
 // in lower case.
 std::set<std::string> locallyDeclared(SgStatement *header);
+// Names the unit uses as no variable, in lower case: called subroutines,
+// referenced functions, EXTERNAL and INTRINSIC names, NAMELIST groups,
+// procedures of its interface blocks, ENTRY names and the procedures it
+// contains (of a single statement s: the names it holds).
+std::set<std::string> procedureNames(SgStatement *unit);
 // Whether the unit's declaration part holds IMPLICIT NONE.
 bool implicitNone(SgStatement *header);
 

@@ -82,31 +82,6 @@ std::unordered_set<std::string> namesInScope(SgProgHedrStmt *h) {
   return names;
 }
 
-// Names the unit uses as no variable: called procedures, EXTERNAL names,
-// NAMELIST groups.
-std::set<std::string> procedureNames(SgStatement *unit) {
-  std::set<std::string> names;
-  std::string l;
-  SgStatement *end = unit->lastNodeOfStmt();
-  for (SgStatement *t = unit->lexNext(); t && sgRec(t) != sgRec(end); t = t->lexNext()) {
-    int v = t->variant();
-    SgCallStmt *c = isSgCallStmt(t);
-    if (c && c->name() && c->name()->identifier()) {
-      names.insert(lowerCase(c->name()->identifier(), l));
-    } else if (v == EXTERNAL_STMT || v == NAMELIST_STMT) {
-      for (SgExpression *e = t->expr(0); e; e = e->rhs()) {
-        SgExpression *item = e->variant() == EXPR_LIST ? e->lhs() : e;
-        if (item && item->symbol() && item->symbol()->identifier())
-          names.insert(lowerCase(item->symbol()->identifier(), l));
-        if (item && v == NAMELIST_STMT && item->symbol() == nullptr && item->lhs() && item->lhs()->symbol())
-          names.insert(lowerCase(item->lhs()->symbol()->identifier(), l));
-        if (e->variant() != EXPR_LIST) break;
-      }
-    }
-  }
-  return names;
-}
-
 // register_var and configure for one variable, before e.
 void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope) {
   SgStatement *ecp = e->controlParent();
@@ -132,13 +107,7 @@ void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, 
 
 bool isUnitHeader(SgStatement *s) { return place::isUnitHeader(s); }
 
-std::vector<SgStatement *> childArray(SgStatement *s) {
-  std::vector<SgStatement *> v;
-  int n1 = s->numberOfChildrenList1(), n2 = s->numberOfChildrenList2();
-  for (int i = 0; i < n1; i++) v.push_back(s->childList1(i));
-  for (int i = 0; i < n2; i++) v.push_back(s->childList2(i));
-  return v;
-}
+std::vector<SgStatement *> childArray(SgStatement *s) { return place::childArray(s); }
 
 SgStatement *transform_registration(SgStatement *s) {
   std::vector<SgStatement *> a = childArray(s);
@@ -223,7 +192,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *host = s->controlParent();
   bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s) &&
                         !place::implicitNone(s);
-  std::set<std::string> notVariables = procedureNames(s);
+  std::set<std::string> notVariables = place::procedureNames(s);
   std::string key;
   for (symb *p = first; p; p = p->thread) {
     // Only the unit's own symbols: another unit's symbol of the same name

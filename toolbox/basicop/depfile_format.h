@@ -61,7 +61,7 @@ struct Layout {
   int bytes;  // size in the file
 };
 
-inline int fieldBytes(const Field &f) { return f.enc == E_I32 ? 4 : 2; }
+constexpr int fieldBytes(const Field &f) { return f.enc == E_I32 ? 4 : 2; }
 
 // Fixed part of a record of kind k.
 const Layout &fixedLayout(Kind k);
@@ -79,7 +79,8 @@ inline size_t recordSize(Kind k) {
   return k < K_COUNT ? sizes[k] : 0;
 }
 
-inline int recordId(Kind k, const void *r) {
+// Offset of the id in a record of kind k.
+inline size_t idOffset(Kind k) {
   static constexpr size_t at[K_COUNT] = {0,
                                          offsetof(bfnd, id),
                                          offsetof(llnd, id),
@@ -89,9 +90,13 @@ inline int recordId(Kind k, const void *r) {
                                          offsetof(cmnt, id),
                                          offsetof(file_name, id),
                                          offsetof(dep, id)};
+  return k < K_COUNT ? at[k] : 0;
+}
+
+inline int recordId(Kind k, const void *r) {
   if (k == K_NONE || k >= K_COUNT) return 0;
   int id;
-  std::memcpy(&id, static_cast<const char *>(r) + at[k], sizeof id);
+  std::memcpy(&id, static_cast<const char *>(r) + idOffset(k), sizeof id);
   return id;
 }
 

@@ -3,16 +3,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <endian.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "basicop/depfile_fields.h"
 #include "basicop/depfile_format.h"
 #include "nodecodes.h"
 #include "tb_depfile.h"
@@ -64,18 +70,21 @@ const char *plural(Kind k) {
 }
 
 // Room for n more bytes at the end of the buffer.
-uint8_t *room(size_t n) {
-  if (W.len + n > W.cap) {
-    size_t cap = W.cap ? W.cap : size_t(1) << 16;
-    while (cap < W.len + n) cap *= 2;
-    uint8_t *b = static_cast<uint8_t *>(realloc(W.buf, cap));
-    if (!b) {
-      fprintf(stderr, "writeNodes(): No more space\n");
-      exit(1);
-    }
-    W.buf = b;
-    W.cap = cap;
+void reserve(size_t n) {
+  if (W.len + n <= W.cap) return;
+  size_t cap = W.cap ? W.cap : size_t(1) << 16;
+  while (cap < W.len + n) cap *= 2;
+  uint8_t *b = static_cast<uint8_t *>(realloc(W.buf, cap));
+  if (!b) {
+    fprintf(stderr, "writeNodes(): No more space\n");
+    exit(1);
   }
+  W.buf = b;
+  W.cap = cap;
+}
+
+uint8_t *room(size_t n) {
+  reserve(n);
   uint8_t *p = W.buf + W.len;
   W.len += n;
   return p;
@@ -191,52 +200,218 @@ bool encode(const Layout &l, const void *rec, Kind self, bool is_global, uint8_t
   return true;
 }
 
-// -1: a value does not fit.
-int write_record(Kind k, const void *rec, int variant, bool is_global) {
-  const Layout &fixed = fixedLayout(k);
-  const Layout &pay = payloadLayout(k, variant);
-  uint8_t *out = room(size_t(fixed.bytes + pay.bytes));
-  if (!encode(fixed, rec, k, is_global, out) || !encode(pay, rec, k, is_global, out + fixed.bytes)) return -1;
-  return 0;
+// Coders built at compile time from the field arrays: every field a store
+// of fixed width at a fixed offset in big-endian order, with no call and no
+// branch per field. What the checks of encode() would refuse is collected in
+// one flag per record; encode() then codes the record again for the message.
+
+inline void store16(uint8_t *p, unsigned v) {
+  uint16_t w = htobe16(uint16_t(v));
+  memcpy(p, &w, 2);
+}
+inline void store32(uint8_t *p, uint32_t v) {
+  v = htobe32(v);
+  memcpy(p, &v, 4);
 }
 
-int write_list(blob *list) {
-  size_t n = 0;
-  for (blob *c = list; c; c = c->next) n++;
-  uint8_t *out = room(2 * (n + 1));
-  put16(out, unsigned(n));
+template <const auto &F> constexpr int bytesBefore(size_t end) {
+  int b = 0;
+  for (size_t i = 0; i < end; i++) b += fieldBytes(F[i]);
+  return b;
+}
+
+// Codes field I of F; true when its value does not fit.
+template <Kind K, const auto &F, size_t I> inline bool codeField(const void *rec, bool is_global, uint8_t *out) {
+  constexpr Field f = F[I];
+  uint8_t *o = out + bytesBefore<F>(I);
+  if constexpr (f.enc == E_ID) {
+    store16(o, unsigned(recordId(K, rec)));  // checked with the chain
+  } else if constexpr (f.enc == E_REF) {
+    const void *p = getPtr(f, rec);
+    if constexpr (f.zero_in_global) p = is_global ? nullptr : p;
+    int id = p ? recordId(f.kind, p) : 0;
+    store16(o, unsigned(id));
+    return unsigned(id) > unsigned(W.count[f.kind]);
+  } else if constexpr (f.enc == E_NUM || f.enc == E_SNUM) {
+    store16(o, unsigned(getNum(f, rec)));
+  } else if constexpr (f.enc == E_CHAR) {
+    store16(o, unsigned(int16_t(static_cast<signed char>(getNum(f, rec)))));
+  } else if constexpr (f.enc == E_STR) {
+    const char *t = static_cast<const char *>(getPtr(f, rec));
+    size_t len = t ? strlen(t) : 0, index = W.strs.size();
+    W.strs.push_back({t, len});
+    store16(o, unsigned(index));
+    return (len | index) > size_t(MAX_U16);
+  } else if constexpr (f.enc == E_I32) {
+    store32(o, uint32_t(int32_t(getNum(f, rec))));
+  } else if constexpr (f.enc == E_PAD) {
+    store16(o, 0);
+  } else if constexpr (f.enc == E_HI) {
+    store16(o, uint32_t(getNum(f, rec)) >> 16);
+  } else if constexpr (f.enc == E_LO) {
+    store16(o, uint32_t(getNum(f, rec)));
+  }
+  return false;
+}
+
+template <Kind K, const auto &F, size_t... I>
+inline bool codeFields(const void *rec, bool is_global, uint8_t *out, std::index_sequence<I...>) {
+  bool bad = false;
+  ((bad |= codeField<K, F, I>(rec, is_global, out)), ...);
+  return bad;
+}
+
+// Asks for the lines holding the ids that the references of rec's fixed
+// part name, so that coding it later need not wait for them.
+template <const auto &F, size_t... I> void prefetchRefs(const void *rec, std::index_sequence<I...>) {
+  auto one = [rec](const Field &f) {
+    if (f.enc == E_REF) __builtin_prefetch(static_cast<const char *>(getPtr(f, rec)) + idOffset(f.kind));
+  };
+  (one(F[I]), ...);
+}
+template <const auto &F> void prefetchRecord(const void *rec) {
+  prefetchRefs<F>(rec, std::make_index_sequence<std::size(F)>{});
+}
+
+// Codes a record of kind K at out, its fixed part then its payload (none or
+// one); the end of the record, or nullptr when a value does not fit.
+using Coder = uint8_t *(*)(const void *rec, bool is_global, uint8_t *out);
+
+template <Kind K, const auto &Fixed, const auto &...Pay> uint8_t *codeRecord(const void *rec, bool is_global, uint8_t *out) {
+  constexpr int fixed = bytesBefore<Fixed>(std::size(Fixed));
+  bool bad = codeFields<K, Fixed>(rec, is_global, out, std::make_index_sequence<std::size(Fixed)>{});
+  ((bad |= codeFields<K, Pay>(rec, is_global, out + fixed, std::make_index_sequence<std::size(Pay)>{})), ...);
+  return bad ? nullptr : out + fixed + (0 + ... + bytesBefore<Pay>(std::size(Pay)));
+}
+
+// The coder of the payload whose fields are f: one of Pay, or none.
+template <Kind K, const auto &Fixed, const auto &...Pay> Coder coderOf(const Field *f) {
+  Coder c = f ? nullptr : codeRecord<K, Fixed>;
+  ((c = f == Pay ? codeRecord<K, Fixed, Pay> : c), ...);
+  return c;
+}
+
+// Coders of kind k by variant code; nullptr where the generic encode()
+// serves (a payload missing from the lists below).
+struct Coders {
+  Coder by_variant[NODE_CODE_TABLE_SIZE];
+  int most = 0;  // bytes of the longest record
+  void (*prefetch)(const void *rec);
+};
+
+template <Kind K, const auto &Fixed, const auto &...Pay> Coders makeCoders() {
+  using namespace fields;
+  Coders c{};
+  c.prefetch = prefetchRecord<Fixed>;
+  for (int v = 0; v < NODE_CODE_TABLE_SIZE; v++) {
+    const Layout &l = payloadLayout(K, v);
+    c.by_variant[v] = coderOf<K, Fixed, Pay...>(l.n ? l.f : nullptr);
+    c.most = std::max(c.most, fixedLayout(K).bytes + l.bytes);
+  }
+  return c;
+}
+
+const Coders &codersOf(Kind k) {
+  using namespace fields;
+  static const Coders bif = makeCoders<K_BFND, bfnd_fields>();
+  static const Coders ll = makeCoders<K_LLND, llnd_fields, ll_int, ll_str, ll_bool, ll_char, ll_label, ll_array_op,
+                                      ll_misc414, ll_label_list, ll_generic>();
+  static const Coders sy = makeCoders<K_SYMB, symb_fields, sy_constant, sy_field, sy_variable, sy_program, sy_function,
+                                      sy_member_func, sy_interface, sy_module>();
+  static const Coders ty =
+      makeCoders<K_TYPE, type_fields, ty_basic, ty_array, ty_record, ty_function, ty_pointer, ty_kind>();
+  static const Coders lab = makeCoders<K_LABEL, label_fields>();
+  static const Coders cm = makeCoders<K_CMNT, cmnt_fields>();
+  static const Coders fn = makeCoders<K_FILE, file_fields>();
+  static const Coders dp = makeCoders<K_DEP, dep_fields>();
+  static const Coders *const tab[K_COUNT] = {nullptr, &bif, &ll, &sy, &ty, &lab, &cm, &fn, &dp};
+  return *tab[k];
+}
+
+// Codes one record at out; the end of the record, or nullptr after the
+// message of the first value that does not fit.
+uint8_t *code_record(const Coders &c, Kind k, const void *rec, int variant, bool is_global, uint8_t *out) {
+  size_t texts = W.strs.size();
+  Coder coder = variant >= 0 && variant < NODE_CODE_TABLE_SIZE ? c.by_variant[variant] : nullptr;
+  if (coder) {
+    if (uint8_t *end = coder(rec, is_global, out)) return end;
+    W.strs.resize(texts);
+  }
+  const Layout &fixed = fixedLayout(k);
+  const Layout &pay = payloadLayout(k, variant);
+  if (!encode(fixed, rec, k, is_global, out) || !encode(pay, rec, k, is_global, out + fixed.bytes)) return nullptr;
+  return out + fixed.bytes + pay.bytes;
+}
+
+// A child list at out: its length, then the statements' ids.
+uint8_t *code_list(blob *list, uint8_t *out) {
+  uint8_t *at = out;
+  unsigned n = 0, bad = 0, most = unsigned(W.count[K_BFND]);
   for (blob *c = list; c; c = c->next) {
     int id = c->ref ? c->ref->id : 0;
-    if (id < 1 || id > W.count[K_BFND]) {
-      fail("child list refers to statement " + std::to_string(id) + " outside the file");
-      return -1;
-    }
-    out += 2;
-    put16(out, unsigned(id));
+    bad |= unsigned(id - 1) >= most;
+    store16(out += 2, unsigned(id));
+    n++;
   }
-  return 0;
+  store16(at, n);
+  if (bad) {
+    for (blob *c = list; c; c = c->next) {
+      int id = c->ref ? c->ref->id : 0;
+      if (id < 1 || id > W.count[K_BFND]) fail("child list refers to statement " + std::to_string(id) + " outside the file");
+    }
+    return nullptr;
+  }
+  return out + 2;
+}
+
+// The references of the record AHEAD records on are asked for while this
+// one is coded: the chains follow the file's order, which memory need not.
+constexpr int AHEAD = 8;
+
+template <class T, class Next> T *step(const Coders &c, T *p, Next next) {
+  if (!p) return p;
+  c.prefetch(p);
+  return next(p);
+}
+
+template <class T, class Next> T *lookahead(const Coders &c, T *head, Next next) {
+  for (int i = 0; i < AHEAD; i++) head = step(c, head, next);
+  return head;
 }
 
 int write_bif_nodes() {
-  for (bfnd *b = W.fi->head_bfnd; b; b = b->thread) {
-    if (int e = write_record(K_BFND, b, b->variant, b == W.global || b->variant == GLOBAL_STMT)) return e;
-    if (int e = write_list(b->entry.Template.bl_ptr1)) return e;
-    if (int e = write_list(b->entry.Template.bl_ptr2)) return e;
+  const Coders &c = codersOf(K_BFND);
+  reserve(size_t(W.count[K_BFND]) * size_t(c.most + 4) + 2 * size_t(W.nblobs));
+  uint8_t *out = W.buf + W.len;
+  bfnd *ahead = lookahead(c, W.fi->head_bfnd, [](bfnd *p) { return p->thread; });
+  for (bfnd *b = W.fi->head_bfnd; b && out; b = b->thread) {
+    ahead = step(c, ahead, [](bfnd *p) { return p->thread; });
+    out = code_record(c, K_BFND, b, b->variant, b == W.global || b->variant == GLOBAL_STMT, out);
+    if (out) out = code_list(b->entry.Template.bl_ptr1, out);
+    if (out) out = code_list(b->entry.Template.bl_ptr2, out);
   }
+  if (!out) return -1;
+  W.len = size_t(out - W.buf);
   return 0;
 }
 
-template <class T, class Next> int write_chain(Kind k, T *head, Next next) {
-  for (T *p = head; p; p = next(p))
-    if (int e = write_record(k, p, 0, false)) return e;
+// The records of a chain; variant gives a record's variant code.
+template <class T, class Next, class Variant> int write_chain(Kind k, T *head, Next next, Variant variant) {
+  const Coders &c = codersOf(k);
+  reserve(size_t(W.count[k]) * size_t(c.most));
+  uint8_t *out = W.buf + W.len;
+  T *ahead = lookahead(c, head, next);
+  for (T *p = head; p && out; p = next(p)) {
+    ahead = step(c, ahead, next);
+    out = code_record(c, k, p, variant(p), false, out);
+  }
+  if (!out) return -1;
+  W.len = size_t(out - W.buf);
   return 0;
 }
 
-template <class T, class Next> int write_variant_chain(Kind k, T *head, Next next) {
-  for (T *p = head; p; p = next(p))
-    if (int e = write_record(k, p, p->variant, false)) return e;
-  return 0;
-}
+template <class T> int no_variant(T *) { return 0; }
+template <class T> int variant_of(T *p) { return p->variant; }
 
 int write_str_tbl() {
   size_t total = 2;
@@ -281,13 +456,18 @@ int write_preamble() {
 int build_file() {
   static int (*const steps[])() = {
       write_bif_nodes,
-      [] { return write_variant_chain(K_LLND, W.fi->head_llnd, [](llnd *p) { return p->thread; }); },
-      [] { return write_variant_chain(K_SYMB, W.fi->head_symb, [](symb *p) { return p->thread; }); },
-      [] { return write_variant_chain(K_TYPE, W.fi->head_type, [](data_type *p) { return p->thread; }); },
-      [] { return write_chain(K_LABEL, W.fi->head_lab, [](Label *p) { return p->next; }); },
-      [] { return write_chain(K_CMNT, W.fi->head_cmnt, [](cmnt *p) { return p->thread; }); },
-      [] { return write_chain(K_FILE, W.fi->head_file, [](file_name *p) { return p->next; }); },
-      [] { return W.fi->num_dep ? write_chain(K_DEP, W.fi->head_dep, [](dep *p) { return p->thread; }) : 0; },
+      [] { return write_chain(K_LLND, W.fi->head_llnd, [](llnd *p) { return p->thread; }, variant_of<llnd>); },
+      [] { return write_chain(K_SYMB, W.fi->head_symb, [](symb *p) { return p->thread; }, variant_of<symb>); },
+      [] {
+        return write_chain(K_TYPE, W.fi->head_type, [](data_type *p) { return p->thread; }, variant_of<data_type>);
+      },
+      [] { return write_chain(K_LABEL, W.fi->head_lab, [](Label *p) { return p->next; }, no_variant<Label>); },
+      [] { return write_chain(K_CMNT, W.fi->head_cmnt, [](cmnt *p) { return p->thread; }, no_variant<cmnt>); },
+      [] { return write_chain(K_FILE, W.fi->head_file, [](file_name *p) { return p->next; }, no_variant<file_name>); },
+      [] {
+        return W.fi->num_dep ? write_chain(K_DEP, W.fi->head_dep, [](dep *p) { return p->thread; }, no_variant<dep>)
+                             : 0;
+      },
       write_str_tbl,
   };
   W.len = 0;

@@ -64,9 +64,14 @@ long long now_ns() {
 // that are on their way low; a long wait (a stopped program waiting for the
 // front end) sleeps in growing steps instead of holding a processor. The
 // longest step bounds how late a long-awaited message is seen: 40 ms, about
-// 25 tests a second (each costs a pass of MPI's progress engine).
+// 25 tests a second (each costs a pass of MPI's progress engine), unless a
+// caller that expects its message soon sets a shorter one.
+constexpr long long kMaxSleepNs = 40000000;
+long long g_max_sleep_ns = kMaxSleepNs;
+
 int wait_quietly(MPI_Request *req, MPI_Status *st) {
-    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000, kMaxSleepNs = 40000000;
+    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000;
+    const long long longest = g_max_sleep_ns;
     long long start = now_ns(), nap = kMinSleepNs;
     for (;;) {
         int done = 0;
@@ -76,7 +81,7 @@ int wait_quietly(MPI_Request *req, MPI_Status *st) {
         if (now_ns() - start < kSpinNs) continue;
         timespec ts = {0, static_cast<long>(nap)};
         nanosleep(&ts, nullptr);
-        nap = nap * 2 > kMaxSleepNs ? kMaxSleepNs : nap * 2;
+        nap = nap * 2 > longest ? longest : nap * 2;
     }
 }
 
@@ -224,6 +229,12 @@ void hpfrt_allreduce_int(int32_t *buf, int32_t n, int32_t op) {
     MPI_Op mop = op == HPFRT_SUM ? MPI_SUM : MPI_BOR;
     if (MPI_Allreduce(MPI_IN_PLACE, buf, n, MPI_INT32_T, mop, g_comm) != MPI_SUCCESS)
         fatal("allreduce failed", -1);
+}
+
+long long hpfrt_set_longest_nap(long long ns) {
+    long long was = g_max_sleep_ns;
+    g_max_sleep_ns = ns <= 0 || ns > kMaxSleepNs ? kMaxSleepNs : ns;
+    return was;
 }
 
 void hpfrt_exit_failure(int status) {

@@ -3,13 +3,16 @@
 
 usage: bench/typed/run.py BIN SRC [N] [MPIRUN...]
   BIN: the build's bin directory (typedcases, glenpar, ptserver, steerclient,
-  pghpf); SRC: tests/dynamic (the program and its tables); N requests
-  (default 10); MPIRUN: the launcher and its options (default: one process).
+  pghpf); SRC: tests/dynamic (the program and its tables); N pairs (default
+  10); MPIRUN: the launcher and its options (default: one process).
 
-Starts the steered test program and, N times in turn, times a typed
-statement at its stop (a client's connection with the request, less the
-same connection without it) and a bare compile-and-link of the module text
-that request built ("pghpf -Mfree -G"). Prints both medians and their ratio.
+Starts the steered test program on 3 processes (one without MPIRUN) and, N
+times in one loop, alternating, times a typed statement at its stop (a
+client's connection with the request, less the same connection without it)
+and a bare compile-and-link of the module text that request built, with
+the compiler command the server ran ("pghpf -Mfree -G -fcheck=bounds").
+Prints min/median/max of each, the median of the per-pair ratios with
+their range, and the load before and after.
 """
 import glob
 import os
@@ -64,6 +67,7 @@ def main():
         bare_dir = os.path.join(work, "bare")
         os.mkdir(bare_dir)
         typed, bare = [], []
+        load0 = os.getloadavg()
         for k in range(N):
             base = timed(client + ["where"])[0]
             dt, r = timed(client + ["where", "eval", "n = n + 1\n"])
@@ -72,18 +76,25 @@ def main():
             typed.append(dt - base)
             shutil.copy(glob.glob(os.path.join(tmp, "*", "foos.f"))[0], bare_dir)
             # The modules the program uses are where it was built.
-            dt, r = timed([os.path.join(BIN, "pghpf"), "-Mfree", "-G", "-I" + work, "foos.f", "-o", "libfoos.so"],
-                          cwd=bare_dir, env=env)
+            dt, r = timed([os.path.join(BIN, "pghpf"), "-Mfree", "-G", "-fcheck=bounds", "-I" + work, "foos.f",
+                           "-o", "libfoos.so"], cwd=bare_dir, env=env)
             if r.returncode != 0:
                 sys.exit("bare compile failed: " + r.stdout + r.stderr)
             bare.append(dt)
+        load1 = os.getloadavg()
         subprocess.run(client + ["resume"], capture_output=True)
         prog.wait(timeout=120)
 
-        t, b = statistics.median(typed), statistics.median(bare)
-        print("typed statement (median of %d): %.3f s" % (N, t))
-        print("bare compile-and-link of its module (median of %d): %.3f s" % (N, b))
-        print("ratio: %.2f" % (t / b))
+        def row(name, v):
+            print("%-40s min %.3f  median %.3f  max %.3f s" % (name, min(v), statistics.median(v), max(v)))
+        print("%d pairs, %d processes, alternating in one loop" % (N, 3 if MPIRUN else 1))
+        row("typed statement", typed)
+        row("bare compile-and-link of its module", bare)
+        ratios = [t / b for t, b in zip(typed, bare)]
+        print("ratio per pair: median %.2f  (min %.2f, max %.2f)" % (statistics.median(ratios), min(ratios),
+                                                                   max(ratios)))
+        print("ratio of the medians: %.2f" % (statistics.median(typed) / statistics.median(bare)))
+        print("load (1 min) before %.1f, after %.1f; %d cores" % (load0[0], load1[0], os.cpu_count()))
     finally:
         for p in procs:
             if p.poll() is None:

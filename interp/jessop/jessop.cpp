@@ -717,23 +717,16 @@ int createInterpretFunc(int nextModule, char **moduleNames, int interface, char 
   size_t slash = path.rfind('/');
   std::string dir = slash == std::string::npos ? "" : path.substr(0, slash);
   std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string dep = file.substr(0, file.find('.')) + ".dep";
   // The tools' messages go where the compiler's go.
   std::string errout = dir.empty() ? "errout" : dir + "/errout";
 
-  const char *glenpar[] = {"glenpar", file.c_str(), nullptr};
-  int st = runProgram(dir.c_str(), glenpar, errout.c_str());
-  if (st != 0) {
-    printf("glenpar %s: status %d\n", file.c_str(), st);
-    return st;
-  }
-
-  std::vector<const char *> argv{"nettlen", dep.c_str()};
+  // nettlen translates the source and rewrites it: one process.
+  std::vector<const char *> argv{"nettlen", file.c_str()};
   for (int i = 0; i <= nextModule; i++) argv.push_back(moduleNames[i]);
   std::string count = std::to_string(interface);
   argv.push_back(count.c_str());
   argv.push_back(nullptr);
-  st = runProgram(dir.c_str(), argv.data(), errout.c_str());
+  int st = runProgram(dir.c_str(), argv.data(), errout.c_str());
   if (st < 0) printf("system error : %d\n", st);
   return st;
 }

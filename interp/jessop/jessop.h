@@ -60,8 +60,9 @@ int findUsedVars(char *inputFile, char *hpfFile, char **usedVars, int *nVars);
 // the scanner.
 char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, char **usedVars, int *numOfusedVars,
                           int nextFIndex, int *interface, int ME);
-// Runs the translator and nettlen in the directory of filename; 0 when both
-// succeeded, else the failing program's status (-1 when it could not run).
+// Runs nettlen in the directory of filename (it translates the source and
+// rewrites it as a module); 0 when it succeeded, else its status (-1 when it
+// could not run).
 int createInterpretFunc(int nextModule, char **moduleNames, int interface, char *filename);
 
 // Runs argv[0] (found on PATH) in dir with standard output and error sent

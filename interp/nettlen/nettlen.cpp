@@ -1,6 +1,7 @@
-// nettlen FILE.dep MODULE-NAMES... COUNT: rewrites the generated routine of
+// nettlen FILE MODULE-NAMES... COUNT: rewrites the generated routine of
 // FILE.dep as a module and writes it to FILE.f (the name cut at its first
-// '.', then ".f").
+// '.', then ".f"). FILE may also name the routine's source (FILE.f): it is
+// translated first in this process, its parse tree written to FILE.dep.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tb_depfile.h"
+#include "tb_records.h"
+#include "translate.h"
 #include "varrow.h"
 
 // Parse-tree records live until the program ends.
@@ -27,7 +31,7 @@ static bool writeFile(const std::string &name, const std::string &text) {
 
 int main(int argc, char **argv) {
   if (argc < 4) {
-    fprintf(stderr, "usage: nettlen FILE.dep MODULE-NAME... DECLARATION-COUNT\n");
+    fprintf(stderr, "usage: nettlen FILE.dep|FILE.f MODULE-NAME... DECLARATION-COUNT\n");
     return 2;
   }
   char depName[512];
@@ -38,11 +42,6 @@ int main(int argc, char **argv) {
   }
   snprintf(depName, sizeof depName, "%s", argv[1]);
   memcpy(fileArg, depName, strlen(depName) + 1);
-  char *pargv[] = {nullptr, fileArg, nullptr};
-  SgProject project("test.prj", 2, pargv);
-  SgFile *file = project.file(0);
-  if (!file) return 1;
-
   std::string out = depName;
   size_t dot = out.find('.');
   if (dot != std::string::npos) out.resize(dot);
@@ -72,6 +71,33 @@ int main(int argc, char **argv) {
     if (!line.empty()) source.push_back(line);
     fclose(in);
   }
+  // A source is translated here: one process for the translator's pass and
+  // the module's.
+  std::string given = depName;
+  if (given.size() < 4 || given.compare(given.size() - 4, 4, ".dep") != 0) {
+    if (!haveSource) {
+      fprintf(stderr, "nettlen: cannot read %s\n", out.c_str());
+      return 1;
+    }
+    std::string text, why;
+    for (const std::string &l : source) text += l + "\n";
+    if (!glenpar::translateText(text, out.c_str(), why)) {
+      fprintf(stderr, "nettlen: %s: %s\n", out.c_str(), why.c_str());
+      return 1;
+    }
+    std::string dep = glenpar::depName(out);
+    if (dep.size() >= sizeof fileArg || writeNodes(cur_file, dep.c_str()) != 0) {
+      fprintf(stderr, "nettlen: %s: cannot write %s\n", out.c_str(), dep.c_str());
+      return 1;
+    }
+    memcpy(depName, dep.c_str(), dep.size() + 1);
+    memcpy(fileArg, depName, dep.size() + 1);
+  }
+  char *pargv[] = {nullptr, fileArg, nullptr};
+  SgProject project("test.prj", 2, pargv);
+  SgFile *file = project.file(0);
+  if (!file) return 1;
+
   // A second unit is typed text that ended the generated routine.
   int units = 0;
   for (int j = 0; j < file->numberOfFunctions(); j++) {

@@ -202,6 +202,10 @@ void hpfrt_allreduce_int(int32_t *buf, int32_t n, int32_t op) {
         fatal("allreduce failed", -1);
 }
 
+long long hpfrt_set_longest_nap(long long ns) {
+    return hpfrt::wake_set_longest_step(ns);
+}
+
 void hpfrt_exit_failure(int status) {
     g_skip_finalize = true;
     std::fflush(nullptr);

@@ -61,6 +61,11 @@ void __hpf_crecv(int partner, void *buf, int count, int stride, int kind);
  * process ends with the result. Collective. */
 void hpfrt_allreduce_int(int32_t *buf, int32_t n, int32_t op);
 
+/* Sets the longest sleep between tests of a waiting receive (ns; 0 or more
+ * than 40 ms: 40 ms) for a wait whose message comes soon; returns the one
+ * set before. */
+long long hpfrt_set_longest_nap(long long ns);
+
 /* Ends this process with status (0 becomes 1) without waiting for the
  * others, and the whole job with it. */
 #ifdef __cplusplus

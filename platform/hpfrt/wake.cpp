@@ -243,9 +243,18 @@ int wake_send(MPI_Request *req, int partner) {
 // step bounds how late a long-awaited message is seen); with one it blocks
 // until the partner writes, and sleeps only while a message it was told of
 // is being transferred.
+constexpr long long kLongestStepNs = 40000000;
+long long g_longest_step_ns = kLongestStepNs;
+
+long long wake_set_longest_step(long long ns) {
+    long long was = g_longest_step_ns;
+    g_longest_step_ns = ns <= 0 || ns > kLongestStepNs ? kLongestStepNs : ns;
+    return was;
+}
+
 int wake_wait(MPI_Request *req, MPI_Status *st, int partner) {
-    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000, kMaxSleepNs = 40000000,
-                        kToldSleepNs = 1000000;
+    constexpr long long kSpinNs = 200000, kMinSleepNs = 20000, kToldSleepNs = 1000000;
+    const long long longest = g_longest_step_ns;
     Channel *c = channel(partner);
     long long start = now_ns(), step = kMinSleepNs;
     int rc;
@@ -262,7 +271,7 @@ int wake_wait(MPI_Request *req, MPI_Status *st, int partner) {
             continue;
         }
         nap(step);
-        step = step * 2 > (c ? kToldSleepNs : kMaxSleepNs) ? (c ? kToldSleepNs : kMaxSleepNs) : step * 2;
+        step = step * 2 > (c ? kToldSleepNs : longest) ? (c ? kToldSleepNs : longest) : step * 2;
     }
     if (c != nullptr && rc == MPI_SUCCESS) {
         ++c->received;

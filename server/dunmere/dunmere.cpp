@@ -32,6 +32,8 @@
 namespace {
 
 constexpr int USED_VARS = 160;
+// Longest sleep of a process waiting for processor 0's compile.
+constexpr long long COMPILE_WAIT_NAP_NS = 1000000;
 constexpr int WORK_DIR_SIZE = 256;
 // Longest reason kept for the front end.
 constexpr size_t MESSAGE_MAX = 4000;
@@ -285,45 +287,43 @@ void *makeFuncCall(void *arg) {
   pthread_exit(nullptr);
 }
 
+// Processor 0 builds the library as soon as it has the request: the other
+// processes read it later (they sleep while stopped) and prepare theirs
+// meanwhile. One broadcast of its outcome, then one agreement, keep every
+// process in step.
 int callFuncDynamic(char *statements, char *routine, int *result) {
   int me = pghpf_myprocnum_();
   bool me0 = me == 0;
-  int status = 0;
   lastMessage.clear();
   if (ensure_work_dir(me0) != 0) return fail(result, -1, "no directory for generated files");
   // Only text that can run as it was written: processor 0 read it whole.
-  bool nul = me0 && statements == receivedHPFList && recvStringHeldNul;
-  if (any_process(nul)) return fail(result, -1, "the statements hold a NUL character");
-  std::string problem = typedTextProblem(statements);
-  if (any_process(!problem.empty())) return fail(result, -1, problem.empty() ? "refused on another processor" : problem);
-  // Every process holds the same tables and settings; all still agree.
-  if (any_process(ensure_program_tree(routine) != 0))
-    return fail(result, -1, std::string("no parse tree holds the routine ") + routine);
+  std::string why;
+  if (me0 && statements == receivedHPFList && recvStringHeldNul) why = "the statements hold a NUL character";
+  if (why.empty()) why = typedTextProblem(statements);
+  if (why.empty() && ensure_program_tree(routine) != 0) why = std::string("no parse tree holds the routine ") + routine;
 
   char newName[128] = "";
   char *usedVars[USED_VARS];
   int nUsed = 0, nDecls = 0;
-  char *text = generateNewFunction(statements, routine, newName, usedVars, &nUsed, nextModule, &nDecls, me);
-  fprintf(log_out(), "I got the string : %s nusedvars:%d\n", statements, nUsed);
-  fprintf(log_out(), "its function is : %s\n", text ? text : "");
-  std::string why = text ? "" : generatorMessage;
-  if (any_process(!text)) {
-    free(text);
-    return fail(result, -1, why.empty() ? "the statements could not be generated on every processor" : why);
+  char *text = nullptr;
+  if (why.empty()) {
+    text = generateNewFunction(statements, routine, newName, usedVars, &nUsed, nextModule, &nDecls, me);
+    fprintf(log_out(), "I got the string : %s nusedvars:%d\n", statements, nUsed);
+    fprintf(log_out(), "its function is : %s\n", text ? text : "");
+    if (!text) why = generatorMessage.empty() ? "the statements could not be generated" : generatorMessage;
   }
-  if (nextModule < 0 || nextModule >= MODULE_NAMES) {
-    free(text);
-    return fail(result, -1, "no room for another module");
-  }
+  if (why.empty() && (nextModule < 0 || nextModule >= MODULE_NAMES)) why = "no room for another module";
+  bool refused = !why.empty();
   char moduleName[64];
   snprintf(moduleName, sizeof moduleName, "newmodule_%d", nextModule);
-  if (!moduleNames[nextModule]) moduleNames[nextModule] = strdup(moduleName);
   char libName[64];
   snprintf(libName, sizeof libName, "libfoos_%d.so", nextModule);
+  if (!refused && !moduleNames[nextModule]) moduleNames[nextModule] = strdup(moduleName);
 
   // Processor 0 writes the routine, has it rewritten as a module and builds
   // the library: one compile, whose messages tell what was refused.
-  if (me0) {
+  int status = refused ? -1 : 0;
+  if (me0 && !refused) {
     std::string src = in_dir("foos.f");
     FILE *f = fopen(src.c_str(), "w");
     bool ok = f && fputs(text, f) >= 0;
@@ -350,8 +350,12 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
     }
   }
   free(text);
+  // The others wait through the compile: they test often for its end.
+  long long nap = hpfrt_set_longest_nap(COMPILE_WAIT_NAP_NS);
   distribute_oneitem_(&status);
-  if (status != 0) return fail(result, status, why);
+  hpfrt_set_longest_nap(nap);
+  if (any_process(refused)) return fail(result, -1, why.empty() ? "refused on another processor" : why);
+  if (status != 0) return fail(result, status, why.empty() ? "the library could not be built" : why);
 
   // Every name the library needs is resolved now: a routine that exists
   // nowhere is refused here, not when it is called.

@@ -1,0 +1,50 @@
+// The translator's whole pass over a source text.
+#include "translate.h"
+
+#include <cstdlib>
+
+#include "build.h"
+#include "scan.h"
+#include "sg.h"
+#include "tb_codes.h"
+#include "tb_curfile.h"
+#include "tb_project.h"
+#include "tb_records.h"
+
+namespace glenpar {
+namespace {
+
+// A project with one new empty Fortran file, current.
+bool newFile(const char *name) {
+  InitNodeCodeTable();
+  static file_obj seed;
+  proj_obj *p = static_cast<proj_obj *>(std::calloc(1, sizeof(proj_obj)));
+  p->hash_tbl = static_cast<blob **>(std::calloc(HASH_TABLE_SIZE, sizeof(blob *)));
+  blob *c = alloc_blob();
+  c->ref = reinterpret_cast<bfnd *>(&seed);
+  p->file_chain = c;
+  cur_proj = p;
+  if (new_empty_file(LANG_FORTRAN, name) != 1) return false;
+  p->file_chain = p->file_chain->next;  // drop the seed
+  cur_file = pointer_on_file_proj = blob_file(p->file_chain);
+  return cur_file != nullptr;
+}
+
+}  // namespace
+
+std::string depName(const std::string &src) {
+  size_t slash = src.rfind('/');
+  size_t base = slash == std::string::npos ? 0 : slash + 1;
+  size_t dot = src.find('.', base);
+  return (dot == std::string::npos ? src : src.substr(0, dot)) + ".dep";
+}
+
+bool translateText(const std::string &text, const char *name, std::string &why) {
+  if (!newFile(name)) {
+    why = "cannot make a parse tree";
+    return false;
+  }
+  return buildTree(splitSource(text), why);
+}
+
+}  // namespace glenpar

@@ -1,0 +1,21 @@
+// A source text to the parse tree of a new file: the translator's whole
+// pass, for glenpar and for programs that translate in their own process.
+#ifndef GLENPAR_TRANSLATE_H
+#define GLENPAR_TRANSLATE_H
+
+#include <string>
+
+namespace glenpar {
+
+// The parse-tree name of a source path: its last component cut at the first
+// ".", then ".dep", in the same directory.
+std::string depName(const std::string &src);
+
+// Translates text (the source named name) into a new file of a new project,
+// which becomes the current file. False with a message in why ("line N:
+// ..." when a statement is refused).
+bool translateText(const std::string &text, const char *name, std::string &why);
+
+}  // namespace glenpar
+
+#endif

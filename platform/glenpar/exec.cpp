@@ -13,18 +13,8 @@ bool Builder::assignmentAhead() const {
       k += 2;
       continue;
     }
-    int depth = 0;
-    for (;; k++) {
-      const Token &t = peek(k);
-      if (t.kind == T_END) return false;
-      if (t.kind == T_OP && (t.text == "(" || t.text == "(/")) depth++;
-      if (t.kind == T_OP && (t.text == ")" || t.text == "/)")) {
-        if (--depth == 0) {
-          k++;
-          break;
-        }
-      }
-    }
+    k = closing(k);
+    if (peek(k).kind == T_END) return false;
   }
   return isOp("=", k) || isOp("=>", k);
 }

@@ -113,6 +113,7 @@ done <<'LINES'
          integer  pure function half (n)
       entry side (s)
       entry more (m,n) result(t)
+      entry none () result(t)
       entry hello (who)
       implicit character (len=3) (x)
       character (len=5,kind=1):: c1

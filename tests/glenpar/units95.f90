@@ -30,11 +30,14 @@ function area (w, h)
 end function area
 
 function total (n) result (t)
-  integer :: n, t, more, m
+  integer :: n, t, more, m, none
   t = n
   return
   entry more (m, n) result (t)
   t = m + n
+  return
+  entry none () result (t)
+  t = -1
 end function total
 
 subroutine greet (k, who)
@@ -49,7 +52,7 @@ end subroutine greet
 program units95
   use shapes
   implicit character(len=3) (x)
-  integer :: area, side, more, i1, i2, n, rl
+  integer :: area, side, more, none, i1, i2, n, rl
   character(len=4) :: grid(2, 2)
   character(len=5, kind=1) :: c1
   character(kind=4, len=3) :: w4
@@ -62,7 +65,7 @@ program units95
   print *, s, half (7)
   call square (r, s)
   print *, s
-  print *, area (2, 3), side (5), more (1, 2)
+  print *, area (2, 3), side (5), more (1, 2), none ()
   call greet (1, 'x')
   call hello ('world')
   do i1 = 1, 2

@@ -219,7 +219,9 @@ void Builder::body() {
         size_t before = pos;
         TypeSpec ts;
         typeSpec(ts);
-        if (isName("function") || isName("pure") || isName("elemental") || isName("recursive")) {
+        // The type prints first: "integer pure function" reads back.
+        if (isName("function") || isName("pure") || isName("recursive") || isName("elemental") ||
+            isName("extrinsic")) {
           rtype = ts.type;
           SgExpression *te = new SgExpression(TYPE_EXPR, ts.selector, nullptr, nullptr, ts.type);
           prefix.insert(prefix.begin(), te);

@@ -123,6 +123,7 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
   SourceStmt cur{0, "", false};
   bool have = false;
   char quote = 0;
+  size_t prevBody = 0;  // columns 7-72 of the last line read
   auto flush = [&]() {
     if (have) splitSemicolons(cur, out);
     have = false;
@@ -147,11 +148,16 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
       body = l.size() > 6 ? l.substr(6) : "";
     }
     if (cont && have && cur.directive == directive) {
+      // A character constant continued from a short line holds the blanks
+      // up to column 72.
+      if (quote && prevBody < 66) cur.text.append(66 - prevBody, ' ');
+      prevBody = body.size();
       cur.text += cutComment(body, quote);
       continue;
     }
     flush();
     quote = 0;
+    prevBody = body.size();
     std::string code = cutComment(body, quote);
     std::string lab = trim(label);
     if (blankLine(code) && lab.empty()) continue;

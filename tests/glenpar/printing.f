@@ -11,6 +11,9 @@ C     the program's output is compared with that of its printed text.
       DOUBLE PRECISION S, T
       LOGICAL A, B, L
       CHARACTER*8 LINE
+      INTEGER TWICE
+      COMMON /CB/ NB
+      CHARACTER*80 PAD
       DATA K / 1, -3, 5 /
       DATA S, T / -1.5D0, 1.0D-20 /
       Z = (1.0D0, -2.0D0) / 3.0D0
@@ -28,6 +31,18 @@ C     the program's output is compared with that of its printed text.
       IF (.NOT. L) CALL SUB(I2)
       L1 = .TRUE._1
       PRINT *, S, I8, LINE, L, L1, I2, KIND(L1), KIND(Q), C, Q
+      PRINT *, TWICE(3), NB
+      PAD = 'ABC
+     +DEF'
+      PRINT *, PAD(60:64)
+      END
+      BLOCK DATA
+      COMMON /CB/ NB
+      DATA NB / 4 /
+      END
+      PURE INTEGER FUNCTION TWICE(N)
+      INTEGER, INTENT(IN) :: N
+      TWICE = 2 * N
       END
       SUBROUTINE SUB(I2)
       INTEGER*2 I2

@@ -215,7 +215,12 @@ char *Tool_Unparse_Bif(bfnd *bif) {
         }
         Tool_Unparse_Symbol(s);
         break;
-      case B_SYMBID: Tool_Unparse_Symbol(s); break;
+      case B_SYMBID:
+        // An unnamed BLOCK DATA carries the name _BLOCK, which no source can
+        // write: it prints without a name.
+        if (bif->variant == BLOCK_DATA_STMT && s && s->ident && strcmp(s->ident, "_BLOCK") == 0) break;
+        Tool_Unparse_Symbol(s);
+        break;
       case B_SYMBSCOPE:
         if (base_name(s)) Tool_Unparse_Symbol(base_name(s));
         break;

@@ -177,6 +177,21 @@ bool takesCallBefore(SgStatement *s) {
   return false;
 }
 
+bool getsHook(SgStatement *s) {
+  if (!takesCallBefore(s)) return false;
+  SgStatement *cp = s->controlParent();
+  return !cp || cp->lineNumber() != s->lineNumber();
+}
+
+SgStatement *finalHookBefore(SgStatement *header) {
+  if (!firstExecution(header)) return nullptr;
+  SgStatement *end = unitEnd(header);
+  SgStatement *p = end ? end->lexPrev() : nullptr;
+  if (p && p->variant() == RETURN_STMT && p->controlParent() && p->controlParent()->thebif == header->thebif)
+    return nullptr;
+  return end;
+}
+
 bool hasStorageAtEntry(SgSymbol *s) {
   if (!s) return false;
   const char *n = s->identifier();

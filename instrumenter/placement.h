@@ -35,6 +35,14 @@ SgStatement *firstExecution(SgStatement *header);
 SgStatement *unitEnd(SgStatement *header);
 // Whether a call may be inserted right before s, in s's control parent.
 bool takesCallBefore(SgStatement *s);
+// Whether s gets a stop hook of its own, with either call set: a call may
+// stand before it and it is not on its construct's line (the statement of
+// a logical IF).
+bool getsHook(SgStatement *s);
+// The statement before which the newer call set puts a unit's final hook
+// (its CONTAINS or END); null when the unit takes no calls, has no action
+// statement or ends in RETURN.
+SgStatement *finalHookBefore(SgStatement *header);
 // Whether variable s has storage of known shape at the unit's entry: not an
 // assumed-size array, nor a POINTER or ALLOCATABLE array (a serial copy
 // LOCAL_x is allocated before its registration).

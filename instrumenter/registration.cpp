@@ -132,9 +132,7 @@ SgStatement *transform_registration(SgStatement *s) {
 SgStatement *action(SgStatement *s) {
   printf("id:%4d   variant:%4d linenum:%4d\n", s->id(), s->variant(), s->lineNumber());
   if (isRegistrationCall(s) || assignsShadow(s)) return s;
-  if (!place::takesCallBefore(s)) return s;
-  SgStatement *cp = s->controlParent();
-  if (!cp || cp->lineNumber() != s->lineNumber()) InsertFCallNode(s->lineNumber(), s, 5, 0);
+  if (place::getsHook(s)) InsertFCallNode(s->lineNumber(), s, 5, 0);
   return s;
 }
 

@@ -48,9 +48,7 @@ void mark_line(int line, int in_loop) {
 
 SgStatement *action(SgStatement *s) {
   if (is_call_of(s, "register_var") || is_call_of(s, "setjmp") || is_call_of(s, "hpf_server")) return s;
-  if (!place::takesCallBefore(s)) return s;
-  SgStatement *cp = s->controlParent();
-  if (!cp || cp->lineNumber() != s->lineNumber()) InsertFCallNode(s, 5, 0);
+  if (place::getsHook(s)) InsertFCallNode(s, 5, 0);
   return s;
 }
 
@@ -171,9 +169,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   }
 
   // A final hook before the END (or CONTAINS), unless the unit ends in RETURN.
-  SgStatement *end = place::unitEnd(header);
-  SgStatement *P = end ? end->lexPrev() : nullptr;
-  if (end && !(P && P->variant() == RETURN_STMT && sgRec(P->controlParent()) == sgRec(header))) InsertFCallNode(end, 5, 0);
+  if (SgStatement *end = place::finalHookBefore(header)) InsertFCallNode(end, 5, 0);
   return s;
 }
 SgStatement *transform_registrationA(SgStatement *s) {

@@ -72,10 +72,12 @@ def select_static(path):
 
 
 def opens_files(path):
-    """Programs that open files of fixed names race with themselves when
-    every process runs them in one directory: they run alone only."""
+    """Programs that use files of fixed names (OPEN, or a unit written and
+    rewound without one) race with themselves when every process runs them
+    in one directory: they run alone only."""
     with open(path, encoding="latin-1") as f:
-        return re.search(r"^\s*(\d+\s+)?open\s*\(", f.read(), re.I | re.M) is not None
+        return re.search(r"^\s*(\d+\s+)?(open|close|rewind|backspace|endfile)\b", f.read(),
+                         re.I | re.M) is not None
 
 
 def run(args, cwd, limit, env=None, stdout_file=None):

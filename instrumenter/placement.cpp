@@ -95,6 +95,8 @@ template <class F> void eachSpec(SgStatement *unit, F f) {
 
 }  // namespace
 
+std::string lowerName(const char *s) { return lower(s); }
+
 std::vector<SgStatement *> childArray(SgStatement *s) {
   std::vector<SgStatement *> v;
   for (int i = 0; i < s->numberOfChildrenList1(); i++) v.push_back(s->childList1(i));
@@ -283,6 +285,18 @@ std::set<std::string> procedureNames(SgStatement *unit) {
     for (int i = 0; i < 3; i++) functionsCalled(t->expr(i), names);
     if (one) break;
   }
+  return names;
+}
+
+std::set<std::string> optionalDummies(SgStatement *header) {
+  std::set<std::string> names;
+  eachSpec(header, [&](SgStatement *c) {
+    bool optional = (c->variant() == VAR_DECL_STMT && hasAttr(c->expr(2), OPTIONAL_ATTR_EXPR)) ||
+                    (c->variant() == ATTRIBUTE_STMT && c->expr(1) && c->expr(1)->variant() == OPTIONAL_ATTR_EXPR);
+    if (optional)
+      for (SgSymbol *s : named(c))
+        if (s && s->identifier()) names.insert(lower(s->identifier()));
+  });
   return names;
 }
 

@@ -14,6 +14,8 @@
 namespace place {
 
 bool isUnitHeader(SgStatement *s);
+// s in lower case (Fortran names are compared so).
+std::string lowerName(const char *s);
 // The statements of s's first, then second child list, as they stand now.
 std::vector<SgStatement *> childArray(SgStatement *s);
 // The procedures a unit or module contains.
@@ -109,6 +111,9 @@ std::set<std::string> locallyDeclared(SgStatement *header);
 // procedures of its interface blocks, ENTRY names and the procedures it
 // contains (of a single statement s: the names it holds).
 std::set<std::string> procedureNames(SgStatement *unit);
+// The unit's OPTIONAL dummies, in lower case: one may be absent, so it is
+// not registered.
+std::set<std::string> optionalDummies(SgStatement *header);
 // Whether the unit's declaration part holds IMPLICIT NONE.
 bool implicitNone(SgStatement *header);
 

@@ -190,7 +190,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *host = s->controlParent();
   bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s) &&
                         !place::implicitNone(s);
-  std::set<std::string> notVariables = place::procedureNames(s);
+  std::set<std::string> notVariables = place::procedureNames(s), optional = place::optionalDummies(s);
+  notVariables.insert(optional.begin(), optional.end());
   std::string key;
   for (symb *p = first; p; p = p->thread) {
     // Only the unit's own symbols: another unit's symbol of the same name

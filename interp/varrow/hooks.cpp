@@ -141,7 +141,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   };
   // Arrays without storage at entry (allocatable, pointer): neither they nor
   // their serial copies, whose allocation and bounds take the array's.
-  std::set<std::string> noStorage;
+  std::set<std::string> noStorage, optional = place::optionalDummies(header);
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList())
     for (SgSymbol *S : declaredSymbols(t))
       if (S && S->variant() == VARIABLE_SYMB && !place::hasStorageAtEntry(S)) noStorage.insert(S->identifier());
@@ -153,6 +153,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
       // A derived type has no wire code.
       if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) continue;
+      if (optional.count(place::lowerName(S->identifier()))) continue;  // may be absent
       const char *name = S->identifier();
       bool local = strstr(name, "LOCAL_") != nullptr;
       reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes());

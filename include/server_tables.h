@@ -32,6 +32,10 @@ typedef struct functable {
 } functable;
 typedef functable FTAB;
 
+// isExecutable of a line hooked only by the newer call set's final hook
+// before a unit's END (the batch call set has none there).
+enum { kFinalHookOnly = 2 };
+
 typedef struct sourceinfo {
     int lineNum;
     int stmtID;

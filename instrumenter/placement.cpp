@@ -95,6 +95,8 @@ template <class F> void eachSpec(SgStatement *unit, F f) {
 
 }  // namespace
 
+std::string lowerName(const char *s) { return lower(s); }
+
 std::vector<SgStatement *> childArray(SgStatement *s) {
   std::vector<SgStatement *> v;
   for (int i = 0; i < s->numberOfChildrenList1(); i++) v.push_back(s->childList1(i));
@@ -175,6 +177,21 @@ bool takesCallBefore(SgStatement *s) {
     if (isUnitHeader(t)) return unitTakesCalls(t);
   }
   return false;
+}
+
+bool getsHook(SgStatement *s) {
+  if (!takesCallBefore(s)) return false;
+  SgStatement *cp = s->controlParent();
+  return !cp || cp->lineNumber() != s->lineNumber();
+}
+
+SgStatement *finalHookBefore(SgStatement *header) {
+  if (!firstExecution(header)) return nullptr;
+  SgStatement *end = unitEnd(header);
+  SgStatement *p = end ? end->lexPrev() : nullptr;
+  if (p && p->variant() == RETURN_STMT && p->controlParent() && p->controlParent()->thebif == header->thebif)
+    return nullptr;
+  return end;
 }
 
 bool hasStorageAtEntry(SgSymbol *s) {
@@ -268,6 +285,18 @@ std::set<std::string> procedureNames(SgStatement *unit) {
     for (int i = 0; i < 3; i++) functionsCalled(t->expr(i), names);
     if (one) break;
   }
+  return names;
+}
+
+std::set<std::string> optionalDummies(SgStatement *header) {
+  std::set<std::string> names;
+  eachSpec(header, [&](SgStatement *c) {
+    bool optional = (c->variant() == VAR_DECL_STMT && hasAttr(c->expr(2), OPTIONAL_ATTR_EXPR)) ||
+                    (c->variant() == ATTRIBUTE_STMT && c->expr(1) && c->expr(1)->variant() == OPTIONAL_ATTR_EXPR);
+    if (optional)
+      for (SgSymbol *s : named(c))
+        if (s && s->identifier()) names.insert(lower(s->identifier()));
+  });
   return names;
 }
 

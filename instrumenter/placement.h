@@ -14,6 +14,8 @@
 namespace place {
 
 bool isUnitHeader(SgStatement *s);
+// s in lower case (Fortran names are compared so).
+std::string lowerName(const char *s);
 // The statements of s's first, then second child list, as they stand now.
 std::vector<SgStatement *> childArray(SgStatement *s);
 // The procedures a unit or module contains.
@@ -35,6 +37,14 @@ SgStatement *firstExecution(SgStatement *header);
 SgStatement *unitEnd(SgStatement *header);
 // Whether a call may be inserted right before s, in s's control parent.
 bool takesCallBefore(SgStatement *s);
+// Whether s gets a stop hook of its own, with either call set: a call may
+// stand before it and it is not on its construct's line (the statement of
+// a logical IF).
+bool getsHook(SgStatement *s);
+// The statement before which the newer call set puts a unit's final hook
+// (its CONTAINS or END); null when the unit takes no calls, has no action
+// statement or ends in RETURN.
+SgStatement *finalHookBefore(SgStatement *header);
 // Whether variable s has storage of known shape at the unit's entry: not an
 // assumed-size array, nor a POINTER or ALLOCATABLE array (a serial copy
 // LOCAL_x is allocated before its registration).
@@ -101,6 +111,9 @@ std::set<std::string> locallyDeclared(SgStatement *header);
 // procedures of its interface blocks, ENTRY names and the procedures it
 // contains (of a single statement s: the names it holds).
 std::set<std::string> procedureNames(SgStatement *unit);
+// The unit's OPTIONAL dummies, in lower case: one may be absent, so it is
+// not registered.
+std::set<std::string> optionalDummies(SgStatement *header);
 // Whether the unit's declaration part holds IMPLICIT NONE.
 bool implicitNone(SgStatement *header);
 

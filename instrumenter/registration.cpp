@@ -132,9 +132,7 @@ SgStatement *transform_registration(SgStatement *s) {
 SgStatement *action(SgStatement *s) {
   printf("id:%4d   variant:%4d linenum:%4d\n", s->id(), s->variant(), s->lineNumber());
   if (isRegistrationCall(s) || assignsShadow(s)) return s;
-  if (!place::takesCallBefore(s)) return s;
-  SgStatement *cp = s->controlParent();
-  if (!cp || cp->lineNumber() != s->lineNumber()) InsertFCallNode(s->lineNumber(), s, 5, 0);
+  if (place::getsHook(s)) InsertFCallNode(s->lineNumber(), s, 5, 0);
   return s;
 }
 
@@ -192,7 +190,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *host = s->controlParent();
   bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s) &&
                         !place::implicitNone(s);
-  std::set<std::string> notVariables = place::procedureNames(s);
+  std::set<std::string> notVariables = place::procedureNames(s), optional = place::optionalDummies(s);
+  notVariables.insert(optional.begin(), optional.end());
   std::string key;
   for (symb *p = first; p; p = p->thread) {
     // Only the unit's own symbols: another unit's symbol of the same name

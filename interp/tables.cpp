@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "placement.h"
 #include "varrow.h"
+#include "server_tables.h"
 #include "sg.h"
+#include "table_file.h"
 #include "table_names.h"
 
 namespace varrow {
@@ -77,16 +80,8 @@ int create_functionTable_file(SgProject *project, int *nfiles) {
   for (int i = 0; i < n; i++) {
     SgFile *file = project->file(i);
     FILES &rec = files[i];
-    rec.isIncludeMain = file->mainProgram() ? 1 : 0;
     int u = file->numberOfFunctions();
-    int L = fileLength(file, u);
-    rec.lineInfo = static_cast<sourceinfo *>(std::calloc(L, sizeof(sourceinfo)));
-    rec.functab = static_cast<functable *>(std::calloc(u > 0 ? u : 1, sizeof(functable)));
-    const char *name = project->fileName(i);
-    tableCopyName(rec.fileName, sizeof rec.fileName, name);
-    rec.fileSize = L;
-    tableDepName(rec.depFileName, sizeof rec.depFileName, name);
-    project->file(i);  // fileName switched files too; keep this one current
+    const char *name = startFileRecord(project, i, file, rec, u, fileLength(file, u));
 
     int d = 0;
     for (int j = 0; j < u; j++) {
@@ -95,7 +90,8 @@ int create_functionTable_file(SgProject *project, int *nfiles) {
       functable &ft = rec.functab[d < u ? d : u - 1];
       ft.fExecStmt = lineOf(find_first_exec_stmt(unit));
       ft.isVisited = 0;
-      if (unit->variant() == PROG_HEDR_STMT) rec.mainFuncIndex = j;
+      // The main program's routine record: units of interface blocks have none.
+      if (unit->variant() == PROG_HEDR_STMT) rec.mainFuncIndex = d;
       SgStatement *cp = unit->controlParent();
       bool inInterface = cp && cp->variant() == INTERFACE_STMT;
       if (!inInterface) {
@@ -122,19 +118,22 @@ void readParseTree(char *projectFileName, int *nfiles, FILES *in_files, FTAB *in
   create_functionTable_file(project, nfiles);
 }
 
+// Marks the lines that the call sets hook, by the rule that places the hooks:
+// the walk of the hook passes (nothing inside FORALL, interface blocks or the
+// loop an INDEPENDENT directive governs), and the final hook of the newer
+// call set, marked kFinalHookOnly where the line has no other.
 void transform_registration(SgStatement *s, int find) {
-  std::vector<SgStatement *> children;
-  int n1 = s->numberOfChildrenList1(), n2 = s->numberOfChildrenList2();
-  for (int i = 0; i < n1; i++) children.push_back(s->childList1(i));
-  for (int i = 0; i < n2; i++) children.push_back(s->childList2(i));
   if (isHpfLocal(s)) return;
+  if (SgStatement *end = place::isUnitHeader(s) ? place::finalHookBefore(s) : nullptr)
+    if (sourceinfo *r = lineRecord(find, end->lineNumber()))
+      if (!r->isExecutable) r->isExecutable = kFinalHookOnly;
+  std::vector<SgStatement *> children = place::childArray(s);
   for (std::size_t k = 0; k < children.size(); k++) {
     SgStatement *b = children[k];
     switch (b->variant()) {
       case FORALL_CONSTRUCT_STMT:
       case INTERFACE_STMT:
       case FORALL_STMT:
-      case WHERE_BLOCK_STMT:
         action(b, find);
         break;
       case HPF_INDEPENDENT_STMT:
@@ -149,29 +148,8 @@ void transform_registration(SgStatement *s, int find) {
 }
 
 void action(SgStatement *s, int find) {
-  sourceinfo *r = lineRecord(find, s->lineNumber());
-  if (!r) return;
-  SgStatement *cp = s->controlParent();
-  if (cp && isSgProgHedrStmt(cp)) {
-    int n = cp->numberOfChildrenList1();
-    if (n > 0 && cp->childList1(n - 1)->thebif == s->thebif) {
-      r->isExecutable = 1;
-      return;
-    }
-  }
-  if (!isSgExecutableStatement(s)) return;
-  switch (s->variant()) {
-    case ELSE_IF_STMT:
-    case CONTROL_END_STMT:
-    case MODULE_STMT:
-    case USE_STMT:
-    case INCLUDE_STMT:
-    case WHERE_BLOCK_STMT:
-      return;
-    default:
-      break;
-  }
-  if (!cp || cp->lineNumber() != s->lineNumber()) r->isExecutable = 1;
+  if (!place::getsHook(s)) return;
+  if (sourceinfo *r = lineRecord(find, s->lineNumber())) r->isExecutable = 1;
 }
 
 }  // namespace varrow

@@ -7,6 +7,7 @@
 #include "server_state.h"
 #include "server_tables.h"
 #include "sg.h"
+#include "../table_file.h"
 #include "table_names.h"
 
 namespace garrith {
@@ -81,16 +82,8 @@ int create_functionTable_file(SgProject *project, int *nfiles) {
   for (int i = 0; i < n; i++) {
     SgFile *file = project->file(i);
     intermediateFiles &rec = files[i];
-    rec.isIncludeMain = file->mainProgram() ? 1 : 0;
     int u = file->numberOfFunctions();
-    int L = fileLength(file, u);
-    rec.lineInfo = static_cast<sourceinfo *>(std::calloc(L, sizeof(sourceinfo)));
-    rec.functab = static_cast<functable *>(std::calloc(u > 0 ? u : 1, sizeof(functable)));
-    const char *name = project->fileName(i);
-    tableCopyName(rec.fileName, sizeof rec.fileName, name);
-    rec.fileSize = L;
-    tableDepName(rec.depFileName, sizeof rec.depFileName, name);
-    project->file(i);
+    const char *name = startFileRecord(project, i, file, rec, u, fileLength(file, u));
     for (int j = 0; j < u; j++) {
       SgStatement *unit = file->functions(j);
       if (!unit) continue;

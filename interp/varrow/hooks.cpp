@@ -48,9 +48,7 @@ void mark_line(int line, int in_loop) {
 
 SgStatement *action(SgStatement *s) {
   if (is_call_of(s, "register_var") || is_call_of(s, "setjmp") || is_call_of(s, "hpf_server")) return s;
-  if (!place::takesCallBefore(s)) return s;
-  SgStatement *cp = s->controlParent();
-  if (!cp || cp->lineNumber() != s->lineNumber()) InsertFCallNode(s, 5, 0);
+  if (place::getsHook(s)) InsertFCallNode(s, 5, 0);
   return s;
 }
 
@@ -143,7 +141,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   };
   // Arrays without storage at entry (allocatable, pointer): neither they nor
   // their serial copies, whose allocation and bounds take the array's.
-  std::set<std::string> noStorage;
+  std::set<std::string> noStorage, optional = place::optionalDummies(header);
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList())
     for (SgSymbol *S : declaredSymbols(t))
       if (S && S->variant() == VARIABLE_SYMB && !place::hasStorageAtEntry(S)) noStorage.insert(S->identifier());
@@ -155,6 +153,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
       // A derived type has no wire code.
       if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) continue;
+      if (optional.count(place::lowerName(S->identifier()))) continue;  // may be absent
       const char *name = S->identifier();
       bool local = strstr(name, "LOCAL_") != nullptr;
       reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes());
@@ -171,9 +170,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   }
 
   // A final hook before the END (or CONTAINS), unless the unit ends in RETURN.
-  SgStatement *end = place::unitEnd(header);
-  SgStatement *P = end ? end->lexPrev() : nullptr;
-  if (end && !(P && P->variant() == RETURN_STMT && sgRec(P->controlParent()) == sgRec(header))) InsertFCallNode(end, 5, 0);
+  if (SgStatement *end = place::finalHookBefore(header)) InsertFCallNode(end, 5, 0);
   return s;
 }
 SgStatement *transform_registrationA(SgStatement *s) {

@@ -91,6 +91,12 @@ void start(const std::string &project_name = "") {
                    port.size(), strlen(g_argv[2]), strlen(g_argv[3]), project.size(),
                    ENV_PAIR_SIZE);
   hpf_batch_port = atoi(hpf_portnum);
+  // The batch call set puts no hook before a unit's END: a breakpoint there
+  // would never be taken.
+  if (project_name.empty())
+    for (int f = 0; f < nfiles; f++)
+      for (int l = 0; files[f].lineInfo && l < files[f].fileSize; l++)
+        if (files[f].lineInfo[l].isExecutable == kFinalHookOnly) files[f].lineInfo[l].isExecutable = 0;
 }
 
 struct Unit {

@@ -80,7 +80,7 @@ steer() {
   cp client.out "$work/${name}_client.log"
 }
 
-for name in modules fixed contains filter; do
+for name in modules fixed contains filter procs; do
   build "$name"
   start_ptserver list.prj
   ptpid=${pids[-1]}

@@ -72,10 +72,12 @@ def select_static(path):
 
 
 def opens_files(path):
-    """Programs that open files of fixed names race with themselves when
-    every process runs them in one directory: they run alone only."""
+    """Programs that use files of fixed names (OPEN, or a unit written and
+    rewound without one) race with themselves when every process runs them
+    in one directory: they run alone only."""
     with open(path, encoding="latin-1") as f:
-        return re.search(r"^\s*(\d+\s+)?open\s*\(", f.read(), re.I | re.M) is not None
+        return re.search(r"^\s*(\d+\s+)?(open|close|rewind|backspace|endfile)\b", f.read(),
+                         re.I | re.M) is not None
 
 
 def run(args, cwd, limit, env=None, stdout_file=None):
@@ -280,10 +282,18 @@ class Program:
             ptport = ptserver_port(pt_log, pt)
             if not ptport:
                 return {"alone": ("instrumenter fails", "ptserver did not start")}
-            args = lambda: [str(free_port()), "127.0.0.1", ptport, "USERDIR=" + d]
-            res["alone"] = self.run_program(d, "prog", ref, args(), False)
+            def steerable(np3):
+                # A port found free may be taken before the program binds
+                # it (other jobs run beside): such a run is run again.
+                for _ in range(3):
+                    r = self.run_program(d, "prog", ref, [str(free_port()), "127.0.0.1", ptport, "USERDIR=" + d],
+                                         np3)
+                    if not r or "Address already in use" not in r[1]:
+                        return r
+                return r
+            res["alone"] = steerable(False)
             if np3:
-                res["np3"] = self.run_program(d, "prog", ref, args(), True)
+                res["np3"] = steerable(True)
         finally:
             os.killpg(pt.pid, signal.SIGKILL)
             pt.wait()

@@ -47,6 +47,12 @@ void register_var_(int *type, int *index, void *data, const char *name, int *ndi
                    [const int *lower, const int *upper,] size_t namelen, size_t scopelen */);
 
 int find_var(const char *scope, const char *name);
+// What a stop in routine sees under name: its own variable, else one of
+// the units that contain it (through the lookup set below). -1 when none.
+int find_visible_var(const char *routine, const char *name);
+// The lookup of a name in the units that contain routine (-1 when none);
+// the typed-statement path sets it, as it reads the program's parse trees.
+void set_host_var_lookup(int (*lookup)(const char *routine, const char *name));
 int symbAttributes(int index);
 int isModuleVar(int index);
 

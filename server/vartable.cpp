@@ -261,6 +261,17 @@ int find_var(const char *scope, const char *name) {
   return found;
 }
 
+namespace {
+int (*hostVarLookup)(const char *, const char *) = nullptr;
+}
+
+void set_host_var_lookup(int (*lookup)(const char *, const char *)) { hostVarLookup = lookup; }
+
+int find_visible_var(const char *routine, const char *name) {
+  int i = find_var(routine, name);
+  return i >= 0 || !hostVarLookup ? i : hostVarLookup(routine, name);
+}
+
 int var_copied_array(int index) {
   if (!var_index_ok(index)) return NO_INDEX;
   const push_data &e = stack[index];

@@ -181,7 +181,7 @@ int read_request(int fd, int *arg) {
 
 // Index of a variable that can travel, or -1.
 int transferable_var(const char *routine, const char *name, bool for_set) {
-  int i = find_var(routine, name);
+  int i = find_visible_var(routine, name);
   if (i < 0) return -1;
   const push_data &e = stack[i];
   if (var_wire_size(e.type) == 0) return -1;

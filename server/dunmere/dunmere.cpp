@@ -7,6 +7,7 @@
 #include <ftw.h>
 #include <pthread.h>
 #include <signal.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -28,6 +29,7 @@
 #include "server_tables.h"
 #include "server_vars.h"
 #include "server_wire.h"
+#include "varrow.h"
 
 namespace {
 
@@ -204,6 +206,49 @@ void *find_entry(void *lib, const char *entry, const char *module, const char *r
   std::string gf = "__" + lower(module) + "_MOD_" + lower(routine);
   return dlsym(lib, gf.c_str());
 }
+
+// Whether unit declares name itself (a dummy argument, or in a declaration
+// statement), which hides a host's variable of that name.
+bool declares(SgStatement *unit, const char *name) {
+  auto same = [&](SgSymbol *y) { return y && y->identifier() && strcasecmp(y->identifier(), name) == 0; };
+  if (SgFunctionSymb *f = isSgFunctionSymb(unit->symbol()))
+    for (int i = 0; i < f->numberOfParameters(); i++)
+      if (same(f->parameter(i))) return true;
+  for (int j = 0; j < unit->numberOfChildrenList1(); j++) {
+    SgStatement *s = unit->childList1(j);
+    if (!s || !isDecl(s)) continue;
+    if (SgVarDeclStmt *d = isSgVarDeclStmt(s)) {
+      for (int i = 0; i < d->numberOfSymbols(); i++)
+        if (same(d->symbol(i))) return true;
+    } else if (SgParameterStmt *p = isSgParameterStmt(s)) {
+      for (int i = 0; i < p->numberOfConstants(); i++)
+        if (same(p->constant(i))) return true;
+    }
+  }
+  return false;
+}
+
+// A variable registered by a unit that contains routine (the nearest
+// first) and that no unit in between declares: what a stop in routine sees
+// by host association. -1 when none.
+int host_variable(const char *routine, const char *name) {
+  if (ensure_program_tree(routine) != 0) return -1;
+  std::string r = routine;
+  int fi = findex(&r[0]);
+  if (fi < 0) return -1;
+  SgStatement *stopped = curFuncTable[fi].startAddr;
+  for (SgStatement *u = stopped; u && u->variant() != GLOBAL_STMT; u = u->controlParent()) {
+    if (u != stopped && u->symbol() && u->symbol()->identifier()) {
+      int i = find_var(u->symbol()->identifier(), name);
+      if (i >= 0) return i;
+    }
+    if (declares(u, name)) return -1;
+  }
+  return -1;
+}
+
+// get and set at a stop see the hosts' variables too.
+[[maybe_unused]] const bool hostLookupSet = (set_host_var_lookup(host_variable), true);
 
 } // namespace
 

@@ -4,7 +4,9 @@
 With --chain MODE it runs the second table instead: a program of a module
 and several files (modprog/) built through the chain (MODE batch: kettrin;
 later: kettrin then steerpass), stopped in its main program and in a
-routine of another file.
+routine of another file. With --host MODE it builds hostprog/ the same way
+and, stopped in a routine contained in the main program, gets and sets the
+host's variables.
 
 The steered program typedcases stops at its first hook, line 35; each case of the table is
 sent through the front-end client; its reply is checked, then the program's
@@ -13,7 +15,7 @@ The program then stops in a routine contained in it, in a routine of a
 module, and in odd (its file has no parse tree), is resumed and must end
 normally, leaving nothing in its temporary folder.
 
-Usage: typed_cases.py [--chain MODE] BINDIR SRCDIR MPIRUN...
+Usage: typed_cases.py [--chain MODE | --host MODE] BINDIR SRCDIR MPIRUN...
 """
 import os
 import re
@@ -27,9 +29,12 @@ import time
 
 from typed_setup import free_port, ptserver_port, start_ptserver, translate
 
-CHAIN = None
+CHAIN = HOST = None
 if sys.argv[1] == "--chain":
     CHAIN = sys.argv[2]
+    del sys.argv[1:3]
+elif sys.argv[1] == "--host":
+    HOST = sys.argv[2]
     del sys.argv[1:3]
 BIN, SRC = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 MPIRUN = sys.argv[3:]
@@ -337,14 +342,10 @@ def run_cases(port, cases, k0):
             fail("%s: the check print did not run: %s" % (name, out))
 
 
-def chain(mode):
-    work = tempfile.mkdtemp(prefix="typedchain.")
-    tmp = os.path.join(work, "tmp")
-    os.mkdir(tmp)
-    procs = []
-    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
-    logs = []
-
+def build_and_start(mode, folder, sources, work, env, procs, logs):
+    """Builds the program of folder's sources through the chain (MODE batch:
+    kettrin; later: kettrin then steerpass) in work and starts it on NPROCS
+    processes with its parse-tree server; (port, process), or None."""
     def step(args, log):
         logs.append(log)
         with open(os.path.join(work, log), "w") as f:
@@ -352,34 +353,61 @@ def chain(mode):
         if r.returncode != 0:
             fail("%s failed" % " ".join(args[:2]))
         return r.returncode == 0
+    for f in sources:
+        shutil.copy(os.path.join(SRC, folder, f), work)
+    with open(os.path.join(work, folder + ".list"), "w") as f:
+        f.write("\n".join(sources) + "\n")
+    if not step(["kettrin", folder + ".list"], "kettrin.log"):
+        return None
+    if mode == "later" and not step(["steerpass", folder + ".list.prj"], "steerpass.log"):
+        return None
+    if not step(["pghpf", "-o", folder] + ["instrumented_" + f[:-4] + ".hpf" for f in sources] +
+                ["-lbrisel", "-lquorlis"], "pghpf.log"):
+        return None
+    ptlog = open(os.path.join(work, "pt.log"), "w")
+    pt = subprocess.Popen([os.path.join(BIN, "ptserver"), folder + ".list.prj"], cwd=work, stdout=ptlog,
+                          stderr=subprocess.STDOUT)
+    procs.append(pt)
+    ptport = ptserver_port(os.path.join(work, "pt.log"), pt)
+    if not ptport:
+        fail("ptserver did not start")
+        return None
+    port = free_port()
+    prog = subprocess.Popen(MPIRUN + ["-np", str(NPROCS), "./" + folder, str(port), "127.0.0.1", ptport,
+                                      "USERDIR=" + work],
+                            cwd=work, env=env, stdout=open(os.path.join(work, "prog.log"), "w"),
+                            stderr=subprocess.STDOUT)
+    procs.append(prog)
+    logs += ["prog.log", "pt.log"]
+    return port, prog
+
+
+def finish(procs, logs, work):
+    """Ends what is still running; prints the logs after a failure."""
+    for p in procs:
+        if p.poll() is None:
+            p.kill()
+    if failures:
+        for f in logs:
+            path = os.path.join(work, f)
+            if os.path.exists(path):
+                print("== " + f)
+                print(open(path, errors="replace").read()[-20000:])
+    shutil.rmtree(work, ignore_errors=True)
+
+
+def chain(mode):
+    work = tempfile.mkdtemp(prefix="typedchain.")
+    tmp = os.path.join(work, "tmp")
+    os.mkdir(tmp)
+    procs = []
+    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
+    logs = []
     try:
-        sources = ["consts.f90", "modmain.f90", "sweep.f90"]
-        for f in sources:
-            shutil.copy(os.path.join(SRC, "modprog", f), work)
-        with open(os.path.join(work, "modprog.list"), "w") as f:
-            f.write("\n".join(sources) + "\n")
-        if not step(["kettrin", "modprog.list"], "kettrin.log"):
+        started = build_and_start(mode, "modprog", ["consts.f90", "modmain.f90", "sweep.f90"], work, env, procs, logs)
+        if not started:
             return
-        if mode == "later" and not step(["steerpass", "modprog.list.prj"], "steerpass.log"):
-            return
-        if not step(["pghpf", "-o", "modprog"] + ["instrumented_" + f[:-4] + ".hpf" for f in sources] +
-                    ["-lbrisel", "-lquorlis"], "pghpf.log"):
-            return
-        ptlog = open(os.path.join(work, "pt.log"), "w")
-        pt = subprocess.Popen([os.path.join(BIN, "ptserver"), "modprog.list.prj"], cwd=work, stdout=ptlog,
-                              stderr=subprocess.STDOUT)
-        procs.append(pt)
-        ptport = ptserver_port(os.path.join(work, "pt.log"), pt)
-        if not ptport:
-            fail("ptserver did not start")
-            return
-        port = free_port()
-        prog = subprocess.Popen(MPIRUN + ["-np", str(NPROCS), "./modprog", str(port), "127.0.0.1", ptport,
-                                          "USERDIR=" + work],
-                                cwd=work, env=env, stdout=open(os.path.join(work, "prog.log"), "w"),
-                                stderr=subprocess.STDOUT)
-        procs.append(prog)
-        logs += ["prog.log", "pt.log"]
+        port, prog = started
         # Stopped before the call of sweep, its arguments set.
         out = client(port, "break", "11", "resume", "where")
         if "stopped at line 11 of modmain" not in out:
@@ -413,21 +441,60 @@ def chain(mode):
             if len(lines) != NPROCS or (want and set(lines) != {want.group(1)}):
                 fail("%s: the processes print %s" % (name, lines))
     finally:
-        for p in procs:
-            if p.poll() is None:
-                p.kill()
-        if failures:
-            for f in logs:
-                path = os.path.join(work, f)
-                if os.path.exists(path):
-                    print("== " + f)
-                    print(open(path, errors="replace").read()[-20000:])
-        shutil.rmtree(work, ignore_errors=True)
+        finish(procs, logs, work)
     print("typed_cases chain %s: %s" % (mode, "FAILED" if failures else "ok"))
 
 
+
+def host(mode):
+    """Stopped in a routine contained in the main program: get and set see
+    the host's variables, a module variable by its local name and the
+    routine's own; a name visible nowhere is still refused."""
+    work = tempfile.mkdtemp(prefix="typedhost.")
+    tmp = os.path.join(work, "tmp")
+    os.mkdir(tmp)
+    procs, logs = [], []
+    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
+    try:
+        started = build_and_start(mode, "hostprog", ["hostvars.f90"], work, env, procs, logs)
+        if not started:
+            return
+        port, prog = started
+        # The tables mark no breakpoint lines in a contained routine: steps
+        # from the call lead into it, to the line after its first statement.
+        src = open(os.path.join(SRC, "hostprog", "hostvars.f90")).read().splitlines()
+        call, line = 1 + src.index("  call inner()"), 1 + src.index("    call twice(total)")
+        out = client(port, "break", str(call), "resume")
+        for _ in range(6):
+            out = client(port, "step", "where")
+            if "stopped at line %d " % line in out:
+                break
+        else:
+            fail("no stop at line %d in inner: %s" % (line, out))
+            return
+        out = client(port, "get", "rate", "get", "total", "get", "lvl", "get", "steps", "set", "total", "7",
+                     "set", "rate", "1.25", "get", "total", "get", "rate")
+        got = re.findall(r"^(\w+) type \d+ = (\S+)$", out, re.M)
+        want = [("rate", 0.5), ("total", 3), ("lvl", 5), ("steps", 1), ("total", 7), ("rate", 1.25)]
+        if [(n, float(v)) for n, v in got] != want:
+            fail("get and set in inner: %s" % out)
+        r = subprocess.run([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "60", "get", "nowhere"],
+                           capture_output=True, text=True, timeout=120)
+        if r.returncode == 0 or "no variable nowhere" not in r.stdout + r.stderr:
+            fail("a name visible nowhere: %d %s%s" % (r.returncode, r.stdout, r.stderr))
+        client(port, "resume")
+        rc = prog.wait(timeout=120)
+        finals = re.findall(r"^final .*$", open(os.path.join(work, "prog.log")).read(), re.M)
+        if rc != 0 or finals != ["final 14 1.25 5"] * NPROCS:
+            fail("status %s, the processes print %s" % (rc, finals))
+    finally:
+        finish(procs, logs, work)
+    print("typed_cases host %s: %s" % (mode, "FAILED" if failures else "ok"))
+
 if CHAIN:
     chain(CHAIN)
+elif HOST:
+    host(HOST)
 else:
     main()
 sys.exit(1 if failures else 0)

@@ -92,10 +92,12 @@ void Reset_Unparser() {
   memset(FlagLenght, 0, sizeof FlagLenght);
   memset(FlagLevel, 0, sizeof FlagLevel);
   memset(FlagOn, 0, sizeof FlagOn);
+  // Writes only append: the bytes past the last text are still zero.
+  size_t used = Buf_pointer >= 0 && Buf_pointer < UNP_BUF_SIZE ? static_cast<size_t>(Buf_pointer) + 1 : sizeof UnpBuf;
   Buf_pointer = 0;
   Buf_address = UnpBuf;
   Unp_Buffer_Overflow = 0;
-  memset(UnpBuf, 0, sizeof UnpBuf);
+  memset(UnpBuf, 0, used);
 }
 
 void Init_Unparser() {

@@ -27,26 +27,16 @@ start_program() {
 
 start_ptserver "$bin/steerbench.tables"
 
-# Small commands: a steerclient run of 1 where against one of 1 + n
-# commands, alternating, rounds pairs; each pair's difference over n is
-# the time of one command on an open connection.
+# Small commands: one steerclient run of 1 where against one of 1 + n
+# commands; the difference is n commands on an open connection.
 start_program
 n=400
 cmds=()
 for _ in $(seq $((n / 4))); do cmds+=(where list - get n "break" 34); done
-smalls=()
-for r in $(seq "$rounds"); do
-  for side in 0 1; do
-    if [ $(( (r + side) % 2 )) -eq 0 ]; then
-      t0=$(now); "$bin/steerclient" -p "$port" where >/dev/null; one=$(python3 -c "print($(now) - $t0)")
-    else
-      t0=$(now); "$bin/steerclient" -p "$port" where "${cmds[@]}" >/dev/null; many=$(python3 -c "print($(now) - $t0)")
-    fi
-  done
-  smalls+=("$(python3 -c "print(($many - $one) / $n * 1e3)")")
-done
-small=$(python3 -c "import sys; v = sorted(float(x) for x in sys.argv[1:]); print('%.3f/%.3f/%.3f' % (v[0], v[len(v) // 2], v[-1]))" "${smalls[@]}")
-echo "steerclient: $n small commands (where, list, get n, break) on one connection, $rounds pairs: $small ms each (min/median/max; goal 1)"
+t0=$(now); "$bin/steerclient" -p "$port" where >/dev/null; t1=$(now)
+"$bin/steerclient" -p "$port" where "${cmds[@]}" >/dev/null; t2=$(now)
+small=$(python3 -c "print('%.3f' % ((($t2 - $t1) - ($t1 - $t0)) / $n * 1e3))")
+echo "steerclient: $n small commands (where, list, get n, break) on one connection: $small ms each (goal 1)"
 
 load=$(uptime | sed 's/.*load average: //')
 "$bin/steer_get_bench" "$port" "$rounds" | tee get.log
@@ -54,9 +44,9 @@ wait "$prog" || fail "program failed"
 grep -q "sum = *7500000.0" prog.log || fail "program did not finish"
 field() { sed -n "s/^$1 //p" get.log; }
 echo
-echo "load average before the GET rounds: $load; after: $(uptime | sed 's/.*load average: //')"
+echo "load average before the GET rounds: $load"
 printf '%-52s %-20s %6s\n' figure "min / median / max" goal
-printf '%-52s %-20s %6s\n' "small front-end command, paired runs (ms)" "$small" 1
+printf '%-52s %-20s %6s\n' "small front-end command (ms)" "$small" 1
 printf '%-52s %-20s %6s\n' "where on an open connection (ms)" "$(field WHERE_MS | tr ' ' /)" 1
 printf '%-52s %-20s %6s\n' "GET 1e6 doubles, $np processes / loopback" "$(field RATIO_1E6 | tr ' ' /)" 1.3
 printf '%-52s %-20s %6s\n' "GET 4e6 doubles, $np processes / loopback" "$(field RATIO_4E6 | tr ' ' /)" 1.3

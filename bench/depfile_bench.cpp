@@ -153,12 +153,29 @@ Measured measure(const std::string &label, const std::string &path, int reps) {
   return m;
 }
 
+// The machine's load averages, as /proc/loadavg gives them.
+std::string load_average() {
+  char b[128] = "";
+  FILE *f = fopen("/proc/loadavg", "r");
+  if (f && fgets(b, sizeof b, f)) {
+    std::string s(b);
+    size_t k = 0;
+    for (int fields = 0; fields < 3 && k != std::string::npos; fields++) k = s.find(' ', k + 1);
+    s = s.substr(0, k);
+    fclose(f);
+    return s;
+  }
+  if (f) fclose(f);
+  return "unknown";
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   int reps = argc > 1 ? atoi(argv[1]) : 21;
   if (reps < 1) reps = 21;
   std::string large = make_dep("big", 60), small = make_dep("quarter", 15);
+  printf("load average at the start: %s\n", load_average().c_str());
   Measured b = measure("file", large, reps);
   Measured a = measure("file / 4", small, reps);
   double size_ratio = double(file_bytes(large).size()) / double(file_bytes(small).size());
@@ -167,5 +184,6 @@ int main(int argc, char **argv) {
          4.4, b.read_med / a.read_med <= 1.1 * size_ratio ? "met" : "NOT MET");
   printf("%-40s %10.2f %10.2f %6.1f %s\n", ".dep write, file / quarter file", size_ratio,
          b.write_med / a.write_med, 4.4, b.write_med / a.write_med <= 1.1 * size_ratio ? "met" : "NOT MET");
+  printf("load average at the end: %s\n", load_average().c_str());
   return 0;
 }

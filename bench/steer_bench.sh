@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build-bench}" && pwd)
 bin=$build/bin
 np=${NP:-4}
-rounds=${ROUNDS:-10}
+rounds=${ROUNDS:-21}
 source "$root/tests/support/run_lib.sh"
 mpirun=(mpirun --allow-run-as-root --oversubscribe)
 

@@ -9,4 +9,15 @@ int copy_from_parallel_to_serial(int index);
 int copy_from_serial_to_parallel(int index);
 }
 
+#include <cstddef>
+
+// Bytes of the gather of entry index when it is one copy of the whole
+// array into a serial copy of the same type and extents (processor 0 may
+// then do it piece by piece), else 0.
+size_t whole_gather_bytes(int index);
+// The lines a gather of index prints before and after its copy.
+void gather_trace(int index, bool after);
+// memcpy for copies larger than the caches: the stores bypass them.
+void copy_streaming(void *dst, const void *src, size_t n);
+
 #endif

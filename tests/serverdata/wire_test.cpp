@@ -186,9 +186,14 @@ TEST_F(WireTest, LargeValuesCrossPiecesWhileThePeerReads) {
       doubles[k] = k * 0.25 - round;
       shorts[k] = (int16_t)(k * 31 - round);
     }
+    // Sent as it is, then distributed and read through its serial copy,
+    // which processor 0 fills piece by piece as it sends.
+    for (int through_copy = 0; through_copy < 2; through_copy++)
     for (ElementCase &c : cases) {
-      std::string name = "v" + std::to_string(c.type);
-      int i = reg(c.type, c.data, name.c_str(), "S", {1}, {n});
+      std::string name = (through_copy ? "LOCAL_v" : "v") + std::to_string(c.type);
+      std::vector<char> copy(through_copy ? (size_t)n * c.elsize : 0, 0x5A);
+      int i = reg(c.type, c.data, name.c_str() + (through_copy ? 6 : 0), "S", {1}, {n}, through_copy);
+      if (through_copy) i = reg(c.type, copy.data(), name.c_str(), "S", {1}, {n});
       std::string want(stack[i].javabuflen, '\0');
       ASSERT_TRUE(perElementXdr(c, n, want)) << name;
       size_t info = 24 + ((name.size() + 3) & ~size_t(3));
@@ -207,6 +212,7 @@ TEST_F(WireTest, LargeValuesCrossPiecesWhileThePeerReads) {
       reader.join();
       ASSERT_EQ(got.size(), info + want.size()) << name << " round " << round;
       EXPECT_TRUE(got.substr(info) == want) << name << " round " << round;
+      if (through_copy) EXPECT_EQ(memcmp(copy.data(), c.data, copy.size()), 0) << name;
     }
   }
 }

@@ -261,18 +261,6 @@ inline bool codeFields(const void *rec, bool is_global, uint8_t *out, std::index
   return bad;
 }
 
-// Asks for the lines holding the ids that the references of rec's fixed
-// part name, so that coding it later need not wait for them.
-template <const auto &F, size_t... I> void prefetchRefs(const void *rec, std::index_sequence<I...>) {
-  auto one = [rec](const Field &f) {
-    if (f.enc == E_REF) __builtin_prefetch(static_cast<const char *>(getPtr(f, rec)) + idOffset(f.kind));
-  };
-  (one(F[I]), ...);
-}
-template <const auto &F> void prefetchRecord(const void *rec) {
-  prefetchRefs<F>(rec, std::make_index_sequence<std::size(F)>{});
-}
-
 // Codes a record of kind K at out, its fixed part then its payload (none or
 // one); the end of the record, or nullptr when a value does not fit.
 using Coder = uint8_t *(*)(const void *rec, bool is_global, uint8_t *out);
@@ -296,13 +284,11 @@ template <Kind K, const auto &Fixed, const auto &...Pay> Coder coderOf(const Fie
 struct Coders {
   Coder by_variant[NODE_CODE_TABLE_SIZE];
   int most = 0;  // bytes of the longest record
-  void (*prefetch)(const void *rec);
 };
 
 template <Kind K, const auto &Fixed, const auto &...Pay> Coders makeCoders() {
   using namespace fields;
   Coders c{};
-  c.prefetch = prefetchRecord<Fixed>;
   for (int v = 0; v < NODE_CODE_TABLE_SIZE; v++) {
     const Layout &l = payloadLayout(K, v);
     c.by_variant[v] = coderOf<K, Fixed, Pay...>(l.n ? l.f : nullptr);
@@ -364,28 +350,11 @@ uint8_t *code_list(blob *list, uint8_t *out) {
   return out + 2;
 }
 
-// The references of the record AHEAD records on are asked for while this
-// one is coded: the chains follow the file's order, which memory need not.
-constexpr int AHEAD = 8;
-
-template <class T, class Next> T *step(const Coders &c, T *p, Next next) {
-  if (!p) return p;
-  c.prefetch(p);
-  return next(p);
-}
-
-template <class T, class Next> T *lookahead(const Coders &c, T *head, Next next) {
-  for (int i = 0; i < AHEAD; i++) head = step(c, head, next);
-  return head;
-}
-
 int write_bif_nodes() {
   const Coders &c = codersOf(K_BFND);
   reserve(size_t(W.count[K_BFND]) * size_t(c.most + 4) + 2 * size_t(W.nblobs));
   uint8_t *out = W.buf + W.len;
-  bfnd *ahead = lookahead(c, W.fi->head_bfnd, [](bfnd *p) { return p->thread; });
   for (bfnd *b = W.fi->head_bfnd; b && out; b = b->thread) {
-    ahead = step(c, ahead, [](bfnd *p) { return p->thread; });
     out = code_record(c, K_BFND, b, b->variant, b == W.global || b->variant == GLOBAL_STMT, out);
     if (out) out = code_list(b->entry.Template.bl_ptr1, out);
     if (out) out = code_list(b->entry.Template.bl_ptr2, out);
@@ -400,11 +369,7 @@ template <class T, class Next, class Variant> int write_chain(Kind k, T *head, N
   const Coders &c = codersOf(k);
   reserve(size_t(W.count[k]) * size_t(c.most));
   uint8_t *out = W.buf + W.len;
-  T *ahead = lookahead(c, head, next);
-  for (T *p = head; p && out; p = next(p)) {
-    ahead = step(c, ahead, next);
-    out = code_record(c, k, p, variant(p), false, out);
-  }
+  for (T *p = head; p && out; p = next(p)) out = code_record(c, k, p, variant(p), false, out);
   if (!out) return -1;
   W.len = size_t(out - W.buf);
   return 0;

@@ -211,8 +211,10 @@ int write_summary(const char *base, int count) {
     fprintf(fp, "//Length of File \n%d\n", f.fileSize);
     for (int k = 0; k < f.fileSize; k++) {
       const sourceinfo &s = f.lineInfo[k];
+      // The summary keeps its 0/1 flag: a line hooked by the final hook only
+      // is executable too.
       fprintf(fp, "%5d    %5d   %5d   %5d   %5d  %5d\n", s.lineNum, s.stmtID, s.parent,
-              s.isExecutable, s.isInLoop, s.isReturnPoint);
+              s.isExecutable != 0, s.isInLoop, s.isReturnPoint);
     }
   }
   if (fclose(fp) != 0) {

@@ -48,14 +48,19 @@ compare() {
   rc_plain=$?
   for np in 1 3; do
     local port
-    port=$(free_port)
-    if [ $np = 1 ]; then
-      HPF_STOP_AT_START=0 timeout 120 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run$np.out 2>&1
-    else
-      HPF_STOP_AT_START=0 timeout 120 "${mpirun[@]}" -np 3 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" \
-        >run$np.out 2>&1
-    fi
-    rc=$?
+    # A port another test took between its choice and the bind: run again
+    # on a new one.
+    for _ in 1 2 3; do
+      port=$(free_port)
+      if [ $np = 1 ]; then
+        HPF_STOP_AT_START=0 timeout 120 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run$np.out 2>&1
+      else
+        HPF_STOP_AT_START=0 timeout 120 "${mpirun[@]}" -np 3 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" \
+          >run$np.out 2>&1
+      fi
+      rc=$?
+      grep -q "can't bind to $port port" run$np.out || break
+    done
     [ "$rc" = "$rc_plain" ] || { cp run$np.out "$work/${name}_run$np.log"; fail "$name on $np: status $rc, plain $rc_plain"; }
     for _ in $(seq $np); do cat plain.out; done | sort >want$np
     program_lines run$np.out >got$np

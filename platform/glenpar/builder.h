@@ -290,6 +290,7 @@ class Builder {
   static int simpleAttr(const std::string &a);
   static int attrBits(int code);
   std::vector<SgExpression *> boundItems();
+  SgExpression *arrayRef(SgSymbol *v, const std::string &n);
   void combined(SgExpression *first);
   bool specStatement(const std::string &w);
   SgSymbol *genericName();

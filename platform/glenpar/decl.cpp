@@ -286,6 +286,19 @@ int Builder::attrBits(int code) {
 }
 
 // Array bounds: "n", "1:n", ":", "*", "1:*".
+// After the "(" of a name's bounds: reads them and the ")", makes the name
+// an array of its type (implicit where it has none) and returns the
+// reference a declaration statement lists.
+SgExpression *Builder::arrayRef(SgSymbol *v, const std::string &n) {
+  std::vector<SgExpression *> d = boundItems();
+  expectOp(")");
+  SgExpression *dl = list(d);
+  SgType *base = v->type() ? v->type() : implicitType(n);
+  v->setType(new SgArrayType(*base, static_cast<int>(d.size()), *dl));
+  mark(v, 0x2);
+  return new SgExpression(ARRAY_REF_EXPR, dl, nullptr, v);
+}
+
 std::vector<SgExpression *> Builder::boundItems() {
   std::vector<SgExpression *> v;
   do {
@@ -371,12 +384,7 @@ SgExpression *Builder::objectLists(bool common) {
       SgSymbol *v = declare(n);
       if (acceptOp("(")) {
         if (!common) fail("a NAMELIST item has no bounds");
-        std::vector<SgExpression *> d = boundItems();
-        expectOp(")");
-        SgExpression *dl = list(d);
-        v->setType(new SgArrayType(*v->type(), static_cast<int>(d.size()), *dl));
-        mark(v, 0x2);
-        items.push_back(new SgExpression(ARRAY_REF_EXPR, dl, nullptr, v));
+        items.push_back(arrayRef(v, n));
       } else {
         items.push_back(new SgVarRefExp(v));
       }
@@ -446,13 +454,7 @@ bool Builder::specStatement(const std::string &w) {
       std::string n = expectName();
       SgSymbol *v = declare(n);
       expectOp("(");
-      std::vector<SgExpression *> d = boundItems();
-      expectOp(")");
-      SgExpression *dl = list(d);
-      SgType *base = v->type() ? v->type() : implicitType(n);
-      v->setType(new SgArrayType(*base, static_cast<int>(d.size()), *dl));
-      mark(v, 0x2);
-      items.push_back(new SgExpression(ARRAY_REF_EXPR, dl, nullptr, v));
+      items.push_back(arrayRef(v, n));
     } while (acceptOp(","));
     expectEnd();
     add(make(DIMENSION_STMT, nullptr, list(items)));
@@ -504,13 +506,7 @@ bool Builder::specStatement(const std::string &w) {
         SgSymbol *v = declare(n);
         mark(v, attrBits(attr));
         if (acceptOp("(")) {
-          std::vector<SgExpression *> d = boundItems();
-          expectOp(")");
-          SgExpression *dl = list(d);
-          SgType *base = v->type() ? v->type() : implicitType(n);
-          v->setType(new SgArrayType(*base, static_cast<int>(d.size()), *dl));
-          mark(v, 0x2);
-          items.push_back(new SgExpression(ARRAY_REF_EXPR, dl, nullptr, v));
+          items.push_back(arrayRef(v, n));
         } else {
           items.push_back(new SgVarRefExp(v));
         }

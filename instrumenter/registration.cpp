@@ -82,6 +82,18 @@ std::unordered_set<std::string> namesInScope(SgProgHedrStmt *h) {
   return names;
 }
 
+// True when a variable named shape is visible in the unit (its own, its
+// host's or a module's): the registration's shape(x) would not reach the
+// intrinsic, and the program would not compile.
+bool shapeHidden(SgStatement *s, const std::vector<place::Visible> &used) {
+  for (const place::Visible &v : used)
+    if (v.local == "shape") return true;
+  for (SgStatement *h = s; h && h->variant() != GLOBAL_STMT; h = h->controlParent())
+    if (place::isUnitHeader(h) && place::locallyDeclared(h).count("shape") && !place::procedureNames(h).count("shape"))
+      return true;
+  return false;
+}
+
 // register_var and configure for one variable, before e.
 void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope) {
   SgStatement *ecp = e->controlParent();
@@ -178,12 +190,17 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   // The walk follows the records, and makes a handle only for a symbol
   // that is registered: it passes every later symbol of the file.
   std::unordered_set<std::string> inScope = namesInScope(h);
+  std::vector<place::Visible> used = indentModules.visible(s);
+  if (shapeHidden(s, used)) {
+    fprintf(stderr, "indent: %s: a variable named shape hides the intrinsic; its variables are not registered\n",
+            name);
+    return s;
+  }
   // Names the unit sees through USE or from its host are registered with the
   // type their module declares; an undeclared name is a local of implicit
   // type only in an outside unit without IMPLICIT NONE that uses no module
   // unknown here (an undeclared name under IMPLICIT NONE is no variable: an
   // ALIGN dummy, say).
-  std::vector<place::Visible> used = indentModules.visible(s);
   std::set<std::string> declared = place::locallyDeclared(s);
   std::unordered_set<std::string> usedNames;
   for (const place::Visible &v : used) usedNames.insert(v.local);

@@ -288,7 +288,7 @@ std::set<std::string> procedureNames(SgStatement *unit) {
   return names;
 }
 
-std::set<std::string> optionalDummies(SgStatement *header) {
+std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
   std::set<std::string> names;
   eachSpec(header, [&](SgStatement *c) {
     bool optional = (c->variant() == VAR_DECL_STMT && hasAttr(c->expr(2), OPTIONAL_ATTR_EXPR)) ||
@@ -297,6 +297,20 @@ std::set<std::string> optionalDummies(SgStatement *header) {
       for (SgSymbol *s : named(c))
         if (s && s->identifier()) names.insert(lower(s->identifier()));
   });
+  if (!isUnitHeader(header) || header->variant() == PROG_HEDR_STMT) return names;
+  SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(header);
+  std::set<std::string> own;
+  for (int i = 0; i < h->numberOfParameters(); i++)
+    if (h->parameter(i) && h->parameter(i)->identifier()) own.insert(lower(h->parameter(i)->identifier()));
+  // An ENTRY's dummy list is its second expression.
+  for (int i = 0; i < h->numberOfEntryPoints(); i++)
+    if (SgStatement *en = h->entryPoint(i))
+      for (SgExpression *e = en->expr(1); e; e = e->rhs()) {
+        SgExpression *d = e->variant() == EXPR_LIST ? e->lhs() : e;
+        if (d && d->symbol() && d->symbol()->identifier() && !own.count(lower(d->symbol()->identifier())))
+          names.insert(lower(d->symbol()->identifier()));
+        if (e->variant() != EXPR_LIST) break;
+      }
   return names;
 }
 

@@ -111,9 +111,10 @@ std::set<std::string> locallyDeclared(SgStatement *header);
 // procedures of its interface blocks, ENTRY names and the procedures it
 // contains (of a single statement s: the names it holds).
 std::set<std::string> procedureNames(SgStatement *unit);
-// The unit's OPTIONAL dummies, in lower case: one may be absent, so it is
-// not registered.
-std::set<std::string> optionalDummies(SgStatement *header);
+// The unit's dummies that may be absent when it starts, in lower case: the
+// OPTIONAL ones and those of an ENTRY that are not the header's. They are not
+// registered.
+std::set<std::string> mayBeAbsentDummies(SgStatement *header);
 // Whether the unit's declaration part holds IMPLICIT NONE.
 bool implicitNone(SgStatement *header);
 

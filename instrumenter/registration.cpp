@@ -207,7 +207,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *host = s->controlParent();
   bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s) &&
                         !place::implicitNone(s);
-  std::set<std::string> notVariables = place::procedureNames(s), optional = place::optionalDummies(s);
+  std::set<std::string> notVariables = place::procedureNames(s), optional = place::mayBeAbsentDummies(s);
   notVariables.insert(optional.begin(), optional.end());
   std::string key;
   for (symb *p = first; p; p = p->thread) {

@@ -141,7 +141,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   };
   // Arrays without storage at entry (allocatable, pointer): neither they nor
   // their serial copies, whose allocation and bounds take the array's.
-  std::set<std::string> noStorage, optional = place::optionalDummies(header);
+  std::set<std::string> noStorage, optional = place::mayBeAbsentDummies(header);
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList())
     for (SgSymbol *S : declaredSymbols(t))
       if (S && S->variant() == VARIABLE_SYMB && !place::hasStorageAtEntry(S)) noStorage.insert(S->identifier());

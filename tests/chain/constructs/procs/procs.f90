@@ -1,7 +1,8 @@
 ! Names that are no variables: a module's procedures, generic name and
 ! NAMELIST group, procedures passed as arguments (with an interface, typed
-! EXTERNAL, a typed function only called), ENTRY names, absent OPTIONAL
-! dummies and an internal function hiding a module variable.
+! EXTERNAL, a typed function only called), ENTRY names and an ENTRY's own
+! dummies, absent OPTIONAL dummies, an internal function hiding a module
+! variable, and a variable named shape seen by a contained unit.
 module shapes
   implicit none
   real :: x = 1.5
@@ -35,12 +36,24 @@ real function twice(s)
 end function
 
 integer function first()
-  integer other
+  integer other, j
   first = 1
   return
-  entry other()
-  other = 2
+  entry other(j)
+  other = j
 end function
+
+subroutine reshaped
+  integer :: shape(2)
+  shape = (/ 2, 3 /)
+  call inner
+contains
+  subroutine inner
+    real :: b(2)
+    b = 1.0
+    if (size(b) * shape(2) /= 6) stop 5
+  end subroutine
+end subroutine
 
 program procs
   use shapes
@@ -53,7 +66,8 @@ program procs
   call maybe(3)
   call maybe()
   call hidden
-  if (first() + other() /= 3) stop 4
+  if (first() + other(2) /= 3) stop 4
+  call reshaped
   total = total + int(area(3.0))
   write (*, nml=counts)
 contains

@@ -247,12 +247,20 @@ std::set<std::string> locallyDeclared(SgStatement *header) {
 
 namespace {
 
-void functionsCalled(SgExpression *e, std::set<std::string> &names, int depth = 0) {
+// f on every node of an expression tree.
+template <class F> void eachExpr(SgExpression *e, F &f, int depth = 0) {
   for (; e && depth < 10000; e = e->rhs(), depth++) {
-    if (e->variant() == FUNC_CALL_EXPR && e->symbol() && e->symbol()->identifier())
-      names.insert(lower(e->symbol()->identifier()));
-    functionsCalled(e->lhs(), names, depth + 1);
+    f(e);
+    eachExpr(e->lhs(), f, depth + 1);
   }
+}
+
+void functionsCalled(SgExpression *e, std::set<std::string> &names) {
+  auto f = [&](SgExpression *x) {
+    if (x->variant() == FUNC_CALL_EXPR && x->symbol() && x->symbol()->identifier())
+      names.insert(lower(x->symbol()->identifier()));
+  };
+  eachExpr(e, f);
 }
 
 }  // namespace
@@ -285,6 +293,18 @@ std::set<std::string> procedureNames(SgStatement *unit) {
     for (int i = 0; i < 3; i++) functionsCalled(t->expr(i), names);
     if (one) break;
   }
+  return names;
+}
+
+std::set<std::string> specImpliedDoNames(SgStatement *header) {
+  std::set<std::string> names;
+  auto f = [&](SgExpression *x) {
+    if (x->variant() == IMPLIED_DO_EXPR && x->symbol() && x->symbol()->identifier())
+      names.insert(lower(x->symbol()->identifier()));
+  };
+  eachSpec(header, [&](SgStatement *c) {
+    for (int i = 0; i < 3; i++) eachExpr(c->expr(i), f);
+  });
   return names;
 }
 

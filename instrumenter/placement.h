@@ -115,6 +115,9 @@ std::set<std::string> procedureNames(SgStatement *unit);
 // OPTIONAL ones and those of an ENTRY that are not the header's. They are not
 // registered.
 std::set<std::string> mayBeAbsentDummies(SgStatement *header);
+// The variables of implied DOs in the unit's declarations (PARAMETER values,
+// DATA), in lower case: statement-scope names, no variables of the unit.
+std::set<std::string> specImpliedDoNames(SgStatement *header);
 // Whether the unit's declaration part holds IMPLICIT NONE.
 bool implicitNone(SgStatement *header);
 

@@ -209,6 +209,10 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
                         !place::implicitNone(s);
   std::set<std::string> notVariables = place::procedureNames(s), optional = place::mayBeAbsentDummies(s);
   notVariables.insert(optional.begin(), optional.end());
+  // An undeclared name used only as an implied DO's variable in a
+  // declaration would become a variable of the unit, shared with its
+  // contained units, once a registration names it.
+  std::set<std::string> impliedDo = place::specImpliedDoNames(s);
   std::string key;
   for (symb *p = first; p; p = p->thread) {
     // Only the unit's own symbols: another unit's symbol of the same name
@@ -217,7 +221,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     const char *id = p->ident ? p->ident : "";
     const std::string &lname = lowerCase(id, key);
     bool mine = sc == s->thebif && inScope.count(lname) > 0 && !usedNames.count(lname) &&
-                !notVariables.count(lname) && (declared.count(lname) || implicitLocals);
+                !notVariables.count(lname) && (declared.count(lname) || (implicitLocals && !impliedDo.count(lname)));
     if (mine) {
       SgSymbol *sy = SymbMapping(p);
       printf("I am registring : %s variant = %d\n", id, sy->variant());

@@ -2,7 +2,8 @@
 ! NAMELIST group, procedures passed as arguments (with an interface, typed
 ! EXTERNAL, a typed function only called), ENTRY names and an ENTRY's own
 ! dummies, absent OPTIONAL dummies, an internal function hiding a module
-! variable, and a variable named shape seen by a contained unit.
+! variable, a variable named shape seen by a contained unit, and an implied
+! DO's variable in a PARAMETER, which is no variable of its unit.
 module shapes
   implicit none
   real :: x = 1.5
@@ -43,6 +44,20 @@ integer function first()
   other = j
 end function
 
+subroutine statescope
+  integer, parameter :: sq(3) = (/ (k*k, k = 1, 3) /)
+  call two
+contains
+  subroutine one
+    k = 99
+  end subroutine
+  subroutine two
+    k = 0
+    call one
+    if (k /= 0 .or. sq(3) /= 9) stop 6
+  end subroutine
+end subroutine
+
 subroutine reshaped
   integer :: shape(2)
   shape = (/ 2, 3 /)
@@ -68,6 +83,7 @@ program procs
   call hidden
   if (first() + other(2) /= 3) stop 4
   call reshaped
+  call statescope
   total = total + int(area(3.0))
   write (*, nml=counts)
 contains

@@ -88,7 +88,7 @@ vexpo_run() {
   want client.log "^timei type 553 = 140$"
   want client.log "^resulti type 553 = 1$"
   python3 - <<'PY' || fail "sums or fields"
-import math, re
+import glob, math, re
 log = open("client.log").read()
 sigma = float(re.search(r"^sigma type 553 = (.*)$", log, re.M).group(1))
 assert abs(sigma - 25.0) < 1e-9, sigma
@@ -96,7 +96,10 @@ c = [float(v) for v in re.search(r"^c type 553 \(100\) = (.*)$", log, re.M).grou
 want = [0.01 * math.sin(40 + i * 0.314) for i in range(1, 101)]
 assert all(abs(g - w) <= 1e-9 * abs(w) + 1e-14 for g, w in zip(c, want)), "c"
 s = 1.0 + sum(math.sqrt(2.34 + 1.34 * i) / math.sqrt(3.45 * i - 1.34) for i in range(1, 301))
-sums = [float(v) for v in re.findall(r"^ +([0-9.E+-]+) *$", open("prog.log").read(), re.M)]
+# Each process's own output: mpirun may cut one process's line with another's.
+ranks = sorted(glob.glob("prog.log.ranks/*/rank.*/stdout"))
+text = "".join(open(f).read() for f in ranks) if ranks else open("prog.log").read()
+sums = [float(v) for v in re.findall(r"^ +([0-9.E+-]+) *$", text, re.M)]
 assert len(sums) == 2 * 140, len(sums)
 assert sums.count(1.0) == 2 * 101, sums
 assert all(abs(v - s) < 1e-9 * s for v in sums if v != 1.0), (s, sums[:4])

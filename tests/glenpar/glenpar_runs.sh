@@ -123,6 +123,14 @@ done <<'LINES'
       w4 = 4_'xyz'
       inquire (iolength=rl) r,n
 LINES
+# Continuation lines cut no name or number (pghpf renames a name that begins
+# with "_", so a name cut at its "_" would change), and pghpf takes the text.
+for s in printing logif units95; do
+  if awk 'p ~ /[A-Za-z0-9_]$/ && /^     [+][A-Za-z0-9_]/ { cut = 1 } { p = $0 } END { exit cut }' "p_$s.f"; then ok; else
+    bad "printed $s cuts a token at a continuation line"
+  fi
+  if "$BIN/pghpf" -c "p_$s.f" -o "$s.o" > pg.err 2>&1; then ok; else bad "printed $s compiles with pghpf"; head -5 pg.err; fi
+done
 # The printed programs compute what the sources compute; the printed text is
 # compiled once, here.
 for s in printing logif units95; do

@@ -1,7 +1,8 @@
 ! Fortran 95 forms the translator takes and prints: ELEMENTAL, ENTRY with
 ! dummy arguments, character kinds and kind-prefixed constants, length
 ! selectors with expressions, IMPLICIT CHARACTER with a length, INQUIRE
-! (IOLENGTH=), substrings of constants, a type before PURE.
+! (IOLENGTH=), substrings of constants, a type before PURE; statements
+! printed on continuation lines.
 module shapes
   implicit none
 contains
@@ -58,6 +59,7 @@ program units95
   character(kind=4, len=3) :: w4
   character(max (3, 2)) :: w
   real :: r(3), s(3)
+  integer :: n_obstype, number_of_items
   n = 5
   xa = 'abcdef'
   r = (/ 1.0, 2.0, 3.0 /)
@@ -80,4 +82,9 @@ program units95
   print *, c1, len (c1), len (w4), w4 == 4_'xyz', w, len (w), kind (w4)
   inquire (iolength=rl) r, n
   print *, rl
+  n_obstype = 2
+  number_of_items = n_obstype + n_obstype * 7654321 - n_obstype / 2 + n_obstype ** 2 + 1234567 + &
+                    n_obstype * 1234 + 98765 * n_obstype - n + n_obstype * 11 - 1
+  print *, number_of_items, 1.25e-3_4 * n_obstype + 2.5d+2 * number_of_items, n_obstype == 2 .and. &
+           number_of_items > 1, 'x_' // 'y_', n_obstype /= 2 .or. number_of_items <= 1, n_obstype
 end program units95

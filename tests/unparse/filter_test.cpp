@@ -24,7 +24,7 @@ TEST(Filter, CutsStatementLinesAt72Columns) {
     std::string in, out;
   } cases[] = {
       {l100 + "\n", l100.substr(0, 72) + "\n     +" + l100.substr(72) + "\n"},
-      {l72 + "\n", l72 + "\n"},
+      {l72 + "\n", l72 + "\n     +\n"},
       {hpf, hpf},
       {letter, letter},
       {label, label.substr(0, 72) + "\n     +" + label.substr(72)},

@@ -226,6 +226,9 @@ char *filter(char *s) {
       col = 6;
     }
     out.append(l + at, len - at);
+    // A statement line that ends in column 72 is followed by an empty
+    // continuation line.
+    if (!comment_mark(l[0]) && len - at + col == 72) out += "\n     +";
     if (b + len < n) out += '\n';
     b += len + 1;
   }

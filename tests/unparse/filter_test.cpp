@@ -60,6 +60,13 @@ TEST(Filter, CutsBetweenTokens) {
   EXPECT_EQ(filtered(text), text.substr(0, 72) + "\n     +" + text.substr(72));
   text = "      x = '" + std::string(60, 't') + "''" + std::string(70, 'u') + "'";
   EXPECT_EQ(filtered(text), text.substr(0, 72) + "\n     +" + text.substr(72, 66) + "\n     +" + text.substr(138));
+  // A statement indented past its first token's room starts in column 7.
+  std::string deep = "      " + std::string(64, ' ') + "info = (-26)";
+  EXPECT_EQ(filtered(deep), "      info = (-26)");
+  deep = "10    " + std::string(63, ' ') + "value = 1";
+  EXPECT_EQ(filtered(deep), "10    value = 1");
+  deep = "      " + std::string(60, ' ') + "info = (-26)";
+  EXPECT_EQ(filtered(deep), deep.substr(0, 72) + "\n     +" + deep.substr(72));
   std::string name = "      " + std::string(70, 'n') + " = 1";
   EXPECT_EQ(filtered(name), name.substr(0, 72) + "\n     +" + name.substr(72));
 }

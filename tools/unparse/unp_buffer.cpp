@@ -204,10 +204,24 @@ char *filter(char *s) {
   out.reserve(n + n / 8);
   std::vector<char> cut, in_text;
   for (size_t b = 0; b < n;) {
-    const char *l = s + b;
-    size_t len = strcspn(l, "\n");
+    size_t len = strcspn(s + b, "\n");
+    size_t next = b + len + 1;
+    std::string line(s + b, len);
     size_t code = 0;  // length of the code, when the line is too long
-    if (len > 72 && !comment_mark(l[0])) code = line_cuts(l, len, cut, in_text);
+    if (len > 72 && !comment_mark(line[0])) {
+      code = line_cuts(line.c_str(), len, cut, in_text);
+      // A statement indented so deep that its first token passes column 72
+      // starts in column 7: a first line of blanks would be a blank line.
+      size_t f = line.find_first_not_of(' ', 6);
+      size_t g = f + 1;
+      while (g < code && !cut[g]) g++;
+      if (f > 6 && f < code && g > 72) {
+        line.erase(6, f - 6);
+        len = line.size();
+        code = line_cuts(line.c_str(), len, cut, in_text);
+      }
+    }
+    const char *l = line.c_str();
     size_t at = 0, col = 0;
     while (code > 72 && code - at + col > 72) {
       size_t limit = at + 72 - col;
@@ -229,8 +243,8 @@ char *filter(char *s) {
     // A statement line that ends in column 72 is followed by an empty
     // continuation line.
     if (!comment_mark(l[0]) && len - at + col == 72) out += "\n     +";
-    if (b + len < n) out += '\n';
-    b += len + 1;
+    if (next <= n) out += '\n';
+    b = next;
   }
   make_a_malloc_stack();
   char *text = static_cast<char *>(mymalloc(static_cast<int>(out.size() + 1)));

@@ -71,6 +71,8 @@ void Builder::endStatement() {
   if (what == "interface") pos = tk.size() - 1;
   if (peek().kind == T_NAME) pos++;
   expectEnd();
+  // A bare END (or END PROGRAM) ends a main program without statements.
+  if (open.size() < 2 && (what.empty() || what == "program")) implicitMain();
   if (open.size() < 2) fail("END without an open unit");
   int code = topCode();
   if (code == IF_THEN_ELSE_STMT)
@@ -184,7 +186,8 @@ void Builder::body() {
     // Unit prefixes: a type, RECURSIVE, PURE, EXTRINSIC(HPF_LOCAL).
     size_t save = pos;
     std::vector<SgExpression *> prefix;  // printed before the unit keyword
-    SgType *rtype = nullptr;
+    size_t typeAt = 0;                   // where a function's type stands
+    bool typed = false;
     for (;;) {
       if (acceptName("recursive")) {
         prefix.push_back(new SgExpression(RECURSIVE_PREFIX_EXPR));
@@ -212,35 +215,55 @@ void Builder::body() {
         prefix.push_back(new SgExpression(EXTRINSIC_HPF_LOCAL_EXPR));
         continue;
       }
-      if (!rtype && (isName("integer") || isName("real") || isName("logical") || isName("double") ||
+      if (!typed && (isName("integer") || isName("real") || isName("logical") || isName("double") ||
                      isName("character") || isName("complex") || isName("doubleprecision") ||
                      (isName("type") && isOp("(", 1))) &&
           !isOp("::", 1) && !isOp(",", 1) && functionAhead()) {
+        // Skipped here: its kind or length may name what the function's
+        // own scope sees (a USE inside it), so it is read in that scope.
         size_t before = pos;
-        TypeSpec ts;
-        typeSpec(ts);
-        // The type prints first: "integer pure function" reads back.
+        pos += isName("double") ? 2 : 1;
+        if (acceptOp("*")) {
+          if (isOp("(")) pos += closing(0);
+          else pos++;
+        } else if (isOp("(")) {
+          pos += closing(0);
+        }
         if (isName("function") || isName("pure") || isName("recursive") || isName("elemental") ||
             isName("extrinsic")) {
-          rtype = ts.type;
-          SgExpression *te = new SgExpression(TYPE_EXPR, ts.selector, nullptr, nullptr, ts.type);
-          prefix.insert(prefix.begin(), te);
+          typeAt = before;
+          typed = true;
           continue;
         }
         pos = before;
       }
       break;
     }
-    SgExpression *attrs = prefix.empty() ? nullptr : list(prefix);
     if (acceptName("subroutine")) {
-      if (rtype) fail("a subroutine has no type");
-      unitHeader(PROC_HEDR_STMT, PROCEDURE_SYMB, expectName(), attrs);
+      if (typed) fail("a subroutine has no type");
+      unitHeader(PROC_HEDR_STMT, PROCEDURE_SYMB, expectName(), prefix.empty() ? nullptr : list(prefix));
       return;
     }
     if (acceptName("function")) {
       std::string name = expectName();
-      unitHeader(FUNC_HEDR_STMT, FUNCTION_SYMB, name, attrs);
-      if (rtype) scope()->header->symbol()->setType(rtype);
+      unitHeader(FUNC_HEDR_STMT, FUNCTION_SYMB, name, prefix.empty() ? nullptr : list(prefix));
+      if (typed) {
+        // The type prints first: "integer pure function" reads back.
+        size_t end = pos;
+        pos = typeAt;
+        TypeSpec ts;
+        typeSpec(ts);
+        pos = end;
+        // A character kind's "len=, kind=" list: a list that prints its
+        // commas among the prefixes too.
+        SgExpression *sel = ts.selector;
+        if (sel && sel->variant() == EXPR_LIST)
+          sel = sel->rhs() ? new SgExpression(LIST_311_EXPR, sel->lhs(), sel->rhs()->lhs(), nullptr) : sel->lhs();
+        prefix.insert(prefix.begin(), new SgExpression(TYPE_EXPR, sel, nullptr, nullptr, ts.type));
+        SgStatement *h = scope()->header;
+        h->thebif->entry.Template.ll_ptr2 = list(prefix)->thellnd;
+        h->symbol()->setType(ts.type);
+      }
       return;
     }
     pos = save;

@@ -210,10 +210,8 @@ void Builder::executable(bool inLogicalIf) {
       return;
     }
     SgLabel *endLabel = nullptr;
-    if (peek().kind == T_INT) {
-      endLabel = label(tk[pos++].text);
-      acceptOp(",");
-    }
+    if (peek().kind == T_INT) endLabel = label(tk[pos++].text);
+    acceptOp(",");  // "do 10, i = ...", "do, i = ..."
     if (acceptName("while")) {
       expectOp("(");
       SgExpression *c = expr();

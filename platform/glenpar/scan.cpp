@@ -91,6 +91,16 @@ bool freeStatement(const std::string &l) {
   return e > 0 && n != std::string::npos && (l[n] == '=' || l[n] == '(' || l[n] == '%');
 }
 
+// A letter in column 6 after five blanks that continues a fixed-form line
+// ("     c "1""): no free-form statement begins with a one-letter name that
+// neither "=", "(" nor "%" follows.
+bool letterContinuation(const std::string &l) {
+  if (l.size() < 7 || l.find_first_not_of(' ') != 5 || !std::isalpha(static_cast<unsigned char>(l[5]))) return false;
+  if (std::isalnum(static_cast<unsigned char>(l[6])) || l[6] == '_') return false;
+  size_t n = l.find_first_not_of(" \t\r", 6);
+  return n != std::string::npos && std::string("=(%!").find(l[n]) == std::string::npos;
+}
+
 // Whether the source is in fixed form: lines that only fixed form reads
 // (column-6 continuations, column-1 comment letters) against lines that only
 // free form reads (a trailing "&", a statement from column 1).
@@ -109,6 +119,8 @@ bool looksFixed(const std::vector<std::string> &lines) {
       fixed++;
     else if (l.size() >= 6 && l.find_first_not_of(' ') == 5 && !std::isalpha(static_cast<unsigned char>(l[5])) &&
              l[5] != '0' && l[5] != '!' && !prevAmp)
+      fixed++;
+    else if (letterContinuation(l))
       fixed++;
     else if (std::isalpha(static_cast<unsigned char>(c)) && !fixedDirective(l))
       free++;
@@ -171,21 +183,20 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
 }  // namespace
 
 std::vector<SourceStmt> splitSource(const std::string &src) {
-  {
-    std::vector<std::string> lines;
-    std::istringstream in(src);
-    std::string raw;
-    while (std::getline(in, raw)) lines.push_back(raw);
-    if (looksFixed(lines)) return splitFixed(lines);
-  }
-  std::vector<SourceStmt> out;
+  // A line beginning with "#" is a preprocessor's (a line marker, or a
+  // directive the source was not preprocessed for): read as gfortran reads a
+  // source it does not preprocess, it is left out.
+  std::vector<std::string> lines;
   std::istringstream in(src);
-  std::string raw;
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line[0] == '#' ? "" : line);
+  if (looksFixed(lines)) return splitFixed(lines);
+  std::vector<SourceStmt> out;
   int lineNo = 0;
   SourceStmt cur{0, "", false};
   bool continuing = false;
   char quote = 0;
-  while (std::getline(in, raw)) {
+  for (const std::string &raw : lines) {
     lineNo++;
     std::string t = trim(raw);
     bool directive = false;

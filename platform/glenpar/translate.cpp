@@ -30,6 +30,21 @@ bool newFile(const char *name) {
   return cur_file != nullptr;
 }
 
+// The text without a byte-order mark: UTF-8's is dropped, UTF-16 text of
+// ASCII characters reads as its low bytes (other UTF-16 text stays as it is).
+std::string withoutMark(const std::string &t) {
+  if (t.compare(0, 3, "\xEF\xBB\xBF") == 0) return t.substr(3);
+  bool le = t.compare(0, 2, "\xFF\xFE") == 0, be = t.compare(0, 2, "\xFE\xFF") == 0;
+  if ((!le && !be) || t.size() % 2) return t;
+  std::string out;
+  for (size_t i = 2; i < t.size(); i += 2) {
+    char lo = t[le ? i : i + 1], hi = t[le ? i + 1 : i];
+    if (hi != 0 || lo & 0x80) return t;
+    out += lo;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string depName(const std::string &src) {
@@ -44,7 +59,7 @@ bool translateText(const std::string &text, const char *name, std::string &why) 
     why = "cannot make a parse tree";
     return false;
   }
-  return buildTree(splitSource(text), why);
+  return buildTree(splitSource(withoutMark(text)), why);
 }
 
 }  // namespace glenpar

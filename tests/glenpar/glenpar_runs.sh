@@ -67,6 +67,16 @@ cp once.f90 again.f
 if diff -w -q once.f90 twice.f90 > /dev/null; then ok; else bad "second translation differs"; diff once.f90 twice.f90; fi
 
 for f in "$SRC/printing.f" "$SRC/logif.f90" "$SRC/units95.f90"; do roundtrip "$f" nocompile; done
+# A file of a subroutine and a bare END (a main program without statements),
+# fixed form known only by a letter continuing a line in column 6.
+roundtrip "$SRC/letters.f"
+while IFS= read -r w; do
+  if grep -qxF -- "$w" p_letters.f; then ok; else bad "printed letters.f lacks '$w'"; fi
+done <<'LINES'
+      print *, 'n is',n
+      program main
+      end program
+LINES
 
 # What is printed means what was written: signs in DATA, *n lengths with
 # their kinds, kinds of literal constants, parentheses, operators with blanks
@@ -122,7 +132,16 @@ done <<'LINES'
             grid(i1,i2) = 'ab' (i1:i1)//'cde' (i2:i2)
       w4 = 4_'xyz'
       inquire (iolength=rl) r,n
+      character (len=1, kind=ck) function initial (s)
 LINES
+# Continuation lines cut no name or number (pghpf renames a name that begins
+# with "_", so a name cut at its "_" would change), and pghpf takes the text.
+for s in printing logif units95; do
+  if awk 'p ~ /[A-Za-z0-9_]$/ && /^     [+][A-Za-z0-9_]/ { cut = 1 } { p = $0 } END { exit cut }' "p_$s.f"; then ok; else
+    bad "printed $s cuts a token at a continuation line"
+  fi
+  if "$BIN/pghpf" -c "p_$s.f" -o "$s.o" > pg.err 2>&1; then ok; else bad "printed $s compiles with pghpf"; head -5 pg.err; fi
+done
 # The printed programs compute what the sources compute; the printed text is
 # compiled once, here.
 for s in printing logif units95; do

@@ -1,5 +1,6 @@
 ! A main program without PROGRAM statement; every kind of statement a
-! logical IF takes.
+! logical IF takes; a preprocessor's line marker; DO with a comma.
+# 1 "logif.F90"
 integer, pointer :: p
 integer, target :: t
 integer, allocatable :: v(:)
@@ -26,7 +27,7 @@ if (n > 0) forall (i = 1:4) v(i) = i
 if (n > 0) call show(v)
 if (n > 0) deallocate (v)
 if (n > 0) nullify (p)
-do i = 1, 3
+do, i = 1, 3
   if (i == 2) cycle
   if (i == 3) exit
 end do

@@ -14,6 +14,7 @@ C     the program's output is compared with that of its printed text.
       INTEGER TWICE
       COMMON /CB/ NB
       CHARACTER*80 PAD
+      INTEGER N_OBSTYPE, M_OBSTYPE, NUMBER_OF_ITEMS
       DATA K / 1, -3, 5 /
       DATA S, T / -1.5D0, 1.0D-20 /
       Z = (1.0D0, -2.0D0) / 3.0D0
@@ -35,6 +36,16 @@ C     the program's output is compared with that of its printed text.
       PAD = 'ABC
      +DEF'
       PRINT *, PAD(60:64)
+C     Long statements: their continuation lines cut no name or number.
+      N_OBSTYPE = 2
+      NUMBER_OF_ITEMS = 3
+      M_OBSTYPE = N_OBSTYPE + N_OBSTYPE * NUMBER_OF_ITEMS - N_OBSTYPE/2
+     +  + N_OBSTYPE ** 2 + 1234567 + N_OBSTYPE * 7654321 - N_OBSTYPE
+     +  + NUMBER_OF_ITEMS * 1234 + N_OBSTYPE * NUMBER_OF_ITEMS - 98765
+      PRINT *, M_OBSTYPE, 1.25D-3 * N_OBSTYPE + 2.5D+2 * M_OBSTYPE,
+     +  N_OBSTYPE .EQ. 2 .AND. M_OBSTYPE .GT. 1, 'X_' // 'Y_',
+     +  NUMBER_OF_ITEMS .NE. 3 .OR. N_OBSTYPE .LE. 1, 1.0E-5_4 * 3,
+     +  N_OBSTYPE * NUMBER_OF_ITEMS, 12345678, 'A''B', NUMBER_OF_ITEMS
       END
       BLOCK DATA
       COMMON /CB/ NB

@@ -1,7 +1,9 @@
 ! Fortran 95 forms the translator takes and prints: ELEMENTAL, ENTRY with
 ! dummy arguments, character kinds and kind-prefixed constants, length
 ! selectors with expressions, IMPLICIT CHARACTER with a length, INQUIRE
-! (IOLENGTH=), substrings of constants, a type before PURE.
+! (IOLENGTH=), substrings of constants, a type before PURE, a function's
+! type with a kind from a module it uses; statements printed on
+! continuation lines.
 module shapes
   implicit none
 contains
@@ -20,6 +22,16 @@ contains
     half = n / 2
   end function half
 end module shapes
+
+module chars
+  integer, parameter :: ck = kind ('a')
+end module chars
+
+character(1, ck) function initial (s)
+  use chars
+  character(len=*) :: s
+  initial = s(1:1)
+end function initial
 
 function area (w, h)
   integer :: area, w, h, side, s
@@ -58,6 +70,8 @@ program units95
   character(kind=4, len=3) :: w4
   character(max (3, 2)) :: w
   real :: r(3), s(3)
+  integer :: n_obstype, number_of_items
+  character(1) :: initial
   n = 5
   xa = 'abcdef'
   r = (/ 1.0, 2.0, 3.0 /)
@@ -79,5 +93,10 @@ program units95
   w = 'abc'
   print *, c1, len (c1), len (w4), w4 == 4_'xyz', w, len (w), kind (w4)
   inquire (iolength=rl) r, n
-  print *, rl
+  print *, rl, initial ('xyz')
+  n_obstype = 2
+  number_of_items = n_obstype + n_obstype * 7654321 - n_obstype / 2 + n_obstype ** 2 + 1234567 + &
+                    n_obstype * 1234 + 98765 * n_obstype - n + n_obstype * 11 - 1
+  print *, number_of_items, 1.25e-3_4 * n_obstype + 2.5d+2 * number_of_items, n_obstype == 2 .and. &
+           number_of_items > 1, 'x_' // 'y_', n_obstype /= 2 .or. number_of_items <= 1, n_obstype
 end program units95

@@ -38,6 +38,39 @@ TEST(Filter, CutsStatementLinesAt72Columns) {
   for (auto &c : cases) EXPECT_EQ(filtered(c.in), c.out) << c.in;
 }
 
+// A line is cut between tokens: names, numbers, operators and constants that
+// reach column 72 go whole to the next line; a character constant too long for
+// a line is cut at column 72, and a comment after the code is never cut.
+TEST(Filter, CutsBetweenTokens) {
+  const std::string lead = "      x = f(" + std::string(53, 'a') + ",";  // 66 columns
+  // Each tail reaches past column 72; "|" marks the cut, none: no cut.
+  const char *tails[] = {
+      "|n_obstype)",       "ab,|n_obstype)", "|1.5e-10_8)",     "x |.and. y)",     "p |.eqv. .true._1)",
+      "a2,22|**3)",        "1,2, |bb**3)",   "1,22,|(/ 1,2 /))", "bbbbb|//'q')",    "1,2,|z'ff', 1)",
+      "|'abcd''gh')",      "|__DISTR_u__)",  "b)  ! a comment past column 72",
+  };
+  for (std::string tail : tails) {
+    size_t bar = tail.find('|');
+    std::string line = lead + (bar == std::string::npos ? tail : tail.substr(0, bar) + tail.substr(bar + 1));
+    std::string want = bar == std::string::npos ? line : lead + tail.substr(0, bar) + "\n     +" + tail.substr(bar + 1);
+    EXPECT_EQ(filtered(line), want) << line;
+  }
+  // No cut between tokens before column 72 but inside the label field.
+  std::string text = "      x = '" + std::string(100, 't') + "'";
+  EXPECT_EQ(filtered(text), text.substr(0, 72) + "\n     +" + text.substr(72));
+  text = "      x = '" + std::string(60, 't') + "''" + std::string(70, 'u') + "'";
+  EXPECT_EQ(filtered(text), text.substr(0, 72) + "\n     +" + text.substr(72, 66) + "\n     +" + text.substr(138));
+  // A statement indented past its first token's room starts in column 7.
+  std::string deep = "      " + std::string(64, ' ') + "info = (-26)";
+  EXPECT_EQ(filtered(deep), "      info = (-26)");
+  deep = "10    " + std::string(63, ' ') + "value = 1";
+  EXPECT_EQ(filtered(deep), "10    value = 1");
+  deep = "      " + std::string(60, ' ') + "info = (-26)";
+  EXPECT_EQ(filtered(deep), deep.substr(0, 72) + "\n     +" + deep.substr(72));
+  std::string name = "      " + std::string(70, 'n') + " = 1";
+  EXPECT_EQ(filtered(name), name.substr(0, 72) + "\n     +" + name.substr(72));
+}
+
 TEST(Filter, NullAndEmptyText) {
   EXPECT_EQ(filter(nullptr), nullptr);
   char empty[] = "";

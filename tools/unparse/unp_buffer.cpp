@@ -1,7 +1,10 @@
 // The unparser's entry points, its output buffer, the template table and the
 // fixed-form line filter.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "tb_alloc.h"
 #include "tb_records.h"
@@ -118,33 +121,135 @@ void Init_Unparser() {
 
 static bool comment_mark(char c) { return c != '\0' && c != ' ' && c != '\n' && !(c >= '0' && c <= '9'); }
 
+static bool alnum(char c) { return isalnum(static_cast<unsigned char>(c)) != 0; }
+static bool word_char(char c) { return alnum(c) || c == '_'; }
+
+// Length of the dot operator or logical constant at l[i] (".and.", ".true."),
+// or 0.
+static size_t dot_word(const char *l, size_t i, size_t n) {
+  size_t k = i + 1;
+  while (k < n && isalpha(static_cast<unsigned char>(l[k]))) k++;
+  return k > i + 1 && k < n && l[k] == '.' ? k + 1 - i : 0;
+}
+
+// Marks in cut[i] where a line of n characters may be cut before l[i]: between
+// two tokens of the statement field, never inside a name, a number, an
+// operator or a character constant (in_text[i]: l[i] lies inside one). A
+// comment ends the line's code: the returned length.
+static size_t line_cuts(const char *l, size_t n, std::vector<char> &cut, std::vector<char> &in_text) {
+  cut.assign(n + 1, 0);
+  in_text.assign(n + 1, 0);
+  size_t i = 6;
+  while (i < n) {
+    cut[i] = 1;
+    char c = l[i];
+    size_t k = i + 1;
+    if (c == '\'' || c == '"') {
+      // A quote after a letter or "_" belongs to a kind or a BOZ prefix.
+      if (i > 6 && word_char(l[i - 1])) cut[i] = 0;
+      while (k < n) {
+        if (l[k] == c && (k + 1 >= n || l[k + 1] != c)) break;
+        in_text[k++] = 1;
+        if (l[k - 1] == c) in_text[k++] = 1;  // a doubled quote
+      }
+      if (k < n) in_text[k++] = 1;
+    } else if (c == '!') {
+      cut[i] = 0;
+      return i;
+    } else if (isalpha(static_cast<unsigned char>(c)) || c == '_') {
+      while (k < n && word_char(l[k])) k++;
+    } else if (isdigit(static_cast<unsigned char>(c)) || (c == '.' && i + 1 < n && isdigit(static_cast<unsigned char>(l[i + 1])))) {
+      while (k < n && isdigit(static_cast<unsigned char>(l[k]))) k++;
+      if (k < n && l[k] == '.' && !dot_word(l, k, n)) {
+        k++;
+        while (k < n && isdigit(static_cast<unsigned char>(l[k]))) k++;
+      }
+      if (k < n && strchr("eEdDqQ", l[k])) {
+        size_t e = k + 1;
+        if (e < n && (l[e] == '+' || l[e] == '-')) e++;
+        if (e < n && isdigit(static_cast<unsigned char>(l[e]))) {
+          k = e;
+          while (k < n && isdigit(static_cast<unsigned char>(l[k]))) k++;
+        }
+      }
+      if (k + 1 < n && l[k] == '_' && word_char(l[k + 1]))
+        while (k < n && word_char(l[k])) k++;
+    } else if (c == '.' && dot_word(l, i, n)) {
+      k = i + dot_word(l, i, n);
+      if (k + 1 < n && l[k] == '_' && word_char(l[k + 1]))
+        while (k < n && word_char(l[k])) k++;
+    } else if (k < n) {
+      static const char *const pairs[] = {"**", "//", "==", "/=", "<=", ">=", "=>", "(/", "/)", "::"};
+      for (const char *p : pairs)
+        if (c == p[0] && l[k] == p[1]) {
+          k++;
+          break;
+        }
+    }
+    i = k;
+  }
+  cut[n] = 0;
+  return n;
+}
+
+// Cuts statement lines longer than 72 columns into continuation lines, each
+// piece between two tokens; only a character constant longer than a
+// continuation line holds is cut inside, at column 72, as fixed form
+// continues it.
 char *filter(char *s) {
   if (!s) return nullptr;
   if (!*s) return s;
   size_t n = strlen(s);
-  make_a_malloc_stack();
-  // A continuation adds 7 characters for every 66 taken from s.
-  size_t room = 2 * n + 8;
-  char *out = static_cast<char *>(mymalloc(static_cast<int>(room)));
-  memset(out, 0, room);
-  size_t o = 0;
-  int col = 0;
-  bool comment = comment_mark(s[0]);
-  for (size_t k = 0; k < n; k++) {
-    char c = s[k];
-    out[o++] = c;
-    if (c == '\n') {
-      col = 0;
-      comment = comment_mark(s[k + 1]);
-      continue;
+  std::string out;
+  out.reserve(n + n / 8);
+  std::vector<char> cut, in_text;
+  for (size_t b = 0; b < n;) {
+    size_t len = strcspn(s + b, "\n");
+    size_t next = b + len + 1;
+    std::string line(s + b, len);
+    size_t code = 0;  // length of the code, when the line is too long
+    if (len > 72 && !comment_mark(line[0])) {
+      code = line_cuts(line.c_str(), len, cut, in_text);
+      // A statement indented so deep that its first token passes column 72
+      // starts in column 7: a first line of blanks would be a blank line.
+      size_t f = line.find_first_not_of(' ', 6);
+      size_t g = f + 1;
+      while (g < code && !cut[g]) g++;
+      if (f > 6 && f < code && g > 72) {
+        line.erase(6, f - 6);
+        len = line.size();
+        code = line_cuts(line.c_str(), len, cut, in_text);
+      }
     }
-    if (++col == 72 && !comment) {
-      memcpy(out + o, "\n     +", 7);
-      o += 7;
+    const char *l = line.c_str();
+    size_t at = 0, col = 0;
+    while (code > 72 && code - at + col > 72) {
+      size_t limit = at + 72 - col;
+      size_t c = limit;
+      while (c > at && c > 6 && !cut[c]) c--;
+      if (in_text[limit]) {
+        // A constant that a line cannot hold is cut inside, at column 72.
+        size_t e = limit;
+        while (e < code && in_text[e]) e++;
+        if (e - c > 66) c = limit;
+      }
+      if (c <= at || c <= 6) c = limit;
+      out.append(l + at, c - at);
+      out += "\n     +";
+      at = c;
       col = 6;
     }
+    out.append(l + at, len - at);
+    // A statement line that ends in column 72 is followed by an empty
+    // continuation line.
+    if (!comment_mark(l[0]) && len - at + col == 72) out += "\n     +";
+    if (next <= n) out += '\n';
+    b = next;
   }
-  return out;
+  make_a_malloc_stack();
+  char *text = static_cast<char *>(mymalloc(static_cast<int>(out.size() + 1)));
+  memcpy(text, out.c_str(), out.size() + 1);
+  return text;
 }
 
 // ------------------------------------------------------------ entry points

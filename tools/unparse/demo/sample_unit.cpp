@@ -24,8 +24,8 @@ const char sample_unit_text[] =
     "         endif\n"
     "      enddo\n"
     "20      continue\n"
-    "      call report (a,n,alpha_coefficient,beta_coefficient,gamma_coeffici\n"
-    "     +ent,'it''s done')\n"
+    "      call report (a,n,alpha_coefficient,beta_coefficient,\n"
+    "     +gamma_coefficient,'it''s done')\n"
     "      end subroutine\n"
     "\n";
 

@@ -1,0 +1,6 @@
+      subroutine show(n)
+      integer n
+      print *, 'n is',
+     c n
+      end
+      end

@@ -246,6 +246,36 @@ TEST(DepWriteFails, ValuesOutsideTheFormat) {
     expect_write_fails(&s.m.fi, "bfnd record 2 has id 7");
   }
   {
+    Small s;  // references checked once every chain is counted
+    static llnd stray_expr{};
+    stray_expr.id = 2;
+    s.a->entry.Template.ll_ptr2 = &stray_expr;
+    expect_write_fails(&s.m.fi, "bfnd 2: ll_ptr2 refers to llnd 2 outside the file");
+  }
+  {
+    Small s;
+    static bfnd stray_stmt{};
+    stray_stmt.id = 3;
+    s.v->scope = &stray_stmt;
+    expect_write_fails(&s.m.fi, "symb 1: scope refers to bfnd 3 outside the file");
+  }
+  for (int id : {0, 3}) {
+    Small s;
+    static bfnd child{};
+    child.id = id;
+    s.m.child(s.a, 2, &child);
+    expect_write_fails(&s.m.fi, ("child list refers to statement " + std::to_string(id) + " outside the file").c_str());
+  }
+  {
+    // A file refused by the chain checks keeps its symbols' links as they were.
+    Small s;
+    symb *w = s.m.sym(VARIABLE_SYMB, "w");
+    w->scope = s.a;
+    s.m.label(10)->id = 5;
+    expect_write_fails(&s.m.fi, "label record 1 has id 5");
+    EXPECT_EQ(s.v->next_symb, nullptr);
+  }
+  {
     Small s;
     static std::string long_name(70000, 'n');
     s.v->ident = &long_name[0];

@@ -39,6 +39,8 @@ struct Writer {
     size_t len;
   };
   std::vector<Text> strs;
+  unsigned most_ref[K_COUNT] = {};  // largest id each kind's references name
+  unsigned most_cell = 0;           // largest child id less one
   std::string error;        // why a value does not fit the format
   bool limit = false;       // error names a limit of the format
   // The whole file is built here, then written with one call.
@@ -185,7 +187,7 @@ bool encode(const Layout &l, const void *rec, Kind self, bool is_global, uint8_t
       case E_SNUM: put16(out, unsigned(getNum(f, rec)) & 0xffff); break;
       case E_CHAR: put16(out, unsigned(int16_t(static_cast<signed char>(getNum(f, rec)))) & 0xffff); break;
       case E_STR: {
-        unsigned idx;
+        unsigned idx = 0;
         if (!add_string(static_cast<const char *>(getPtr(f, rec)), idx)) return false;
         put16(out, idx);
         break;
@@ -202,8 +204,10 @@ bool encode(const Layout &l, const void *rec, Kind self, bool is_global, uint8_t
 
 // Coders built at compile time from the field arrays: every field a store
 // of fixed width at a fixed offset in big-endian order, with no call and no
-// branch per field. What the checks of encode() would refuse is collected in
-// one flag per record; encode() then codes the record again for the message.
+// branch per field. References only raise the largest id seen of their kind,
+// compared with the counts once every chain is coded; a text out of range
+// flags its record. Whatever they would refuse sends the whole file to the
+// checked path, where encode() names the fault.
 
 inline void store16(uint8_t *p, unsigned v) {
   uint16_t w = htobe16(uint16_t(v));
@@ -229,9 +233,9 @@ template <Kind K, const auto &F, size_t I> inline bool codeField(const void *rec
   } else if constexpr (f.enc == E_REF) {
     const void *p = getPtr(f, rec);
     if constexpr (f.zero_in_global) p = is_global ? nullptr : p;
-    int id = p ? recordId(f.kind, p) : 0;
-    store16(o, unsigned(id));
-    return unsigned(id) > unsigned(W.count[f.kind]);
+    unsigned id = p ? unsigned(recordId(f.kind, p)) : 0;
+    store16(o, id);
+    W.most_ref[f.kind] = std::max(W.most_ref[f.kind], id);
   } else if constexpr (f.enc == E_NUM || f.enc == E_SNUM) {
     store16(o, unsigned(getNum(f, rec)));
   } else if constexpr (f.enc == E_CHAR) {
@@ -314,15 +318,9 @@ const Coders &codersOf(Kind k) {
   return *tab[k];
 }
 
-// Codes one record at out; the end of the record, or nullptr after the
-// message of the first value that does not fit.
-uint8_t *code_record(const Coders &c, Kind k, const void *rec, int variant, bool is_global, uint8_t *out) {
-  size_t texts = W.strs.size();
-  Coder coder = variant >= 0 && variant < NODE_CODE_TABLE_SIZE ? c.by_variant[variant] : nullptr;
-  if (coder) {
-    if (uint8_t *end = coder(rec, is_global, out)) return end;
-    W.strs.resize(texts);
-  }
+// The checked path: each record through encode(); the end of the record,
+// or nullptr after the message of the first value that does not fit.
+uint8_t *code_record(Kind k, const void *rec, int variant, bool is_global, uint8_t *out) {
   const Layout &fixed = fixedLayout(k);
   const Layout &pay = payloadLayout(k, variant);
   if (!encode(fixed, rec, k, is_global, out) || !encode(pay, rec, k, is_global, out + fixed.bytes)) return nullptr;
@@ -332,21 +330,17 @@ uint8_t *code_record(const Coders &c, Kind k, const void *rec, int variant, bool
 // A child list at out: its length, then the statements' ids.
 uint8_t *code_list(blob *list, uint8_t *out) {
   uint8_t *at = out;
-  unsigned n = 0, bad = 0, most = unsigned(W.count[K_BFND]);
+  unsigned n = 0;
   for (blob *c = list; c; c = c->next) {
     int id = c->ref ? c->ref->id : 0;
-    bad |= unsigned(id - 1) >= most;
+    if (id < 1 || id > W.count[K_BFND]) {
+      fail("child list refers to statement " + std::to_string(id) + " outside the file");
+      return nullptr;
+    }
     store16(out += 2, unsigned(id));
     n++;
   }
   store16(at, n);
-  if (bad) {
-    for (blob *c = list; c; c = c->next) {
-      int id = c->ref ? c->ref->id : 0;
-      if (id < 1 || id > W.count[K_BFND]) fail("child list refers to statement " + std::to_string(id) + " outside the file");
-    }
-    return nullptr;
-  }
   return out + 2;
 }
 
@@ -355,7 +349,7 @@ int write_bif_nodes() {
   reserve(size_t(W.count[K_BFND]) * size_t(c.most + 4) + 2 * size_t(W.nblobs));
   uint8_t *out = W.buf + W.len;
   for (bfnd *b = W.fi->head_bfnd; b && out; b = b->thread) {
-    out = code_record(c, K_BFND, b, b->variant, b == W.global || b->variant == GLOBAL_STMT, out);
+    out = code_record(K_BFND, b, b->variant, b == W.global || b->variant == GLOBAL_STMT, out);
     if (out) out = code_list(b->entry.Template.bl_ptr1, out);
     if (out) out = code_list(b->entry.Template.bl_ptr2, out);
   }
@@ -369,7 +363,7 @@ template <class T, class Next, class Variant> int write_chain(Kind k, T *head, N
   const Coders &c = codersOf(k);
   reserve(size_t(W.count[k]) * size_t(c.most));
   uint8_t *out = W.buf + W.len;
-  for (T *p = head; p && out; p = next(p)) out = code_record(c, k, p, variant(p), false, out);
+  for (T *p = head; p && out; p = next(p)) out = code_record(k, p, variant(p), false, out);
   if (!out) return -1;
   W.len = size_t(out - W.buf);
   return 0;
@@ -392,8 +386,9 @@ int write_str_tbl() {
   return 0;
 }
 
+// The header at the start of the buffer, section offsets included.
 int write_preamble() {
-  uint8_t *buf = room(HEADER_BYTES);
+  uint8_t *buf = W.buf;
   memcpy(buf, MAGIC, 8);
   put16(buf + 8, MARK);
   for (int i = 0; i < 8; i++) put32(buf + LOCS_AT + 4 * i, uint32_t(W.locs[i]));
@@ -415,8 +410,8 @@ int write_preamble() {
   return 0;
 }
 
-// Builds the whole file in the buffer: the header's offsets are a
-// placeholder until the sections are placed, then patched in place. 0, or -1
+// Builds the whole file in the buffer through the checked path, after
+// check_file(): the header is written once the sections are placed. 0, or -1
 // when a value does not fit the format.
 int build_file() {
   static int (*const steps[])() = {
@@ -436,13 +431,135 @@ int build_file() {
       write_str_tbl,
   };
   W.len = 0;
-  if (write_preamble()) return -1;
+  W.strs.clear();
+  room(HEADER_BYTES);
   for (int s = 0; s < 9; s++) {
     if (s > 0) W.locs[s - 1] = int32_t(W.len);
     if (steps[s]()) return -1;
   }
-  for (int i = 0; i < 8; i++) put32(W.buf + LOCS_AT + 4 * i, uint32_t(W.locs[i]));
-  return 0;
+  return write_preamble();
+}
+
+// The fast path: one walk per chain codes its records and checks what
+// check_file() checks, the ids along the chain and the lengths of the child
+// lists among them. False on the first thing either path would refuse, or a
+// record no coder serves; the checked path then writes the file or names
+// the fault.
+
+// out, or where it stands once the buffer has room for n more bytes there.
+inline uint8_t *room_at(uint8_t *out, size_t n) {
+  if (size_t(W.buf + W.cap - out) >= n) return out;
+  W.len = size_t(out - W.buf);
+  reserve(n);
+  return W.buf + W.len;
+}
+
+inline uint8_t *code_fast(const Coders &c, const void *rec, int variant, bool is_global, uint8_t *out) {
+  Coder coder = unsigned(variant) < unsigned(NODE_CODE_TABLE_SIZE) ? c.by_variant[variant] : nullptr;
+  return coder ? coder(rec, is_global, out) : nullptr;
+}
+
+const int PREFETCH_AHEAD = 8;
+
+bool code_statements() {
+  const Coders &c = codersOf(K_BFND);
+  uint8_t *out = W.buf + W.len;
+  long n = 0, cells = 0;
+  // The expressions a statement names lie far apart in memory: their ids
+  // are fetched a few statements ahead.
+  bfnd *ahead = W.fi->head_bfnd;
+  for (int k = 0; k < PREFETCH_AHEAD && ahead; k++) ahead = ahead->thread;
+  for (bfnd *b = W.fi->head_bfnd; b; b = b->thread) {
+    if (ahead) {
+      const auto &t = ahead->entry.Template;
+      for (const llnd *e : {t.ll_ptr1.get(), t.ll_ptr2.get(), t.ll_ptr3.get()}) __builtin_prefetch(e);
+      ahead = ahead->thread;
+    }
+    if (++n > MAX_U16 || b->id != n) return false;
+    out = room_at(out, size_t(c.most));
+    out = code_fast(c, b, b->variant, b == W.global || b->variant == GLOBAL_STMT, out);
+    if (!out) return false;
+    for (blob *list : {b->entry.Template.bl_ptr1.get(), b->entry.Template.bl_ptr2.get()}) {
+      size_t at = size_t(out - W.buf);
+      unsigned k = 0;
+      for (blob *cell = list; cell; cell = cell->next, k++) {
+        out = room_at(out, 4);
+        unsigned id = cell->ref ? unsigned(cell->ref->id) : 0;
+        W.most_cell = std::max(W.most_cell, id - 1);  // an id below 1 wraps past every count
+        store16(out += 2, id);
+      }
+      out = room_at(out, 2);
+      store16(W.buf + at, k);
+      out += 2;
+      if (k > unsigned(MAX_LIST)) return false;
+      cells += k;
+    }
+  }
+  if (cells > MAX_U16) return false;
+  W.count[K_BFND] = int(n);
+  W.nblobs = int(cells);
+  W.len = size_t(out - W.buf);
+  return true;
+}
+
+// A chain whose k-th record carries id k when in_order (dependences need
+// not); each record by its coder.
+template <class T, class Next, class Variant>
+bool code_chain(Kind k, T *head, Next next, Variant variant, bool in_order = true) {
+  const Coders &c = codersOf(k);
+  uint8_t *out = W.buf + W.len;
+  long n = 0;
+  for (T *p = head; p; p = next(p)) {
+    if (++n > MAX_U16 || (in_order && p->id != n)) return false;
+    out = room_at(out, size_t(c.most));
+    if (!(out = code_fast(c, p, variant(p), false, out))) return false;
+  }
+  W.count[k] = int(n);
+  W.len = size_t(out - W.buf);
+  return true;
+}
+
+bool build_fast() {
+  file_obj *fi = W.fi;
+  W.len = 0;
+  W.strs.clear();
+  std::fill(std::begin(W.most_ref), std::end(W.most_ref), 0u);
+  W.most_cell = 0;
+  // The short chains are checked first: the symbols' links are fixed only
+  // in a file that check_file() passes, as on the checked path.
+  dep *deps = fi->num_dep ? fi->head_dep : nullptr;
+  if (!check_chain(K_SYMB, fi->head_symb, [](symb *p) { return p->thread; }) ||
+      !check_chain(K_TYPE, fi->head_type, [](data_type *p) { return p->thread; }) ||
+      !check_chain(K_LABEL, fi->head_lab, [](Label *p) { return p->next; }) ||
+      !check_chain(K_CMNT, fi->head_cmnt, [](cmnt *p) { return p->thread; }) ||
+      !check_chain(K_FILE, fi->head_file, [](file_name *p) { return p->next; }) ||
+      !check_chain(K_DEP, deps, [](dep *p) { return p->thread; }))
+    return false;
+  room(HEADER_BYTES);
+  if (!code_statements()) return false;
+  W.locs[0] = int32_t(W.len);
+  if (!code_chain(K_LLND, fi->head_llnd, [](llnd *p) { return p->thread; }, variant_of<llnd>)) return false;
+  if (!W.global || W.global->id < 1 || W.global->id > W.count[K_BFND]) return false;
+  fix_next_symb();
+  W.locs[1] = int32_t(W.len);
+  if (!code_chain(K_SYMB, fi->head_symb, [](symb *p) { return p->thread; }, variant_of<symb>)) return false;
+  W.locs[2] = int32_t(W.len);
+  if (!code_chain(K_TYPE, fi->head_type, [](data_type *p) { return p->thread; }, variant_of<data_type>))
+    return false;
+  W.locs[3] = int32_t(W.len);
+  if (!code_chain(K_LABEL, fi->head_lab, [](Label *p) { return p->next; }, no_variant<Label>)) return false;
+  W.locs[4] = int32_t(W.len);
+  if (!code_chain(K_CMNT, fi->head_cmnt, [](cmnt *p) { return p->thread; }, no_variant<cmnt>)) return false;
+  W.locs[5] = int32_t(W.len);
+  if (!code_chain(K_FILE, fi->head_file, [](file_name *p) { return p->next; }, no_variant<file_name>)) return false;
+  W.locs[6] = int32_t(W.len);
+  if (!code_chain(K_DEP, deps, [](dep *p) { return p->thread; }, no_variant<dep>, false)) return false;
+  W.locs[7] = int32_t(W.len);
+  for (int k = K_BFND; k < K_COUNT; k++)
+    if (W.most_ref[k] > unsigned(W.count[k])) return false;
+  if (W.nblobs && W.most_cell >= unsigned(W.count[K_BFND])) return false;
+  write_str_tbl();
+  return write_preamble() == 0;
 }
 
 }  // namespace
@@ -456,18 +573,24 @@ bfnd *find_global_bif_node() {
 
 void fix_next_symb() {
   if (!W.fi) return;
-  // The last symbol seen in each scope, by the scope statement's id.
+  // The last symbol seen in each scope, by the scope statement's id; the
+  // slots used are cleared after, so the table is never cleared whole.
   static std::vector<symb *> last;
+  static std::vector<size_t> used;
   std::unordered_map<int, symb *> other;  // scope ids outside the thread's numbering
   size_t n = size_t(W.fi->num_bfnds > 0 ? W.fi->num_bfnds : 0) + 1;
-  last.assign(n, nullptr);
+  if (last.size() < n) last.resize(n, nullptr);
   for (symb *s = W.fi->head_symb; s; s = s->thread) {
     if (!s->scope) continue;
     int sid = s->scope->id;
-    symb *&l = sid > 0 && size_t(sid) < n ? last[size_t(sid)] : other[sid];
+    bool in_table = sid > 0 && size_t(sid) < n;
+    symb *&l = in_table ? last[size_t(sid)] : other[sid];
     if (l) l->next_symb = s;
+    else if (in_table) used.push_back(size_t(sid));
     l = s;
   }
+  for (size_t k : used) last[k] = nullptr;
+  used.clear();
 }
 
 const char *writeNodesLimit() { return W.limit ? W.error.c_str() : ""; }
@@ -477,18 +600,15 @@ int writeNodes(file_obj *fi, const char *name) {
   W.fi = fi;
   W.error.clear();
   W.limit = false;
-  W.strs.clear();
   W.global = fi->global_bfnd ? fi->global_bfnd : find_global_bif_node();
-
-  // A limit of the format is left to the caller to report, with the file's name.
-  if (!check_file()) {
-    if (!W.limit) fprintf(stderr, "writeNodes(): %s\n", W.error.c_str());
-    return -1;
-  }
-  fix_next_symb();
-  if (build_file() != 0) {
-    if (!W.limit) fprintf(stderr, "writeNodes(): %s\n", W.error.c_str());
-    return -1;
+  if (!build_fast()) {
+    W.error.clear();
+    W.limit = false;
+    if (!check_file() || (fix_next_symb(), build_file() != 0)) {
+      // A limit of the format is left to the caller to report, with the file's name.
+      if (!W.limit) fprintf(stderr, "writeNodes(): %s\n", W.error.c_str());
+      return -1;
+    }
   }
 
   // Written under a temporary name beside the target, renamed on success.

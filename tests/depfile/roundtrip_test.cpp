@@ -294,6 +294,28 @@ TEST(DepWriteFails, ValuesOutsideTheFormat) {
   }
 }
 
+// The counts the file object keeps need not match its chains: the file is
+// the same, and a reference past a chain's end is refused all the same.
+TEST(DepWrite, CountsOfTheFileObjectOffTheChains) {
+  TempDir dir;
+  Small s;
+  s.a->entry.Template.ll_ptr2 = s.m.expr(INT_VAL_EXPR);
+  int rc;
+  std::vector<uint8_t> want = written(&s.m.fi, dir, &rc);
+  ASSERT_EQ(rc, 0);
+  for (int off : {3, -1}) {
+    SCOPED_TRACE(off);
+    s.m.fi.num_bfnds = 2 + off;
+    s.m.fi.num_llnds = 2 + off;
+    EXPECT_EQ(written(&s.m.fi, dir), want);
+  }
+  static llnd stray{};
+  stray.id = 3;
+  s.a->entry.Template.ll_ptr3 = &stray;  // within the kept count 5, past the chain's 2
+  s.m.fi.num_llnds = 5;
+  expect_write_fails(&s.m.fi, "ll_ptr3 refers to llnd 3 outside the file");
+}
+
 // Record memory given back by a release serves later reads: what they read
 // is what a first read gives.
 TEST(DepRead, ReleasedMemoryServesTheNextRead) {

@@ -39,8 +39,8 @@ struct Writer {
     size_t len;
   };
   std::vector<Text> strs;
-  unsigned most_ref[K_COUNT] = {};  // largest id each kind's references name
-  unsigned most_cell = 0;           // largest child id less one
+  unsigned bound[K_COUNT] = {};  // count the references of each kind are checked against
+  bool suspect = false;          // a reference or text out of bounds
   std::string error;        // why a value does not fit the format
   bool limit = false;       // error names a limit of the format
   // The whole file is built here, then written with one call.
@@ -204,10 +204,9 @@ bool encode(const Layout &l, const void *rec, Kind self, bool is_global, uint8_t
 
 // Coders built at compile time from the field arrays: every field a store
 // of fixed width at a fixed offset in big-endian order, with no call and no
-// branch per field. References only raise the largest id seen of their kind,
-// compared with the counts once every chain is coded; a text out of range
-// flags its record. Whatever they would refuse sends the whole file to the
-// checked path, where encode() names the fault.
+// branch per field. A reference past its kind's bound or a text out of
+// range flags the record; the fast path then hands the file to the checked
+// path, where encode() names the fault.
 
 inline void store16(uint8_t *p, unsigned v) {
   uint16_t w = htobe16(uint16_t(v));
@@ -235,7 +234,7 @@ template <Kind K, const auto &F, size_t I> inline bool codeField(const void *rec
     if constexpr (f.zero_in_global) p = is_global ? nullptr : p;
     unsigned id = p ? unsigned(recordId(f.kind, p)) : 0;
     store16(o, id);
-    W.most_ref[f.kind] = std::max(W.most_ref[f.kind], id);
+    return id > W.bound[f.kind];
   } else if constexpr (f.enc == E_NUM || f.enc == E_SNUM) {
     store16(o, unsigned(getNum(f, rec)));
   } else if constexpr (f.enc == E_CHAR) {
@@ -442,9 +441,12 @@ int build_file() {
 
 // The fast path: one walk per chain codes its records and checks what
 // check_file() checks, the ids along the chain and the lengths of the child
-// lists among them. False on the first thing either path would refuse, or a
-// record no coder serves; the checked path then writes the file or names
-// the fault.
+// lists among them. References are checked against bounds known before the
+// walk: the short chains are counted first, and the statements and
+// expressions are taken to number as many as the file object says (a wrong
+// guess costs a second walk). False on the first thing either path would
+// refuse, or a record no coder serves; the checked path then writes the
+// file or names the fault.
 
 // out, or where it stands once the buffer has room for n more bytes there.
 inline uint8_t *room_at(uint8_t *out, size_t n) {
@@ -454,9 +456,14 @@ inline uint8_t *room_at(uint8_t *out, size_t n) {
   return W.buf + W.len;
 }
 
-inline uint8_t *code_fast(const Coders &c, const void *rec, int variant, bool is_global, uint8_t *out) {
+// Codes one record: its end, or nullptr when no coder serves it. A record
+// with a value out of bounds leaves its place and sets W.suspect.
+inline uint8_t *code_fast(const Coders &c, Kind k, const void *rec, int variant, bool is_global, uint8_t *out) {
   Coder coder = unsigned(variant) < unsigned(NODE_CODE_TABLE_SIZE) ? c.by_variant[variant] : nullptr;
-  return coder ? coder(rec, is_global, out) : nullptr;
+  if (!coder) return nullptr;
+  if (uint8_t *end = coder(rec, is_global, out)) return end;
+  W.suspect = true;
+  return out + fixedLayout(k).bytes + payloadLayout(k, variant).bytes;
 }
 
 const int PREFETCH_AHEAD = 8;
@@ -465,6 +472,8 @@ bool code_statements() {
   const Coders &c = codersOf(K_BFND);
   uint8_t *out = W.buf + W.len;
   long n = 0, cells = 0;
+  unsigned statements = W.bound[K_BFND];
+  bool outside = false;  // a child outside 1..statements
   // The expressions a statement names lie far apart in memory: their ids
   // are fetched a few statements ahead.
   bfnd *ahead = W.fi->head_bfnd;
@@ -477,7 +486,7 @@ bool code_statements() {
     }
     if (++n > MAX_U16 || b->id != n) return false;
     out = room_at(out, size_t(c.most));
-    out = code_fast(c, b, b->variant, b == W.global || b->variant == GLOBAL_STMT, out);
+    out = code_fast(c, K_BFND, b, b->variant, b == W.global || b->variant == GLOBAL_STMT, out);
     if (!out) return false;
     for (blob *list : {b->entry.Template.bl_ptr1.get(), b->entry.Template.bl_ptr2.get()}) {
       size_t at = size_t(out - W.buf);
@@ -485,7 +494,7 @@ bool code_statements() {
       for (blob *cell = list; cell; cell = cell->next, k++) {
         out = room_at(out, 4);
         unsigned id = cell->ref ? unsigned(cell->ref->id) : 0;
-        W.most_cell = std::max(W.most_cell, id - 1);  // an id below 1 wraps past every count
+        outside |= id - 1 >= statements;  // an id below 1 wraps past every count
         store16(out += 2, id);
       }
       out = room_at(out, 2);
@@ -496,6 +505,7 @@ bool code_statements() {
     }
   }
   if (cells > MAX_U16) return false;
+  W.suspect |= outside;
   W.count[K_BFND] = int(n);
   W.nblobs = int(cells);
   W.len = size_t(out - W.buf);
@@ -512,29 +522,19 @@ bool code_chain(Kind k, T *head, Next next, Variant variant, bool in_order = tru
   for (T *p = head; p; p = next(p)) {
     if (++n > MAX_U16 || (in_order && p->id != n)) return false;
     out = room_at(out, size_t(c.most));
-    if (!(out = code_fast(c, p, variant(p), false, out))) return false;
+    if (!(out = code_fast(c, k, p, variant(p), false, out))) return false;
   }
   W.count[k] = int(n);
   W.len = size_t(out - W.buf);
   return true;
 }
 
-bool build_fast() {
+// One walk over every chain under the bounds set; false as build_fast().
+bool code_file() {
   file_obj *fi = W.fi;
   W.len = 0;
   W.strs.clear();
-  std::fill(std::begin(W.most_ref), std::end(W.most_ref), 0u);
-  W.most_cell = 0;
-  // The short chains are checked first: the symbols' links are fixed only
-  // in a file that check_file() passes, as on the checked path.
-  dep *deps = fi->num_dep ? fi->head_dep : nullptr;
-  if (!check_chain(K_SYMB, fi->head_symb, [](symb *p) { return p->thread; }) ||
-      !check_chain(K_TYPE, fi->head_type, [](data_type *p) { return p->thread; }) ||
-      !check_chain(K_LABEL, fi->head_lab, [](Label *p) { return p->next; }) ||
-      !check_chain(K_CMNT, fi->head_cmnt, [](cmnt *p) { return p->thread; }) ||
-      !check_chain(K_FILE, fi->head_file, [](file_name *p) { return p->next; }) ||
-      !check_chain(K_DEP, deps, [](dep *p) { return p->thread; }))
-    return false;
+  W.suspect = false;
   room(HEADER_BYTES);
   if (!code_statements()) return false;
   W.locs[0] = int32_t(W.len);
@@ -553,13 +553,38 @@ bool build_fast() {
   W.locs[5] = int32_t(W.len);
   if (!code_chain(K_FILE, fi->head_file, [](file_name *p) { return p->next; }, no_variant<file_name>)) return false;
   W.locs[6] = int32_t(W.len);
+  dep *deps = fi->num_dep ? fi->head_dep : nullptr;
   if (!code_chain(K_DEP, deps, [](dep *p) { return p->thread; }, no_variant<dep>, false)) return false;
   W.locs[7] = int32_t(W.len);
-  for (int k = K_BFND; k < K_COUNT; k++)
-    if (W.most_ref[k] > unsigned(W.count[k])) return false;
-  if (W.nblobs && W.most_cell >= unsigned(W.count[K_BFND])) return false;
-  write_str_tbl();
-  return write_preamble() == 0;
+  return true;
+}
+
+bool build_fast() {
+  file_obj *fi = W.fi;
+  // The short chains are checked first: the symbols' links are fixed only
+  // in a file that check_file() passes, as on the checked path.
+  dep *deps = fi->num_dep ? fi->head_dep : nullptr;
+  if (!check_chain(K_SYMB, fi->head_symb, [](symb *p) { return p->thread; }) ||
+      !check_chain(K_TYPE, fi->head_type, [](data_type *p) { return p->thread; }) ||
+      !check_chain(K_LABEL, fi->head_lab, [](Label *p) { return p->next; }) ||
+      !check_chain(K_CMNT, fi->head_cmnt, [](cmnt *p) { return p->thread; }) ||
+      !check_chain(K_FILE, fi->head_file, [](file_name *p) { return p->next; }) ||
+      !check_chain(K_DEP, deps, [](dep *p) { return p->thread; }))
+    return false;
+  for (int k = K_SYMB; k < K_COUNT; k++) W.bound[k] = unsigned(W.count[k]);
+  W.bound[K_BFND] = unsigned(std::max(fi->num_bfnds, 0));
+  W.bound[K_LLND] = unsigned(std::max(fi->num_llnds, 0));
+  for (int walk = 0; walk < 2; walk++) {
+    if (!code_file()) return false;
+    if (W.bound[K_BFND] == unsigned(W.count[K_BFND]) && W.bound[K_LLND] == unsigned(W.count[K_LLND])) {
+      if (W.suspect) return false;
+      write_str_tbl();
+      return write_preamble() == 0;
+    }
+    W.bound[K_BFND] = unsigned(W.count[K_BFND]);
+    W.bound[K_LLND] = unsigned(W.count[K_LLND]);
+  }
+  return false;
 }
 
 }  // namespace

@@ -429,6 +429,7 @@ int build_file() {
       },
       write_str_tbl,
   };
+  if (!checked16(W.fi->lang, "language")) return -1;  // named before any record
   W.len = 0;
   W.strs.clear();
   room(HEADER_BYTES);

@@ -42,6 +42,10 @@ SgStatement *enclosingUnit(SgStatement *s) {
   return nullptr;
 }
 
+// The symbols a list names, one per item (an initialised item or a rename by
+// its left side).
+std::vector<SgSymbol *> listSymbols(SgExpression *list);
+
 // The symbols a declaration, PARAMETER or attribute statement names.
 std::vector<SgSymbol *> named(SgStatement *s) {
   std::vector<SgSymbol *> out;
@@ -50,13 +54,28 @@ std::vector<SgSymbol *> named(SgStatement *s) {
     for (int i = 0; p && i < p->numberOfConstants(); i++) out.push_back(p->constant(i));
     return out;
   }
-  for (SgExpression *l = s->expr(0); l; l = l->rhs()) {
+  return listSymbols(s->expr(0));
+}
+
+std::vector<SgSymbol *> listSymbols(SgExpression *list) {
+  std::vector<SgSymbol *> out;
+  for (SgExpression *l = list; l; l = l->rhs()) {
     SgExpression *item = l->variant() == EXPR_LIST ? l->lhs() : l;
     if (item && (item->variant() == ASSIGN_OP_EXPR || item->variant() == USE_RENAME_EXPR) && item->lhs()) item = item->lhs();  // initialised
     if (item && item->symbol()) out.push_back(item->symbol());
     if (l->variant() != EXPR_LIST) break;
   }
   return out;
+}
+
+// The dummy arguments of a unit's header, in lower case.
+std::set<std::string> headerDummies(SgStatement *header) {
+  std::set<std::string> names;
+  if (!isUnitHeader(header) || header->variant() == PROG_HEDR_STMT) return names;
+  SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(header);
+  for (int i = 0; i < h->numberOfParameters(); i++)
+    if (h->parameter(i) && h->parameter(i)->identifier()) names.insert(lower(h->parameter(i)->identifier()));
+  return names;
 }
 
 bool hasAttr(SgExpression *attrs, int code) {
@@ -223,12 +242,7 @@ void moveJumpLabel(SgStatement *from, SgStatement *to) {
 }
 
 std::set<std::string> locallyDeclared(SgStatement *header) {
-  std::set<std::string> names;
-  if (SgProgHedrStmt *h = isUnitHeader(header) ? static_cast<SgProgHedrStmt *>(header) : nullptr) {
-    if (header->variant() != PROG_HEDR_STMT)
-      for (int i = 0; i < h->numberOfParameters(); i++)
-        if (h->parameter(i)) names.insert(lower(h->parameter(i)->identifier()));
-  }
+  std::set<std::string> names = headerDummies(header);
   eachSpec(header, [&](SgStatement *c) {
     int v = c->variant();
     if (v == USE_STMT || v == IMPLICIT_STMT || v == FORMAT_STMT || v == DATA_STMT || v == INTERFACE_STMT ||
@@ -319,18 +333,12 @@ std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
   });
   if (!isUnitHeader(header) || header->variant() == PROG_HEDR_STMT) return names;
   SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(header);
-  std::set<std::string> own;
-  for (int i = 0; i < h->numberOfParameters(); i++)
-    if (h->parameter(i) && h->parameter(i)->identifier()) own.insert(lower(h->parameter(i)->identifier()));
+  std::set<std::string> own = headerDummies(header);
   // An ENTRY's dummy list is its second expression.
   for (int i = 0; i < h->numberOfEntryPoints(); i++)
     if (SgStatement *en = h->entryPoint(i))
-      for (SgExpression *e = en->expr(1); e; e = e->rhs()) {
-        SgExpression *d = e->variant() == EXPR_LIST ? e->lhs() : e;
-        if (d && d->symbol() && d->symbol()->identifier() && !own.count(lower(d->symbol()->identifier())))
-          names.insert(lower(d->symbol()->identifier()));
-        if (e->variant() != EXPR_LIST) break;
-      }
+      for (SgSymbol *d : listSymbols(en->expr(1)))
+        if (d->identifier() && !own.count(lower(d->identifier()))) names.insert(lower(d->identifier()));
   return names;
 }
 

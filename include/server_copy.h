@@ -12,9 +12,16 @@ int copy_from_serial_to_parallel(int index);
 #include <cstddef>
 
 // Bytes of the gather of entry index when it is one copy of the whole
-// array into a serial copy of the same type and extents (processor 0 may
-// then do it piece by piece), else 0.
+// array into a serial copy of the same type and extents (its serial copy
+// then holds the array's own bytes), else 0.
 size_t whole_gather_bytes(int index);
+// Collective. Records that the whole gather of index is owed: its serial
+// copy is filled by the next copy of index, or by settle_gathers.
+void owe_gather(int index);
+// Collective. Does every owed gather; the stop handler calls it before
+// anything that can read or write a serial copy, and before the program
+// goes on.
+void settle_gathers();
 // The lines a gather of index prints before and after its copy.
 void gather_trace(int index, bool after);
 // memcpy for copies larger than the caches: the stores bypass them.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -51,6 +52,29 @@ const copy_row *row_of(int type) {
 }
 
 
+int dispatch(int index, bool gather);
+
+// Distributed entries whose whole gathers are owed.
+std::vector<int> owed;
+
+// True when index's gather was owed; it no longer is.
+bool take_owed(int index) {
+  for (size_t k = 0; k < owed.size(); k++)
+    if (owed[k] == index) {
+      owed.erase(owed.begin() + (long)k);
+      return true;
+    }
+  return false;
+}
+
+// The gather of index without its trace lines.
+void gather_quietly(int index) {
+  if (size_t whole = whole_gather_bytes(index))
+    copy_streaming(stack[stack[index].localIndex].buf, stack[index].buf, whole);
+  else
+    dispatch(index, true);
+}
+
 int dispatch(int index, bool gather) {
   const char *what = gather ? "copy_from_parallel_to_serial" : "copy_from_serial_to_parallel";
   if (!var_index_ok(index)) {
@@ -68,6 +92,8 @@ int dispatch(int index, bool gather) {
             e.ndims);
     return -1;
   }
+  // A scatter takes the values of an owed gather; a gather is done now.
+  if (take_owed(index) && !gather) gather_quietly(index);
   push_data &s = stack[e.localIndex];
   copy_fn fn = (gather ? row->gather : row->scatter)[e.ndims - 1];
   size_t whole = gather ? whole_gather_bytes(index) : 0;
@@ -126,6 +152,20 @@ size_t whole_gather_bytes(int index) {
   }
   if (s.ndims < 1 || (size_t)s.elsize != row->size || n != (size_t)s.nelems * row->size) return 0;
   return n;
+}
+
+void owe_gather(int index) {
+  for (int i : owed)
+    if (i == index) return;
+  owed.push_back(index);
+}
+
+void settle_gathers() {
+  while (!owed.empty()) {
+    int index = owed.back();
+    owed.pop_back();
+    gather_quietly(index);
+  }
 }
 
 void gather_trace(int index, bool after) {

@@ -27,7 +27,7 @@
 namespace {
 
 const char kNewFunction[] = "newfunction_";
-const size_t SEND_PIECE = 1 << 18;  // bytes of VariableData encoded per send
+const size_t SEND_PIECE = 1 << 20;  // bytes of VariableData encoded per send
 
 // Reports a failed system call without ending the process.
 int report_errno(const char *what) {
@@ -267,12 +267,8 @@ char *room_in(WireBuffer &b, size_t n) {
 // values are coded in pieces of at most SEND_PIECE bytes straight from the
 // variable into the two halves of sock's send buffer: while the socket
 // cannot take more of one piece, the next is coded into the other half.
-// With gather_from, each piece of d's bytes is first copied from there (a
-// whole-array gather done piece by piece) and coded from there, where it
-// is fresh in the cache: the same bytes. The head leaves with the first piece. 0, or -1
-// after a message.
-int send_value(int sock, const char *head, size_t hlen, const push_data &d,
-               const char *gather_from = nullptr) {
+// The head leaves with the first piece. 0, or -1 after a message.
+int send_value(int sock, const char *head, size_t hlen, const push_data &d) {
   int count = d.ndims > 0 ? d.nelems : 1, wire = var_wire_size(d.type);
   if (wire == 0) {
     fprintf(server_out(), "send_data: %s has type %d, which has no encoding\n", d.name, d.type);
@@ -286,18 +282,12 @@ int send_value(int sock, const char *head, size_t hlen, const push_data &d,
   if (hlen) memcpy(half[0], head, hlen);
   allow_for_bytes((long long)hlen + (long long)count * wire);
   int done = 0;  // elements coded so far
-  push_data from = d;
-  if (gather_from) from.buf = const_cast<char *>(gather_from);
   // Codes the next piece at p; its bytes, or -1.
   auto code_piece = [&](char *p) -> long long {
     int m = std::min(count - done, per_piece);
-    if (gather_from) {
-      size_t at = (size_t)done * (size_t)d.elsize;
-      copy_streaming(static_cast<char *>(d.buf) + at, gather_from + at, (size_t)m * (size_t)d.elsize);
-    }
     XDR x;
     xdrmem_create(&x, p, (u_int)((size_t)m * (size_t)wire), XDR_ENCODE);
-    int r = code_elements(from, done, m, &x);
+    int r = code_elements(d, done, m, &x);
     xdr_destroy(&x);
     done += m;
     return r == 0 ? (long long)m * wire : -1;
@@ -628,10 +618,19 @@ int send_registered_data(const char *name, int index, int sock) {
       if (gather != VAR_STALE_COPY) src = index;
     }
   }
-  // Processor 0 copies a whole-array gather piece by piece as it sends.
-  bool piecewise = me_zero() && src >= 0 && gather >= 0 && stack[gather].localIndex == src &&
-                   whole_gather_bytes(gather) > 0;
-  if (src >= 0 && gather >= 0 && !piecewise && copy_from_parallel_to_serial(gather) != 0) src = -1;
+  // A whole-array gather puts the array's own bytes into the serial copy:
+  // they are sent from the array, and the copy is owed until something can
+  // read the serial copy.
+  push_data value{};
+  if (src >= 0) value = stack[src];
+  if (src >= 0 && gather >= 0 && stack[gather].localIndex == src && whole_gather_bytes(gather) > 0) {
+    owe_gather(gather);
+    value.buf = stack[gather].buf;
+    gather_trace(gather, false);
+    gather_trace(gather, true);
+  } else if (src >= 0 && gather >= 0 && copy_from_parallel_to_serial(gather) != 0) {
+    src = -1;
+  }
   if (!me_zero()) return src >= 0 ? 0 : -1;
   if (src < 0) {
     drop_client(sock, "send_registered_data refused");
@@ -640,15 +639,7 @@ int send_registered_data(const char *name, int index, int sock) {
   const push_data &e = stack[index];
   char head[WIRE_BUF_SIZE];
   int n = encode_registration_info(head, 0, name, e.type, e.ndims, e.nelems, e.dim_info);
-  const char *from = piecewise ? static_cast<const char *>(stack[gather].buf) : nullptr;
-  if (piecewise) gather_trace(gather, false);
-  int r = n < 0 ? -1 : send_value(sock, head, (size_t)n, stack[src], from);
-  if (piecewise) {
-    // A send cut short leaves the rest of the serial copy to the whole copy.
-    if (r != 0) copy_from_parallel_to_serial(gather);
-    else gather_trace(gather, true);
-  }
-  if (r != 0) {
+  if (n < 0 || send_value(sock, head, (size_t)n, value) != 0) {
     drop_client(sock, "send_registered_data failed");
     return -1;
   }

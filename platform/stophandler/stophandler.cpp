@@ -18,6 +18,7 @@
 #include "dunmere.h"
 #include "hpfrt.h"
 #include "server_control.h"
+#include "server_copy.h"
 #include "server_state.h"
 #include "server_tables.h"
 #include "server_vars.h"
@@ -221,9 +222,17 @@ int DoWeStopHere(int line, const char * /*routine*/, const char * /*file*/, int 
 
 namespace {
 
+// Requests that neither read nor write a serial copy nor let the program
+// go on: the gathers that get owes may wait past them.
+bool leaves_serial_copies(int cmd) {
+  return cmd == STEER_WHERE || cmd == STEER_LIST || cmd == STEER_GET || cmd == STEER_BREAK ||
+         cmd == STEER_PAUSE || cmd == STEER_GONE;
+}
+
 int serve(int line, const char *routine, const char *file, int fd) {
   int arg = 0;
   int cmd = read_request(fd, &arg);
+  if (!leaves_serial_copies(cmd)) settle_gathers();
   switch (cmd) {
   case STEER_WHERE:
     if (me_zero() && alive(fd) &&

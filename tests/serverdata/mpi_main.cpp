@@ -11,6 +11,7 @@
 #include "brannock.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
+#include "server_copy.h"
 #include "server_state.h"
 #include "server_vars.h"
 #include "server_visual.h"
@@ -86,6 +87,7 @@ int main() {
   for (int k = 0; k < N; k++) d[k] += 1000;
   memset(local_d, 0, sizeof local_d);
   check(send_registered_data("d", idx, sock) == 0, "send_registered_data succeeds");
+  settle_gathers();
   check(local_d[N - 1] == d[N - 1], "serial copy gathered on every process");
   if (me == 0) {
     std::string info = drain(fe, 28), data = drain(fe, 4 * N);
@@ -99,6 +101,10 @@ int main() {
   for (int k = 0; k < N; k++) d[k] = 3 * k;
   memset(local_d, 0x5A, sizeof local_d);
   check(send_registered_data("LOCAL_d", lidx, sock) == 0, "LOCAL_d sent");
+  // The gather it owes comes before a scatter, which so keeps d's values.
+  std::vector<int> got_values(d, d + N);
+  copy_from_serial_to_parallel(idx);
+  check(std::vector<int>(d, d + N) == got_values, "scatter after a get keeps the array");
   check(std::vector<int>(local_d, local_d + N) == std::vector<int>(d, d + N),
         "LOCAL_d gathered on every process");
   if (me == 0) {

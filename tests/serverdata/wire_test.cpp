@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "nodecodes.h"
+#include "server_copy.h"
 #include "xdr_element.h"
 
 TEST_F(WireTest, PrimitivesEncodeAndDecode) {
@@ -187,7 +188,7 @@ TEST_F(WireTest, LargeValuesCrossPiecesWhileThePeerReads) {
       shorts[k] = (int16_t)(k * 31 - round);
     }
     // Sent as it is, then distributed and read through its serial copy,
-    // which processor 0 fills piece by piece as it sends.
+    // which holds the array's values once the gather it owes is done.
     for (int through_copy = 0; through_copy < 2; through_copy++)
     for (ElementCase &c : cases) {
       std::string name = (through_copy ? "LOCAL_v" : "v") + std::to_string(c.type);
@@ -212,7 +213,10 @@ TEST_F(WireTest, LargeValuesCrossPiecesWhileThePeerReads) {
       reader.join();
       ASSERT_EQ(got.size(), info + want.size()) << name << " round " << round;
       EXPECT_TRUE(got.substr(info) == want) << name << " round " << round;
-      if (through_copy) EXPECT_EQ(memcmp(copy.data(), c.data, copy.size()), 0) << name;
+      settle_gathers();
+      if (through_copy) {
+        EXPECT_EQ(memcmp(copy.data(), c.data, copy.size()), 0) << name;
+      }
     }
   }
 }
@@ -233,6 +237,8 @@ TEST_F(WireTest, SerialCopyIsGatheredBeforeItIsSent) {
   a[5] = -1;
   ASSERT_EQ(send_registered_data("LOCAL_a", il, srv), 0);
   EXPECT_EQ(hex(sent()), info + head + "BFF0000000000000");
+  settle_gathers();
+  EXPECT_EQ(memcmp(la, a, sizeof a), 0);
 
   // LOCAL_z copies nothing that is distributed: sent as it is.
   int z = 7;

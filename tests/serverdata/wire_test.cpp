@@ -177,7 +177,7 @@ TEST_F(WireTest, ArraysCodeAsOneItemPerElement) {
 // reads: the same bytes as one XDR item per element, request after request
 // through the client's one buffer, with and without a deadline.
 TEST_F(WireTest, LargeValuesCrossPiecesWhileThePeerReads) {
-  const int n = 150001;  // a few pieces, the last one short
+  const int n = 400001;  // a few pieces of 1 MB, the last one short
   std::vector<double> doubles(n);
   std::vector<int16_t> shorts(n);
   ElementCase cases[] = {{TYPE_DOUBLE, doubles.data(), 8, XDR_ELEM_DOUBLE},

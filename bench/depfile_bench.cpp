@@ -4,7 +4,8 @@
 //  - cold: a fresh process that reads the file (dep_read_once) against a
 //    fresh process that freads it (fread_once), wall and processor time;
 //  - warm: readNodes against fread in this process (processor time);
-//  - the writer against fwrite in this process;
+//  - the writer against fwrite in this process, each starting with the
+//    disk's pending writes done;
 //  - linearity: the same over a file a quarter the size (the format's
 //    16-bit counts leave no room for one 4 times larger).
 // Usage: depfile_bench [REPS]
@@ -88,7 +89,19 @@ double time_fread(const std::string &path, std::vector<char> &buf) {
   return t;
 }
 
+// Writes back what the last writes left dirty on the bench folder's file
+// system, untimed: so neither side of a pair is timed while the other's
+// data goes to the disk.
+void settle_disk() {
+  int fd = open(bench_dir().c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    syncfs(fd);
+    close(fd);
+  }
+}
+
 double time_write(file_obj &fi, const std::string &out) {
+  settle_disk();
   double t0 = bench_cpu_now();
   int r;
   {
@@ -101,6 +114,7 @@ double time_write(file_obj &fi, const std::string &out) {
 }
 
 double time_fwrite(const std::vector<char> &bytes, const std::string &out) {
+  settle_disk();
   double t0 = bench_cpu_now();
   FILE *f = fopen(out.c_str(), "wb");
   size_t n = fwrite(bytes.data(), 1, bytes.size(), f);

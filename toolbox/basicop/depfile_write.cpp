@@ -575,6 +575,15 @@ bool build_fast() {
   for (int k = K_SYMB; k < K_COUNT; k++) W.bound[k] = unsigned(W.count[k]);
   W.bound[K_BFND] = unsigned(std::max(fi->num_bfnds, 0));
   W.bound[K_LLND] = unsigned(std::max(fi->num_llnds, 0));
+  // Room for every record at once, from the counts known so far: a buffer
+  // grown piece by piece costs a first write its copies and fresh pages.
+  size_t guess = size_t(HEADER_BYTES);
+  for (int k = K_BFND; k < K_COUNT; k++) {
+    size_t records = std::min<size_t>(W.bound[k], size_t(MAX_U16));
+    guess += records * size_t(codersOf(Kind(k)).most + (k == K_BFND ? 4 : 0));
+  }
+  W.len = 0;
+  reserve(guess);
   for (int walk = 0; walk < 2; walk++) {
     if (!code_file()) return false;
     if (W.bound[K_BFND] == unsigned(W.count[K_BFND]) && W.bound[K_LLND] == unsigned(W.count[K_LLND])) {

@@ -44,7 +44,16 @@ SgStatement *enclosingUnit(SgStatement *s) {
 
 // The symbols a list names, one per item (an initialised item or a rename by
 // its left side).
-std::vector<SgSymbol *> listSymbols(SgExpression *list);
+std::vector<SgSymbol *> listSymbols(SgExpression *list) {
+  std::vector<SgSymbol *> out;
+  for (SgExpression *l = list; l; l = l->rhs()) {
+    SgExpression *item = l->variant() == EXPR_LIST ? l->lhs() : l;
+    if (item && (item->variant() == ASSIGN_OP_EXPR || item->variant() == USE_RENAME_EXPR) && item->lhs()) item = item->lhs();  // initialised
+    if (item && item->symbol()) out.push_back(item->symbol());
+    if (l->variant() != EXPR_LIST) break;
+  }
+  return out;
+}
 
 // The symbols a declaration, PARAMETER or attribute statement names.
 std::vector<SgSymbol *> named(SgStatement *s) {
@@ -55,17 +64,6 @@ std::vector<SgSymbol *> named(SgStatement *s) {
     return out;
   }
   return listSymbols(s->expr(0));
-}
-
-std::vector<SgSymbol *> listSymbols(SgExpression *list) {
-  std::vector<SgSymbol *> out;
-  for (SgExpression *l = list; l; l = l->rhs()) {
-    SgExpression *item = l->variant() == EXPR_LIST ? l->lhs() : l;
-    if (item && (item->variant() == ASSIGN_OP_EXPR || item->variant() == USE_RENAME_EXPR) && item->lhs()) item = item->lhs();  // initialised
-    if (item && item->symbol()) out.push_back(item->symbol());
-    if (l->variant() != EXPR_LIST) break;
-  }
-  return out;
 }
 
 // The dummy arguments of a unit's header, in lower case.

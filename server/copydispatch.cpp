@@ -52,8 +52,6 @@ const copy_row *row_of(int type) {
 }
 
 
-int dispatch(int index, bool gather);
-
 // Distributed entries whose whole gathers are owed.
 std::vector<int> owed;
 
@@ -67,12 +65,15 @@ bool take_owed(int index) {
   return false;
 }
 
-// The gather of index without its trace lines.
-void gather_quietly(int index) {
-  if (size_t whole = whole_gather_bytes(index))
-    copy_streaming(stack[stack[index].localIndex].buf, stack[index].buf, whole);
+// The copy itself, entry and row checked: a whole gather is one streaming
+// copy, anything else the routine of the row.
+void copy_now(int index, bool gather, const copy_row &row) {
+  push_data &e = stack[index], &s = stack[e.localIndex];
+  size_t whole = gather ? whole_gather_bytes(index) : 0;
+  if (whole)
+    copy_streaming(s.buf, e.buf, whole);
   else
-    dispatch(index, true);
+    (gather ? row.gather : row.scatter)[e.ndims - 1](e, s);
 }
 
 int dispatch(int index, bool gather) {
@@ -93,15 +94,9 @@ int dispatch(int index, bool gather) {
     return -1;
   }
   // A scatter takes the values of an owed gather; a gather is done now.
-  if (take_owed(index) && !gather) gather_quietly(index);
-  push_data &s = stack[e.localIndex];
-  copy_fn fn = (gather ? row->gather : row->scatter)[e.ndims - 1];
-  size_t whole = gather ? whole_gather_bytes(index) : 0;
+  if (take_owed(index) && !gather) copy_now(index, true, *row);
   if (gather) gather_trace(index, false);
-  if (whole)
-    copy_streaming(s.buf, e.buf, whole);
-  else
-    fn(e, s);
+  copy_now(index, gather, *row);
   if (gather) gather_trace(index, true);
   return 0;
 }
@@ -161,10 +156,11 @@ void owe_gather(int index) {
 }
 
 void settle_gathers() {
+  // Only whole gathers are owed: each has its row.
   while (!owed.empty()) {
     int index = owed.back();
     owed.pop_back();
-    gather_quietly(index);
+    copy_now(index, true, *row_of(stack[index].type));
   }
 }
 

@@ -116,16 +116,35 @@ template <class T, class Next> bool check_chain(Kind k, T *head, Next next) {
   return true;
 }
 
+template <class T> int no_variant(T *) { return 0; }
+template <class T> int variant_of(T *p) { return p->variant; }
+
+// The chains of records after the statements, in file order (the order of
+// their kinds), from kind first on: f(kind, head, next, variant) for each,
+// until f returns false. Dependences count only when the file object says
+// it has some.
+template <class F> bool eachChain(Kind first, F &&f) {
+  file_obj *fi = W.fi;
+  auto thread = [](auto *p) { return p->thread; };
+  auto next = [](auto *p) { return p->next; };
+  dep *deps = fi->num_dep ? fi->head_dep : nullptr;
+  return (first > K_LLND || f(K_LLND, fi->head_llnd, thread, variant_of<llnd>)) &&
+         (first > K_SYMB || f(K_SYMB, fi->head_symb, thread, variant_of<symb>)) &&
+         (first > K_TYPE || f(K_TYPE, fi->head_type, thread, variant_of<data_type>)) &&
+         (first > K_LABEL || f(K_LABEL, fi->head_lab, next, no_variant<Label>)) &&
+         (first > K_CMNT || f(K_CMNT, fi->head_cmnt, thread, no_variant<cmnt>)) &&
+         (first > K_FILE || f(K_FILE, fi->head_file, next, no_variant<file_name>)) &&
+         f(K_DEP, deps, thread, no_variant<dep>);
+}
+
+// check_chain over the chains from kind first on.
+bool check_chains(Kind first) {
+  return eachChain(first, [](Kind k, auto *head, auto next, auto) { return check_chain(k, head, next); });
+}
+
 bool check_file() {
   file_obj *fi = W.fi;
-  if (!check_chain(K_BFND, fi->head_bfnd, [](bfnd *p) { return p->thread; }) ||
-      !check_chain(K_LLND, fi->head_llnd, [](llnd *p) { return p->thread; }) ||
-      !check_chain(K_SYMB, fi->head_symb, [](symb *p) { return p->thread; }) ||
-      !check_chain(K_TYPE, fi->head_type, [](data_type *p) { return p->thread; }) ||
-      !check_chain(K_LABEL, fi->head_lab, [](Label *p) { return p->next; }) ||
-      !check_chain(K_CMNT, fi->head_cmnt, [](cmnt *p) { return p->thread; }) ||
-      !check_chain(K_FILE, fi->head_file, [](file_name *p) { return p->next; }) ||
-      !check_chain(K_DEP, fi->num_dep ? fi->head_dep : nullptr, [](dep *p) { return p->thread; }))
+  if (!check_chain(K_BFND, fi->head_bfnd, [](bfnd *p) { return p->thread; }) || !check_chains(K_LLND))
     return false;
   if (!W.global) return fail("the file has no global statement");
   if (W.global->id < 1 || W.global->id > W.count[K_BFND])
@@ -368,9 +387,6 @@ template <class T, class Next, class Variant> int write_chain(Kind k, T *head, N
   return 0;
 }
 
-template <class T> int no_variant(T *) { return 0; }
-template <class T> int variant_of(T *p) { return p->variant; }
-
 int write_str_tbl() {
   size_t total = 2;
   for (const Writer::Text &t : W.strs) total += 2 + t.len;
@@ -413,30 +429,18 @@ int write_preamble() {
 // check_file(): the header is written once the sections are placed. 0, or -1
 // when a value does not fit the format.
 int build_file() {
-  static int (*const steps[])() = {
-      write_bif_nodes,
-      [] { return write_chain(K_LLND, W.fi->head_llnd, [](llnd *p) { return p->thread; }, variant_of<llnd>); },
-      [] { return write_chain(K_SYMB, W.fi->head_symb, [](symb *p) { return p->thread; }, variant_of<symb>); },
-      [] {
-        return write_chain(K_TYPE, W.fi->head_type, [](data_type *p) { return p->thread; }, variant_of<data_type>);
-      },
-      [] { return write_chain(K_LABEL, W.fi->head_lab, [](Label *p) { return p->next; }, no_variant<Label>); },
-      [] { return write_chain(K_CMNT, W.fi->head_cmnt, [](cmnt *p) { return p->thread; }, no_variant<cmnt>); },
-      [] { return write_chain(K_FILE, W.fi->head_file, [](file_name *p) { return p->next; }, no_variant<file_name>); },
-      [] {
-        return W.fi->num_dep ? write_chain(K_DEP, W.fi->head_dep, [](dep *p) { return p->thread; }, no_variant<dep>)
-                             : 0;
-      },
-      write_str_tbl,
-  };
   if (!checked16(W.fi->lang, "language")) return -1;  // named before any record
   W.len = 0;
   W.strs.clear();
   room(HEADER_BYTES);
-  for (int s = 0; s < 9; s++) {
-    if (s > 0) W.locs[s - 1] = int32_t(W.len);
-    if (steps[s]()) return -1;
-  }
+  if (write_bif_nodes()) return -1;
+  bool ok = eachChain(K_LLND, [](Kind k, auto *head, auto next, auto variant) {
+    W.locs[k - K_LLND] = int32_t(W.len);
+    return write_chain(k, head, next, variant) == 0;
+  });
+  if (!ok) return -1;
+  W.locs[7] = int32_t(W.len);
+  write_str_tbl();
   return write_preamble();
 }
 
@@ -532,46 +536,28 @@ bool code_chain(Kind k, T *head, Next next, Variant variant, bool in_order = tru
 
 // One walk over every chain under the bounds set; false as build_fast().
 bool code_file() {
-  file_obj *fi = W.fi;
   W.len = 0;
   W.strs.clear();
   W.suspect = false;
   room(HEADER_BYTES);
   if (!code_statements()) return false;
-  W.locs[0] = int32_t(W.len);
-  if (!code_chain(K_LLND, fi->head_llnd, [](llnd *p) { return p->thread; }, variant_of<llnd>)) return false;
-  if (!W.global || W.global->id < 1 || W.global->id > W.count[K_BFND]) return false;
-  fix_next_symb();
-  W.locs[1] = int32_t(W.len);
-  if (!code_chain(K_SYMB, fi->head_symb, [](symb *p) { return p->thread; }, variant_of<symb>)) return false;
-  W.locs[2] = int32_t(W.len);
-  if (!code_chain(K_TYPE, fi->head_type, [](data_type *p) { return p->thread; }, variant_of<data_type>))
-    return false;
-  W.locs[3] = int32_t(W.len);
-  if (!code_chain(K_LABEL, fi->head_lab, [](Label *p) { return p->next; }, no_variant<Label>)) return false;
-  W.locs[4] = int32_t(W.len);
-  if (!code_chain(K_CMNT, fi->head_cmnt, [](cmnt *p) { return p->thread; }, no_variant<cmnt>)) return false;
-  W.locs[5] = int32_t(W.len);
-  if (!code_chain(K_FILE, fi->head_file, [](file_name *p) { return p->next; }, no_variant<file_name>)) return false;
-  W.locs[6] = int32_t(W.len);
-  dep *deps = fi->num_dep ? fi->head_dep : nullptr;
-  if (!code_chain(K_DEP, deps, [](dep *p) { return p->thread; }, no_variant<dep>, false)) return false;
+  bool ok = eachChain(K_LLND, [](Kind k, auto *head, auto next, auto variant) {
+    if (k == K_SYMB) {  // the symbols' links, once the statements and expressions pass
+      if (!W.global || W.global->id < 1 || W.global->id > W.count[K_BFND]) return false;
+      fix_next_symb();
+    }
+    W.locs[k - K_LLND] = int32_t(W.len);
+    return code_chain(k, head, next, variant, k != K_DEP);
+  });
   W.locs[7] = int32_t(W.len);
-  return true;
+  return ok;
 }
 
 bool build_fast() {
   file_obj *fi = W.fi;
   // The short chains are checked first: the symbols' links are fixed only
   // in a file that check_file() passes, as on the checked path.
-  dep *deps = fi->num_dep ? fi->head_dep : nullptr;
-  if (!check_chain(K_SYMB, fi->head_symb, [](symb *p) { return p->thread; }) ||
-      !check_chain(K_TYPE, fi->head_type, [](data_type *p) { return p->thread; }) ||
-      !check_chain(K_LABEL, fi->head_lab, [](Label *p) { return p->next; }) ||
-      !check_chain(K_CMNT, fi->head_cmnt, [](cmnt *p) { return p->thread; }) ||
-      !check_chain(K_FILE, fi->head_file, [](file_name *p) { return p->next; }) ||
-      !check_chain(K_DEP, deps, [](dep *p) { return p->thread; }))
-    return false;
+  if (!check_chains(K_SYMB)) return false;
   for (int k = K_SYMB; k < K_COUNT; k++) W.bound[k] = unsigned(W.count[k]);
   W.bound[K_BFND] = unsigned(std::max(fi->num_bfnds, 0));
   W.bound[K_LLND] = unsigned(std::max(fi->num_llnds, 0));

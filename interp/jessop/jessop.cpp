@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "lexer.h"
+#include "placement.h"
 #include "server_vars.h"
 #include "varrow.h"
 
@@ -446,6 +447,23 @@ std::string typedTextProblem(const std::string &text) {
   return "";
 }
 
+namespace {
+
+// The program's modules, read from the project's files once a project.
+const place::ModuleTable &programModules() {
+  static place::ModuleTable table;
+  static SgProject *readFrom = nullptr;
+  if (project && readFrom != project) {
+    table = place::ModuleTable();
+    for (int i = 0; i < project->numberOfFiles(); i++)
+      table.addFile(project->file(i)->firstStatement(), [](SgSymbol *) { return -1; });
+    readFrom = project;
+  }
+  return table;
+}
+
+}  // namespace
+
 char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, char **usedVars, int *numOfusedVars,
                           int nextFIndex, int *interface, int ME) {
   generatorMessage.clear();
@@ -484,6 +502,7 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
     return nullptr;
   }
   SgStatement *stopped = curFuncTable[fi].startAddr;
+  const place::ModuleTable &modules = programModules();
   // The unit's file becomes the current one: the new routine is made in it.
   if (project) project->file(curFuncTable[fi].fileIndex);
   SgProgHedrStmt *hedr = isSgProgHedrStmt(stopped);
@@ -587,6 +606,19 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
       free(hostVars[i]);
     }
   }
+
+  // A module's variable that the routine sees through USE is reached
+  // through the copied USE statements; a parameter of its name would make
+  // the name ambiguous (the batch call set registers it in every unit that
+  // uses the module).
+  std::set<std::string> throughUse;
+  for (const place::Visible &v : modules.visible(stopped)) throughUse.insert(v.local);
+  int kept = 0;
+  for (int i = 0; i < count; i++) {
+    if (throughUse.count(lower(usedVars[i]))) free(usedVars[i]);
+    else usedVars[kept++] = usedVars[i];
+  }
+  count = kept;
 
   SgFunctionSymb *stoppedSym = isSgFunctionSymb(stopped->symbol());
   int nformals = stoppedSym ? stoppedSym->numberOfParameters() : 0;

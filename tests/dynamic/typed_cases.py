@@ -449,7 +449,8 @@ def chain(mode):
 def host(mode):
     """Stopped in a routine contained in the main program: get and set see
     the host's variables, a module variable by its local name and the
-    routine's own; a name visible nowhere is still refused."""
+    routine's own, and so does typed text; a name visible nowhere is still
+    refused."""
     work = tempfile.mkdtemp(prefix="typedhost.")
     tmp = os.path.join(work, "tmp")
     os.mkdir(tmp)
@@ -472,10 +473,13 @@ def host(mode):
         else:
             fail("no stop at line %d in inner: %s" % (line, out))
             return
+        # Typed text reaches the module variable through the host's USE.
         out = client(port, "get", "rate", "get", "total", "get", "lvl", "get", "steps", "set", "total", "7",
-                     "set", "rate", "1.25", "get", "total", "get", "rate")
+                     "set", "rate", "1.25", "get", "total", "get", "rate", "eval", "lvl = lvl + total\n",
+                     "get", "lvl")
         got = re.findall(r"^(\w+) type \d+ = (\S+)$", out, re.M)
-        want = [("rate", 0.5), ("total", 3), ("lvl", 5), ("steps", 1), ("total", 7), ("rate", 1.25)]
+        want = [("rate", 0.5), ("total", 3), ("lvl", 5), ("steps", 1), ("total", 7), ("rate", 1.25),
+                ("lvl", 12)]
         if [(n, float(v)) for n, v in got] != want:
             fail("get and set in inner: %s" % out)
         r = subprocess.run([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "60", "get", "nowhere"],
@@ -485,7 +489,7 @@ def host(mode):
         client(port, "resume")
         rc = prog.wait(timeout=120)
         finals = re.findall(r"^final .*$", open(os.path.join(work, "prog.log")).read(), re.M)
-        if rc != 0 or finals != ["final 14 1.25 5"] * NPROCS:
+        if rc != 0 or finals != ["final 14 1.25 12"] * NPROCS:
             fail("status %s, the processes print %s" % (rc, finals))
     finally:
         finish(procs, logs, work)

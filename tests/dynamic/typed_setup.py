@@ -3,17 +3,12 @@ table (typed_cases.py) and the bench (bench/typed/run.py)."""
 import os
 import re
 import shutil
-import socket
 import subprocess
+import sys
 import time
 
-
-def free_port():
-    s = socket.socket()
-    s.bind(("127.0.0.1", 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from free_port import free_port  # noqa: E402,F401
 
 
 def translate(bin_dir, src, work):

@@ -1,6 +1,7 @@
 # Shared pieces of the scripted runs. Source it with bin set to the build's
 # bin directory: it makes a private work directory (the current directory
 # from then on), removed at exit together with every process in pids.
+support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -18,9 +19,7 @@ fail() {
   exit 1
 }
 
-free_port() {
-  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
-}
+free_port() { python3 "$support_dir/free_port.py"; }
 
 # Starts the parse-tree server on a tables file; sets ptport.
 start_ptserver() {

@@ -172,6 +172,9 @@ SgStatement *build_filter_subroutines(SgStatement *first) {
     }
     for (int i = 0; i < 2; i++)
       if (h->expr(i)) nh->setExpression(i, *h->expr(i));
+    // Without a RESULT clause the copied body assigns the original's name:
+    // in the twin that name is the result.
+    if (hv == FUNC_HEDR_STMT && !h->expr(0) && h->symbol()) nh->setExpression(0, *new SgVarRefExp(*h->symbol()));
     printf("func_symb = %d\n", func_symb);
     SgStatement *e2 = find_first_exec_stmt(nh);
     int np = ph->numberOfParameters();

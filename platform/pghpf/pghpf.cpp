@@ -206,7 +206,11 @@ int main(int argc, char **argv) {
         // gfortran takes the form from the suffix unless told otherwise
         std::string suffix = s.free_form ? (s.preprocess ? ".F90" : ".f90") : (s.preprocess ? ".F" : ".f");
         std::string tmp = work.add(base_name(s.path) + suffix);
-        if (tmp.empty() || !write_file(tmp, pghpf::rewrite_hpf(text, free_form, s.path))) {
+        std::vector<std::string> errors;
+        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors);
+        for (const std::string &e : errors) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
+        if (!errors.empty()) return 1;
+        if (tmp.empty() || !write_file(tmp, rewritten)) {
             std::fprintf(stderr, "pghpf: cannot write the rewritten %s\n", s.path.c_str());
             return 1;
         }

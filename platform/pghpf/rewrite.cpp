@@ -119,7 +119,9 @@ std::vector<Line> classify(const std::string &text, bool free_form) {
         if (free_form) {
             size_t last = m.find_last_not_of(" \t");
             l.continues = last != std::string::npos && m[last] == '&';
-            if (l.continues) l.masked[last] = ' ';
+            // the statement goes on with the next line's text: a name may be
+            // split across the two
+            if (l.continues) l.masked.resize(last);
             if (quote != 0 && !l.continues) quote = 0;
             prev_continues = l.continues;
         }
@@ -128,29 +130,43 @@ std::vector<Line> classify(const std::string &text, bool free_form) {
     return lines;
 }
 
+// One statement: its code (strings masked, lower case, continuation lines
+// joined, split at semicolons) and where each character of it stands.
 struct Statement {
-    size_t first = 0, last = 0;  // line indices
-    std::string text;            // masked code, lower case, lines joined
+    size_t first = 0, last = 0;                 // line indices
+    std::string text;
+    std::vector<std::pair<size_t, size_t>> at;  // line and column of text[k]
+    size_t semicolon_line = 0, semicolon_col = std::string::npos;  // the ';' that ends it
 };
 
 std::vector<Statement> statements(const std::vector<Line> &lines) {
     std::vector<Statement> out;
+    bool open = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const Line &l = lines[i];
         if (!l.code) continue;
-        if (l.continuation && !out.empty()) {
-            out.back().last = i;
-            out.back().text += l.masked;
-        } else {
-            out.push_back({i, i, l.masked});
+        if (!l.continuation || !open) {
+            out.push_back({i, i, "", {}});
+            open = true;
+        }
+        for (size_t k = 0; k < l.masked.size(); ++k) {
+            char c = l.masked[k];
+            if (c == ';') {
+                out.back().semicolon_line = i;
+                out.back().semicolon_col = l.begin + k;
+                out.push_back({i, i, "", {}});
+                continue;
+            }
+            Statement &st = out.back();
+            st.text += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            st.at.push_back({i, l.begin + k});
+            st.last = i;
         }
     }
-    for (Statement &s : out) {
-        s.text = lower(s.text);
-        size_t semi = s.text.find(';');  // a header is the first statement of its line
-        if (semi != std::string::npos) s.text.resize(semi);
-    }
-    return out;
+    std::vector<Statement> kept;
+    for (Statement &s : out)
+        if (s.text.find_first_not_of(" \t") != std::string::npos) kept.push_back(std::move(s));
+    return kept;
 }
 
 bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -242,9 +258,98 @@ std::string escape_name(const std::string &name) {
     return out;
 }
 
+// The statement's code without blanks and without its label, with the index
+// of each character in the statement's text: in fixed form blanks mean
+// nothing, and in free form no keyword or name this file looks for holds one.
+struct Squeezed {
+    std::string s;
+    std::vector<size_t> at;
+};
+
+Squeezed squeeze(const std::string &text) {
+    Squeezed q;
+    for (size_t k = 0; k < text.size(); ++k) {
+        char c = text[k];
+        if (c == ' ' || c == '\t') continue;
+        if (q.s.empty() && std::isdigit(static_cast<unsigned char>(c))) continue;  // label
+        q.s += c;
+        q.at.push_back(k);
+    }
+    return q;
+}
+
+bool starts_with(const std::string &s, const char *p) { return s.compare(0, std::strlen(p), p) == 0; }
+
+bool all_word(const std::string &s, size_t from) {
+    for (size_t k = from; k < s.size(); ++k)
+        if (!word_char(s[k])) return false;
+    return true;
+}
+
+// END of a program unit (not of a construct or an interface block).
+bool ends_unit(const std::string &s) {
+    if (!starts_with(s, "end")) return false;
+    if (s.size() == 3) return true;
+    for (const char *kind : {"subroutine", "function", "program", "module", "blockdata"}) {
+        std::string w = std::string("end") + kind;
+        if (starts_with(s, w.c_str())) return all_word(s, w.size());
+    }
+    return false;
+}
+
+bool opens_interface(const std::string &s) {
+    return (starts_with(s, "interface") || starts_with(s, "abstractinterface")) && s.find('=') == std::string::npos;
+}
+
+// A copy routine's name in a statement: an index into kHpfCopyNames and the
+// span of the name in the squeezed text.
+struct NameRef {
+    size_t name, from, to;
+};
+
+// The copy routines' names that the statement refers to. A name counts
+// where it stands alone (after an operator, a parenthesis, a comma or at the
+// start), after CALL at the start or after a logical IF's condition, or in
+// an EXTERNAL list; not inside another name, nor as the name a header or an
+// END statement gives.
+std::vector<NameRef> copy_refs(const std::string &s) {
+    std::vector<NameRef> out;
+    for (size_t n = 0; n < sizeof kHpfCopyNames / sizeof *kHpfCopyNames; ++n) {
+        std::string w = kHpfCopyNames[n];
+        for (size_t i = s.find(w); i != std::string::npos; i = s.find(w, i + 1)) {
+            size_t end = i + w.size();
+            if (end < s.size() && word_char(s[end])) continue;
+            bool alone = i == 0 || (!word_char(s[i - 1]) && s[i - 1] != '%');
+            bool called = i >= 4 && s.compare(i - 4, 4, "call") == 0 && (i == 4 || s[i - 5] == ')');
+            bool external = i == 8 && starts_with(s, "external");
+            if (alone || called || external) out.push_back({n, i, end});
+        }
+    }
+    return out;
+}
+
+// The items of an EXTERNAL statement ([::] name, name ...), as spans of the
+// squeezed text; empty when the statement is something else.
+std::vector<std::pair<size_t, size_t>> external_items(const std::string &s) {
+    std::vector<std::pair<size_t, size_t>> items;
+    if (!starts_with(s, "external")) return items;
+    size_t k = 8;
+    if (s.compare(k, 2, "::") == 0) k += 2;
+    while (k < s.size()) {
+        size_t e = k;
+        while (e < s.size() && word_char(s[e])) ++e;
+        if (e == k || (e < s.size() && s[e] != ',')) return {};
+        items.push_back({k, e});
+        k = e + 1;
+    }
+    return items;
+}
+
 }  // namespace
 
-bool is_unit_header(const std::string &statement) {
+// The name a unit header gives its unit ("" when the statement is no
+// header; "-" for a BLOCK DATA without name).
+std::string unit_header_name(const std::string &statement) {
     std::vector<std::string> t = tokens(statement);
     size_t i = 0;
     auto at = [&](size_t k) -> const std::string & {
@@ -254,10 +359,12 @@ bool is_unit_header(const std::string &statement) {
     if (!t.empty() && std::isdigit(static_cast<unsigned char>(t[0][0]))) ++i;  // label
     // PROGRAM name, MODULE name, BLOCK DATA [name]
     if ((at(i) == "program" || at(i) == "module") && is_name(at(i + 1)) && i + 2 == t.size())
-        return at(i + 1) != "procedure";
-    if (at(i) == "blockdata") return i + 1 == t.size() || (is_name(at(i + 1)) && i + 2 == t.size());
-    if (at(i) == "block" && at(i + 1) == "data")
-        return i + 2 == t.size() || (is_name(at(i + 2)) && i + 3 == t.size());
+        return at(i + 1) != "procedure" ? at(i + 1) : "";
+    if (at(i) == "blockdata" || (at(i) == "block" && at(i + 1) == "data")) {
+        i += at(i) == "block" ? 2 : 1;
+        if (i == t.size()) return "-";
+        return is_name(at(i)) && i + 1 == t.size() ? at(i) : "";
+    }
     // [prefixes] [type] SUBROUTINE|FUNCTION name [(...)] ...
     static const char *const prefixes[] = {"recursive", "pure", "elemental", "impure",
                                            "non_recursive", "module"};
@@ -286,30 +393,135 @@ bool is_unit_header(const std::string &statement) {
             break;
         }
     }
-    if (at(i) != "subroutine" && at(i) != "function") return false;
-    if (!is_name(at(i + 1))) return false;
-    return i + 2 == t.size() || at(i + 2)[0] == '(' || is_name(at(i + 2));
+    if (at(i) != "subroutine" && at(i) != "function") return "";
+    if (!is_name(at(i + 1))) return "";
+    if (i + 2 == t.size() || at(i + 2)[0] == '(' || is_name(at(i + 2))) return at(i + 1);
+    return "";
 }
 
-std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name) {
-    std::vector<Line> lines = classify(text, free_form);
-    std::vector<Statement> stmts = statements(lines);
+bool is_unit_header(const std::string &statement) { return !unit_header_name(statement).empty(); }
 
-    // Blank out EXTRINSIC(...) where it prefixes a unit header.
-    for (Statement &st : stmts) {
-        Line &l = lines[st.first];
-        size_t at = 0, len = 0;
-        if (!find_extrinsic(l.masked, at, len)) continue;
-        std::string without = st.text;
-        if (at + len > without.size()) continue;
-        without.replace(at, len, len, ' ');
-        if (!is_unit_header(without)) continue;
-        size_t col = l.begin + at;
-        // the masked text has the same columns as the code region, up to the
-        // continuation marker that free form may have skipped
-        for (size_t k = 0; k < len; ++k) l.text[col + k] = ' ';
-        st.text = without;
+namespace {
+
+constexpr size_t kNone = std::string::npos;
+constexpr size_t kCopyNames = sizeof kHpfCopyNames / sizeof *kHpfCopyNames;
+
+// The program units of a file as the copy routines' names concern them.
+struct Units {
+    struct Unit {
+        size_t header = kNone;  // statement; kNone for a main program without PROGRAM statement
+        size_t first = 0;       // its first statement
+        std::vector<bool> names = std::vector<bool>(kCopyNames);  // the copy routines it refers to
+    };
+    // An EXTERNAL statement of a unit, its items as spans of the statement's
+    // text with the comma after each (kNone for the last), and which copy
+    // routine each names (kNone for none).
+    struct External {
+        size_t unit, stmt;
+        std::vector<size_t> from, to, comma, name;
+    };
+    // An interface body of a unit for a copy routine: statements first..last.
+    struct Body {
+        size_t unit, name, first, last;
+        bool generic;  // in a generic or abstract interface block
+    };
+    std::vector<Unit> units;
+    std::vector<External> externals;
+    std::vector<Body> bodies;
+    std::vector<size_t> headers;                  // every header, interface bodies' too
+    std::vector<bool> defined = std::vector<bool>(kCopyNames);  // the file has a unit of that name
+
+    bool wants(size_t unit, size_t name) const { return units[unit].names[name] && !defined[name]; }
+};
+
+size_t copy_name_index(const std::string &name) {
+    for (size_t n = 0; n < kCopyNames; ++n)
+        if (name == kHpfCopyNames[n]) return n;
+    return kNone;
+}
+
+// Walks the statements: units nest (CONTAINS), interface blocks and their
+// bodies belong to the unit around them.
+Units find_units(const std::vector<Statement> &stmts) {
+    enum Kind { kUnit, kBlock, kBody };
+    struct Frame {
+        Kind kind;
+        size_t unit;
+        bool generic = false;
+        size_t first = 0, name = kNone;  // a body: its header, the copy routine it declares
+    };
+    Units u;
+    std::vector<Frame> frames;
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        const Statement &st = stmts[k];
+        Squeezed q = squeeze(st.text);
+        std::string header = unit_header_name(st.text);
+        bool in_interface = false;
+        for (const Frame &f : frames) in_interface = in_interface || f.kind != kUnit;
+        if (!header.empty()) u.headers.push_back(k);
+        if (!in_interface) {
+            if (!header.empty()) {
+                size_t n = copy_name_index(header);
+                if (n != kNone) u.defined[n] = true;
+                // the module itself
+                if (header == "hpf_copy") u.defined.assign(kCopyNames, true);
+                u.units.push_back({k, k});
+                frames.push_back({kUnit, u.units.size() - 1});
+                continue;
+            }
+            if (frames.empty()) {
+                u.units.push_back({kNone, k});
+                frames.push_back({kUnit, u.units.size() - 1});
+            }
+            size_t unit = frames.back().unit;
+            if (opens_interface(q.s)) {
+                frames.push_back({kBlock, unit, q.s != "interface" && q.s != "abstractinterface"});
+                continue;
+            }
+            if (ends_unit(q.s)) {
+                frames.pop_back();
+                continue;
+            }
+            std::vector<std::pair<size_t, size_t>> items = external_items(q.s);
+            Units::External ext{unit, k, {}, {}, {}, {}};
+            for (size_t j = 0; j < items.size(); ++j) {
+                ext.from.push_back(q.at[items[j].first]);
+                ext.to.push_back(q.at[items[j].second - 1] + 1);
+                ext.comma.push_back(j + 1 < items.size() ? q.at[items[j].second] : kNone);
+                ext.name.push_back(copy_name_index(q.s.substr(items[j].first, items[j].second - items[j].first)));
+            }
+            for (const NameRef &r : copy_refs(q.s)) u.units[unit].names[r.name] = true;
+            if (!items.empty()) u.externals.push_back(ext);
+            continue;
+        }
+        Frame top = frames.back();
+        if (top.kind == kBlock) {
+            if (starts_with(q.s, "endinterface")) {
+                frames.pop_back();
+            } else if (!header.empty()) {
+                // a body in the unit's own block declares a name of the unit
+                bool own = frames[frames.size() - 2].kind == kUnit;
+                size_t n = own ? copy_name_index(header) : kNone;
+                if (n != kNone) u.units[top.unit].names[n] = true;
+                frames.push_back({kBody, top.unit, top.generic, k, n});
+            }
+            continue;
+        }
+        if (opens_interface(q.s)) {
+            frames.push_back({kBlock, top.unit});
+        } else if (ends_unit(q.s)) {
+            frames.pop_back();
+            if (top.name != kNone) u.bodies.push_back({top.unit, top.name, top.first, k, top.generic});
+        }
     }
+    return u;
+}
+
+}  // namespace
+
+std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
+                        std::vector<std::string> *errors) {
+    std::vector<Line> lines = classify(text, free_form);
 
     // Fixed form: text past column 72 after ten blank columns is a card
     // sequence field, which the compiler would read as code since lines
@@ -325,6 +537,92 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
             l.end = 72;
         }
     }
+
+    std::vector<Statement> stmts = statements(lines);
+    // Blanks text[from, to) of a statement in its lines.
+    auto blank = [&](const Statement &st, size_t from, size_t to) {
+        for (size_t k = from; k < to && k < st.at.size(); ++k) {
+            Line &l = lines[st.at[k].first];
+            l.text[st.at[k].second] = ' ';
+            l.masked[st.at[k].second - l.begin] = ' ';
+        }
+    };
+
+    // Blank out EXTRINSIC(...) where it prefixes a unit header.
+    for (Statement &st : stmts) {
+        size_t at = 0, len = 0;
+        if (!find_extrinsic(st.text, at, len)) continue;
+        std::string without = st.text;
+        without.replace(at, len, len, ' ');
+        if (!is_unit_header(without)) continue;
+        blank(st, at, at + len);
+        st.text = without;
+    }
+
+    // The copy routines' array-only call forms (module hpf_copy) reach every
+    // unit that refers to them, unless this file defines a unit of that
+    // name; the unit's own EXTERNAL or interface declarations of those
+    // names give way to the USE.
+    const std::string name = "\"" + escape_name(display_name) + "\"";
+    Units units = find_units(stmts);
+    std::vector<bool> dropped(lines.size()), removed(stmts.size());
+    // Removes statement k: its lines become comments, or where it shares a
+    // line with another statement, its text and its semicolon go.
+    auto remove = [&](size_t k) {
+        const Statement &st = stmts[k];
+        removed[k] = true;
+        const Statement *prev = k > 0 ? &stmts[k - 1] : nullptr;
+        bool alone = (!prev || prev->last < st.first) && (k + 1 == stmts.size() || stmts[k + 1].first > st.last);
+        if (alone) {
+            for (size_t i = st.first; i <= st.last; ++i)
+                if (lines[i].code) dropped[i] = true;
+            return;
+        }
+        blank(st, 0, st.text.size());
+        if (st.semicolon_col != kNone) {
+            lines[st.semicolon_line].text[st.semicolon_col] = ' ';
+        } else if (prev && prev->semicolon_col != kNone && prev->semicolon_line == st.first) {
+            lines[prev->semicolon_line].text[prev->semicolon_col] = ' ';
+        }
+    };
+    for (const Units::External &e : units.externals) {
+        std::vector<bool> gone(e.name.size());
+        size_t left = e.name.size();
+        for (size_t j = 0; j < e.name.size(); ++j)
+            if (e.name[j] != kNone && units.wants(e.unit, e.name[j])) {
+                gone[j] = true;
+                --left;
+            }
+        if (left == e.name.size()) continue;
+        if (left == 0) {
+            remove(e.stmt);
+            continue;
+        }
+        // a comma stays after each kept item that another kept item follows
+        for (size_t j = 0; j < e.name.size(); ++j) {
+            if (gone[j]) blank(stmts[e.stmt], e.from[j], e.to[j]);
+            bool later = false;
+            for (size_t i = j + 1; i < e.name.size(); ++i) later = later || !gone[i];
+            if (e.comma[j] != kNone && (gone[j] || !later)) blank(stmts[e.stmt], e.comma[j], e.comma[j] + 1);
+        }
+    }
+    for (const Units::Body &b : units.bodies) {
+        if (!units.wants(b.unit, b.name)) continue;
+        if (b.generic) {
+            if (errors)
+                errors->push_back(display_name + ":" + std::to_string(stmts[b.first].first + 1) +
+                                  ": an interface body for " + kHpfCopyNames[b.name] +
+                                  " in a generic or abstract interface block: this unit calls the copy"
+                                  " routine through module hpf_copy, which cannot give it that name too");
+            continue;
+        }
+        for (size_t k = b.first; k <= b.last; ++k) remove(k);
+    }
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (dropped[i]) {
+            lines[i].text.insert(0, free_form ? "!" : "C");
+            lines[i].code = false;
+        }
 
     // Names beginning with an underscore (shadows and filter twins of the
     // instrumenter) take a fixed prefix: the same name in every file. The
@@ -354,45 +652,26 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     for (const Statement &st : stmts)
         if (mentions(st.text, "number_of_processors")) wants_library = true;
 
-    // The copy routines' array-only call forms (module hpf_copy) reach every
-    // unit that calls them, unless this file defines a unit of that name.
-    std::vector<const char *> copy_names;
-    for (const char *n : kHpfCopyNames) {
-        bool defined = false;
-        for (const Statement &st : stmts)
-            if (is_unit_header(st.text) && mentions(st.text, n)) defined = true;
-        if (!defined) copy_names.push_back(n);
-    }
-
-    // Text inserted after line i; the USE lines of a main program without
-    // PROGRAM statement go before its first statement.
-    std::vector<std::string> after(lines.size());
-    std::string at_top;
-    size_t top_line = stmts.empty() ? 0 : stmts[0].first;
-    for (size_t k = 0; k < stmts.size(); ++k) {
-        bool header = is_unit_header(stmts[k].text);
-        if (!header && k != 0) continue;
+    // Text inserted after line i, or before it (the USE lines of a main
+    // program without PROGRAM statement go before its first statement).
+    std::vector<std::string> after(lines.size()), before(lines.size());
+    for (size_t k : units.headers)
+        if (wants_library && !removed[k]) after[stmts[k].last] = std::string(kUseLine) + "\n";
+    for (size_t u = 0; u < units.units.size(); ++u) {
+        const Units::Unit &unit = units.units[u];
         std::string uses;
-        if (wants_library) uses += std::string(kUseLine) + "\n";
-        // the unit's own statements, up to the next unit header
-        for (const char *n : copy_names) {
-            for (size_t j = header ? k + 1 : k; j < stmts.size() && !is_unit_header(stmts[j].text); ++j)
-                if (mentions(stmts[j].text, n)) {
-                    uses += std::string("      use hpf_copy, only: ") + n + "\n";
-                    break;
-                }
-        }
-        if (header)
-            after[stmts[k].last] = uses;
+        for (size_t n = 0; n < kCopyNames; ++n)
+            if (units.wants(u, n)) uses += std::string("      use hpf_copy, only: ") + kHpfCopyNames[n] + "\n";
+        if (unit.header != kNone)
+            after[stmts[unit.header].last] += uses;
         else
-            at_top = uses;
+            before[stmts[unit.first].first] = (wants_library ? std::string(kUseLine) + "\n" : "") + uses;
     }
 
-    const std::string name = "\"" + escape_name(display_name) + "\"";
     std::string out = "# 1 " + name + "\n";
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (!at_top.empty() && i == top_line) {
-            out += at_top;
+        if (!before[i].empty()) {
+            out += before[i];
             out += "# " + std::to_string(i + 1) + " " + name + "\n";
         }
         out += lines[i].text;

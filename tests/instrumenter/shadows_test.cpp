@@ -178,6 +178,31 @@ TEST(Shadows, FilterFunctionsGetAFunctionTwinAndMainProgramsNone) {
   EXPECT_EQ(count_if_func(out), 1);
 }
 
+// The twin's body assigns the original's name: without a RESULT clause of
+// its own that name becomes the twin's result; a RESULT clause stays.
+TEST(Shadows, FilterFunctionTwinsReturnTheOriginalsResult) {
+  for (bool clause : {false, true}) {
+    SrcFile f;
+    SgStatement *h = f.unit(FUNC_HEDR_STMT, "filter_f", 1, 4);
+    SgSymbol *x = f.var(h, "x", TYPE_FLOAT);
+    SgSymbol *r = clause ? f.var(h, "r", TYPE_FLOAT) : h->symbol();
+    f.param(h, x);
+    if (clause) h->setExpression(0, *varRef(r));
+    f.decl(h, {x}, 2);
+    f.add(h, SrcFile::set(varRef(r), varRef(x)), 3);
+    stdoutOf([&] {
+      transform_registration(f.g);
+      build_filter_subroutines(f.g);
+    });
+    std::string text = f.printed();
+    std::string head = clause ? "result(r)" : "result(filter_f)";
+    EXPECT_NE(text.find("function __FILTER_filter_f__ (x) " + head + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("function filter_f (x)" + std::string(clause ? " result(r)" : "") + "\n"),
+              std::string::npos)
+        << text;
+  }
+}
+
 TEST(Shadows, FilterPassStopsAtADistributedDummyWithoutShadow) {
   SmoothFile f;
   f.run();

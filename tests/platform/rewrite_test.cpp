@@ -183,3 +183,179 @@ TEST(RewriteHpf, SetjmpIsRenamed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rewritten text without its line markers.
+std::vector<std::string> without_markers(const std::string &src, bool free_form,
+                                         std::vector<std::string> *errors = nullptr) {
+    std::vector<std::string> out;
+    for (const std::string &l : lines_of(rewrite_hpf(src, free_form, "c.hpf", errors)))
+        if (l.rfind("# ", 0) != 0) out.push_back(l);
+    return out;
+}
+
+const std::string kUseCopy = "      use hpf_copy, only: ";
+
+// Each unit that refers to a copy routine gets the USE of its name right
+// after its header, whatever stands before the call; what the unit itself
+// declares of the name gives way.
+TEST(RewriteCopy, UnitsGetTheUseOfTheNamesTheyCall) {
+    struct Case {
+        const char *what;
+        bool free_form;
+        std::string src, want;
+    };
+    const Case cases[] = {
+        {"an interface block before the call", true,
+         "subroutine s(a, b)\n"
+         "  interface\n"
+         "    subroutine show(x)\n"
+         "      integer :: x(:)\n"
+         "    end subroutine show\n"
+         "  end interface\n"
+         "  integer :: a(4), b(4)\n"
+         "  call copy1dint(a, b)\n"
+         "end subroutine s\n",
+         "subroutine s(a, b)\n" + kUseCopy + "copy1dint\n"
+         "  interface\n"
+         "    subroutine show(x)\n"
+         "      integer :: x(:)\n"
+         "    end subroutine show\n"
+         "  end interface\n"
+         "  integer :: a(4), b(4)\n"
+         "  call copy1dint(a, b)\n"
+         "end subroutine s\n"},
+        {"EXTERNAL statements and the unit's own interface body", true,
+         "subroutine s(a, b)\n"
+         "  external copy1dint\n"
+         "  external :: show, pscopy1dint, other\n"
+         "  EXTERNAL PSCOPY1DINT, COPY2DINT\n"
+         "  interface\n"
+         "    subroutine copy2dint(p, q)\n"
+         "      integer :: p(:, :), q(:, :)\n"
+         "    end subroutine copy2dint\n"
+         "  end interface\n"
+         "  call copy1dint(a, b)\n"
+         "end\n",
+         "subroutine s(a, b)\n" + kUseCopy + "copy1dint\n" + kUseCopy + "pscopy1dint\n" + kUseCopy +
+             "copy2dint\n"
+             "!  external copy1dint\n"
+             "  external :: show,              other\n"
+             "!  EXTERNAL PSCOPY1DINT, COPY2DINT\n"
+             "  interface\n"
+             "!    subroutine copy2dint(p, q)\n"
+             "!      integer :: p(:, :), q(:, :)\n"
+             "!    end subroutine copy2dint\n"
+             "  end interface\n"
+             "  call copy1dint(a, b)\n"
+             "end\n"},
+        {"names over continuation lines, mixed case, after a semicolon or a logical IF", true,
+         "program p\n"
+         "  call copy1d&\n"
+         "    &int(a, b)\n"
+         "  x = 1; CALL PsCopy2DInt(c, d)\n"
+         "  if (x > 0) call copy3dint(e, f)\n"
+         "contains\n"
+         "  subroutine inner()\n"
+         "    call copytotemp(g, h)\n"
+         "  end subroutine inner\n"
+         "end program p\n",
+         "program p\n" + kUseCopy + "copy1dint\n" + kUseCopy + "pscopy2dint\n" + kUseCopy +
+             "copy3dint\n"
+             "  call copy1d&\n"
+             "    &int(a, b)\n"
+             "  x = 1; CALL PsCopy2DInt(c, d)\n"
+             "  if (x > 0) call copy3dint(e, f)\n"
+             "contains\n"
+             "  subroutine inner()\n" + kUseCopy + "copytotemp\n"
+             "    call copytotemp(g, h)\n"
+             "  end subroutine inner\n"
+             "end program p\n"},
+        {"fixed form: blanks inside names, a name over two lines", false,
+         "      SUBROUTINE S(D, DS)\n"
+         "      EXTERNAL PS COPY 1D INT\n"
+         "      CALL COPY 2D DOUBLE (D, DS)\n"
+         "      CALL PSCOPY1D\n"
+         "     &INT(A, B)\n"
+         "      END\n",
+         "      SUBROUTINE S(D, DS)\n" + kUseCopy + "pscopy1dint\n" + kUseCopy + "copy2ddouble\n"
+         "C      EXTERNAL PS COPY 1D INT\n"
+         "      CALL COPY 2D DOUBLE (D, DS)\n"
+         "      CALL PSCOPY1D\n"
+         "     &INT(A, B)\n"
+         "      END\n"},
+        {"a main program without PROGRAM statement", true, "call distribute_item(i)\nend\n",
+         kUseCopy + "distribute_item\ncall distribute_item(i)\nend\n"},
+        {"other names, strings and comments are no calls", true,
+         "subroutine s(a)\n"
+         "  integer :: xcopy1dint, copy1dints\n"
+         "  call mycopy1dint(a) ! call copy1dint(a, b)\n"
+         "  print *, 'call copy1dint(a, b)', t%copy1dint\n"
+         "end subroutine s\n",
+         "subroutine s(a)\n"
+         "  integer :: xcopy1dint, copy1dints\n"
+         "  call mycopy1dint(a) ! call copy1dint(a, b)\n"
+         "  print *, 'call copy1dint(a, b)', t%copy1dint\n"
+         "end subroutine s\n"},
+        {"a file that defines a routine of that name keeps it", true,
+         "subroutine copy1dint(a, b)\n"
+         "  integer :: a(*), b(*)\n"
+         "end subroutine copy1dint\n"
+         "subroutine s(a, b)\n"
+         "  external copy1dint\n"
+         "  call copy1dint(a, b)\n"
+         "end subroutine s\n",
+         "subroutine copy1dint(a, b)\n"
+         "  integer :: a(*), b(*)\n"
+         "end subroutine copy1dint\n"
+         "subroutine s(a, b)\n"
+         "  external copy1dint\n"
+         "  call copy1dint(a, b)\n"
+         "end subroutine s\n"},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> errors;
+        EXPECT_EQ(without_markers(c.src, c.free_form, &errors), lines_of(c.want)) << c.what;
+        EXPECT_TRUE(errors.empty()) << c.what;
+    }
+}
+
+// Inserted lines keep the compiler's line numbers those of the source.
+TEST(RewriteCopy, LineMarkersFollowTheUse) {
+    std::vector<std::string> out =
+        lines_of(rewrite_hpf("! c\nsubroutine s\n  interface\n  end interface\n  call copy1dint(a, b)\nend\n",
+                             true, "c.hpf"));
+    ASSERT_GE(out.size(), 5u);
+    EXPECT_EQ(out[3], kUseCopy + "copy1dint");
+    EXPECT_EQ(out[4], "# 3 \"c.hpf\"");
+}
+
+// A copy routine's interface body in a generic block cannot give way: the
+// driver says so, with file and line, instead of compiling a wrong call.
+TEST(RewriteCopy, AGenericInterfaceOfACopyRoutineIsRefused) {
+    const std::string src =
+        "subroutine s(a, b)\n"
+        "  interface gather\n"
+        "    subroutine copy1dint(p, q)\n"
+        "      integer :: p(:), q(:)\n"
+        "    end subroutine copy1dint\n"
+        "  end interface\n"
+        "  call gather(a, b)\n"
+        "  call copy1dint(a, b)\n"
+        "end subroutine s\n";
+    std::vector<std::string> errors;
+    without_markers(src, true, &errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("c.hpf:3: an interface body for copy1dint in a generic", 0), 0u) << errors[0];
+    // a call through the generic name alone would reach the routine's other
+    // form just the same
+    errors.clear();
+    without_markers("      SUBROUTINE S(A, B)\n      INTERFACE GATHER\n      SUBROUTINE COPY1DINT(P, Q)\n"
+                    "      END SUBROUTINE\n      END INTERFACE\n      CALL GATHER(A, B)\n      END\n",
+                    false, &errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("c.hpf:3: ", 0), 0u) << errors[0];
+}
+
+}  // namespace

@@ -11,6 +11,9 @@ int copy_from_serial_to_parallel(int index);
 
 #include <cstddef>
 
+// True when distributed entry index has a serial copy and a routine that
+// copies between them (by its type and rank).
+bool copy_routine_exists(int index);
 // Bytes of the gather of entry index when it is one copy of the whole
 // array into a serial copy of the same type and extents (its serial copy
 // then holds the array's own bytes), else 0.

@@ -81,6 +81,11 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
 constexpr int VAR_STALE_COPY = -2;
 int var_copied_array(int index);
 
+// Gives CHARACTER entry index (type code TYPE_CHAR) elements of length
+// characters: its element size, size and transfer length (four bytes a
+// character). Other entries, and lengths below 1, are left as they are.
+void var_set_char_length(int index, long long length);
+
 // Element size and wire length per element of a type code; 0 for codes
 // without an encoding.
 int var_elsize(int type);

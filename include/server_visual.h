@@ -12,6 +12,12 @@ extern "C" {
 // (unknown variable, missing serial copy, too few variables, malformed
 // text: nothing is called and the reason is printed).
 int executeFunctionCall(char *text, const char *scope);
+// Why the last call was refused ("" when it was not).
+const char *vis_refusal();
+// During the call of a visualisation routine: the variable-table entry of
+// its data argument k (from 0), whose storage the routine receives; -1
+// outside a call or past its arguments.
+int vis_call_entry(int k);
 }
 
 #endif

@@ -53,6 +53,9 @@ int decode_recv_data(int index, const char *bytes, int n, int direction);
 int recv_data_(int index, int sock);
 int set_variable(int sock, int index);
 int set_ParallelVar(int sock, int index);
+// Why the last set_variable or set_ParallelVar was refused ("" when it was
+// not); the same text on every process.
+const char *wire_refusal();
 int send_registered_data(const char *name, int index, int sock);
 
 // Processor 0 only.

@@ -65,12 +65,15 @@ void recordLines(int find, SgStatement *unit, int d) {
 
 }  // namespace
 
+// Line records of a file: its last statement's line plus one. The walk
+// takes every statement, those of contained routines included, which
+// follow the END of the unit that contains them.
 int fileLength(SgFile *f, int) {
   SgStatement *global = f->firstStatement();
-  int n = global ? global->numberOfChildrenList1() : 0;
-  if (n == 0) return 1;
-  SgStatement *unit = global->childList1(n - 1);
-  return unit->lastNodeOfStmt()->lineNumber() + 1;
+  int last = 0;
+  for (SgStatement *s = global ? global->lexNext() : nullptr; s; s = s->lexNext())
+    if (s->lineNumber() > last) last = s->lineNumber();
+  return last + 1;
 }
 
 int create_functionTable_file(SgProject *project, int *nfiles) {

@@ -170,5 +170,10 @@ void gather_trace(int index, bool after) {
     fputs(after ? "after copy1ddouble_ \n" : "before copy1ddouble_ \n", server_out());
 }
 
+bool copy_routine_exists(int index) {
+  return var_index_ok(index) && var_index_ok(stack[index].localIndex) && row_of(stack[index].type) &&
+         stack[index].ndims >= 1 && stack[index].ndims <= 3;
+}
+
 extern "C" int copy_from_parallel_to_serial(int index) { return dispatch(index, true); }
 extern "C" int copy_from_serial_to_parallel(int index) { return dispatch(index, false); }

@@ -385,11 +385,27 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
   }
   // The hidden lengths follow in argument order: a CHARACTER variable's own
   // length comes first, before those of name and scope.
-  if (type == TYPE_CHAR) (void)va_arg(ap, size_t);
+  size_t charlen = type == TYPE_CHAR ? va_arg(ap, size_t) : 0;
   size_t namelen = va_arg(ap, size_t);
   size_t scopelen = va_arg(ap, size_t);
-  return register_variable(type, index, data, name, namelen, ndims, scope, scopelen, attributes,
-                           isDistributed, lower, upper);
+  int i = register_variable(type, index, data, name, namelen, ndims, scope, scopelen, attributes,
+                            isDistributed, lower, upper);
+  var_set_char_length(i, (long long)charlen);
+  return i;
+}
+
+void var_set_char_length(int index, long long length) {
+  if (!var_index_ok(index) || stack[index].type != TYPE_CHAR || length < 1) return;
+  push_data &e = stack[index];
+  long long bytes = (long long)e.nelems * length;
+  if (length > INT32_MAX || bytes * 4 > INT32_MAX) {
+    fprintf(server_out(), "register_var: %s in %s: too long, its first characters only travel\n",
+            e.name, e.funcName);
+    return;
+  }
+  e.elsize = (int)length;
+  e.sizeof_data = (int)bytes;
+  e.javabuflen = (int)(bytes * 4);
 }
 
 // Variadic, so that the 8- and 10-argument forms both arrive safely: the

@@ -26,14 +26,27 @@ const vis_entry kRoutines[] = {VIS_ROUTINES(VIS_ENTRY)};
 
 const char kSeparators[] = "\n\r\t&(), ";
 
+char refusal[2 * VIS_WINDOW_SIZE];
+
 int refuse(const char *routine, const char *why, const char *what = "") {
-  fprintf(server_out(), "executeFunctionCall %s: %s%s, nothing called\n", routine, why, what);
+  snprintf(refusal, sizeof refusal, "visualisation call %s: %s%s, nothing called", routine, why,
+           what);
+  fprintf(server_out(), "%s\n", refusal);
   return -1;
 }
 
+// Entries of the data arguments of the call in progress.
+const int *call_entries = nullptr;
+int call_count = 0;
+
 } // namespace
 
+extern "C" const char *vis_refusal() { return refusal; }
+
+extern "C" int vis_call_entry(int k) { return k >= 0 && k < call_count ? call_entries[k] : -1; }
+
 extern "C" int executeFunctionCall(char *text, const char *scope) {
+  refusal[0] = '\0';
   char *save = nullptr;
   char *routine = strtok_r(text, kSeparators, &save) ? strtok_r(nullptr, kSeparators, &save)
                                                      : nullptr;
@@ -47,7 +60,7 @@ extern "C" int executeFunctionCall(char *text, const char *scope) {
     if (!name && tok[0] != '"') continue;
     if (nslots == VIS_SLOTS) return refuse(routine, "too many arguments");
     if (name) {
-      int i = find_var(scope, tok);
+      int i = find_visible_var(scope, tok);
       if (i < 0) return refuse(routine, "unknown variable ", tok);
       if (stack[i].isDistributed && !var_index_ok(stack[i].localIndex))
         return refuse(routine, "serial copy never registered for ", tok);
@@ -79,6 +92,9 @@ extern "C" int executeFunctionCall(char *text, const char *scope) {
   if (nslots - 1 < r->n) return refuse(routine, "too few variables");
   void *d[7];
   for (int k = 0; k < r->n; k++) d[k] = stack[slots[k + 1]].buf;
+  call_entries = slots + 1;
+  call_count = r->n;
   r->call(window, d);
+  call_count = 0;
   return 0;
 }

@@ -2,6 +2,7 @@
 #include "server_wire.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <algorithm>
@@ -196,19 +197,50 @@ bool xdr_bulk(XDR *x, XdrElementKind kind, char *p, int count, int elsize) {
   }
 }
 
-// Codes count elements of entry e from element first on through stream;
-// 0, or -1 after a message.
+// XDR items of entry e's value: one per element, one per character of a
+// CHARACTER variable.
+int wire_items(const push_data &e) {
+  int n = e.ndims > 0 ? e.nelems : 1;
+  return e.type == TYPE_CHAR ? n * e.elsize : n;
+}
+
+// Codes count items of entry e from item first on through stream; 0, or -1
+// after a message.
 int code_elements(const push_data &e, int first, int count, XDR *stream) {
-  char *p = static_cast<char *>(e.buf) + (size_t)first * (size_t)e.elsize;
+  int size = e.type == TYPE_CHAR ? 1 : e.elsize;  // bytes of one item in memory
+  char *p = static_cast<char *>(e.buf) + (size_t)first * (size_t)size;
   XdrElementKind kind = element_kind(e.type);
-  if (xdr_bulk(stream, kind, p, count, e.elsize)) return 0;
-  for (int k = 0; k < count; k++, p += e.elsize)
+  if (xdr_bulk(stream, kind, p, count, size)) return 0;
+  for (int k = 0; k < count; k++, p += size)
     if (!xdr_element_kind(stream, kind, p)) {
       fprintf(server_out(), "XDR_data: %s: element %d could not be %s\n", e.name, first + k,
               stream->x_op == XDR_DECODE ? "decoded" : "encoded");
       return -1;
     }
   return 0;
+}
+
+// Reason of the last refused set, the same on every process.
+char refusal[2 * VAR_NAME_SIZE];
+
+int refuse_set(const char *format, ...) __attribute__((format(printf, 1, 2)));
+int refuse_set(const char *format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  vsnprintf(refusal, sizeof refusal, format, ap);
+  va_end(ap);
+  fprintf(server_out(), "%s\n", refusal);
+  return -1;
+}
+
+// True when the n bytes hold logical values only: XDR integers 0 and 1.
+bool logical_values(const char *bytes, int n) {
+  for (int k = 0; k + 4 <= n; k += 4) {
+    uint32_t w;
+    memcpy(&w, bytes + k, 4);
+    if (be_word(w) > 1) return false;
+  }
+  return true;
 }
 
 // A variable the wire can carry: a valid index and an encodable type.
@@ -269,7 +301,7 @@ char *room_in(WireBuffer &b, size_t n) {
 // cannot take more of one piece, the next is coded into the other half.
 // The head leaves with the first piece. 0, or -1 after a message.
 int send_value(int sock, const char *head, size_t hlen, const push_data &d) {
-  int count = d.ndims > 0 ? d.nelems : 1, wire = var_wire_size(d.type);
+  int count = wire_items(d), wire = var_wire_size(d.type);
   if (wire == 0) {
     fprintf(server_out(), "send_data: %s has type %d, which has no encoding\n", d.name, d.type);
     return -1;
@@ -348,15 +380,18 @@ int recv_data(int index, int sock, bool p0_failed) {
     return -1;
   }
   distribute_bytes(buf, n);
+  // A logical takes a logical value only; the bytes are the same everywhere.
+  if (stack[index].type == TYPE_BOOL && !logical_values(buf, n))
+    return refuse_set("%s is a logical: its value must be 1 (true) or 0 (false)", stack[index].name);
   return decode_recv_data(index, buf, n, XDR_DECODE);
 }
 
 // Refuses a set of entry index that the table forbids; same answer on every process.
 bool settable(int index, const char *what) {
+  refusal[0] = '\0';
   if (!transferable(index, what)) return false;
   if (stack[index].attributes & ATTR_NAMED_CONSTANT) {
-    fprintf(server_out(), "%s: %s is a named constant and cannot be set\n", what,
-            stack[index].name);
+    refuse_set("%s: %s is a named constant and cannot be set", what, stack[index].name);
     return false;
   }
   return true;
@@ -387,6 +422,8 @@ template <size_t N, class T> int recv_xdr(int sock, T *out, bool_t (*codec)(XDR 
 } // namespace
 
 FILE *server_out() { return fpout ? fpout : stdout; }
+
+const char *wire_refusal() { return refusal; }
 
 extern "C" {
 
@@ -510,7 +547,7 @@ int sendrecv_string(const char *text, int sock, int direction) {
 int XDR_data(int index, int /*direction*/, XDR *stream) {
   if (!transferable(index, "XDR_data")) return -1;
   const push_data &e = stack[index];
-  return code_elements(e, 0, e.ndims > 0 ? e.nelems : 1, stream);
+  return code_elements(e, 0, wire_items(e), stream);
 }
 
 int encode_send_data(int index, send_buf *sendbuf, int direction) {
@@ -636,14 +673,16 @@ int send_registered_data(const char *name, int index, int sock) {
     drop_client(sock, "send_registered_data refused");
     return -1;
   }
+  // The count of a CHARACTER variable is that of its characters.
   const push_data &e = stack[index];
+  int items = wire_items(e);
   char head[WIRE_BUF_SIZE];
-  int n = encode_registration_info(head, 0, name, e.type, e.ndims, e.nelems, e.dim_info);
+  int n = encode_registration_info(head, 0, name, e.type, e.ndims, items, e.dim_info);
   if (n < 0 || send_value(sock, head, (size_t)n, value) != 0) {
     drop_client(sock, "send_registered_data failed");
     return -1;
   }
-  print_registration(0, name, e.type, e.ndims, e.nelems);
+  print_registration(0, name, e.type, e.ndims, items);
   return 0;
 }
 

@@ -88,6 +88,11 @@ int findex(char *name) {
   return -1;
 }
 
+SgStatement *unitInItsFile(int fi) {
+  if (project) project->file(curFuncTable[fi].fileIndex);
+  return curFuncTable[fi].startAddr;
+}
+
 int inUsedList(char **list, int len, SgSymbol *key) {
   for (int i = 0; i < len; i++)
     if (strcmp(list[i], key->identifier()) == 0) return 1;

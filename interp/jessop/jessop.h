@@ -50,6 +50,9 @@ void openNewProject(char *depFileName);
 void openProjectFiles(const std::vector<std::string> &depFileNames);
 // Index of the unit named name, or -1 after a message.
 int findex(char *name);
+// The header of unit fi of the routine table, its file made the project's
+// current one: a statement finds its neighbours in the current file.
+SgStatement *unitInItsFile(int fi);
 int inUsedList(char **list, int len, SgSymbol *key);
 int isParamOrModuleVar(int index);
 void insertList(char **list, int *len, char *key);

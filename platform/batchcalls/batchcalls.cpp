@@ -104,12 +104,12 @@ struct Unit {
   std::string file;
 };
 
-// The routine and file of a unit of the program tables.
-bool table_unit(const char *name, int header, Unit *u) {
+// The routine and file of a unit of the program tables, by name.
+bool table_unit(const std::string &name, Unit *u) {
   for (int f = 0; f < nfiles; f++) {
     for (int k = 0; k < files[f].nfuncs; k++) {
       const functable &t = files[f].functab[k];
-      if (name ? strcasecmp(t.funcName, name) == 0 : t.lineNum == header) {
+      if (strcasecmp(t.funcName, name.c_str()) == 0) {
         u->routine = t.funcName;
         u->file = files[f].fileName;
         return true;
@@ -119,27 +119,52 @@ bool table_unit(const char *name, int header, Unit *u) {
   return false;
 }
 
+// The unit whose header stands on line header and which holds the hooked
+// line (line < 0: any line): a contained routine or the main program,
+// whose code has no exported symbol. A unit of the main program's file
+// comes first when several fit.
+bool unit_by_lines(int header, int line, Unit *u) {
+  bool found = false;
+  for (int f = 0; f < nfiles; f++) {
+    const intermediateFiles &file = files[f];
+    for (int k = 0; k < file.nfuncs; k++) {
+      if (file.functab[k].lineNum != header) continue;
+      if (line >= 0 && (line >= file.fileSize || !file.lineInfo ||
+                        file.lineInfo[line].funcIndex != k || !file.lineInfo[line].isExecutable))
+        continue;
+      if (found && !file.isIncludeMain) continue;
+      u->routine = file.functab[k].funcName;
+      u->file = file.fileName;
+      found = true;
+    }
+  }
+  return found;
+}
+
 // The unit whose compiled code holds the return address ra; header is its
-// header line, used when the symbol tells nothing.
-const Unit &unit_of(void *ra, int header) {
+// header line and line the hooked line (-1 for a registration).
+const Unit &unit_of(void *ra, int header, int line = -1) {
   static std::unordered_map<void *, Unit> known;
   auto it = known.find(ra);
   if (it != known.end()) return it->second;
   Unit u;
   bool found = false;
-  // Every unit but the main program (a local symbol) is an exported
-  // function: an address outside every exported one is the main program's.
+  // External procedures and module procedures are exported functions
+  // (a module procedure as __MODULE_MOD_NAME); the main program and
+  // contained routines are local symbols, known by their lines.
   Dl_info info;
   ElfW(Sym) *sym = nullptr;
   if (dladdr1(ra, &info, reinterpret_cast<void **>(&sym), RTLD_DL_SYMENT) && info.dli_sname && sym &&
       static_cast<char *>(ra) < static_cast<char *>(info.dli_saddr) + sym->st_size) {
     std::string name = info.dli_sname;
+    size_t mod = name.find("_MOD_");
+    if (name.compare(0, 2, "__") == 0 && mod != std::string::npos) name = name.substr(mod + 5);
     if (!name.empty() && name.back() == '_') name.pop_back();
-    found = table_unit(name.c_str(), 0, &u);
-  } else {
-    found = mainFuncName && table_unit(mainFuncName, 0, &u);
+    found = table_unit(name, &u);
   }
-  if (!found && !table_unit(nullptr, header, &u)) {
+  if (!found) found = unit_by_lines(header, line, &u);
+  if (!found && mainFuncName) found = table_unit(mainFuncName, &u);
+  if (!found) {
     u.routine = "unit_at_line_" + std::to_string(header);
     u.file = "";
   }
@@ -178,6 +203,7 @@ void do_register(int type, int *id, const CFI_cdesc_t *var, const CFI_cdesc_t *n
   if (shadow) vname = kLocalPrefix + array;
   int i = register_variable(code, id, var->base_addr, vname.c_str(), vname.size(), ndims,
                             unit.routine.c_str(), unit.routine.size(), 0, 0, lower, upper);
+  var_set_char_length(i, (long long)var->elem_len);
   if (i < 0 || !shadow) return;
   int d = stack[i].distributedIndex;
   if (!var_index_ok(d)) return;
@@ -216,7 +242,7 @@ __attribute__((noinline)) void hpf_batch_server(const int *line, const int *head
                                                 const int * /*inloop*/) {
   void *ra = __builtin_return_address(0);
   start();
-  const Unit &u = unit_of(ra, *header);
+  const Unit &u = unit_of(ra, *header, *line);
   hpf_server_(line, u.routine.c_str(), u.file.c_str());
 }
 

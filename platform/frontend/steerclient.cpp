@@ -8,7 +8,8 @@
 //   get NAME              a variable's shape and values
 //   set NAME V[,V...]     new values: one for every element, or one for all
 //   vis TEXT              a visualisation call
-//   break LINE            stop before LINE
+//   break [FILE:]LINE     stop before LINE of FILE (by default the file the
+//                         program stopped in)
 //   step | resume         run on to the next hook | to the next breakpoint
 //   pause                 stop the running program at its next hook
 // For tests: "cycle N" opens and closes N connections first; "getpart NAME"
@@ -16,7 +17,12 @@
 //
 // -t SECONDS (default 30) bounds the connect and the reply to each request:
 // a reply that does not come in time ends the client with status 1 and names
-// the request. The first failing command ends the client the same way.
+// the request. The first failing command ends the client the same way, with
+// the program's reason when it refused the request.
+//
+// Values: a CHARACTER variable's elements as text (blank-padded to its
+// length, longer text refused), a logical's as T or F (.true., .false.,
+// true and false too), numbers as numbers.
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -26,6 +32,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -130,10 +138,12 @@ public:
   }
   void request(int cmd, const std::string &t) {
     arm();
-    std::vector<unsigned char> b = int_bytes(cmd), n = int_bytes((int)t.size());
-    b.insert(b.end(), n.begin(), n.end());
-    b.insert(b.end(), t.begin(), t.end());
-    b.resize((b.size() + 3) & ~(size_t)3, 0);
+    send_bytes(text_bytes(cmd, t));
+  }
+  void request(int cmd, const std::string &t, int arg) {
+    arm();
+    std::vector<unsigned char> b = text_bytes(cmd, t), a = int_bytes(arg);
+    b.insert(b.end(), a.begin(), a.end());
     send_bytes(b);
   }
   static std::vector<unsigned char> int_bytes(int v) {
@@ -143,6 +153,15 @@ public:
   }
 
 private:
+  // The command and an XDR string.
+  static std::vector<unsigned char> text_bytes(int cmd, const std::string &t) {
+    std::vector<unsigned char> b = int_bytes(cmd), n = int_bytes((int)t.size());
+    b.insert(b.end(), n.begin(), n.end());
+    b.insert(b.end(), t.begin(), t.end());
+    b.resize((b.size() + 3) & ~(size_t)3, 0);
+    return b;
+  }
+
   // Each request's replies must come within the deadline.
   void arm() {
     deadline_ = std::chrono::steady_clock::now() +
@@ -184,6 +203,17 @@ int wire_size(int type) {
   }
 }
 
+// A whole number from 1 to max given as text, or a failure naming what.
+int number(const std::string &text, const char *what, long max = INT32_MAX) {
+  char *end = nullptr;
+  errno = 0;
+  long v = strtol(text.c_str(), &end, 10);
+  if (text.empty() || errno != 0 || *end != '\0' || v < 1 || v > max)
+    fail(std::string("bad ") + what + " " + text + ": give a number from 1 to " + std::to_string(max));
+  return (int)v;
+}
+
+// Text of one element at p: a number, T or F for a logical.
 std::string decode(int type, const unsigned char *p) {
   uint32_t hi = ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
   char buf[64];
@@ -201,17 +231,54 @@ std::string decode(int type, const unsigned char *p) {
       memcpy(&d, &bits, 8);
       snprintf(buf, sizeof buf, "%.15g", d);
     }
+  } else if (type == 555 && hi <= 1) {
+    return hi ? "T" : "F";
   } else {
     snprintf(buf, sizeof buf, "%d", (int)hi);
   }
   return buf;
 }
 
-void encode(int type, const std::string &text, std::vector<unsigned char> &out) {
+// A CHARACTER element of len characters at p (one XDR integer each), quoted;
+// a quote is doubled, other bytes outside printable ASCII are written \xHH.
+std::string decode_text(const unsigned char *p, int len) {
+  std::string r = "'";
+  for (int k = 0; k < len; k++) {
+    unsigned char ch = p[4 * k + 3];
+    if (ch == '\'') {
+      r += "''";
+    } else if (ch >= 32 && ch < 127) {
+      r += (char)ch;
+    } else {
+      char hex[8];
+      snprintf(hex, sizeof hex, "\\x%02X", ch);
+      r += hex;
+    }
+  }
+  return r + "'";
+}
+
+// The XDR items of one element given as text; fails with the reason.
+void encode(int type, int len, const std::string &text, std::vector<unsigned char> &out) {
+  auto word = [&](uint64_t bits, int n) {
+    for (int k = n - 1; k >= 0; k--) out.push_back((unsigned char)(bits >> (8 * k)));
+  };
+  if (type == 554) {
+    if ((int)text.size() > len)
+      fail("'" + text + "' is longer than " + std::to_string(len) + " characters");
+    for (int k = 0; k < len; k++) word(k < (int)text.size() ? (unsigned char)text[(size_t)k] : ' ', 4);
+    return;
+  }
+  if (type == 555) {
+    std::string t;
+    for (char ch : text) t += (char)tolower((unsigned char)ch);
+    if (t == "t" || t == ".true." || t == "true") return word(1, 4);
+    if (t == "f" || t == ".false." || t == "false") return word(0, 4);
+    fail(text + " is not a logical value (give T or F)");
+  }
   char *end = nullptr;
   errno = 0;
   uint64_t bits;
-  int n = wire_size(type);
   if (type == 552 || type == 553) {
     double d = strtod(text.c_str(), &end);
     if (type == 552) {
@@ -226,50 +293,75 @@ void encode(int type, const std::string &text, std::vector<unsigned char> &out) 
     bits = (uint64_t)(int64_t)strtoll(text.c_str(), &end, 10);
   }
   if (errno != 0 || end == text.c_str() || *end != '\0') fail("bad value " + text);
-  for (int k = n - 1; k >= 0; k--) out.push_back((unsigned char)(bits >> (8 * k)));
+  word(bits, wire_size(type));
 }
 
 struct Var {
-  int type = 0, nelems = 0;
+  int type = 0;
+  int elements = 0;  // elements of the variable
+  int len = 1;       // characters of each element of a CHARACTER variable
 };
+
+// The reason of a refusal, after its -1.
+[[noreturn]] void refused(Conn &c, const std::string &what) { fail(what + " refused: " + c.get_text()); }
 
 // Reads the reply of a GET; prints it unless quiet.
 Var read_variable(Conn &c, const std::string &name, bool quiet) {
-  if (c.get_int() != 0) fail("no variable " + name + " that can be sent");
+  if (c.get_int() != 0) refused(c, "get " + name);
   Var v;
   c.get_int();  // tag
   std::string sent = c.get_text();
   v.type = c.get_int();
   int ndims = c.get_int();
-  v.nelems = c.get_int();
-  if (ndims < 0 || ndims > 7 || v.nelems < 0 || wire_size(v.type) == 0) fail("bad RegistrationInfo");
+  int items = c.get_int();  // elements; characters for a CHARACTER variable
+  if (ndims < 0 || ndims > 7 || items < 0 || wire_size(v.type) == 0) fail("bad RegistrationInfo");
   std::string shape;
-  for (int k = 0; k < ndims; k++) shape += (k ? "," : "") + std::to_string(c.get_int());
+  long long elements = 1;
+  for (int k = 0; k < ndims; k++) {
+    int e = c.get_int();
+    elements *= e < 0 ? 0 : e;
+    shape += (k ? "," : "") + std::to_string(e);
+  }
+  v.elements = v.type == 554 ? (int)elements : items;
+  if (v.type == 554) v.len = elements > 0 ? (int)(items / elements) : 0;
+  if (v.type == 554 && elements > 0 && items % elements != 0) fail("bad RegistrationInfo");
   int w = wire_size(v.type);
-  std::vector<unsigned char> data((size_t)v.nelems * (size_t)w);
+  std::vector<unsigned char> data((size_t)items * (size_t)w);
   c.recv_bytes(data.data(), data.size());
   if (quiet) return v;
   printf("%s type %d", sent.c_str(), v.type);
   if (ndims) printf(" (%s)", shape.c_str());
   printf(" =");
-  for (int k = 0; k < v.nelems; k++) printf(" %s", decode(v.type, &data[(size_t)k * (size_t)w]).c_str());
+  for (int k = 0; k < v.elements; k++) {
+    if (v.type == 554)
+      printf(" %s", decode_text(&data[(size_t)k * (size_t)v.len * 4], v.len).c_str());
+    else
+      printf(" %s", decode(v.type, &data[(size_t)k * (size_t)w]).c_str());
+  }
   printf("\n");
   return v;
 }
 
+// The values of a set: one for every element or one for all, separated by
+// commas; a CHARACTER scalar takes the whole text.
 std::vector<unsigned char> values_for(const Var &v, const std::string &list) {
   std::vector<std::string> items;
-  std::stringstream ss(list);
-  for (std::string t; std::getline(ss, t, ',');) items.push_back(t);
-  if (items.size() != 1 && (int)items.size() != v.nelems)
-    fail("give one value or " + std::to_string(v.nelems) + " values");
+  if (v.type == 554 && v.elements == 1) {
+    items.push_back(list);
+  } else {
+    std::stringstream ss(list);
+    for (std::string t; std::getline(ss, t, ',');) items.push_back(t);
+    if (list.empty() || list.back() == ',') items.push_back("");
+  }
+  if (items.size() != 1 && (int)items.size() != v.elements)
+    fail("give one value or " + std::to_string(v.elements) + " values");
   std::vector<unsigned char> out;
-  for (int k = 0; k < v.nelems; k++) encode(v.type, items.size() == 1 ? items[0] : items[(size_t)k], out);
+  for (int k = 0; k < v.elements; k++) encode(v.type, v.len, items.size() == 1 ? items[0] : items[(size_t)k], out);
   return out;
 }
 
 void expect_ok(Conn &c, const std::string &what) {
-  if (c.get_int() != 0) fail(what + " refused");
+  if (c.get_int() != 0) refused(c, what);
 }
 
 // Runs the commands from argv[i]; returns the index after the last one used.
@@ -320,7 +412,7 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       Var v = read_variable(c, name, true);
       std::vector<unsigned char> data = values_for(v, list);
       c.request(STEER_SET, name);
-      if (c.get_int() < 0) fail("set " + name + " refused");
+      if (c.get_int() < 0) refused(c, "set " + name);
       if (cmd == "setpart") {
         data.resize(data.size() / 2);
         c.send_bytes(data);
@@ -350,10 +442,21 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
         p = eol + 1;
       }
     } else if (cmd == "break") {
-      int line = atoi(arg().c_str());
-      c.request(STEER_BREAK, line);
+      // LINE, or FILE:LINE for a file the program did not stop in.
+      std::string where = arg(), file;
+      size_t colon = where.rfind(':');
+      if (colon != std::string::npos) {
+        file = where.substr(0, colon);
+        where = where.substr(colon + 1);
+      }
+      int line = number(where, "line");
+      if (colon != std::string::npos && file.empty()) fail("break: no file before the ':'");
+      if (file.empty())
+        c.request(STEER_BREAK, line);
+      else
+        c.request(STEER_BREAK_IN, file, line);
       expect_ok(c, "break");
-      printf("breakpoint at line %d\n", line);
+      printf("breakpoint at line %d%s\n", line, file.empty() ? "" : (" of " + file).c_str());
     } else if (cmd == "pause") {
       c.request(STEER_PAUSE);
       expect_ok(c, cmd);
@@ -392,6 +495,7 @@ int main(int argc, char **argv) {
   if (port.empty() || optind >= argc) usage();
   std::vector<std::string> cmds(argv + optind, argv + argc);
   try {
+    number(port, "port", 65535);
     if (cmds.size() >= 2 && cmds[0] == "cycle") {
       int n = atoi(cmds[1].c_str());
       for (int k = 0; k < n; k++) close(connect_to(host, port, seconds));

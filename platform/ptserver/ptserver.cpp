@@ -10,21 +10,35 @@
 // notes source-file requests. Connections of other local users are refused,
 // as the steering server refuses them. With -x N it ends once N connections have
 // closed.
+//
+// Each client is served on a thread of its own, so no client waits on
+// another. A client's first request must begin within FIRST_REQUEST_MS of
+// its connection; a request, once begun, must arrive whole within
+// REQUEST_MS, and its reply leave within REQUEST_MS plus 1 ms per kilobyte;
+// a client that misses a deadline is closed. At most PT_MAX_CLIENTS are
+// served at once; more are closed unanswered.
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/select.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "interp_tables.h"
@@ -190,11 +204,40 @@ std::vector<File> load(const char *path) {
   return files;
 }
 
-bool write_all(int fd, const void *data, size_t n) {
+enum {
+  FIRST_REQUEST_MS = 10000,
+  REQUEST_MS = 5000,
+  PT_MAX_CLIENTS = 256
+};
+constexpr long long NS_PER_BYTE = 1000;  // time a reply's bytes add to its deadline
+
+long long now_ns() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+long long after_ms(long long ms) { return now_ns() + ms * 1000000LL; }
+
+// Waits until fd is ready for events before deadline (monotonic ns;
+// LLONG_MAX: no deadline).
+bool ready_by(int fd, short events, long long deadline) {
+  for (;;) {
+    long long left = deadline - now_ns();
+    if (left <= 0) return false;
+    pollfd p = {fd, events, 0};
+    int r = poll(&p, 1, deadline == LLONG_MAX ? -1 : (int)std::min(left / 1000000 + 1, 1LL << 30));
+    if (r > 0) return true;
+    if (r < 0 && errno != EINTR) return false;
+  }
+}
+
+bool write_all(int fd, const void *data, size_t n, long long deadline) {
   const char *p = static_cast<const char *>(data);
   while (n > 0) {
-    ssize_t w = send(fd, p, n, MSG_NOSIGNAL);
-    if (w < 0 && errno == EINTR) continue;
+    if (!ready_by(fd, POLLOUT, deadline)) return false;
+    ssize_t w = send(fd, p, n, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (w < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     if (w <= 0) return false;
     p += w;
     n -= (size_t)w;
@@ -202,11 +245,12 @@ bool write_all(int fd, const void *data, size_t n) {
   return true;
 }
 
-bool read_all(int fd, void *data, size_t n) {
+bool read_all(int fd, void *data, size_t n, long long deadline) {
   char *p = static_cast<char *>(data);
   while (n > 0) {
-    ssize_t r = recv(fd, p, n, 0);
-    if (r < 0 && errno == EINTR) continue;
+    if (!ready_by(fd, POLLIN, deadline)) return false;
+    ssize_t r = recv(fd, p, n, MSG_DONTWAIT);
+    if (r < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     if (r <= 0) return false;
     p += r;
     n -= (size_t)r;
@@ -220,20 +264,32 @@ void put_int(std::vector<unsigned char> &out, int v) {
   out.insert(out.end(), b, b + 4);
 }
 
-bool read_int(int fd, int *v) {
+bool read_int(int fd, int *v, long long deadline) {
   uint32_t n;
-  if (!read_all(fd, &n, 4)) return false;
+  if (!read_all(fd, &n, 4, deadline)) return false;
   *v = (int)ntohl(n);
   return true;
 }
 
-bool read_text(int fd, std::string *text) {
+bool read_text(int fd, std::string *text, long long deadline) {
   int len;
-  if (!read_int(fd, &len) || len < 0 || len > 4096) return false;
+  if (!read_int(fd, &len, deadline) || len < 0 || len > 4096) return false;
   std::vector<char> b((size_t)(len + 3) & ~(size_t)3);
-  if (!read_all(fd, b.data(), b.size())) return false;
+  if (!read_all(fd, b.data(), b.size(), deadline)) return false;
   text->assign(b.data(), (size_t)len);
   return true;
+}
+
+// Lines of the clients' threads, whole and at once.
+void say(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void say(const char *format, ...) {
+  static std::mutex m;
+  std::lock_guard<std::mutex> hold(m);
+  va_list ap;
+  va_start(ap, format);
+  vprintf(format, ap);
+  va_end(ap);
+  fflush(stdout);
 }
 
 std::vector<unsigned char> tables_reply(const std::vector<File> &files) {
@@ -257,21 +313,43 @@ std::vector<unsigned char> tables_reply(const std::vector<File> &files) {
   return out;
 }
 
-// One request from fd; false when the connection is to be closed.
-bool serve(int fd, const std::vector<unsigned char> &reply) {
+// One request from fd, which begins by first_by; false when the connection
+// is to be closed.
+bool serve(int fd, const std::vector<unsigned char> &reply, long long first_by) {
   int req;
   std::string text;
-  if (!read_int(fd, &req)) return false;
-  if (req == PT_PROJECT_TABLES_REQUEST && read_text(fd, &text)) {
-    printf("ptserver: tables of %s sent to client %d\n", text.c_str(), fd);
-    return write_all(fd, reply.data(), reply.size());
+  if (!ready_by(fd, POLLIN, first_by)) {
+    if (first_by > 0) say("ptserver: client %d sent no request in time\n", fd);
+    return false;
   }
-  if (req == PT_SOURCE_FILE_REQUEST && read_text(fd, &text)) {
-    printf("ptserver: client %d asks for %s\n", fd, text.c_str());
+  long long by = after_ms(REQUEST_MS);
+  if (!read_int(fd, &req, by)) return false;
+  if (req == PT_PROJECT_TABLES_REQUEST && read_text(fd, &text, by)) {
+    say("ptserver: tables of %s sent to client %d\n", text.c_str(), fd);
+    bool sent = write_all(fd, reply.data(), reply.size(),
+                          after_ms(REQUEST_MS) + (long long)reply.size() * NS_PER_BYTE);
+    if (!sent) say("ptserver: client %d did not take its tables in time\n", fd);
+    return sent;
+  }
+  if (req == PT_SOURCE_FILE_REQUEST && read_text(fd, &text, by)) {
+    say("ptserver: client %d asks for %s\n", fd, text.c_str());
     return true;
   }
-  printf("ptserver: bad request %d from client %d\n", req, fd);
+  say("ptserver: bad or incomplete request %d from client %d\n", req, fd);
   return false;
+}
+
+std::atomic<int> clients{0};
+std::atomic<long> closed{0};
+
+// A client's thread: its requests until it goes, fails or misses a
+// deadline. The first must begin soon; later ones may wait for long.
+void serve_client(int fd, const std::vector<unsigned char> *reply) {
+  long long first_by = after_ms(FIRST_REQUEST_MS);
+  while (serve(fd, *reply, first_by)) first_by = LLONG_MAX;
+  close(fd);
+  clients--;
+  closed++;
 }
 
 int listen_socket(const char *port) {
@@ -310,42 +388,27 @@ int main(int argc, char **argv) {
   printf("ptserver: port %d\n", ntohs(sin.sin_port));
   fflush(stdout);
 
-  fd_set active;
-  FD_ZERO(&active);
-  FD_SET(ls, &active);
-  long closed = 0;
   while (exit_after < 0 || closed < exit_after) {
-    fd_set ready = active;
-    if (select(FD_SETSIZE, &ready, nullptr, nullptr, nullptr) < 0) {
-      if (errno == EINTR) continue;
-      die(std::string("select: ") + strerror(errno));
+    pollfd p = {ls, POLLIN, 0};
+    int r = poll(&p, 1, exit_after < 0 ? -1 : 100);
+    if (r < 0 && errno != EINTR) die(std::string("poll: ") + strerror(errno));
+    if (r <= 0) continue;
+    int c = accept(ls, nullptr, nullptr);
+    if (c < 0) continue;
+    // Only the user who runs the server gets the program's tables.
+    long uid = -1;
+    char why[128];
+    peer_uids(&c, &uid, 1);
+    if (peer_refused(c, uid, why, sizeof why)) {
+      say("ptserver: client refused: %s\n", why);
+      close(c);
+    } else if (clients >= PT_MAX_CLIENTS) {
+      say("ptserver: client refused: %d clients served already\n", (int)PT_MAX_CLIENTS);
+      close(c);
+    } else {
+      clients++;
+      std::thread(serve_client, c, &reply).detach();
     }
-    if (FD_ISSET(ls, &ready)) {
-      int c = accept(ls, nullptr, nullptr);
-      if (c >= FD_SETSIZE) {
-        close(c);
-      } else if (c >= 0) {
-        // Only the user who runs the server gets the program's tables.
-        long uid = -1;
-        char why[128];
-        peer_uids(&c, &uid, 1);
-        if (peer_refused(c, uid, why, sizeof why)) {
-          printf("ptserver: client refused: %s\n", why);
-          close(c);
-        } else {
-          FD_SET(c, &active);
-        }
-      }
-    }
-    for (int fd = 0; fd < FD_SETSIZE; fd++) {
-      if (fd == ls || !FD_ISSET(fd, &ready)) continue;
-      if (!serve(fd, reply)) {
-        close(fd);
-        FD_CLR(fd, &active);
-        closed++;
-      }
-    }
-    fflush(stdout);
   }
   return 0;
 }

@@ -1,13 +1,17 @@
 // Requests of the front-end client to the command handler, and the replies.
 // Every integer is an XDR integer, every text an XDR string.
+// A refusal is the int -1 followed by a text, the reason.
 //   WHERE               -> int line, text routine, text file
 //   LIST text scope     -> LocalVariableList (an empty scope: the stopped routine)
-//   GET text name       -> int status; when 0, RegistrationInfo and VariableData
-//   SET text name       -> int type (or -1: refused); the client then sends the
-//                          VariableData, and gets an int status
-//   VIS text call       -> int status
-//   BREAK int line      -> int 0, or -1 when the program tables give the line
-//                          no hook
+//   GET text name       -> int 0, RegistrationInfo and VariableData; or a refusal
+//   SET text name       -> int type (or a refusal); the client then sends the
+//                          VariableData, and gets int 0 or a refusal
+//   VIS text call       -> int 0 or a refusal
+//   BREAK int line      -> int 0, or a refusal (no hook on the line of the file
+//                          the program stopped in)
+//   BREAKIN text file, int line
+//                       -> the same for a file of the program tables, named as
+//                          the tables name it or by its last path component
 //   STEP, RESUME        -> int 0, and the program runs on
 //   PAUSE               -> int 0 once every process has stopped at the same
 //                          hook (sent while the program runs; at a stop at once)
@@ -30,11 +34,18 @@ enum SteerCommand {
   STEER_STEP = 7,
   STEER_RESUME = 8,
   STEER_EVAL = 9,
-  STEER_PAUSE = 10
+  STEER_PAUSE = 10,
+  STEER_BREAK_IN = 11
 };
 
 // First integer of a refused connection (the server's CLIENT_REFUSED).
 enum { STEER_REFUSED = -1000 };
+
+// Values of a CHARACTER variable travel one character per XDR integer:
+// RegistrationInfo's element count is the number of characters (the
+// variable's length times its elements), and VariableData holds the
+// characters of each element in turn. A logical travels as 1 (true) or 0
+// (false); other values are refused.
 
 // Setting read by processor 0 at the first hook: "0" runs on without
 // stopping there.

@@ -7,11 +7,13 @@
 #include <time.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "brannock.h"
@@ -43,7 +45,10 @@ static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
 
 bool started = false;
 bool stepping = false;  // stop at the next hook
-std::set<int> breakpoints;
+// Breakpoints by (file of the program tables, line); file -1: a file the
+// tables do not name. break_lines holds their lines, for the quick test.
+std::set<std::pair<int, int>> breakpoints;
+std::set<int> break_lines;
 
 // Every process counts down the same hooks to the next agreement, where
 // processor 0 tells all whether to pause and how many hooks follow until the
@@ -128,25 +133,40 @@ bool agree_on_pause() {
   return true;
 }
 
-// True when the program tables give line a hook: in the file the program
-// stopped in, or in any file when the tables do not name that file.
-bool hooked(int line, const char *file) {
-  bool named = false;
-  for (int pass = 0; pass < 2; pass++) {
-    for (int i = 0; i < nfiles; i++) {
-      const intermediateFiles &f = files[i];
-      if (pass == 0 && strcmp(f.fileName, file) != 0) continue;
-      named = true;
-      if (line >= 0 && line < f.fileSize && f.lineInfo[line].isExecutable) return true;
-    }
-    if (named) return false;
+const char *last_component(const char *path) {
+  const char *slash = strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
+// Index in the program tables of the file a hook or a client names: the
+// same name, else the only file with the same last path component; -1
+// when there is none (-2 when several share that component).
+int table_file(const char *name) {
+  for (int i = 0; i < nfiles; i++)
+    if (strcmp(files[i].fileName, name) == 0) return i;
+  int found = -1;
+  for (int i = 0; i < nfiles; i++)
+    if (strcmp(last_component(files[i].fileName), last_component(name)) == 0)
+      found = found == -1 ? i : -2;
+  return found;
+}
+
+// True when the program tables give line a hook in file f, or in any file
+// when f is -1 (a file the tables do not name).
+bool hooked(int line, int f) {
+  for (int i = 0; i < nfiles; i++) {
+    if (f >= 0 && i != f) continue;
+    if (line >= 0 && line < files[i].fileSize && files[i].lineInfo[line].isExecutable) return true;
   }
   return false;
 }
 
 bool has_text(int cmd) {
-  return cmd == STEER_LIST || cmd == STEER_GET || cmd == STEER_SET || cmd == STEER_VIS || cmd == STEER_EVAL;
+  return cmd == STEER_LIST || cmd == STEER_GET || cmd == STEER_SET || cmd == STEER_VIS ||
+         cmd == STEER_EVAL || cmd == STEER_BREAK_IN;
 }
+
+bool has_int(int cmd) { return cmd == STEER_BREAK || cmd == STEER_BREAK_IN; }
 
 // Processor 0 reads one request; every process gets the command, its text
 // (in receivedHPFList) and its integer.
@@ -161,42 +181,107 @@ int read_request(int fd, int *arg) {
     if (recv_int(fd, &cmd) != 0) {
       drop_client(fd, "no request");
       cmd = STEER_GONE;
-    } else if (has_text(cmd)) {
-      if (recv_String(fd, receivedHPFList, RECEIVED_LIST_SIZE) != 0) cmd = STEER_GONE;
-    } else if (cmd == STEER_BREAK) {
-      if (recv_int(fd, arg) != 0) {
-        drop_client(fd, "request cut short");
-        cmd = STEER_GONE;
-      }
-    } else if (cmd < STEER_WHERE || cmd > STEER_PAUSE) {
+    } else if (cmd < STEER_WHERE || cmd > STEER_BREAK_IN) {
       fprintf(stdout, "server: unknown request %d\n", cmd);
       drop_client(fd, "unknown request");
+      cmd = STEER_GONE;
+    } else if (has_text(cmd) && recv_String(fd, receivedHPFList, RECEIVED_LIST_SIZE) != 0) {
+      cmd = STEER_GONE;
+    } else if (has_int(cmd) && recv_int(fd, arg) != 0) {
+      drop_client(fd, "request cut short");
       cmd = STEER_GONE;
     }
   }
   distribute_oneitem_(&cmd);
   if (has_text(cmd)) c_distribute_string_();
-  if (cmd == STEER_BREAK) distribute_oneitem_(arg);
+  if (has_int(cmd)) distribute_oneitem_(arg);
   return cmd;
 }
 
-// Index of a variable that can travel, or -1.
-int transferable_var(const char *routine, const char *name, bool for_set) {
+enum { REASON_SIZE = 2 * SERVER_NAME_SIZE + 128 };
+
+// Writes the reason of a refusal into why (REASON_SIZE bytes); returns -1.
+int because(char *why, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int because(char *why, const char *format, ...) {
+  va_list ap;
+  va_start(ap, format);
+  vsnprintf(why, REASON_SIZE, format, ap);
+  va_end(ap);
+  return -1;
+}
+
+// Every process: prints the reason; processor 0 sends the refusal.
+void refuse(int fd, const char *why) {
+  printf("server: %s\n", why);
+  if (me_zero() && alive(fd) && (send_int(fd, -1) != 0 || send_String(fd, why) != 0))
+    drop_client(fd, "reply failed");
+}
+
+// True when this process may write every byte of [p, p + n): they lie in
+// writable mappings (a named constant, and a dummy argument bound to one,
+// lie in read-only data).
+bool writable_here(const void *p, size_t n) {
+  uintptr_t at = reinterpret_cast<uintptr_t>(p), end = at + (n ? n : 1);
+  FILE *maps = fopen("/proc/self/maps", "r");
+  if (!maps) return true;  // nothing to tell by: the set is tried
+  char *text = nullptr;
+  size_t size = 0;
+  while (at < end && getline(&text, &size, maps) > 0) {
+    unsigned long lo, hi;
+    char perms[8];
+    if (sscanf(text, "%lx-%lx %7s", &lo, &hi, perms) != 3 || at < lo || at >= hi) continue;
+    if (perms[1] != 'w') break;
+    at = hi;
+  }
+  free(text);
+  fclose(maps);
+  return at >= end;
+}
+
+// Collective: true when every process may write the storage of entry i.
+bool writable(int i) {
+  int32_t bad = !writable_here(stack[i].buf, (size_t)stack[i].sizeof_data);
+  hpfrt_allreduce_int(&bad, 1, HPFRT_IOR);
+  return bad == 0;
+}
+
+// Index of a variable visible in routine that can travel (for_set: and be
+// set), or -1 with the reason in why. The answer is the same on every
+// process.
+int transferable_var(const char *routine, const char *name, bool for_set, char *why) {
   int i = find_visible_var(routine, name);
-  if (i < 0) return -1;
+  if (i < 0) return because(why, "no variable %s in %s", name, routine);
   const push_data &e = stack[i];
-  if (var_wire_size(e.type) == 0) return -1;
-  if (for_set && (e.attributes & ATTR_NAMED_CONSTANT)) return -1;
-  if (e.isDistributed && !var_index_ok(e.localIndex)) return -1;
-  if (!e.isDistributed && var_copied_array(i) == VAR_STALE_COPY) return -1;
+  if (var_wire_size(e.type) == 0)
+    return because(why, "%s has type %d, which cannot travel", name, e.type);
+  if (for_set && (e.attributes & ATTR_NAMED_CONSTANT))
+    return because(why, "%s is a named constant and cannot be set", name);
+  // A distributed array travels through its serial copy, and a serial copy
+  // that is set is scattered into its array.
+  int array = e.isDistributed ? i : var_copied_array(i);
+  if (array == VAR_STALE_COPY)
+    return because(why, "%s was registered before its array and is never filled", name);
+  if (array >= 0 && !copy_routine_exists(array))
+    return because(why, "%s: no copy between %s and its serial copy for type %d, rank %d", name,
+                   stack[array].name, e.type, e.ndims);
+  if (for_set && (!writable(i) || (array >= 0 && !writable(array == i ? e.localIndex : array))))
+    return because(why, "%s cannot be set: its storage is read-only (a named constant, or a "
+                   "dummy argument bound to one)", name);
   return i;
+}
+
+// The breakpoints' file of a hook's file name: its index in the program
+// tables, -1 when the tables do not tell it.
+int hook_file(const char *file) {
+  int f = table_file(file);
+  return f < 0 ? -1 : f;
 }
 
 }  // namespace
 
 extern "C" {
 
-int DoWeStopHere(int line, const char * /*routine*/, const char * /*file*/, int /*sockfd*/) {
+int DoWeStopHere(int line, const char * /*routine*/, const char *file, int /*sockfd*/) {
   if (!started) {
     started = true;
     int stop = 1;
@@ -208,7 +293,9 @@ int DoWeStopHere(int line, const char * /*routine*/, const char * /*file*/, int 
     stepping = stop != 0;
   }
   if (--countdown <= 0 && agree_on_pause()) stepping = true;
-  if (stepping || (!breakpoints.empty() && breakpoints.count(line))) return 0;
+  if (stepping) return 0;
+  if (!break_lines.empty() && break_lines.count(line) && breakpoints.count({hook_file(file), line}))
+    return 0;
   // Without breakpoints the hooks before the next agreement would only count
   // down: they return at once in the hook.
   if (breakpoints.empty() && countdown > 1) {
@@ -226,7 +313,7 @@ namespace {
 // go on: the gathers that get owes may wait past them.
 bool leaves_serial_copies(int cmd) {
   return cmd == STEER_WHERE || cmd == STEER_LIST || cmd == STEER_GET || cmd == STEER_BREAK ||
-         cmd == STEER_PAUSE || cmd == STEER_GONE;
+         cmd == STEER_BREAK_IN || cmd == STEER_PAUSE || cmd == STEER_GONE;
 }
 
 int serve(int line, const char *routine, const char *file, int fd) {
@@ -243,43 +330,68 @@ int serve(int line, const char *routine, const char *file, int fd) {
     send_localVars(fd, receivedHPFList[0] ? receivedHPFList : routine);
     return 0;
   case STEER_GET: {
-    int i = transferable_var(routine, receivedHPFList, false);
-    reply_int(fd, i < 0 ? -1 : 0);
-    if (i >= 0) send_registered_data(receivedHPFList, i, fd);
+    char why[REASON_SIZE];
+    int i = transferable_var(routine, receivedHPFList, false, why);
+    if (i < 0) {
+      refuse(fd, why);
+    } else {
+      reply_int(fd, 0);
+      send_registered_data(receivedHPFList, i, fd);
+    }
     return 0;
   }
   case STEER_SET: {
-    int i = transferable_var(routine, receivedHPFList, true);
+    char why[REASON_SIZE];
+    int i = transferable_var(routine, receivedHPFList, true, why);
     if (i < 0) {
-      reply_int(fd, -1);
+      refuse(fd, why);
       return 0;
     }
-    int r;
+    int r, copied = var_copied_array(i);
     if (stack[i].isDistributed) {
       reply_int(fd, stack[i].type);
       r = set_ParallelVar(fd, i);
     } else {
       r = set_variable(fd, i);
+      // A serial copy set by its own name goes to its array as well.
+      if (r == 0 && copied >= 0) r = copy_from_serial_to_parallel(copied);
     }
-    reply_int(fd, r == 0 ? 0 : -1);
+    if (r == 0)
+      reply_int(fd, 0);
+    else
+      refuse(fd, wire_refusal()[0] ? wire_refusal() : "the value could not be set");
     return 0;
   }
   case STEER_VIS:
-    reply_int(fd, executeFunctionCall(receivedHPFList, routine) == 0 ? 0 : -1);
+    if (executeFunctionCall(receivedHPFList, routine) == 0)
+      reply_int(fd, 0);
+    else
+      refuse(fd, vis_refusal());
     return 0;
   case STEER_BREAK:
+  case STEER_BREAK_IN: {
     // The tables are the same on every process, so is the answer.
-    if (!hooked(arg, file)) {
-      printf("server: no breakpoint at line %d: no hook there in %s\n", arg, file);
-      reply_int(fd, -1);
-    } else if (breakpoints.size() >= BREAKPOINTS_MAX && !breakpoints.count(arg)) {
-      printf("server: no breakpoint at line %d: %d breakpoints already\n", arg, BREAKPOINTS_MAX);
-      reply_int(fd, -1);
+    char why[REASON_SIZE];
+    const char *name = cmd == STEER_BREAK ? file : receivedHPFList;
+    int f = cmd == STEER_BREAK ? hook_file(file) : table_file(name);
+    if (f == -1 && cmd == STEER_BREAK_IN) {
+      because(why, "no breakpoint at line %d: no file %s in the program tables", arg, name);
+    } else if (f == -2) {
+      because(why, "no breakpoint at line %d: several files of the program tables are named %s",
+              arg, name);
+    } else if (!hooked(arg, f)) {
+      because(why, "no breakpoint at line %d: no hook there in %s", arg, name);
+    } else if (breakpoints.size() >= BREAKPOINTS_MAX && !breakpoints.count({f, arg})) {
+      because(why, "no breakpoint at line %d: %d breakpoints already", arg, BREAKPOINTS_MAX);
     } else {
-      breakpoints.insert(arg);
+      breakpoints.insert({f, arg});
+      break_lines.insert(arg);
       reply_int(fd, 0);
+      return 0;
     }
+    refuse(fd, why);
     return 0;
+  }
   case STEER_PAUSE:  // already stopped
     reply_int(fd, 0);
     return 0;

@@ -14,6 +14,7 @@
 
 #include "nodecodes.h"
 #include "server_vars.h"
+#include "server_visual.h"
 #include "vis_routines.h"
 
 namespace {
@@ -39,7 +40,11 @@ std::string printable(const char *s) {
   return r;
 }
 
-int entry_at(const void *addr) {
+// The entry of data argument k at addr: the one the call text named, else
+// the newest at that address.
+int entry_at(int k, const void *addr) {
+  int named = vis_call_entry(k);
+  if (var_index_ok(named) && stack[named].buf == addr) return named;
   for (int i = max_push_id - 1; i >= 0; i--)
     if (stack[i].buf == addr) return i;
   return -1;
@@ -51,7 +56,8 @@ void write_value(FILE *f, const push_data &e, long k) {
   case TYPE_INT: case TYPE_BOOL: { int32_t v; memcpy(&v, p, 4); fprintf(f, "%" PRId32, v); break; }
   case TYPE_LONG: { int64_t v; memcpy(&v, p, 8); fprintf(f, "%" PRId64, v); break; }
   case TYPE_SHORT: { int16_t v; memcpy(&v, p, 2); fprintf(f, "%d", v); break; }
-  case TYPE_CHAR: case TYPE_BYTE: fprintf(f, "%d", (signed char)*p); break;
+  case TYPE_CHAR: fprintf(f, "'%s'", printable(std::string(p, (size_t)e.elsize).c_str()).c_str()); break;
+  case TYPE_BYTE: fprintf(f, "%d", (signed char)*p); break;
   case TYPE_FLOAT: { float v; memcpy(&v, p, 4); fprintf(f, "%.9g", v); break; }
   case TYPE_DOUBLE: { double v; memcpy(&v, p, 8); fprintf(f, "%.17g", v); break; }
   default: fputs("?", f);
@@ -90,7 +96,7 @@ void record(const char *routine, const char *window, void *const *d, int n) {
   vis_call c{routine, printable(window), {}};
   int seq = ++g_seq;
   for (int k = 0; k < n; k++) {
-    int i = entry_at(d[k]);
+    int i = entry_at(k, d[k]);
     c.arrays.push_back(i >= 0 ? stack[i].name : "?");
     if (i >= 0) write_array(seq, k + 1, routine, c.window, i);
   }

@@ -236,7 +236,7 @@ int host_variable(const char *routine, const char *name) {
   std::string r = routine;
   int fi = findex(&r[0]);
   if (fi < 0) return -1;
-  SgStatement *stopped = curFuncTable[fi].startAddr;
+  SgStatement *stopped = unitInItsFile(fi);
   for (SgStatement *u = stopped; u && u->variant() != GLOBAL_STMT; u = u->controlParent()) {
     if (u != stopped && u->symbol() && u->symbol()->identifier()) {
       int i = find_var(u->symbol()->identifier(), name);

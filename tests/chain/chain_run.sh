@@ -67,8 +67,8 @@ if [ "$mode" = later ]; then
   grep -Eq '^n type 551 = 8$' client.log || fail "the named constant was not read"
 fi
 grep -Eq '^big type 553 = 2.5$' client.log || fail "big was not read"
-grep -Eq '^done type 555 = 1$' client.log || fail "done was not read"
-grep -Eq '^label type 554 = 99$' client.log || fail "label was not read"
+grep -Eq '^done type 555 = T$' client.log || fail "done was not read"
+grep -Eq "^label type 554 = 'chain'$" client.log || fail "label was not read"
 # A 2-byte integer is read and written as two bytes.
 grep -Eq '^small type 588 = 7$' client.log || fail "small was not read"
 grep -Eq '^small type 588 = 300$' client.log || fail "small was not set"

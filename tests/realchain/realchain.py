@@ -12,14 +12,10 @@ the plain program prints once the same change is made in its source.
 """
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "corpus"))
-from diffrun import free_port, lines, rank_output  # noqa: E402
-from typed_setup import ptserver_port  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from chainrun import Chain, run_test  # noqa: E402
 
 # Per program: its sources in list order, the edits of the plain twin (file,
 # old text, new text), the client's commands after the first stop and the
@@ -50,105 +46,25 @@ PROGRAMS = {
 }
 
 
-def fail(msg, work):
-    print("FAIL: " + msg)
-    for f in sorted(os.listdir(work)):
-        if f.endswith(".log"):
-            print("== " + f)
-            print(open(os.path.join(work, f), encoding="latin-1").read()[-4000:])
-    sys.exit(1)
-
-
-def sh(args, work, log, env, limit=180):
-    with open(os.path.join(work, log), "wb") as out:
-        return subprocess.run(args, cwd=work, env=env, stdout=out, stderr=subprocess.STDOUT,
-                              stdin=subprocess.DEVNULL, timeout=limit).returncode
-
-
 def main():
     name, mode, bin_dir, src = sys.argv[1:5]
-    mpirun = sys.argv[5:] or ["mpirun", "--allow-run-as-root", "--oversubscribe"]
     prog = PROGRAMS[name]
-    env = dict(os.environ)
-    env["PATH"] = os.path.abspath(bin_dir) + os.pathsep + env.get("PATH", "")
-    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
-    work = tempfile.mkdtemp(prefix="realchain.")
-    procs = []
-    try:
-        # The plain program with the change made in its source.
-        plain = os.path.join(work, "plain")
-        os.mkdir(plain)
-        for f in prog["sources"]:
-            text = open(os.path.join(src, f)).read()
-            for ef, old, new in prog["edits"]:
-                if ef == f:
-                    if old not in text:
-                        fail("no %r in %s" % (old, f), work)
-                    text = text.replace(old, new, 1)
-            open(os.path.join(plain, f), "w").write(text)
-            shutil.copy(os.path.join(src, f), work)
-        if sh(["pghpf", "-o", "plain"] + prog["sources"], plain, "../plain_build.log", env) != 0:
-            fail("the plain program does not build", work)
-        if sh(["./plain"], plain, "../plain_run.log", env, 60) != 0:
-            fail("the plain program fails", work)
-        want = lines(open(os.path.join(work, "plain_run.log"), encoding="latin-1").read())
 
-        def line_of(f, text):
-            for k, l in enumerate(open(os.path.join(src, f)), 1):
-                if text in l:
-                    return str(k)
-            fail("no %r in %s" % (text, f), work)
-
-        with open(os.path.join(work, "prog.list"), "w") as f:
-            f.write("".join(s + "\n" for s in prog["sources"]))
-        if sh(["kettrin", "prog.list"], work, "kettrin.log", env) != 0:
-            fail("kettrin failed", work)
-        if mode == "later" and sh(["steerpass", "prog.list.prj"], work, "steerpass.log", env) != 0:
-            fail("steerpass failed", work)
-        hpf = ["instrumented_" + os.path.splitext(s)[0] + ".hpf" for s in prog["sources"]]
-        if sh(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"], work, "pghpf.log", env) != 0:
-            fail("the instrumented program does not compile", work)
-
-        pt_log = open(os.path.join(work, "pt.log"), "w")
-        procs.append(subprocess.Popen(["ptserver", "prog.list.prj"], cwd=work, env=env, stdout=pt_log,
-                                      stderr=subprocess.STDOUT, start_new_session=True))
-        ptport = ptserver_port(os.path.join(work, "pt.log"), procs[-1])
-        if not ptport:
-            fail("ptserver did not start", work)
-        port = str(free_port())
-        prog_log = open(os.path.join(work, "program.log"), "w")
-        run = subprocess.Popen(mpirun + ["-np", "3", "--output-filename", "out", "./prog", port,
-                                         "127.0.0.1", ptport, "USERDIR=" + work],
-                               cwd=work, env=env, stdout=prog_log, stderr=subprocess.STDOUT,
-                               stdin=subprocess.DEVNULL, start_new_session=True)
-        procs.append(run)
-        cmds = ["where"] + prog["client"](line_of)
-        if sh(["steerclient", "-p", port, "-t", "60"] + cmds, work, "client.log", env, 200) != 0:
-            fail("the client failed", work)
-        try:
-            status = run.wait(timeout=120)
-        except subprocess.TimeoutExpired:
-            fail("the program did not end", work)
-        if status != 0:
-            fail("the program ended with status %d" % status, work)
-        client = open(os.path.join(work, "client.log"), encoding="latin-1").read()
-        for pat in prog["expect"](line_of):
+    def steer(chain):
+        want = chain.plain(prog["edits"])
+        chain.build()
+        chain.start_ptserver()
+        run, port = chain.start("program")
+        cmds = ["where"] + prog["client"](chain.line_of)
+        if chain.client(port, cmds, "client.log") != 0:
+            chain.fail("the client failed")
+        chain.finish(run, "program", want)
+        client = chain.read("client.log")
+        for pat in prog["expect"](chain.line_of):
             if not re.search(pat, client, re.M):
-                fail("the client did not see %s" % pat, work)
-        for r in range(3):
-            got = lines(rank_output(os.path.join(work, "out"), r, "stdout"))
-            if got != want:
-                fail("process %d printed %r, the plain program %r" % (r, got, want), work)
-        print("realchain %s %s: ok" % (name, mode))
-    finally:
-        for p in procs:
-            try:
-                os.killpg(p.pid, 9)
-            except ProcessLookupError:
-                pass
-            p.wait()
-        shutil.rmtree(work, ignore_errors=True)
+                chain.fail("the client did not see %s" % pat)
 
+    run_test(Chain(bin_dir, src, prog["sources"], mode, sys.argv[5:]), steer, "realchain %s %s" % (name, mode))
 
 if __name__ == "__main__":
     main()

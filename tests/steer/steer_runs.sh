@@ -291,7 +291,7 @@ steering_cases)
   grep -q "break refused" refused.log || fail "no refusal for the client"
   log_shows "no breakpoint at line 45: no hook there in steerfault.hpf" fault.log || fail "no refusal message"
   client break 48 resume get c1 get word get letters resume >chars.log 2>&1 || fail "character client"
-  for want in "^c1 type 554 = 120$" "^word type 554 = 104$" "^letters type 554 (4) = 97 98 99 100$"; do
+  for want in "^c1 type 554 = 'x'$" "^word type 554 = 'hello   '$" "^letters type 554 (4) = 'a' 'b' 'c' 'd'$"; do
     grep -q "$want" chars.log || fail "chars.log lacks: $want"
   done
   sleep 1

@@ -1,0 +1,165 @@
+"""A program of one's own through the build chain to steered runs.
+
+Chain(...) copies the sources into a private folder, builds the plain twin
+(with edits: the change a steering session makes, written into the source)
+and the instrumented program (kettrin, steerpass for the later call set,
+pghpf), starts the parse-tree server on the project, and runs steered
+sessions on N processes: the program under mpirun, clients one after the
+other, each process's output compared with the plain twin's.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "corpus"))
+sys.path.insert(0, os.path.join(HERE, "..", "dynamic"))
+from diffrun import free_port, lines, rank_output  # noqa: E402
+from typed_setup import ptserver_port  # noqa: E402
+
+
+class ChainFailure(Exception):
+    pass
+
+
+class Chain:
+    def __init__(self, bin_dir, src, sources, mode, mpirun=None, np=3):
+        self.src = src
+        self.sources = sources
+        self.mode = mode
+        self.np = np
+        self.mpirun = mpirun or ["mpirun", "--allow-run-as-root", "--oversubscribe"]
+        self.env = dict(os.environ)
+        self.env["PATH"] = os.path.abspath(bin_dir) + os.pathsep + self.env.get("PATH", "")
+        self.env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+        self.work = tempfile.mkdtemp(prefix="chainrun.")
+        self.procs = []
+        self.ptport = None
+        self.runs = 0
+        for f in sources:
+            shutil.copy(os.path.join(src, f), self.work)
+
+    # -- helpers
+    def fail(self, msg):
+        raise ChainFailure(msg)
+
+    def report(self, msg):
+        """Prints msg and the end of every log."""
+        print("FAIL: " + msg)
+        for base, _, files in sorted(os.walk(self.work)):
+            for f in sorted(files):
+                if f.endswith(".log"):
+                    print("== " + os.path.relpath(os.path.join(base, f), self.work))
+                    print(open(os.path.join(base, f), encoding="latin-1").read()[-4000:])
+
+    def sh(self, args, log, limit=180, cwd=None, env=None):
+        with open(os.path.join(self.work, log), "wb") as out:
+            return subprocess.run(args, cwd=cwd or self.work, env=env or self.env, stdout=out,
+                                  stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                  timeout=limit).returncode
+
+    def read(self, name):
+        return open(os.path.join(self.work, name), encoding="latin-1").read()
+
+    def line_of(self, f, text):
+        """Line number (a string) of the first line of source f holding text."""
+        for k, l in enumerate(open(os.path.join(self.src, f)), 1):
+            if text in l:
+                return str(k)
+        self.fail("no %r in %s" % (text, f))
+
+    # -- the plain twin
+    def plain(self, edits=(), tag="plain"):
+        """Builds and runs the plain program with edits (file, old, new: each
+        old text replaced once); its printed lines."""
+        d = os.path.join(self.work, tag)
+        os.mkdir(d)
+        for f in self.sources:
+            text = open(os.path.join(self.src, f)).read()
+            for ef, old, new in edits:
+                if ef == f:
+                    if old not in text:
+                        self.fail("no %r in %s" % (old, f))
+                    text = text.replace(old, new, 1)
+            open(os.path.join(d, f), "w").write(text)
+        if self.sh(["pghpf", "-o", "plain"] + self.sources, tag + "_build.log", cwd=d) != 0:
+            self.fail("the plain program %s does not build" % tag)
+        if self.sh(["./plain"], tag + "_run.log", 60, cwd=d) != 0:
+            self.fail("the plain program %s fails" % tag)
+        return lines(self.read(tag + "_run.log"))
+
+    # -- the steered program
+    def build(self):
+        with open(os.path.join(self.work, "prog.list"), "w") as f:
+            f.write("".join(s + "\n" for s in self.sources))
+        if self.sh(["kettrin", "prog.list"], "kettrin.log") != 0:
+            self.fail("kettrin failed")
+        if self.mode == "later" and self.sh(["steerpass", "prog.list.prj"], "steerpass.log") != 0:
+            self.fail("steerpass failed")
+        hpf = ["instrumented_" + os.path.splitext(s)[0] + ".hpf" for s in self.sources]
+        if self.sh(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"], "pghpf.log") != 0:
+            self.fail("the instrumented program does not compile")
+
+    def start_ptserver(self):
+        pt_log = open(os.path.join(self.work, "pt.log"), "w")
+        self.procs.append(subprocess.Popen(["ptserver", "prog.list.prj"], cwd=self.work, env=self.env,
+                                           stdout=pt_log, stderr=subprocess.STDOUT,
+                                           start_new_session=True))
+        self.ptport = ptserver_port(os.path.join(self.work, "pt.log"), self.procs[-1])
+        if not self.ptport:
+            self.fail("ptserver did not start")
+        return self.ptport
+
+    def start(self, tag, settings=()):
+        """Starts the program on np processes; (process, port). Its output
+        goes to TAG.log, each process's to TAG.out."""
+        port = str(free_port())
+        log = open(os.path.join(self.work, tag + ".log"), "w")
+        run = subprocess.Popen(self.mpirun + ["-np", str(self.np), "--output-filename", tag + ".out",
+                                              "./prog", port, "127.0.0.1", self.ptport,
+                                              "USERDIR=" + self.work] + list(settings),
+                               cwd=self.work, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                               stdin=subprocess.DEVNULL, start_new_session=True)
+        self.procs.append(run)
+        return run, port
+
+    def client(self, port, cmds, log, seconds=60):
+        """Runs steerclient with cmds; its status (its output in log)."""
+        return self.sh(["steerclient", "-p", port, "-t", str(seconds)] + cmds, log, seconds + 30)
+
+    def finish(self, run, tag, want):
+        """Waits for the program; each process must have printed want."""
+        try:
+            status = run.wait(timeout=120)
+        except subprocess.TimeoutExpired:
+            self.fail("%s: the program did not end" % tag)
+        if status != 0:
+            self.fail("%s: the program ended with status %d" % (tag, status))
+        for r in range(self.np):
+            got = lines(rank_output(os.path.join(self.work, tag + ".out"), r, "stdout"))
+            if got != want:
+                self.fail("%s: process %d printed %r, the plain program %r" % (tag, r, got, want))
+
+    def close(self):
+        for p in self.procs:
+            try:
+                os.killpg(p.pid, 9)
+            except ProcessLookupError:
+                pass
+            p.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+def run_test(chain, body, label):
+    """Runs body(chain); prints label and ok, or the failure with the logs
+    and ends with status 1. The chain's processes and folder go in any case."""
+    try:
+        body(chain)
+        print(label + ": ok")
+    except ChainFailure as e:
+        chain.report(str(e))
+        sys.exit(1)
+    finally:
+        chain.close()

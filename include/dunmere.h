@@ -11,6 +11,10 @@ constexpr int CALL_ARGS_MAX = 13;
 struct CallList {
   int n;
   int indices[CALL_LIST_MAX];
+  // Storage passed for each: the variable's, or a writable copy of storage
+  // that cannot be written (a dummy bound to a constant). Null: the
+  // variable's.
+  void *data[CALL_LIST_MAX];
 };
 
 extern "C" {
@@ -26,11 +30,21 @@ char *toLowerCase(char *text);
 // Why the last request was refused (compiler, translator or loader
 // messages); empty after success.
 const char *dynamicCallMessage();
+// Nonzero while typed statements run: the hooks of the routines they call
+// do not stop.
+int dynamicCallRunning();
+// Called by processor 0 about every 50 ms while typed statements run (set by
+// the command handler: it answers the requests that can be answered then).
+extern void (*dynamicCallWaiting)();
 
 }  // extern "C"
 
 // Directory of this run's generated files and libraries (null before the
 // first request).
 const char *dynamicWorkDir();
+
+// Setting: the longest a typed statement may run, in seconds (0: no limit).
+#define DYNAMIC_LIMIT_ENV "HPF_EVAL_SECONDS"
+constexpr int DYNAMIC_LIMIT_DEFAULT_S = 20;
 
 #endif

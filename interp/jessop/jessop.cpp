@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,7 +89,11 @@ int findex(char *name) {
   return -1;
 }
 
-SgStatement *unitInItsFile(int fi) {
+SgStatement *unitNamed(char *name) {
+  int fi = findex(name);
+  if (fi < 0) return nullptr;
+  // The class layer maps records to handles in tables of the current file:
+  // the unit's file must be it before the unit is walked.
   if (project) project->file(curFuncTable[fi].fileIndex);
   return curFuncTable[fi].startAddr;
 }
@@ -111,21 +116,34 @@ void insertList(char **list, int *len, char *key) {
 // Room of the caller's used-variable array.
 static constexpr int USED_VARS_MAX = 160;
 
-int findUsedVars(char *inputFile, char *hpfFile, char **usedVars, int *nVars) {
+namespace {
+
+// The names the scanner finds in inputFile, in order (repeats included);
+// false when it cannot be read.
+bool scannedNames(char *inputFile, std::vector<std::string> &names) {
   input_file = copyOf(inputFile);
   inf_ptr = fopen(inputFile, "r");
   if (!inf_ptr) {
     printf("I can not open input file : %s\n", inputFile);
-    return -1;
+    return false;
   }
-  int count = 0;
-  for (int t; (t = yylex()) != 0;) {
-    if (t != T_NAME) continue;
-    int i = find_var(hpfFile, yytext);
-    if (i >= 0 && !isParamOrModuleVar(i) && count < USED_VARS_MAX) insertList(usedVars, &count, yytext);
-  }
+  for (int t; (t = yylex()) != 0;)
+    if (t == T_NAME) names.push_back(yytext);
   fclose(inf_ptr);
   inf_ptr = nullptr;
+  return true;
+}
+
+}  // namespace
+
+int findUsedVars(char *inputFile, char *hpfFile, char **usedVars, int *nVars) {
+  std::vector<std::string> names;
+  if (!scannedNames(inputFile, names)) return -1;
+  int count = 0;
+  for (std::string &n : names) {
+    int i = find_var(hpfFile, n.c_str());
+    if (i >= 0 && !isParamOrModuleVar(i) && count < USED_VARS_MAX) insertList(usedVars, &count, &n[0]);
+  }
   *nVars = count;
   return 0;
 }
@@ -154,17 +172,24 @@ bool directiveAt(const std::string &t, size_t i) { return lower(t.substr(i, 5)) 
 // Names declared by one declaration statement: typed (with a type),
 // untyped (DIMENSION and PARAMETER statements) and named constants.
 struct Declared {
-  std::set<std::string> typed, untyped, constants;
+  std::set<std::string> typed, untyped, constants, intents, procedures, scalars;
   void add(SgStatement *s) {
     if (SgVarDeclStmt *d = isSgVarDeclStmt(s)) {
       char *t = s->unparseToBuf();
       std::string text = t ? lower(t) : "";
       size_t colons = text.find("::");
       bool constant = colons != std::string::npos && text.substr(0, colons).find("parameter") != std::string::npos;
+      bool intent = colons != std::string::npos && text.substr(0, colons).find("intent") != std::string::npos;
+      bool procedure = colons != std::string::npos && (text.substr(0, colons).find("external") != std::string::npos ||
+                                                       text.substr(0, colons).find("intrinsic") != std::string::npos);
       for (int i = 0; i < d->numberOfSymbols(); i++)
         if (SgSymbol *y = d->symbol(i)) {
+          if (procedure || (y->variant() != VARIABLE_SYMB && y->variant() != CONSTANT_SYMB))
+            procedures.insert(lower(y->identifier()));
+          if (symb_ndims(y) == 0) scalars.insert(lower(y->identifier()));
           typed.insert(lower(y->identifier()));
           if (constant) constants.insert(lower(y->identifier()));
+          if (intent) intents.insert(lower(y->identifier()));
         }
     } else if (SgParameterStmt *p = isSgParameterStmt(s)) {
       for (int i = 0; i < p->numberOfConstants(); i++)
@@ -197,11 +222,37 @@ std::string typeText(int code) {
   }
 }
 
+// The type of character variable name as unit h declares it, with its
+// length ("character(len=8)"); empty when h declares no such variable.
+std::string characterTypeIn(SgStatement *h, const std::string &name) {
+  for (int j = 0; h && j < h->numberOfChildrenList1(); j++) {
+    SgStatement *s = h->childList1(j);
+    if (!s || s->variant() != VAR_DECL_STMT) continue;
+    for (SgSymbol *y : declaredSymbols(s)) {
+      if (!y || lower(y->identifier()) != name) continue;
+      SgType *t = y->type() ? y->type()->internalBaseType() : nullptr;
+      if (!t || (t->variant() != TYPE_CHAR && t->variant() != TYPE_STRING)) return "";
+      // The length stands in the statement: after CHARACTER, or after the
+      // name (word*8).
+      char *u = s->unparseToBuf();
+      std::string text = u ? lower(joinFoldedLines(u)) : "";
+      std::smatch m;
+      static const std::regex spec("^\\s*character\\s*(\\([^)]*\\)|\\*\\s*\\d+)?");
+      std::string type = std::regex_search(text, m, spec) ? m[0].str() : "character";
+      std::regex item("\\b" + name + "\\s*\\*\\s*(\\d+|\\([^)]*\\))");
+      if (std::regex_search(text, m, item)) type = "character*" + m[1].str();
+      size_t a = type.find_first_not_of(" \t");
+      return a == std::string::npos ? "character" : type.substr(a);
+    }
+  }
+  return "";
+}
+
 // A declaration line for name from its registration (with its bounds when
-// withShape), or by the default implicit rule when it is not registered.
-std::string declarationOf(const std::string &name, int index, bool withShape) {
-  std::string type;
-  if (index >= 0) type = typeText(stack[index].type);
+// withShape), or by the default implicit rule when it is not registered;
+// type, when given, is its type.
+std::string declarationOf(const std::string &name, int index, bool withShape, std::string type = "") {
+  if (type.empty() && index >= 0) type = typeText(stack[index].type);
   if (type.empty()) {
     char c = static_cast<char>(tolower(static_cast<unsigned char>(name[0])));
     type = c >= 'i' && c <= 'n' ? "integer" : "real";
@@ -238,6 +289,27 @@ std::map<std::string, std::string> hostVariables;
 } // namespace
 
 int generatorTypedLine = 0;
+
+bool storageWritable(const void *p, size_t n) {
+  uintptr_t a = reinterpret_cast<uintptr_t>(p), b = a + (n ? n : 1);
+  FILE *maps = fopen("/proc/self/maps", "r");
+  if (!maps) return true;
+  // The mappings are in address order: [a, b) must be covered by writable
+  // ones without a gap.
+  bool ok = false;
+  char line[512];
+  while (a < b && fgets(line, sizeof line, maps)) {
+    unsigned long lo, hi;
+    char perms[8];
+    if (sscanf(line, "%lx-%lx %7s", &lo, &hi, perms) != 3) continue;
+    if (hi <= a) continue;
+    if (lo > a || perms[1] != 'w') break;
+    a = hi;
+  }
+  ok = a >= b;
+  fclose(maps);
+  return ok;
+}
 
 int hostVariableIndex(const char *name) {
   auto it = hostVariables.find(lower(name));
@@ -348,6 +420,10 @@ std::vector<TypedStatement> typedStatements(const std::string &text) {
   int line = 1, start = 1;
   char quote = 0;
   bool continued = false;
+  // On a continuation line until its first non-blank: a '&' there goes with
+  // the blanks before it, and the statement goes on right after it.
+  bool leading = false;
+  size_t kept = 0;
   auto finish = [&] {
     size_t a = cur.find_first_not_of(" \t");
     if (a != std::string::npos) {
@@ -362,8 +438,17 @@ std::vector<TypedStatement> typedStatements(const std::string &text) {
       line++;
       if (!continued && !quote) finish();
       if (cur.empty()) start = line;
+      leading = continued;
+      kept = cur.size();
       continued = false;
       continue;
+    }
+    if (leading && c != ' ' && c != '\t') {
+      leading = false;
+      if (c == '&') {
+        cur.resize(kept);
+        continue;
+      }
     }
     if (quote) {
       if (closesString(text, i, quote)) {
@@ -501,17 +586,15 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   }
   printf("in generateNewFunction : 3..\n");
 
-  int fi = findex(calledFunc);
-  if (fi < 0) {
+  const place::ModuleTable &modules = programModules();
+  // The unit's file becomes the current one: the new routine is made in it.
+  SgStatement *stopped = unitNamed(calledFunc);
+  if (!stopped) {
     generatorMessage = std::string("the routine ") + calledFunc + " is not in the program's parse tree";
     return nullptr;
   }
-  SgStatement *stopped = curFuncTable[fi].startAddr;
-  const place::ModuleTable &modules = programModules();
-  // The unit's file becomes the current one: the new routine is made in it.
-  if (project) project->file(curFuncTable[fi].fileIndex);
   SgProgHedrStmt *hedr = isSgProgHedrStmt(stopped);
-  const char *scope = hedr && hedr->name() ? hedr->name()->identifier() : curFuncTable[fi].fname;
+  const char *scope = hedr && hedr->name() ? hedr->name()->identifier() : calledFunc;
   char scopeName[256];
   snprintf(scopeName, sizeof scopeName, "%s", scope);
 
@@ -521,6 +604,9 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   int nkids = stopped->numberOfChildrenList1();
   for (int j = 0; j < nkids - 1; j++) {
     SgStatement *s = stopped->childList1(j);
+    // The routine's own derived types come with the declarations that use
+    // them.
+    if (s && s->variant() == STRUCT_STMT) decls.push_back(s);
     if (!isDecl(s)) continue;
     decls.push_back(s);
     declared.add(s);
@@ -532,6 +618,7 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   std::string uses;
   std::vector<std::string> hostConstants;
   std::vector<std::string> hostScopes;
+  std::vector<SgStatement *> hostUnits;  // the nearest first
   std::set<std::string> hostConstantNames;
   int nuses = 0;
   for (SgStatement *h = stopped->controlParent(); h && h->variant() != GLOBAL_STMT; h = h->controlParent()) {
@@ -570,7 +657,10 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
     }
     // Outer units' constants come first: inner ones may use them.
     hostConstants.insert(hostConstants.begin(), mine.begin(), mine.end());
-    if (hn) hostScopes.push_back(hn);
+    if (hn) {
+      hostScopes.push_back(hn);
+      hostUnits.push_back(h);
+    }
   }
   for (int j = 0; j < nkids - 1; j++) {
     SgStatement *s = stopped->childList1(j);
@@ -670,10 +760,41 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
     SgVariableSymb *p = new SgVariableSymb(usedVars[i]);
     sym->insertParameter(position++, *p);
     std::string n = lower(usedVars[i]);
+    // Storage that cannot be written: the compiler refuses a store into it.
+    if (!storageWritable(stack[index].buf, stack[index].sizeof_data > 0 ? stack[index].sizeof_data : 1) &&
+        !declared.intents.count(n)) {
+      prologue += "      intent(in) :: " + std::string(usedVars[i]) + "\n";
+      nprologue++;
+    }
     if (!declared.typed.count(n) && !declared.untyped.count(n) && !typedHere.count(n)) {
-      prologue += declarationOf(usedVars[i], index, true);
+      // A host's character variable keeps the length its host gives it.
+      std::string type;
+      for (size_t h = 0; h < hostUnits.size() && type.empty(); h++) type = characterTypeIn(hostUnits[h], n);
+      prologue += declarationOf(usedVars[i], index, true, type);
       typedHere.insert(n);
       nprologue++;
+    }
+  }
+
+  // A name the stopped routine declares but that reaches the generated
+  // routine only through its copied declaration would be a new local
+  // variable there: the statement would answer success without its effect.
+  std::set<std::string> passed;
+  for (int i = 0; i < sym->numberOfParameters(); i++)
+    if (sym->parameter(i)) passed.insert(lower(sym->parameter(i)->identifier()));
+  std::vector<std::string> named;
+  scannedNames(tmpFileName, named);
+  std::string lowerText = lower(scanned);
+  for (const std::string &raw : named) {
+    std::string n = lower(raw);
+    // A scalar named with an argument list is a function the routine calls.
+    bool called = declared.scalars.count(n) && std::regex_search(lowerText, std::regex("\\b" + n + "\\s*\\("));
+    if ((declared.typed.count(n) || declared.untyped.count(n)) && !declared.constants.count(n) &&
+        !declared.procedures.count(n) && !passed.count(n) && !called) {
+      generatorMessage = n + " is not registered where the program stopped (derived-type, ALLOCATABLE and "
+                             "POINTER variables, optional dummies and assumed-size arrays are not): typed text "
+                             "cannot reach it";
+      return nullptr;
     }
   }
 

@@ -44,15 +44,19 @@ extern int generatorTypedLine;
 // takes as a parameter; -1 when name is none.
 int hostVariableIndex(const char *name);
 
+// Whether the n bytes at p lie in memory this process may write (not a
+// constant's read-only storage).
+bool storageWritable(const void *p, size_t n);
+
 void openNewProject(char *depFileName);
 // Opens the parse-tree files as one project; the routine table holds the
 // units of them all.
 void openProjectFiles(const std::vector<std::string> &depFileNames);
 // Index of the unit named name, or -1 after a message.
 int findex(char *name);
-// The header of unit fi of the routine table, its file made the project's
-// current one: a statement finds its neighbours in the current file.
-SgStatement *unitInItsFile(int fi);
+// The header of the unit named name, its file made the current one; null
+// (after a message) when there is none.
+SgStatement *unitNamed(char *name);
 int inUsedList(char **list, int len, SgSymbol *key);
 int isParamOrModuleVar(int index);
 void insertList(char **list, int *len, char *key);

@@ -109,6 +109,13 @@ int main(int argc, char **argv) {
     fprintf(stderr, "nettlen: %s holds %d units, not the one generated routine\n", depName, units);
     return 1;
   }
+  // A typed declaration of a name the routine has would leave the program's
+  // variable behind a module variable of the same name.
+  std::string clash = typedDeclarationClash(file->functions(0), static_cast<int>(count));
+  if (!clash.empty()) {
+    fprintf(stderr, "nettlen: %s: %s\n", out.c_str(), clash.c_str());
+    return 1;
+  }
   std::vector<int> lineMap;
   std::string text =
       buildModuleText(file, argc - 3, static_cast<int>(count), haveSource ? &source : nullptr, &lineMap);

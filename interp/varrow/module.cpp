@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "placement.h"
 #include "tb_alloc.h"
 #include "varrow.h"
 
@@ -96,6 +97,13 @@ std::vector<std::string> declaredNames(SgStatement *t) {
   return out;
 }
 
+// The symbol a registration call registers (its third argument).
+SgSymbol *registeredSymbol(SgStatement *t) {
+  SgCallStmt *c = isSgCallStmt(t);
+  SgExpression *v = c && c->numberOfArgs() > 2 ? c->arg(2) : nullptr;
+  return v ? v->symbol() : nullptr;
+}
+
 // Named constants declared from first up to B: PARAMETER statements and
 // type declarations with the PARAMETER attribute.
 std::set<std::string> constantsBefore(SgStatement *first, SgStatement *B) {
@@ -146,6 +154,41 @@ std::string indexDeclarations(SgStatement *U) {
 }
 
 } // namespace
+
+std::vector<std::string> namesDeclaredBy(SgStatement *s) {
+  std::vector<std::string> out;
+  if (!s) return out;
+  for (SgSymbol *y : declaredSymbols(s))
+    if (y && y->identifier()) out.push_back(lower(y->identifier()));
+  if (s->variant() == DIMENSION_STMT || s->variant() == HPF_ATTR_DECL_STMT)
+    for (SgExpression *l = s->expr(0); l; l = l->variant() == EXPR_LIST ? l->rhs() : nullptr) {
+      SgExpression *item = l->variant() == EXPR_LIST ? l->lhs() : l;
+      if (item && item->symbol() && item->symbol()->identifier()) out.push_back(lower(item->symbol()->identifier()));
+    }
+  return out;
+}
+
+std::string typedDeclarationClash(SgStatement *U, int interface_num) {
+  std::set<std::string> seen;
+  if (SgFunctionSymb *f = isSgFunctionSymb(U->symbol()))
+    for (int i = 0; i < f->numberOfParameters(); i++)
+      if (f->parameter(i) && f->parameter(i)->identifier()) seen.insert(lower(f->parameter(i)->identifier()));
+  int n = U->numberOfChildrenList1();
+  for (int j = 0; j < n - 1; j++) {
+    SgStatement *t = U->childList1(j);
+    if (!t || !isDecl(t)) continue;
+    for (const std::string &name : namesDeclaredBy(t)) {
+      if (j < interface_num) {
+        seen.insert(name);
+      } else if (seen.count(name)) {
+        return "line " + std::to_string(t->lineNumber()) + ": " + name +
+               " is a variable where the program stopped (or of an earlier typed statement): a typed "
+               "declaration declares a new name";
+      }
+    }
+  }
+  return "";
+}
 
 namespace {
 
@@ -225,17 +268,56 @@ std::string buildModuleText(SgFile *file, int nextModule, int interface_num, con
   for (SgStatement *t = first; t && !same(t, B); t = t->nextInChildList())
     if (!declaresConstants(t, constants)) m.add(t);
 
+  // A typed array is registered only with storage: an ALLOCATABLE or
+  // POINTER array (and its serial copy) is not; a serial copy is allocated
+  // like its array before its registration, not after the registrations.
+  std::set<std::string> noStorage;
+  std::vector<std::string> allocations;
+  for (SgStatement *t = X; t && !same(t, E); t = t->nextInChildList()) {
+    SgSymbol *y = isRegistration(t) ? registeredSymbol(t) : nullptr;
+    if (y && !place::hasStorageAtEntry(y)) noStorage.insert(lower(y->identifier()));
+  }
+  auto registered = [&](SgSymbol *y) {
+    std::string n = y && y->identifier() ? lower(y->identifier()) : "";
+    bool local = n.compare(0, 6, "local_") == 0;
+    return !noStorage.count(n) && !(local && noStorage.count(n.substr(6)));
+  };
+  for (SgStatement *t = X; t && !same(t, E); t = t->nextInChildList()) {
+    SgSymbol *y = isRegistration(t) ? registeredSymbol(t) : nullptr;
+    if (y && lower(y->identifier()).compare(0, 6, "local_") == 0 && findNdimsForLocal(y) > 0)
+      allocations.push_back(allocateLine(y, U));
+  }
+  // insert_register_defined_vars left the ALLOCATE lines on the first
+  // statement after the registrations.
+  auto withoutAllocations = [&](SgStatement *t) {
+    if (allocations.empty() || !t->comments()) return;
+    std::string c = t->comments();
+    for (const std::string &a : allocations) {
+      size_t at = c.find(a + "\n");
+      if (at != std::string::npos) c.erase(at, a.size() + 1);
+    }
+    t->setComments(c.c_str());
+  };
+
   // The typed statements go to the compiler as they were written, line for
   // line, so that its messages name their lines.
   SgStatement *T = source ? verbatimStart(U, X, E, source->size()) : nullptr;
   for (SgStatement *t = X; t; t = t->nextInChildList()) {
+    withoutAllocations(t);
     if (T && same(t, T)) {
       if (t->comments()) m.add(t->comments(), t->lineNumber());
       for (int l = T->lineNumber(); l < E->lineNumber(); l++) m.add((*source)[l - 1] + "\n", l);
       t = E;
     }
-    if (isRegistration(t)) m.add(registrationText(t), 0);
-    else m.add(t);
+    if (isRegistration(t)) {
+      SgSymbol *y = registeredSymbol(t);
+      if (!registered(y)) continue;
+      if (y && lower(y->identifier()).compare(0, 6, "local_") == 0 && findNdimsForLocal(y) > 0)
+        m.add(allocateLine(y, U) + "\n", 0);
+      m.add(registrationText(t), 0);
+    } else {
+      m.add(t);
+    }
   }
   m.add("      END\n", 0);
 

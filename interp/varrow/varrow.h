@@ -104,6 +104,14 @@ char *InstrumentModule(SgFile *file, int nextModule, int interface_num, char **m
 // statements are copied as written, and lineMap gets, for each line of the
 // text, the source line it comes from (0: none). Empty when file holds no
 // unit.
+// Names (lower case) a declaration statement declares: typed ones, named
+// constants and those of DIMENSION statements.
+std::vector<std::string> namesDeclaredBy(SgStatement *s);
+// Why the typed declarations of generated unit U (its first interface_num
+// statements are the stopped routine's) cannot stand: one declares a name
+// the routine already has (a dummy or a copied declaration). Empty when
+// none does.
+std::string typedDeclarationClash(SgStatement *U, int interface_num);
 std::string buildModuleText(SgFile *file, int nextModule, int interface_num, const std::vector<std::string> *source,
                             std::vector<int> *lineMap);
 

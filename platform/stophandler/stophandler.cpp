@@ -32,6 +32,8 @@
 // programs with it link dunmere and ask for callFuncDynamic.
 extern "C" int callFuncDynamic(char *statements, char *routine, int *result) __attribute__((weak));
 extern "C" const char *dynamicCallMessage() __attribute__((weak));
+extern "C" int dynamicCallRunning() __attribute__((weak));
+extern void (*dynamicCallWaiting)() __attribute__((weak));
 
 namespace {
 
@@ -168,6 +170,33 @@ bool has_text(int cmd) {
 
 bool has_int(int cmd) { return cmd == STEER_BREAK || cmd == STEER_BREAK_IN; }
 
+// Processor 0: the text of an EVAL request into receivedHPFList; a text
+// longer than it takes (up to a megabyte) is read and dropped, and *tooLong
+// gets its length, so that the client hears why. 0, or -1 (client dropped).
+int recv_statements(int fd, int *tooLong) {
+  const int most = 1 << 20;
+  int len = 0;
+  if (recv_int(fd, &len) != 0 || len < 0 || len > most) {
+    drop_client(fd, "bad statements");
+    return -1;
+  }
+  int padded = (len + 3) & ~3;
+  std::vector<char> text((size_t)padded + 1);
+  if (recv_raw_data(fd, text.data(), padded) != padded) {
+    drop_client(fd, "connection ended inside the statements");
+    return -1;
+  }
+  recvStringHeldNul = 0;
+  if (len >= RECEIVED_LIST_SIZE) {
+    *tooLong = len;
+    return 0;
+  }
+  memcpy(receivedHPFList, text.data(), (size_t)len);
+  receivedHPFList[len] = '\0';
+  recvStringHeldNul = memchr(receivedHPFList, 0, (size_t)len) != nullptr;
+  return 0;
+}
+
 // Processor 0 reads one request; every process gets the command, its text
 // (in receivedHPFList) and its integer.
 int read_request(int fd, int *arg) {
@@ -185,6 +214,8 @@ int read_request(int fd, int *arg) {
       fprintf(stdout, "server: unknown request %d\n", cmd);
       drop_client(fd, "unknown request");
       cmd = STEER_GONE;
+    } else if (cmd == STEER_EVAL) {
+      if (recv_statements(fd, arg) != 0) cmd = STEER_GONE;
     } else if (has_text(cmd) && recv_String(fd, receivedHPFList, RECEIVED_LIST_SIZE) != 0) {
       cmd = STEER_GONE;
     } else if (has_int(cmd) && recv_int(fd, arg) != 0) {
@@ -194,7 +225,7 @@ int read_request(int fd, int *arg) {
   }
   distribute_oneitem_(&cmd);
   if (has_text(cmd)) c_distribute_string_();
-  if (has_int(cmd)) distribute_oneitem_(arg);
+  if (has_int(cmd) || cmd == STEER_EVAL) distribute_oneitem_(arg);
   return cmd;
 }
 
@@ -282,6 +313,8 @@ int hook_file(const char *file) {
 extern "C" {
 
 int DoWeStopHere(int line, const char * /*routine*/, const char *file, int /*sockfd*/) {
+  // The routines that typed statements call run to their end.
+  if (dynamicCallRunning && dynamicCallRunning()) return STOP_NO;
   if (!started) {
     started = true;
     int stop = 1;
@@ -308,6 +341,34 @@ int DoWeStopHere(int line, const char * /*routine*/, const char *file, int /*soc
 }  // extern "C"
 
 namespace {
+
+// Where the program stopped while typed statements run.
+struct {
+  int line;
+  const char *routine, *file;
+} typed_stop;
+
+// Processor 0, while typed statements run: WHERE and PAUSE requests at the
+// head of a client's input get their answer; other requests wait for the
+// statements' end.
+void serve_while_typed() {
+  fd_set ready;
+  accept_and_poll(&ready, 0);
+  for (int fd = 0; fd < nfds; fd++) {
+    if (fd == msock || !FD_ISSET(fd, &ready)) continue;
+    uint32_t head;
+    if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
+    int cmd = (int)ntohl(head);
+    if (cmd != STEER_WHERE && cmd != STEER_PAUSE) continue;
+    if (recv(fd, &head, sizeof head, MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
+    wire_set_deadline(REQUEST_MS);
+    if (cmd == STEER_PAUSE) reply_int(fd, 0);
+    else if (send_int(fd, typed_stop.line) != 0 || send_String(fd, typed_stop.routine) != 0 ||
+             send_String(fd, typed_stop.file) != 0)
+      drop_client(fd, "reply failed");
+    wire_set_deadline(0);
+  }
+}
 
 // Requests that neither read nor write a serial copy nor let the program
 // go on: the gathers that get owes may wait past them.
@@ -398,11 +459,19 @@ int serve(int line, const char *routine, const char *file, int fd) {
   case STEER_EVAL: {
     int result[2] = {-2, -1};
     const char *why = "typed statements are not built into this program";
-    if (callFuncDynamic) {
+    char tooLong[128];
+    if (arg > 0) {
+      snprintf(tooLong, sizeof tooLong, "the statements are %d bytes long: at most %d are taken", arg,
+               RECEIVED_LIST_SIZE - 1);
+      why = tooLong;
+      printf("server: %s\n", why);
+    } else if (callFuncDynamic) {
       char scope[SERVER_NAME_SIZE];
       snprintf(scope, sizeof scope, "%s", routine);
+      typed_stop = {line, routine, file};
+      if (&dynamicCallWaiting) dynamicCallWaiting = serve_while_typed;
       callFuncDynamic(receivedHPFList, scope, result);
-      why = result[0] == -1 || !dynamicCallMessage ? "" : dynamicCallMessage();
+      why = !dynamicCallMessage ? "" : dynamicCallMessage();
     } else {
       fprintf(stdout, "server: %s\n", why);
     }

@@ -3,11 +3,15 @@
 // the tools run without a shell.
 #include "dunmere.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <ftw.h>
 #include <pthread.h>
+#include <setjmp.h>
 #include <signal.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -34,6 +38,9 @@
 namespace {
 
 constexpr int USED_VARS = 160;
+// Room behind a copy of constant storage: a character dummy may be longer
+// than its registration tells.
+constexpr size_t COPY_SLACK = 256;
 // Longest sleep of a process waiting for processor 0's compile.
 constexpr long long COMPILE_WAIT_NAP_NS = 1000000;
 constexpr int WORK_DIR_SIZE = 256;
@@ -41,6 +48,17 @@ constexpr int WORK_DIR_SIZE = 256;
 constexpr size_t MESSAGE_MAX = 4000;
 char workDir[WORK_DIR_SIZE];
 std::string lastMessage;
+// The longest typed statements may run (s, 0: no limit), the same on every
+// process.
+int limitSeconds = DYNAMIC_LIMIT_DEFAULT_S;
+// The thread running typed statements, and where it goes when ended.
+volatile sig_atomic_t running = 0;
+pthread_t worker;
+sigjmp_buf workerEnd;
+// Status of statements ended at the limit.
+constexpr int ENDED_STATUS = -3;
+// Name of the file in the directory that tells whose it is: "HOST PID".
+const char OWNER_FILE[] = "owner";
 
 int remove_entry(const char *path, const struct stat *, int, struct FTW *) {
   remove(path);
@@ -61,29 +79,137 @@ bool any_process(bool flag) {
 
 FILE *log_out() { return fpout ? fpout : stdout; }
 
-// Processor 0 makes the directory; every process takes its name. 0, or -1
-// when it could not be made.
+std::string owner_text() {
+  char host[256] = "";
+  gethostname(host, sizeof host - 1);
+  return std::string(host) + " " + std::to_string(static_cast<long>(getpid()));
+}
+
+// Removes the directories of generated files that runs of this user on
+// this host left behind when they ended without removing them (killed, or
+// ended by another process's failure): their process is gone.
+void remove_stale_dirs(const char *tmp) {
+  DIR *d = opendir(tmp);
+  if (!d) return;
+  char host[256] = "";
+  gethostname(host, sizeof host - 1);
+  while (dirent *e = readdir(d)) {
+    if (strncmp(e->d_name, "hpfdyn.", 7) != 0) continue;
+    std::string dir = std::string(tmp) + "/" + e->d_name;
+    struct stat sb;
+    if (lstat(dir.c_str(), &sb) != 0 || !S_ISDIR(sb.st_mode) || sb.st_uid != geteuid()) continue;
+    char owner[300] = "";
+    if (FILE *f = fopen((dir + "/" + OWNER_FILE).c_str(), "r")) {
+      size_t n = fread(owner, 1, sizeof owner - 1, f);
+      owner[n] = '\0';
+      fclose(f);
+    }
+    char ohost[256];
+    long pid = 0;
+    if (sscanf(owner, "%255s %ld", ohost, &pid) != 2 || strcmp(ohost, host) != 0 || pid <= 0) continue;
+    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    nftw(dir.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+  }
+  closedir(d);
+}
+
+// Processor 0 makes the directory; every process takes its name and the
+// limit of a typed statement's run. 0, or -1 when it could not be made.
 int ensure_work_dir(bool me0) {
   if (workDir[0]) return 0;
   int ok = 1;
   char name[WORK_DIR_SIZE] = "";
+  int limit = DYNAMIC_LIMIT_DEFAULT_S;
   if (me0) {
     const char *tmp = getenv("TMPDIR");
-    snprintf(name, sizeof name, "%s/hpfdyn.XXXXXX", tmp && *tmp ? tmp : "/tmp");
+    tmp = tmp && *tmp ? tmp : "/tmp";
+    remove_stale_dirs(tmp);
+    snprintf(name, sizeof name, "%s/hpfdyn.XXXXXX", tmp);
     if (!mkdtemp(name)) {
       fprintf(log_out(), "cannot make a directory for generated files: %s\n", strerror(errno));
       ok = 0;
       name[0] = '\0';
+    } else if (FILE *f = fopen((std::string(name) + "/" + OWNER_FILE).c_str(), "w")) {
+      fputs(owner_text().c_str(), f);
+      fclose(f);
+    }
+    if (const char *v = getenv(DYNAMIC_LIMIT_ENV)) {
+      char *end = nullptr;
+      long l = strtol(v, &end, 10);
+      if (end != v && !*end && l >= 0 && l <= INT_MAX) limit = static_cast<int>(l);
+      else fprintf(log_out(), "%s=%s is no number of seconds: %d taken\n", DYNAMIC_LIMIT_ENV, v, limit);
     }
   }
   distribute_oneitem_(&ok);
   if (!ok) return -1;
   distribute_bytes(name, WORK_DIR_SIZE);
+  distribute_oneitem_(&limit);
+  limitSeconds = limit;
   name[WORK_DIR_SIZE - 1] = '\0';
   memcpy(workDir, name, sizeof workDir);
   if (me0) atexit(remove_work_dir);
   generatorDir = workDir;
   return 0;
+}
+
+// Ends the running statements: the worker leaves them for makeFuncCall.
+void end_handler(int) {
+  if (running && pthread_equal(pthread_self(), worker)) siglongjmp(workerEnd, 1);
+}
+
+int end_signal() { return SIGRTMIN + 2; }
+
+long long clock_ns() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// Runs the call list on a thread of its own and waits for it: processor 0
+// meanwhile serves what can be served while stopped; statements that run
+// past the limit are ended. The caller's signal mask and the handlers are
+// as they were afterwards. True when the statements were ended.
+bool run_worker(CallList *list, bool me0) {
+  struct sigaction endAction, oldEnd;
+  memset(&endAction, 0, sizeof endAction);
+  endAction.sa_handler = end_handler;
+  sigemptyset(&endAction.sa_mask);
+  sigaction(end_signal(), &endAction, &oldEnd);
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &old);
+  running = 1;
+  int e = pthread_create(&worker, nullptr, makeFuncCall, list);
+  if (e != 0) {
+    fprintf(stderr, "pthread_create: %s\n", strerror(e));
+    exit(1);
+  }
+  long long start = clock_ns();
+  bool ended = false;
+  for (;;) {
+    timespec until;
+    clock_gettime(CLOCK_REALTIME, &until);
+    until.tv_nsec += 50 * 1000 * 1000;
+    if (until.tv_nsec >= 1000000000L) {
+      until.tv_sec++;
+      until.tv_nsec -= 1000000000L;
+    }
+    e = pthread_timedjoin_np(worker, nullptr, &until);
+    if (e != ETIMEDOUT) break;
+    if (me0 && dynamicCallWaiting) dynamicCallWaiting();
+    if (!ended && limitSeconds > 0 && clock_ns() - start > static_cast<long long>(limitSeconds) * 1000000000LL) {
+      ended = true;
+      pthread_kill(worker, end_signal());
+    }
+  }
+  if (e != 0) {
+    fprintf(stderr, "pthread_join: %s\n", strerror(e));
+    exit(1);
+  }
+  running = 0;
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  sigaction(end_signal(), &oldEnd, nullptr);
+  return ended && funcCallStatus == ENDED_STATUS;
 }
 
 // Folders the compiler searches for the modules the program's units use.
@@ -102,8 +228,30 @@ std::string folder_of(const std::string &path) {
 int ensure_program_tree(const char *routine) {
   if (!curSgFile) {
     std::vector<std::string> deps;
-    auto add = [&](const std::string &dep) {
-      if (dep.empty() || access(dep.c_str(), R_OK) != 0) return;
+    // A name the tables give relative is found from the working directory,
+    // else from HPF_PROJECT_DIR, else from the program's own folder (where
+    // the build made it and the parse trees).
+    std::vector<std::string> bases{""};
+    if (const char *p = getenv("HPF_PROJECT_DIR"))
+      if (*p) bases.push_back(std::string(p) + "/");
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) {
+      exe[n] = '\0';
+      std::string dir = folder_of(exe);
+      if (!dir.empty()) bases.push_back(dir + "/");
+    }
+    auto add = [&](const std::string &name) {
+      if (name.empty()) return;
+      std::string dep;
+      for (const std::string &b : bases) {
+        if (!b.empty() && name[0] == '/') break;
+        if (access((b + name).c_str(), R_OK) == 0) {
+          dep = b + name;
+          break;
+        }
+      }
+      if (dep.empty()) return;
       for (const std::string &d : deps)
         if (d == dep) return;
       deps.push_back(dep);
@@ -234,9 +382,8 @@ bool declares(SgStatement *unit, const char *name) {
 int host_variable(const char *routine, const char *name) {
   if (ensure_program_tree(routine) != 0) return -1;
   std::string r = routine;
-  int fi = findex(&r[0]);
-  if (fi < 0) return -1;
-  SgStatement *stopped = unitInItsFile(fi);
+  SgStatement *stopped = unitNamed(&r[0]);
+  if (!stopped) return -1;
   for (SgStatement *u = stopped; u && u->variant() != GLOBAL_STMT; u = u->controlParent()) {
     if (u != stopped && u->symbol() && u->symbol()->identifier()) {
       int i = find_var(u->symbol()->identifier(), name);
@@ -267,7 +414,9 @@ char *toLowerCase(char *text) {
   pthread_exit(nullptr);
 }
 
-static void interrupt_handler(int status) { interrupt(status); }
+void (*dynamicCallWaiting)() = nullptr;
+
+int dynamicCallRunning() { return running; }
 
 int calcIndices(char *scope, char **names, int count, int *indices, char *entryName) {
   int n = 0;
@@ -293,12 +442,21 @@ int calcIndices(char *scope, char **names, int count, int *indices, char *entryN
 void *makeFuncCall(void *arg) {
   const CallList *list = static_cast<const CallList *>(arg);
   funcCallStatus = 0;
-  set_signal_handler(interrupt_handler);
+  // SIGUSR1 keeps its handler (a pause request, harmless here); only the
+  // signal that ends the statements at the limit reaches this thread.
+  sigset_t endSet;
+  sigemptyset(&endSet);
+  sigaddset(&endSet, end_signal());
+  if (sigsetjmp(workerEnd, 1)) {
+    funcCallStatus = ENDED_STATUS;
+    return nullptr;
+  }
+  pthread_sigmask(SIG_UNBLOCK, &endSet, nullptr);
   int n = list->n;
   void *a[2 * CALL_ARGS_MAX] = {};
   if (n >= 0 && n <= CALL_ARGS_MAX) {
     for (int k = 0; k < n; k++) {
-      a[k] = stack[list->indices[k]].buf;
+      a[k] = list->data[k] ? list->data[k] : stack[list->indices[k]].buf;
       a[n + k] = stack[list->indices[k]].desc;
     }
     using F0 = void (*)();
@@ -329,7 +487,8 @@ void *makeFuncCall(void *arg) {
                                a[25]);
     }
   }
-  pthread_exit(nullptr);
+  pthread_sigmask(SIG_BLOCK, &endSet, nullptr);
+  return nullptr;
 }
 
 // Processor 0 builds the library as soon as it has the request: the other
@@ -401,6 +560,9 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   hpfrt_set_longest_nap(nap);
   if (any_process(refused)) return fail(result, -1, why.empty() ? "refused on another processor" : why);
   if (status != 0) return fail(result, status, why.empty() ? "the library could not be built" : why);
+  // The module's name and its library's are taken once it is built: a
+  // later build never loads under a name that may be loaded.
+  nextModule++;
 
   // Every name the library needs is resolved now: a routine that exists
   // nowhere is refused here, not when it is called.
@@ -424,29 +586,45 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   CallList list{};
   list.n = calcIndices(routine, usedVars, nUsed, list.indices, &entry[0]);
   if (list.n > CALL_ARGS_MAX) {
-    // Nothing would be called: refused, and the library unloaded so that
-    // the next request can build its own under the same name.
-    dlclose(lib);
+    // Nothing would be called: refused.
     fptr = nullptr;
     return fail(result, -1, "the statements use more than " + std::to_string(CALL_ARGS_MAX) + " variables");
   }
+  // Storage that cannot be written (a dummy bound to a constant) is passed
+  // as a copy: a store into it is dropped and refused, not a fault.
+  std::vector<std::vector<char>> copies(static_cast<size_t>(list.n));
+  for (int k = 0; k < list.n; k++) {
+    const push_data &v = stack[list.indices[k]];
+    size_t size = v.sizeof_data > 0 ? static_cast<size_t>(v.sizeof_data) : 1;
+    if (storageWritable(v.buf, size)) continue;
+    copies[k].assign(size + COPY_SLACK, '\0');
+    memcpy(copies[k].data(), v.buf, size);
+    list.data[k] = copies[k].data();
+  }
 
-  sigset_t all;
-  sigfillset(&all);
-  pthread_sigmask(SIG_BLOCK, &all, nullptr);
-  pthread_t th;
-  int e = pthread_create(&th, nullptr, makeFuncCall, &list);
-  if (e != 0) {
-    fprintf(stderr, "pthread_create: %s\n", strerror(e));
-    exit(1);
-  }
-  e = pthread_join(th, nullptr);
-  if (e != 0) {
-    fprintf(stderr, "pthread_join: %s\n", strerror(e));
-    exit(1);
-  }
+  bool ended = run_worker(&list, me0);
   if (me0) printf("After I executed function call \n");
-  if (funcCallStatus == 0) nextModule++;
+  std::string dropped;
+  for (int k = 0; k < list.n; k++) {
+    const push_data &v = stack[list.indices[k]];
+    if (list.data[k] && memcmp(list.data[k], v.buf, copies[k].size() - COPY_SLACK) != 0)
+      dropped += (dropped.empty() ? "" : ", ") + std::string(v.name);
+  }
+  bool anyEnded = any_process(ended);
+  bool anyDropped = any_process(!dropped.empty());
+  if (anyEnded) {
+    result[0] = -1;
+    result[1] = ENDED_STATUS;
+    lastMessage = "the statements ran longer than " + std::to_string(limitSeconds) + " s (" DYNAMIC_LIMIT_ENV
+                  ") and were ended; what they changed before stays changed";
+    if (me0) fprintf(log_out(), "typed statements ended: %s\n", lastMessage.c_str());
+    return result[1];
+  }
+  if (anyDropped)
+    return fail(result, -1,
+                (dropped.empty() ? std::string("a variable") : dropped) +
+                    " cannot be written: its storage is a constant of the caller; the value typed text stored "
+                    "there was dropped (the other statements ran)");
   result[0] = -1;
   result[1] = funcCallStatus;
   return funcCallStatus;

@@ -20,6 +20,7 @@ Usage: typed_cases.py [--chain MODE | --host MODE] BINDIR SRCDIR MPIRUN...
 import os
 import re
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -29,8 +30,11 @@ import time
 
 from typed_setup import free_port, ptserver_port, start_ptserver, translate
 
-CHAIN = HOST = None
-if sys.argv[1] == "--chain":
+CHAIN = HOST = MISUSE_MODE = None
+if sys.argv[1] == "--misuse":
+    MISUSE_MODE = sys.argv[2]
+    del sys.argv[1:3]
+elif sys.argv[1] == "--chain":
     CHAIN = sys.argv[2]
     del sys.argv[1:3]
 elif sys.argv[1] == "--host":
@@ -71,8 +75,7 @@ CASES = [
      lambda s: s.update(a=[v + i + 1 for i, v in enumerate(s["a"])])),
     ("syntax error", "a(1) = = 2\n", r"\S", None),
     ("unfinished construct", "select case (n)\ncase (9)\n  n = 1\n", r"\S", None),
-    ("declaration of a name that exists", "integer :: kk\nkk = kk + 1\n", "ran",
-     lambda s: s.update(kk=50)),
+    ("declaration of a name that exists", "integer :: kk\nkk = kk + 1\n", r"line 1 of the typed text: kk", None),
     ("fourteen new variables", "integer :: %s\n" % ", ".join("v%d" % i for i in range(1, 15)), "ran",
      lambda s: None),
     ("more variables than a call passes", "v1 = %s\n" % " + ".join("v%d" % i for i in range(2, 15)) +
@@ -495,10 +498,206 @@ def host(mode):
         finish(procs, logs, work)
     print("typed_cases host %s: %s" % (mode, "FAILED" if failures else "ok"))
 
+# Typed statements misused, stop by stop (misuse/): each row is an action
+# at the stop the program has reached: ("to", ROUTINE) steps until the
+# program stops in ROUTINE; ("eval", TEXT, REPLY) with REPLY "ran" (TEXT is
+# then also put into the plain program before the stop's line) or a pattern
+# of the refusal's reason; ("get", NAME, READING or None when refused).
+LONG_TEXT = "total = total" + " + 0" * 2600 + "\n"
+MISUSE = [
+    # A refused request leaves nothing behind that later ones trip on.
+    ("get", "nosuch", None),
+    # At the first stop, stepping: the called routine's hooks do not stop.
+    ("eval", "call longer(total)\n", "ran"),
+    ("get", "total", "= 1"),
+    ("to", "advance"),
+    # A dummy bound to the caller's named constant.
+    ("eval", "inc = 3.0d0\n", r"inc"),
+    ("eval", "call longer(n)\ninc = inc + 1\n", r"inc"),
+    # A declaration of a name the routine has.
+    ("eval", "real(8) :: grid(2)\ngrid = 0\n", r"line 1 of the typed text: grid"),
+    ("get", "nosuch", None),
+    ("eval", "grid(1,1) = grid(1,1) + 1.0d0\n", "ran"),
+    ("eval", "grid(2,2) = grid(2,2) + inc\n", "ran"),
+    ("to", "mmain"),
+    ("eval", "integer :: total\ntotal = 5\n", r"total"),
+    ("get", "total", "= 0"),
+    ("eval", "q%i = 42\ng = g + 0.5d0\n", "ran"),
+    ("eval", "real(8), allocatable :: dyn(:)\nallocate(dyn(3))\ndyn = 1\n", "ran"),
+    ("get", "dyn", None),
+    ("eval", "real(8) :: dd(4)\n!hpf$ distribute dd(block)\ndd = 2\n", "ran"),
+    ("get", "dd", "(4) = 2 2 2 2"),
+    ("eval", "integer :: dd2\ndd2 = 1\ncon&\n  &tains\n", r"line 3:"),
+    ("eval", "ent&\n&ry zz\n", r"line 1:"),
+    ("eval", LONG_TEXT, r"10[0-9,]* bytes long: at most 10239"),
+    ("eval", "call longer(total)\n", "ran"),
+    ("long",),
+    ("eval", "total = total + 10\n", "ran"),
+    ("usr1",),
+    ("eval", "word = 'ZZZZZZZZ'\n", "ran"),
+    ("to", "own"),
+    ("eval", "c%v = 5\n", r"\bc\b"),
+    ("eval", "k = k + 100\n", "ran"),
+    ("to", "mproc"),
+    ("eval", "x = x + 1.0d0\n", "ran"),
+]
+EVAL_LIMIT_S = 3
+
+
+def rank0_pid(mpirun_pid):
+    """Process id of processor 0 among mpirun's descendants."""
+    todo, seen = [mpirun_pid], []
+    while todo:
+        p = todo.pop()
+        seen.append(p)
+        try:
+            kids = open("/proc/%d/task/%d/children" % (p, p)).read().split()
+        except OSError:
+            kids = []
+        todo += [int(k) for k in kids]
+    for p in seen:
+        try:
+            env = open("/proc/%d/environ" % p, "rb").read().split(b"\0")
+        except OSError:
+            continue
+        if b"OMPI_COMM_WORLD_RANK=0" in env:
+            return p
+    return None
+
+
+def where(port):
+    m = re.search(r"stopped at line (\d+) of (\w+) in (\S+)", client(port, "where"))
+    return (int(m.group(1)), m.group(2), m.group(3)) if m else None
+
+
+def misuse(mode):
+    """The cases of MISUSE on 3 processes; then every process's output is
+    compared with the plain program's with the texts that ran put in."""
+    work = tempfile.mkdtemp(prefix="typedmisuse.")
+    tmp = os.path.join(work, "tmp")
+    os.mkdir(tmp)
+    # A folder of generated files that a killed run left: the next run's
+    # first typed statement removes it.
+    stale = os.path.join(tmp, "hpfdyn.stale1")
+    os.mkdir(stale)
+    open(os.path.join(stale, "owner"), "w").write("%s %d\n" % (socket.gethostname(), 4194000))
+    procs, logs = [], []
+    sources = ["mmod.f90", "mext.f90", "mmain.f90"]
+    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""),
+               HPF_EVAL_SECONDS=str(EVAL_LIMIT_S))
+    inserts = {}
+    try:
+        started = build_and_start(mode, "misuse", sources, work, env, procs, logs)
+        if not started:
+            return
+        port, prog = started
+        at = where(port)
+        for row in MISUSE:
+            if prog.poll() is not None:
+                fail("the program ended before %r" % (row,))
+                return
+            if row[0] == "to":
+                for _ in range(20):
+                    client(port, "step")
+                    at = where(port)
+                    if at and at[1] == row[1]:
+                        break
+                else:
+                    fail("no stop in %s: %s" % (row[1], at))
+                    return
+            elif row[0] == "eval":
+                text, reply = row[1], row[2]
+                out = client(port, "eval", text)
+                m = re.search(r"^eval (-?\d+) (-?\d+)$", out, re.M)
+                why = "\n".join(re.findall(r"^eval: (.*)$", out, re.M))
+                got = (int(m.group(1)), int(m.group(2))) if m else None
+                if reply == "ran":
+                    if got != (-1, 0):
+                        fail("%r at %s: answered %s: %s" % (text[:40], at, got, why))
+                    inserts.setdefault((at[2], at[0]), []).append(text)
+                elif not got or got[0] != -2 or not re.search(reply, why):
+                    fail("%r at %s: answered %s with reason %r" % (text[:40], at, got, why))
+            elif row[0] == "get":
+                r = subprocess.run([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "60", "get", row[1]],
+                                   capture_output=True, text=True, timeout=120)
+                if row[2] is None:
+                    if r.returncode == 0:
+                        fail("get %s was not refused: %s" % (row[1], r.stdout))
+                elif r.returncode != 0 or not re.search(r"^%s type \d+ ?%s$" % (row[1], re.escape(row[2])),
+                                                        r.stdout, re.M):
+                    fail("get %s: %s%s" % (row[1], r.stdout, r.stderr))
+            elif row[0] == "long":
+                # A statement that never ends is ended at the limit; another
+                # client's where and pause are answered meanwhile.
+                t0 = time.time()
+                slow = subprocess.Popen([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "60", "eval",
+                                         "do while (.true.)\nend do\n"], stdout=subprocess.PIPE, text=True)
+                time.sleep(1)
+                quick = client(port, "where", "pause")
+                answered = time.time() - t0
+                out = slow.communicate(timeout=120)[0]
+                if "stopped at line %d" % at[0] not in quick or "paused" not in quick or answered > EVAL_LIMIT_S:
+                    fail("where and pause during a long statement: %s after %.1f s" % (quick, answered))
+                if not re.search(r"^eval -1 -3$", out, re.M) or not re.search(r"^eval: .*longer than", out, re.M):
+                    fail("the long statement was not ended: %s" % out)
+            elif row[0] == "usr1":
+                # SIGUSR1 after typed statements pauses the program.
+                pid = rank0_pid(prog.pid)
+                if not pid:
+                    fail("no processor 0 found")
+                    return
+                os.kill(pid, signal.SIGUSR1)
+                time.sleep(0.5)
+                client(port, "resume")
+                at = where(port)
+                # (The batch call set names inner's host in where.)
+                if not at or at[1] not in ("inner", "mmain") or not 20 <= at[0] <= 23:
+                    fail("SIGUSR1 did not pause the program in inner: %s" % (at,))
+                    return
+            if row[0] == "eval" and len([f for f in os.listdir(tmp) if f.startswith("hpfdyn.")]) != 1:
+                fail("the temporary folder holds %s" % os.listdir(tmp))
+        client(port, "resume")
+        rc = prog.wait(timeout=120)
+        got = sorted(re.findall(r"^final .*$", open(os.path.join(work, "prog.log")).read(), re.M))
+        want = plain_output(work, sources, inserts, env)
+        if rc != 0 or got != sorted(want) or len(got) != NPROCS:
+            fail("status %s; the processes print %s, the plain program changed alike %s" % (rc, got, want))
+        left = [f for f in os.listdir(tmp) if f.startswith("hpfdyn.")]
+        if left:
+            fail("left in the temporary folder: %s" % left)
+    finally:
+        finish(procs, logs, work)
+    print("typed_cases misuse %s: %s" % (mode, "FAILED" if failures else "ok"))
+
+
+def plain_output(work, sources, inserts, env):
+    """The final lines of the plain program with each text that ran put
+    before the line it was typed at, on NPROCS processes."""
+    plain = os.path.join(work, "plain")
+    os.mkdir(plain)
+    for f in sources:
+        lines = open(os.path.join(SRC, "misuse", f)).read().splitlines(True)
+        for (name, line), texts in sorted(inserts.items(), key=lambda kv: -kv[0][1]):
+            if os.path.basename(name) in (f, "instrumented_" + f[:-4] + ".hpf"):
+                # A block of its own: typed declarations stand among statements.
+                lines[line - 1:line - 1] = ["block\n" + t + "end block\n" for t in texts]
+        open(os.path.join(plain, f), "w").writelines(lines)
+    r = subprocess.run(["pghpf", "-Mfree", "-o", "plain"] + sources, cwd=plain, env=env,
+                       capture_output=True, text=True)
+    if r.returncode != 0:
+        fail("the plain program does not build: %s" % (r.stdout + r.stderr))
+        return []
+    r = subprocess.run(MPIRUN + ["-np", str(NPROCS), "./plain"], cwd=plain, env=env, capture_output=True,
+                       text=True, timeout=120)
+    return re.findall(r"^final .*$", r.stdout, re.M)
+
+
 if CHAIN:
     chain(CHAIN)
 elif HOST:
     host(HOST)
+elif MISUSE_MODE:
+    misuse(MISUSE_MODE)
 else:
     main()
 sys.exit(1 if failures else 0)

@@ -19,6 +19,7 @@ name in its pools (the closure of the names its code uses): routines from
 the first pool are part of the program (instrumented), those of the plain
 pool are linked from the plain library.
 """
+import hashlib
 import os
 import re
 import subprocess
@@ -30,6 +31,7 @@ UNIT = re.compile(
     r"(subroutine|function|program|block\s*data|module(?!\s+procedure))\s+(\w+)", re.I)
 WORD = re.compile(r"[A-Za-z]\w*")
 FIXED_COMMENT = re.compile(r"^[cC*!]")
+CHUNK = 4000  # lines of a file of gathered routines
 
 
 def code_lines(text, free):
@@ -130,8 +132,9 @@ class Spec:
 
     def sources(self):
         """(file name, text) of the program's files: the driver, then the
-        library routines gathered into one fixed-form and one free-form
-        file."""
+        library routines gathered into fixed-form and free-form files of
+        at most CHUNK lines each (a parse-tree file holds 65,535
+        expressions)."""
         out = []
         for u in self.mains:
             base = os.path.basename(u.path)
@@ -142,8 +145,13 @@ class Spec:
             # modules before the routines that use them
             parts = [u.text.rstrip("\n") + "\n" for u in sorted(self.lib, key=lambda u: not u.module)
                      if u.free == free]
-            if parts:
-                out.append(("routines" + suffix.replace(".", "_") + suffix, "".join(parts)))
+            chunks = []
+            for t in parts:
+                if not chunks or chunks[-1].count("\n") + t.count("\n") > CHUNK:
+                    chunks.append("")
+                chunks[-1] += t
+            for k, c in enumerate(chunks):
+                out.append(("routines%s_%d%s" % (suffix.replace(".", "_"), k + 1, suffix), c))
         return out
 
 
@@ -186,7 +194,7 @@ def blas_tests(lapack):
 
 # The plain library: LAPACK's routines, the reference BLAS and LAPACK's
 # machine constants and timers (the timer that returns 0).
-PLAIN_INSTALL = ("dlamch.f", "slamch.f", "lsame.f", "ilaver.f", "droundup_lwork.f",
+PLAIN_INSTALL = ("dlamch.f", "slamch.f", "lsame.f", "ilaver.f", "droundup_lwork.f", "sroundup_lwork.f",
                  "dsecnd_NONE.f", "second_NONE.f")
 
 
@@ -237,11 +245,12 @@ def build_plain_lib(root, jobs=4):
     """The plain library (built once into the corpus folder): its path."""
     lapack = os.path.join(root, "lapack")
     ver = subprocess.run(["gfortran", "-dumpfullversion"], stdout=subprocess.PIPE, text=True).stdout.strip()
-    out = os.path.join(root, "plainlib-gfortran-%s.a" % ver)
+    paths = plain_paths(lapack)
+    key = hashlib.md5(("\n".join(os.path.basename(p) for p in paths)).encode()).hexdigest()[:8]
+    out = os.path.join(root, "plainlib-gfortran-%s-%s.a" % (ver, key))
     if os.path.exists(out):
         return out
     work = tempfile.mkdtemp(prefix="plainlib.", dir=root)
-    paths = plain_paths(lapack)
     # modules first
     first = [p for p in paths if os.path.basename(p).startswith("la_")]
     rest = [p for p in paths if p not in first]

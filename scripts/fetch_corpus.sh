@@ -4,19 +4,25 @@
 #
 #   bash scripts/fetch_corpus.sh gfortran-tests   # gcc-12's gfortran.dg run tests
 #   bash scripts/fetch_corpus.sh lapack           # LAPACK 3.11 (SRC, TESTING, BLAS ...)
+#   bash scripts/fetch_corpus.sh numerical        # MINPACK, with LAPACK beside it (lapack/)
 #
 # The cache is $HPF_CORPUS_CACHE, else $XDG_CACHE_HOME/hpf-corpus, else
 # ~/.cache/hpf-corpus. Nothing outside it is changed (apt runs on lists of its
 # own). Exits 1 when the sources cannot be had.
 set -euo pipefail
-name=${1:?usage: fetch_corpus.sh gfortran-tests|lapack}
+name=${1:?usage: fetch_corpus.sh gfortran-tests|lapack|numerical}
 cache=${HPF_CORPUS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hpf-corpus}
 case "$name" in
   gfortran-tests) pkg=gcc-12; dest=$cache/gfortran-tests ;;
   lapack) pkg=lapack; dest=$cache/lapack ;;
+  numerical) pkg=minpack; dest=$cache/numerical ;;
   *) echo "fetch_corpus: unknown corpus $name" >&2; exit 1 ;;
 esac
 if [ -f "$dest/.complete" ]; then echo "$dest"; exit 0; fi
+if [ "$name" = numerical ]; then
+  # its LAPACK programs come from the lapack corpus
+  lapack=$(bash "$0" lapack | tail -n 1)
+fi
 
 mkdir -p "$cache"
 apt_dir=$cache/apt
@@ -49,6 +55,13 @@ case "$name" in
     orig=$(ls "$apt_dir"/dl/lapack_*.orig.tar.gz | head -n 1)
     tar xzf "$orig" -C "$tmp"
     src=$(find "$tmp" -mindepth 1 -maxdepth 1 -type d | head -n 1) ;;
+  numerical)
+    orig=$(ls "$apt_dir"/dl/minpack_*.orig.tar.gz | head -n 1)
+    mkdir "$tmp/numerical"
+    tar xzf "$orig" -C "$tmp"
+    mv "$(find "$tmp" -mindepth 1 -maxdepth 1 -type d -name 'minpack*' | head -n 1)" "$tmp/numerical/minpack"
+    ln -s "$lapack" "$tmp/numerical/lapack"
+    src=$tmp/numerical ;;
 esac
 rm -rf "$dest"
 mv "$src" "$dest"

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# The whole corpus of self-checking Fortran programs written by others (gcc's
-# gfortran run tests, through scripts/fetch_corpus.sh) built plainly and
-# through the build chain with each call set, run alone and on 3 processes,
-# compared with the plain run. Prints the figures; writes summary.txt,
-# failures.txt (one line per program and call set: class, first message) and
-# results.json into REPORT_DIR when given.
-#   bash bench/corpus/run.sh BIN [REPORT_DIR] [JOBS]
-# The selection rule is in tests/corpus/diffrun.py.
+# A whole corpus of Fortran programs written by others, through
+# scripts/fetch_corpus.sh, built plainly and through the build chain with each
+# call set, run alone and on 3 processes, compared with the plain run:
+#   gfortran-tests  gcc's self-checking gfortran run tests (the default)
+#   numerical       MINPACK's and LAPACK's test and example programs, each with
+#                   the library routines it calls, that print their results
+# Prints the figures; writes summary.txt, failures.txt (one line per program
+# and call set: class, first message) and results.json into REPORT_DIR when
+# given.
+#   bash bench/corpus/run.sh BIN [REPORT_DIR] [JOBS] [SET]
+# The selection rules are in tests/corpus/diffrun.py.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-bin=$(cd "${1:?usage: run.sh BIN [REPORT_DIR] [JOBS]}" && pwd)
+bin=$(cd "${1:?usage: run.sh BIN [REPORT_DIR] [JOBS] [SET]}" && pwd)
 report=${2:-}
 jobs=${3:-$(( $(nproc) > 1 ? $(nproc) - 1 : 1 ))}
+set=${4:-gfortran-tests}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-exec python3 "$here/../../tests/corpus/diffrun.py" --bin "$bin" --jobs "$jobs" \
+exec python3 "$here/../../tests/corpus/diffrun.py" --bin "$bin" --jobs "$jobs" --set "$set" \
   ${report:+--report "$report"}

@@ -1,20 +1,32 @@
 #!/usr/bin/env python3
-"""Differential run of self-checking Fortran programs written by others.
+"""Differential run of Fortran programs written by others.
 
 Each program is built plainly with gfortran (the reference), with pghpf, and
 through the build chain with each call set (batch: kettrin; later: kettrin
 then steerpass), linked with pghpf against the run time, run alone and on 3
 processes without stopping, and compared with the reference: same status,
-same printed lines (every process prints what the plain program prints).
+same printed lines (every process prints what the plain program prints), the
+same lines in every file the reference run writes.
 
-usage: diffrun.py --bin BIN [--corpus DIR] [--jobs N] [--sample K] [--np3 M]
-                  [--report DIR] [--known FILE] [--list FILE]
+usage: diffrun.py --bin BIN [--set gfortran-tests|numerical] [--corpus DIR]
+                  [--jobs N] [--sample K] [--np3 M] [--report DIR]
+                  [--known FILE] [--list FILE]
 
-The corpus comes from scripts/fetch_corpus.sh gfortran-tests unless --corpus
-names it. Selection (fixed once, see select_static and reference_run): the
+The corpus comes from scripts/fetch_corpus.sh SET unless --corpus names it.
+
+gfortran-tests, self-checking programs of one file (gcc's run tests).
+Selection (fixed once, see select_static and reference): the
 files with a "dg-do run" line and no other test-harness directive, free form
 (.f90) or fixed form (.f), no INCLUDE line, that gfortran -std=f95 compiles
 and that end with status 0 within RUN_LIMIT seconds, reading nothing.
+
+numerical, programs of many routines that print their results (see
+numerical.py): selected when the plain build compiles and ends with status 0
+within NUM_RUN_LIMIT seconds, and prints the same in a second run (else: not
+deterministic) and in a build whose local variables start as set by
+-finit-* options instead of as they fall (else: uses variables before it
+sets them). An instrumented run may take 60 s, or 30 times the plain run
+when that takes more than 2 s.
 Programs run in the order of a hash of their names (a fixed spread over the
 corpus); --sample K takes the first K selected; --np3 K
 runs every K-th candidate on 3 processes too (1, the default: all; 0: none),
@@ -27,6 +39,7 @@ import hashlib
 import json
 import os
 import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -35,7 +48,10 @@ import tempfile
 import time
 
 RUN_LIMIT = 10  # seconds for a plain run; the selection rule
+NUM_RUN_LIMIT = 60  # the same for the numerical programs
 CHAIN_LIMIT = 60  # seconds for an instrumented run (start-up included)
+# the -finit-* set of the second build of a numerical program
+POISON = ["-finit-integer=-7777", "-finit-real=nan", "-finit-logical=true", "-finit-character=90"]
 MODES = ("batch", "later")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -71,21 +87,22 @@ def select_static(path):
     return True
 
 
-def opens_files(path):
+def opens_files(texts):
     """Programs that use files of fixed names (OPEN, or a unit written and
     rewound without one) race with themselves when every process runs them
     in one directory: they run alone only."""
-    with open(path, encoding="latin-1") as f:
-        return re.search(r"^\s*(\d+\s+)?(open|close|rewind|backspace|endfile)\b", f.read(),
-                         re.I | re.M) is not None
+    return any(re.search(r"^\s*(\d+\s+)?(open|close|rewind|backspace|endfile)\b", t, re.I | re.M)
+               for t in texts)
 
 
-def run(args, cwd, limit, env=None, stdout_file=None):
-    """Runs args without a shell; returns (status, output). status is the
-    exit status, -SIG for a signal, or 'timeout'."""
+def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
+    """Runs args without a shell (standard input from the file stdin);
+    returns (status, output). status is the exit status, -SIG for a
+    signal, or 'timeout'."""
     out = open(stdout_file, "wb") if stdout_file else subprocess.PIPE
+    inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
     try:
-        p = subprocess.Popen(args, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=out,
+        p = subprocess.Popen(args, cwd=cwd, env=env, stdin=inp, stdout=out,
                              stderr=subprocess.STDOUT if not stdout_file else subprocess.DEVNULL,
                              start_new_session=True)
         try:
@@ -98,11 +115,14 @@ def run(args, cwd, limit, env=None, stdout_file=None):
     finally:
         if stdout_file:
             out.close()
+        if stdin:
+            inp.close()
 
 
-def run_split(args, cwd, limit, env):
+def run_split(args, cwd, limit, env, stdin=None):
     """Runs args; returns (status, stdout text, stderr text)."""
-    p = subprocess.Popen(args, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+    inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
+    p = subprocess.Popen(args, cwd=cwd, env=env, stdin=inp,
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
     try:
         out, err = p.communicate(timeout=limit)
@@ -110,6 +130,9 @@ def run_split(args, cwd, limit, env):
         os.killpg(p.pid, signal.SIGKILL)
         p.communicate()
         return "timeout", "", ""
+    finally:
+        if stdin:
+            inp.close()
     # mpirun may leave its children's session: end it with its own group
     return p.returncode, out.decode("latin-1"), err.decode("latin-1")
 
@@ -192,9 +215,19 @@ def rank_output(outdir, rank, stream):
 
 
 class Program:
-    def __init__(self, src, bin_dir, np3):
-        self.src = src
-        self.name = os.path.basename(src)
+    """One program: name, files [(name, text)] in compile order, standard
+    input (a path or None), plain objects or archives linked with every
+    build, the flags of the reference build."""
+
+    def __init__(self, name, files, bin_dir, np3, stdin=None, libs=(), ref_flags=("-std=f95",),
+                 strict=False):
+        self.name = name
+        self.files = files
+        self.stdin = stdin
+        self.libs = list(libs)
+        self.ref_flags = list(ref_flags)
+        self.strict = strict
+        self.run_limit = NUM_RUN_LIMIT if strict else RUN_LIMIT
         self.bin = bin_dir
         self.np3 = np3
         self.env = dict(os.environ)
@@ -205,34 +238,80 @@ class Program:
         self.env["OMPI_MCA_rmaps_base_oversubscribe"] = "1"
         self.mpirun = ["mpirun", "--allow-run-as-root", "--oversubscribe", "-np", "3"]
 
+    @classmethod
+    def single(cls, src, bin_dir, np3):
+        with open(src, encoding="latin-1") as f:
+            return cls(os.path.basename(src), [(os.path.basename(src), f.read())], bin_dir, np3)
+
     def fresh(self, root, sub):
         d = os.path.join(root, sub)
         os.mkdir(d)
-        shutil.copy(self.src, os.path.join(d, self.name))
+        for name, text in self.files:
+            with open(os.path.join(d, name), "w", encoding="latin-1") as f:
+                f.write(text)
         return d
 
+    def names(self):
+        return [n for n, _ in self.files]
+
+    def run_once(self, d, exe, args=(), limit=None):
+        """Runs exe alone: (status, output text, {file: text} it wrote, seconds)."""
+        before = set(os.listdir(d))
+        t0 = time.time()
+        st, out = run(["./" + exe] + list(args), d, limit or self.run_limit, self.env, stdin=self.stdin)
+        took = time.time() - t0
+        return st, out.decode("latin-1"), self.written(d, before), took
+
+    @staticmethod
+    def written(d, before):
+        out = {}
+        for f in sorted(set(os.listdir(d)) - before):
+            p = os.path.join(d, f)
+            if os.path.isfile(p):
+                with open(p, encoding="latin-1") as h:
+                    out[f] = h.read()
+        return out
+
     def reference(self, root):
-        """gfortran -std=f95 plain run: (status, lines) or None when the
-        program is outside the selection rule."""
+        """The plain gfortran build's run: (status, lines, {file: lines},
+        time limit of an instrumented run), or (None, why) when the program
+        is outside the selection rule."""
         d = self.fresh(root, "ref")
-        st, _ = run(["gfortran", "-std=f95", "-o", "ref", self.name], d, 120)
+        st, out = run(["gfortran"] + self.ref_flags + ["-o", "ref"] + self.names() + self.libs, d, 300)
         if st != 0:
-            return None
-        st, out = run(["./ref"], d, RUN_LIMIT)
+            return None, "plain build fails"
+        st, out, files, took = self.run_once(d, "ref")
         if st != 0:
-            return None
-        return st, lines(out.decode("latin-1"))
+            return None, "plain run fails" if st != "timeout" else "plain run too long"
+        ref = (st, lines(out), {f: lines(t) for f, t in files.items()})
+        if self.strict:
+            for f in files:
+                os.remove(os.path.join(d, f))
+            st2, out2, files2, _ = self.run_once(d, "ref")
+            if (st2, lines(out2), {f: lines(t) for f, t in files2.items()}) != ref:
+                return None, "not deterministic"
+            p = self.fresh(root, "poison")
+            st, _ = run(["gfortran"] + self.ref_flags + POISON + ["-o", "ref"] + self.names() + self.libs, p, 300)
+            st2, out2, files2, _ = self.run_once(p, "ref") if st == 0 else ("x", "", {}, 0)
+            if (st2, lines(out2), {f: lines(t) for f, t in files2.items()}) != ref:
+                return None, "uses variables before it sets them"
+        limit = CHAIN_LIMIT if took < 2 or not self.strict else max(CHAIN_LIMIT, 30 * took)
+        return ref + (limit,), None
 
     def run_program(self, d, exe, ref, args, ranks):
         """Runs exe alone, or on 3 processes (ranks): every process's printed
-        lines are compared with the reference."""
+        lines, and the files the run writes, are compared with the
+        reference."""
         if not ranks:
-            st, out = run(["./" + exe] + args, d, CHAIN_LIMIT, self.env)
-            text = out.decode("latin-1")
-            return compare(ref[0], ref[1], st, lines(text), text)
+            st, text, files, _ = self.run_once(d, exe, args, ref[3])
+            bad = compare(ref[0], ref[1], st, lines(text), text)
+            return bad or self.compare_files(ref, files)
         outdir = os.path.join(d, "out_" + exe)
-        st, _, err = run_split(self.mpirun + ["--output-filename", outdir, "./" + exe] + args,
-                               d, CHAIN_LIMIT + 20, self.env)
+        # mpirun hands standard input to one process: each reads the file
+        cmd = ["./" + exe] if not self.stdin else \
+            ["/bin/sh", "-c", 'exec "$0" "$@" < %s' % shlex.quote(self.stdin), "./" + exe]
+        st, _, err = run_split(self.mpirun + ["--output-filename", outdir] + cmd + args,
+                               d, ref[3] + 20, self.env)
         if st == "timeout":
             return ("time-out", "no end within the limit (3 processes)")
         for r in range(3):
@@ -242,13 +321,23 @@ class Program:
                 return (bad[0], bad[1] + " (process %d of 3)" % r)
         return None
 
+    @staticmethod
+    def compare_files(ref, files):
+        for f, want in ref[2].items():
+            if f not in files:
+                return ("runs differently", "writes no file %s" % f)
+            bad = compare(0, want, 0, lines(files[f]))
+            if bad:
+                return (bad[0], "file %s: %s" % (f, bad[1]))
+        return None
+
     def chain(self, root, mode, ref, np3):
         """kettrin [+ steerpass] -> pghpf -> runs; a dict of results."""
         d = self.fresh(root, mode)
         res = {}
         with open(os.path.join(d, "prog.list"), "w") as f:
-            f.write(self.name + "\n")
-        st, out = run(["kettrin", "prog.list"], d, 120, self.env)
+            f.write("".join(n + "\n" for n in self.names()))
+        st, out = run(["kettrin", "prog.list"], d, 300, self.env)
         text = out.decode("latin-1")
         if st != 0:
             if st == "timeout":
@@ -256,22 +345,23 @@ class Program:
             m = re.search(r"^glenpar:.*$", text, re.M)
             if m:
                 msg = m.group(0).strip()
-                n = re.search(r": line (\d+):", msg)
-                src = open(self.src, encoding="latin-1").read().splitlines()
-                if n and 0 < int(n.group(1)) <= len(src):
-                    msg += " [%s]" % src[int(n.group(1)) - 1].strip()[:100]
+                n = re.search(r"^glenpar: (\S+?): line (\d+):", msg)
+                src = dict(self.files).get(n.group(1), "").splitlines() if n else []
+                if n and 0 < int(n.group(2)) <= len(src):
+                    msg += " [%s]" % src[int(n.group(2)) - 1].strip()[:100]
                 return {"alone": ("translator refusal", msg)}
             if isinstance(st, int) and st < 0:
                 return {"alone": ("instrumenter crash", "kettrin: " + sig_name(st))}
             return {"alone": ("instrumenter fails", first_error(text))}
         if mode == "later":
-            st, out = run(["steerpass", "prog.list.prj"], d, 120, self.env)
+            st, out = run(["steerpass", "prog.list.prj"], d, 300, self.env)
             if st != 0:
                 kind = "instrumenter crash" if isinstance(st, int) and (st < 0 or st > 128) \
                     else "instrumenter fails"
                 return {"alone": (kind, "steerpass: " + first_error(out.decode("latin-1")))}
-        hpf = sorted(f for f in os.listdir(d) if f.startswith("instrumented_") and f.endswith(".hpf"))
-        st, out = run(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"], d, 180, self.env)
+        # the instrumented files in the order of the sources (modules first)
+        hpf = ["instrumented_%s.hpf" % os.path.splitext(n)[0] for n in self.names()]
+        st, out = run(["pghpf", "-o", "prog"] + hpf + self.libs + ["-lbrisel", "-lquorlis"], d, 300, self.env)
         if st != 0:
             return {"alone": ("does not compile", first_error(out.decode("latin-1")))}
         pt_log = os.path.join(d, "pt.log")
@@ -301,7 +391,7 @@ class Program:
 
     def plain_pghpf(self, root, ref):
         d = self.fresh(root, "plain")
-        st, out = run(["pghpf", "-o", "plain", self.name], d, 120, self.env)
+        st, out = run(["pghpf", "-o", "plain"] + self.names() + self.libs, d, 300, self.env)
         if st != 0:
             return {"alone": ("does not compile", first_error(out.decode("latin-1")))}
         res = {"alone": self.run_program(d, "plain", ref, [], False)}
@@ -312,9 +402,9 @@ class Program:
     def check(self, tmp_root, modes):
         root = tempfile.mkdtemp(prefix="corpus.", dir=tmp_root)
         try:
-            ref = self.reference(root)
+            ref, why = self.reference(root)
             if ref is None:
-                return {"name": self.name, "selected": False}
+                return {"name": self.name, "selected": False, "left out": why}
             out = {"name": self.name, "selected": True,
                    "pghpf": self.plain_pghpf(root, ref)}
             # Replicated processes share the working directory: a program
@@ -330,8 +420,8 @@ class Program:
             shutil.rmtree(root, ignore_errors=True)
 
 
-def fetch_corpus():
-    p = subprocess.run(["bash", os.path.join(ROOT, "scripts", "fetch_corpus.sh"), "gfortran-tests"],
+def fetch_corpus(name="gfortran-tests"):
+    p = subprocess.run(["bash", os.path.join(ROOT, "scripts", "fetch_corpus.sh"), name],
                        stdout=subprocess.PIPE, text=True)
     if p.returncode != 0 or not p.stdout.strip():
         sys.exit("diffrun: the corpus could not be fetched")
@@ -348,11 +438,15 @@ def group_key(cls, msg):
     return cls + ": " + GROUP.sub("N", m).strip()
 
 
-def report(results, report_dir, modes, header):
+def report(results, report_dir, modes, header, goals=(0.90, 0.97)):
     sel = [r for r in results if r.get("selected")]
     n = len(sel)
     pct = lambda a, b: "%.1f%%" % (100.0 * a / b) if b else "-"
-    summary = [header, "programs selected: %d (of %d candidates)" % (n, len(results)), ""]
+    summary = [header, "programs selected: %d (of %d candidates)" % (n, len(results))]
+    left = collections.Counter(r["left out"] for r in results if not r.get("selected") and r.get("left out"))
+    if left:
+        summary.append("left out: " + ", ".join("%d %s" % (c, k) for k, c in sorted(left.items())))
+    summary.append("")
     fails = []
     verdict = True
     for r in sel:
@@ -360,7 +454,7 @@ def report(results, report_dir, modes, header):
             fails.append((r["name"], "script", "script error", r["error"]))
     sets = ["pghpf"] + list(modes)
     for s in sets:
-        taken = ok = ok_np3 = runs_np3 = crash = 0
+        taken = ok = ok_np3 = runs_np3 = crash = timeouts = 0
         for r in sel:
             res = r.get(s)
             if res is None:
@@ -377,18 +471,21 @@ def report(results, report_dir, modes, header):
             for where, v in res.items():
                 if v:
                     fails.append((r["name"], s + ("" if where == "alone" else " np3"), v[0], v[1]))
-                    crash += v[0] == "crash"
+                    crash += v[0] in ("crash", "instrumenter crash")
+                    timeouts += v[0] == "time-out"
         if s == "pghpf":
             summary.append("plain pghpf: %d of %d end as gfortran's build (%s); 3 processes: %d of %d"
                            % (ok, n, pct(ok, n), ok_np3, runs_np3))
             continue
         a = taken / n if n else 0
         b = ok / taken if taken else 0
-        verdict = verdict and a >= 0.90 and b >= 0.97 and crash == 0
-        summary.append("%s call set: translator takes %d of %d (%s, goal >= 90%%); of those %d compile "
-                       "once instrumented and end as the originals, alone and on 3 processes (%s, goal >= 97%%); "
-                       "3-process runs: %d of %d alike; crashes where the original does not: %d (goal 0)"
-                       % (s, taken, n, pct(taken, n), ok, pct(ok, taken), ok_np3, runs_np3, crash))
+        verdict = verdict and a >= goals[0] and b >= goals[1] and crash == 0 and timeouts == 0
+        summary.append("%s call set: translator takes %d of %d (%s, goal >= %d%%); of those %d compile "
+                       "once instrumented and end as the originals, alone and on 3 processes (%s, goal >= %d%%); "
+                       "3-process runs: %d of %d alike; crashes where the original does not: %d (goal 0); "
+                       "time-outs: %d (goal 0)"
+                       % (s, taken, n, pct(taken, n), 100 * goals[0], ok, pct(ok, taken), 100 * goals[1],
+                          ok_np3, runs_np3, crash, timeouts))
     summary.append("")
     summary.append("figures met: %s" % ("yes" if verdict else "no"))
     groups = collections.Counter(group_key(f[1].split()[0] + " " + f[2], f[3]) for f in fails)
@@ -409,9 +506,22 @@ def report(results, report_dir, modes, header):
     return summary, fails, verdict
 
 
+def numerical_programs(corpus, bin_dir, names, jobs, sample):
+    """The numerical corpus's programs (numerical.py); LAPACK's test
+    programs not in a sample, unless named, since they need the plain
+    library built first."""
+    import numerical
+    with_lapack = any(n.startswith("lapack_") for n in names) if names is not None else not sample
+    specs = numerical.programs(corpus, with_lapack)
+    lib = numerical.build_plain_lib(corpus, jobs) if any(s.plain_lib for s in specs) else None
+    return [Program(s.name, s.sources(), bin_dir, False, stdin=s.stdin, libs=[lib] if s.plain_lib else [],
+                    ref_flags=["-fallow-argument-mismatch"], strict=True) for s in specs]
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
+    ap.add_argument("--set", default="gfortran-tests", choices=("gfortran-tests", "numerical"))
     ap.add_argument("--corpus")
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
     ap.add_argument("--sample", type=int, default=0)
@@ -424,18 +534,21 @@ def main():
     ap.add_argument("--names", help="run only the programs named here, one a line (a rerun)")
     a = ap.parse_args()
     bin_dir = os.path.abspath(a.bin)
-    corpus = a.corpus or fetch_corpus()
+    corpus = a.corpus or fetch_corpus(a.set)
     modes = [m for m in a.modes.split(",") if m]
-    files = sorted(os.path.join(corpus, f) for f in os.listdir(corpus))
-    cands = [f for f in files if select_static(f)]
-    if a.names:
-        names = set(open(a.names).read().split())
-        cands = [f for f in cands if os.path.basename(f) in names]
+    names = set(open(a.names).read().split()) if a.names else None
+    if a.set == "gfortran-tests":
+        files = sorted(os.path.join(corpus, f) for f in os.listdir(corpus))
+        progs = [Program.single(f, bin_dir, False) for f in files if select_static(f)]
+    else:
+        progs = numerical_programs(corpus, bin_dir, names, a.jobs, a.sample)
+    if names is not None:
+        progs = [p for p in progs if p.name in names]
     # A fixed spread over the corpus, so that a sample or a partial run is
     # fair: the order of a hash of the names.
-    cands.sort(key=lambda f: hashlib.md5(os.path.basename(f).encode()).hexdigest())
-    progs = [Program(f, bin_dir, a.np3 > 0 and k % a.np3 == 0 and not opens_files(f))
-             for k, f in enumerate(cands)]
+    progs.sort(key=lambda p: hashlib.md5(p.name.encode()).hexdigest())
+    for k, p in enumerate(progs):
+        p.np3 = a.np3 > 0 and k % a.np3 == 0 and not opens_files(t for _, t in p.files)
     tmp_root = tempfile.mkdtemp(prefix="diffrun.")
     t0 = time.time()
     results = []
@@ -455,7 +568,8 @@ def main():
         shutil.rmtree(tmp_root, ignore_errors=True)
     header = "corpus %s; %s; %.0f s on %d jobs" % (corpus, time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
                                                     time.time() - t0, a.jobs)
-    summary, fails, verdict = report(results, a.report, modes, header)
+    summary, fails, verdict = report(results, a.report, modes, header,
+                                     (0.97, 0.98) if a.set == "numerical" else (0.90, 0.97))
     print("\n".join(summary))
     if a.list:
         with open(a.list, "w") as f:

@@ -1,6 +1,8 @@
 // The steering server's per-statement costs, each paired with a plain call
 // in the same loop: re-registration of a known variable at several table
-// sizes, and the stop hook when no stop is wanted. Batches of the run and
+// sizes (up to tens of thousands of entries over routines of eight
+// variables each), the first registration of new variables as the table
+// grows, and the stop hook when no stop is wanted. Batches of the run and
 // of its baseline alternate (each goes first every other round), timed in
 // processor time; the table gives min / median / max over the rounds.
 //   server_bench [ROUNDS]
@@ -19,33 +21,55 @@ extern "C" void plain_call_(const int *line, const char *routine, const char *fi
 
 namespace {
 
-const char kScope[] = "bench_routine";
 const int kBatch = 200000;  // calls per timed batch
+const int kPerRoutine = 8;  // variables of one routine
+const int kFresh = 16000;   // new entries before the table is emptied again
 double value;
 int ignored_index;
-std::vector<std::string> names;
+// Names and scopes as a program's literals: one text each, never moved.
+std::vector<std::string> names, scopes;
 
 // The registration as instrumented code makes it: a scalar double, name and
 // scope literals with their NUL, hidden lengths after the arguments.
-void reg(const std::string &name) {
+void reg(int k) {
   int type = 553, ndims = 0, attributes = 0, distributed = 0;
-  register_var_(&type, &ignored_index, &value, name.c_str(), &ndims, kScope, &attributes,
-                &distributed, name.size() + 1, sizeof kScope);
+  const std::string &name = names[k], &scope = scopes[k / kPerRoutine];
+  register_var_(&type, &ignored_index, &value, name.c_str(), &ndims, scope.c_str(), &attributes,
+                &distributed, name.size() + 1, scope.size() + 1);
 }
 
-// Table of n entries, all under the routine's scope.
+void make_names(int n) {
+  names.clear();
+  scopes.clear();
+  for (int i = 0; i < n; i++) names.push_back("var" + std::to_string(i % kPerRoutine) + "_" + std::to_string(i));
+  for (int i = 0; i < n / kPerRoutine + 1; i++) scopes.push_back("bench_routine_" + std::to_string(i));
+}
+
+int table_size = 0;
+
+// Table of n entries, kPerRoutine to a routine.
 void fill(int n) {
   reset_var_table();
-  names.clear();
-  for (int i = 0; i < n; i++) names.push_back("var" + std::to_string(i));
-  for (const std::string &s : names) reg(s);
+  make_names(n);
+  table_size = n;
+  for (int k = 0; k < n; k++) reg(k);
 }
 
 void reregister(int n) {
-  size_t k = 0;
+  int k = 0;
   for (int i = 0; i < n; i++) {
-    reg(names[k]);  // every name is known: nothing is stored
-    if (++k == names.size()) k = 0;
+    reg(k);  // every name is known: nothing is stored
+    if (++k == table_size) k = 0;
+  }
+}
+
+// New entries, the table emptied after every kFresh of them.
+void first_registration(int n) {
+  int k = 0;
+  for (int i = 0; i < n; i++) {
+    if (k == 0) reset_var_table();
+    reg(k);
+    if (++k == kFresh) k = 0;
   }
 }
 
@@ -130,7 +154,7 @@ int main(int argc, char **argv) {
          rounds, kBatch);
   printf("%-40s %-22s %-22s %-20s %-9s %s\n", "figure", "run ns", "plain call ns", "ratio",
          "goal", "");
-  for (int n : {1, 16, 64, 240}) {
+  for (int n : {1, 16, 64, 240, 1000, 4000, 16000, 64000}) {
     fill(n);
     std::string f = "re-registration, table of " + std::to_string(n);
     pair(f.c_str(), reregister, plain, rounds, 30, true);
@@ -139,6 +163,9 @@ int main(int argc, char **argv) {
       return 1;
     }
   }
+  make_names(kFresh);
+  std::string f = "first registration, table of 0 to " + std::to_string(kFresh);
+  pair(f.c_str(), first_registration, plain, rounds, 300, true);
   hook(1);  // the first call starts the run time
   pair("hook, no stop wanted / plain call", hook, plain, rounds, 1.5, false);
   return 0;

@@ -5,7 +5,10 @@
 #include <cstdarg>
 #include <cstddef>
 
-constexpr int MAX_PUSH = 256;      // entries in the table
+#include "stable_table.h"
+
+constexpr int VAR_BLOCK_BITS = 8;  // entries per block of the table: 256
+constexpr int VAR_TABLE_MAX = 1 << 24;  // entries the table grows to at most
 constexpr int MAX_VAR_DIMS = 7;    // rank limit of a registered variable
 constexpr int VAR_NAME_SIZE = 256; // name and scope fields, NUL included
 constexpr int NO_INDEX = -1;       // no partner entry
@@ -36,7 +39,6 @@ typedef struct push_data {
 } push_data;
 typedef push_data DATA;
 
-extern push_data stack[MAX_PUSH];
 extern int max_push_id;
 
 // Fortran entry, 8- and 10-argument forms: (type, index, data, name, ndims,
@@ -58,6 +60,14 @@ int isModuleVar(int index);
 
 } // extern "C"
 
+// The table: it grows in blocks that never move, so an index and a pointer
+// to an entry (or to its descriptor) stay valid. Indexing reads an entry
+// that registration made; it never grows the table.
+struct var_table : stable_table<push_data, VAR_BLOCK_BITS> {
+  push_data &operator[](int i) const { return get((size_t)i); }
+};
+extern var_table stack;
+
 // The registration itself, with every argument explicit. Returns the new
 // index, or the existing one for a repeat of the same (scope, name), whose
 // address, shape and attributes it refreshes (index not written; a name
@@ -72,6 +82,11 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
 // TYPE_CHAR) first, then those of name and scope.
 int register_fortran(int type, int *index, void *data, const char *name, int ndims,
                      const char *scope, int attributes, int isDistributed, va_list ap);
+
+// A refusal that instrumented code may meet at every call: printed on the
+// standard error the first time its text comes (a line, no newline in fmt),
+// so the program's own output stays as it is.
+void var_refuse_once(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // For a serial copy ("LOCAL_" name) linked to its distributed array: the
 // array's index, to be gathered before the copy is read. NO_INDEX for any

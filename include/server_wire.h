@@ -10,7 +10,6 @@
 
 constexpr int WIRE_BUF_SIZE = 20480;                // string and RegistrationInfo buffer
 constexpr int WIRE_MAX_STRING = WIRE_BUF_SIZE - 4;  // longest string text
-constexpr int LOCAL_LIST_MAX = 128;                 // names in a LocalVariableList
 constexpr long long WIRE_NS_PER_BYTE = 1000;        // time a value's bytes add to a deadline
 
 extern "C" {

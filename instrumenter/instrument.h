@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sg.h"
+#include "stable_table.h"
 
 // An instrumented program unit.
 struct festmts {
@@ -21,13 +22,12 @@ struct Dist_ser_pair {
   int emit;        // 1 once copied after the current construct
 };
 
-constexpr int MAX_FUNCS = 300;
-constexpr int MAX_PAIRS = 300;
 constexpr int MAX_USED_VARS = 256;
 
-extern festmts funcs[MAX_FUNCS];
+// Entries 0 .. nextf-1 and 0 .. nextp-1; both grow as entries are written.
+extern stable_table<festmts> funcs;
 extern int nextf;
-extern Dist_ser_pair pairs[MAX_PAIRS];
+extern stable_table<Dist_ser_pair> pairs;
 extern int nextp;
 
 // Older registration type codes.

@@ -13,6 +13,7 @@
 
 #include "instrument.h"
 #include "placement.h"
+#include "progress.h"
 
 extern place::ModuleTable indentModules;
 int moduleCode(SgSymbol *s);
@@ -64,16 +65,25 @@ int main(int argc, char **argv) {
   for (std::string &f : others) args.push_back(&f[0]);
   for (std::string &f : named) args.push_back(&f[0]);
   args.push_back(nullptr);
+  place::reportFatalSignals();
   SgProject project("test.prj", (int)args.size() - 1, args.data());
   for (int i = 0; i < project.numberOfFiles(); i++) {
+    place::workingOn("indent", args[size_t(i) + 1]);
     SgFile *file = project.file(i);
-    if (!file) return 1;
+    if (!file) {
+      place::stopMessage("the parse tree cannot be read");
+      return 1;
+    }
     indentModules.addFile(file->firstStatement(), moduleCode);
   }
   for (int i = 0; i < project.numberOfFiles(); i++) {
     if (i >= (int)named.size()) break;  // the named files come first
+    place::workingOn("indent", args[size_t(i) + 1]);
     SgFile *file = project.file(i);
-    if (!file) return 1;
+    if (!file) {
+      place::stopMessage("the parse tree cannot be read");
+      return 1;
+    }
     first = file->firstStatement();
     // Units and shadows of an earlier file are not this file's.
     reset_tables();
@@ -91,7 +101,9 @@ int main(int argc, char **argv) {
     bool had = stat("debug.dep", &before) == 0;
     file->saveDepFile("debug.dep");
     if (stat("debug.dep", &after) != 0 || (had && after.st_ino == before.st_ino && after.st_dev == before.st_dev)) {
-      fprintf(stderr, "indent: %s: cannot write debug.dep%s%s\n", args[size_t(i) + 1], *writeNodesLimit() ? ": " : "", writeNodesLimit());
+      place::atLine(0);
+      std::string why = std::string("cannot write debug.dep") + (*writeNodesLimit() ? ": " : "") + writeNodesLimit();
+      place::stopMessage(why.c_str());
       return 1;
     }
   }

@@ -308,6 +308,60 @@ std::set<std::string> procedureNames(SgStatement *unit) {
   return names;
 }
 
+namespace {
+
+bool isArraySymbol(SgSymbol *s) { return s && (isSgArrayType(s->type()) || (s->attributes() & 0x2)); }
+
+// Whether a reference's argument list holds a range (a substring's).
+bool holdsRange(SgExpression *args) {
+  for (SgExpression *l = args; l; l = l->rhs()) {
+    SgExpression *a = l->variant() == EXPR_LIST ? l->lhs() : l;
+    if (a && a->variant() == DDOT_EXPR) return true;
+    if (l->variant() != EXPR_LIST) break;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::set<std::string> notVariables(SgStatement *header) {
+  std::set<std::string> names = procedureNames(header), absent = mayBeAbsentDummies(header);
+  names.insert(absent.begin(), absent.end());
+  eachSpec(header, [&](SgStatement *c) {
+    SgSymbol *sf = c->variant() == STMT_FUNCTION_STMT && c->expr(0) ? c->expr(0)->symbol() : nullptr;
+    if (sf && sf->identifier()) names.insert(lower(sf->identifier()));
+    if (c->variant() == VAR_DECL_STMT && (hasAttr(c->expr(2), EXTERNAL_ATTR_EXPR) || hasAttr(c->expr(2), INTRINSIC_ATTR_EXPR)))
+      for (SgSymbol *s : named(c))
+        if (s && s->identifier()) names.insert(lower(s->identifier()));
+  });
+  // name(args) of a name that is no array, with no range: a function.
+  auto f = [&](SgExpression *x) {
+    SgSymbol *s = x->variant() == ARRAY_REF_EXPR ? x->symbol() : nullptr;
+    if (s && s->identifier() && x->lhs() && !isArraySymbol(s) && !holdsRange(x->lhs()))
+      names.insert(lower(s->identifier()));
+  };
+  SgStatement *end = header->lastNodeOfStmt();
+  for (SgStatement *t = header->lexNext(); t && t->thebif != end->thebif; t = t->lexNext()) {
+    if (isUnitHeader(t)) {  // a contained unit's statements are its own
+      t = t->lastNodeOfStmt();
+      continue;
+    }
+    if (t->variant() == STMT_FUNCTION_STMT) continue;  // its dummies are no references
+    for (int i = 0; i < 3; i++) eachExpr(t->expr(i), f);
+  }
+  return names;
+}
+
+std::set<symb *> statementFunctionDummies(SgStatement *header) {
+  std::set<symb *> out;
+  eachSpec(header, [&](SgStatement *c) {
+    SgFunctionSymb *f = c->variant() == STMT_FUNCTION_STMT && c->expr(0) ? isSgFunctionSymb(c->expr(0)->symbol()) : nullptr;
+    for (int i = 0; f && i < f->numberOfParameters(); i++)
+      if (SgSymbol *d = f->parameter(i)) out.insert(d->thesymb);
+  });
+  return out;
+}
+
 std::set<std::string> specImpliedDoNames(SgStatement *header) {
   std::set<std::string> names;
   auto f = [&](SgExpression *x) {
@@ -358,12 +412,7 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
     eachSpec(m, [&](SgStatement *c) {
       int v = c->variant();
       if (v == USE_STMT && c->symbol()) {
-        Use u;
-        u.module = lower(c->symbol()->identifier());
-        u.only = c->expr(0) != nullptr;
-        useNames(c->expr(0) ? c->expr(0)->lhs() : nullptr, u.names);
-        useNames(c->expr(1), u.names);
-        mod.uses.push_back(u);
+        mod.uses.push_back(useOf(c));
       } else if (v == ATTRIBUTE_STMT && c->expr(1) &&
                  (c->expr(1)->variant() == PRIVATE_ATTR_EXPR || c->expr(1)->variant() == PUBLIC_ATTR_EXPR)) {
         bool p = c->expr(1)->variant() == PRIVATE_ATTR_EXPR;
@@ -408,6 +457,7 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
         }
       }
     });
+    mod.uses = merged(mod.uses);
     // The module's procedures: names a user sees that are no variables.
     for (SgStatement *c : containedUnits(m)) {
       if (!c->symbol()) continue;
@@ -448,12 +498,46 @@ void ModuleTable::throughUse(const Use &u, std::vector<Visible> &out, std::set<s
     }
     return;
   }
+  // Every entity under each name a rename gives it, and under its own name
+  // unless a rename takes it and no ONLY list names it.
   for (const Visible &v : all) {
-    std::string local = v.local;
-    for (const auto &n : u.names)
-      if (n.second == v.local) local = n.first;
-    out.push_back({local, v.e});
+    bool renamed = false, listed = false;
+    for (const auto &n : u.names) {
+      if (n.second != v.local) continue;
+      if (n.first == n.second) {
+        listed = true;
+      } else {
+        out.push_back({n.first, v.e});
+        renamed = true;
+      }
+    }
+    if (!renamed || listed) out.push_back({v.local, v.e});
   }
+}
+
+ModuleTable::Use ModuleTable::useOf(SgStatement *c) {
+  Use u;
+  u.module = lower(c->symbol()->identifier());
+  u.only = c->expr(0) != nullptr;
+  useNames(c->expr(0) ? c->expr(0)->lhs() : nullptr, u.names);
+  useNames(c->expr(1), u.names);
+  return u;
+}
+
+std::vector<ModuleTable::Use> ModuleTable::merged(const std::vector<Use> &uses) {
+  std::vector<Use> out;
+  for (const Use &u : uses) {
+    Use *m = nullptr;
+    for (Use &o : out)
+      if (o.module == u.module) m = &o;
+    if (!m) {
+      out.push_back(u);
+      continue;
+    }
+    m->only = m->only && u.only;
+    m->names.insert(m->names.end(), u.names.begin(), u.names.end());
+  }
+  return out;
 }
 
 std::vector<Visible> ModuleTable::visible(SgStatement *header) const {
@@ -466,16 +550,14 @@ std::vector<Visible> ModuleTable::visible(SgStatement *header) const {
       break;
     }
     if (!isUnitHeader(u)) break;
+    std::vector<Use> uses;
     eachSpec(u, [&](SgStatement *c) {
-      if (c->variant() != USE_STMT || !c->symbol()) return;
-      Use use;
-      use.module = lower(c->symbol()->identifier());
-      use.only = c->expr(0) != nullptr;
-      useNames(c->expr(0) ? c->expr(0)->lhs() : nullptr, use.names);
-      useNames(c->expr(1), use.names);
+      if (c->variant() == USE_STMT && c->symbol()) uses.push_back(useOf(c));
+    });
+    for (const Use &use : merged(uses)) {
       std::set<std::string> s2;
       throughUse(use, all, s2);
-    });
+    }
   }
   // The unit's own name and the procedures it and its hosts contain shadow
   // a module's names.

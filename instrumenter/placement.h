@@ -96,6 +96,11 @@ class ModuleTable {
     std::vector<Use> uses;
   };
   std::map<std::string, Module> modules_;
+  // The USE statement c.
+  static Use useOf(SgStatement *c);
+  // One USE per module, in the order of their first: the ONLY lists and
+  // renames of all, taken together (ONLY only when every one has it).
+  static std::vector<Use> merged(const std::vector<Use> &uses);
   // What a USE of `module` gives (public entities, also those it uses
   // itself), by module name; `all` takes private ones too (the module's own
   // procedures see them).
@@ -111,6 +116,15 @@ std::set<std::string> locallyDeclared(SgStatement *header);
 // procedures of its interface blocks, ENTRY names and the procedures it
 // contains (of a single statement s: the names it holds).
 std::set<std::string> procedureNames(SgStatement *unit);
+// Names of the unit that are no variables of it, for both call sets: the
+// procedureNames, names declared with the EXTERNAL or INTRINSIC attribute,
+// statement functions, names referenced with arguments that are neither
+// arrays nor substrings (typed functions and intrinsics, procedure dummies),
+// and the dummies that may be absent; in lower case.
+std::set<std::string> notVariables(SgStatement *header);
+// The dummies of the unit's statement functions: symbols of the unit that
+// are no variables of it, though a variable may have the same name.
+std::set<symb *> statementFunctionDummies(SgStatement *header);
 // The unit's dummies that may be absent when it starts, in lower case: the
 // OPTIONAL ones and those of an ENTRY that are not the header's. They are not
 // registered.

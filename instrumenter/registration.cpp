@@ -7,9 +7,10 @@
 
 #include "instrument.h"
 #include "placement.h"
+#include "progress.h"
 #include "tb_records.h"
 
-festmts funcs[MAX_FUNCS];
+stable_table<festmts> funcs;
 int nextf = 0;
 place::ModuleTable indentModules;
 
@@ -142,6 +143,7 @@ SgStatement *transform_registration(SgStatement *s) {
 }
 
 SgStatement *action(SgStatement *s) {
+  place::atLine(s->lineNumber());
   printf("id:%4d   variant:%4d linenum:%4d\n", s->id(), s->variant(), s->lineNumber());
   if (isRegistrationCall(s) || assignsShadow(s)) return s;
   if (place::getsHook(s)) InsertFCallNode(s->lineNumber(), s, 5, 0);
@@ -181,11 +183,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     char *lines[] = {l1, l2, l3};
     generateNewFunction(lines, s, 3);
   }
-  if (nextf < MAX_FUNCS) {
-    funcs[nextf++] = {const_cast<char *>(name), e->lineNumber(), s};
-  } else {
-    fprintf(stderr, "indent: more than %d units; %s is not recorded\n", MAX_FUNCS, name);
-  }
+  funcs[nextf++] = {const_cast<char *>(name), e->lineNumber(), s};
   SgStatement *ecp = e->controlParent();
   // The walk follows the records, and makes a handle only for a symbol
   // that is registered: it passes every later symbol of the file.
@@ -207,8 +205,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *host = s->controlParent();
   bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s) &&
                         !place::implicitNone(s);
-  std::set<std::string> notVariables = place::procedureNames(s), optional = place::mayBeAbsentDummies(s);
-  notVariables.insert(optional.begin(), optional.end());
+  std::set<std::string> notVariables = place::notVariables(s);
+  std::set<symb *> stmtDummies = place::statementFunctionDummies(s);
   // An undeclared name used only as an implied DO's variable in a
   // declaration would become a variable of the unit, shared with its
   // contained units, once a registration names it.
@@ -220,7 +218,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     bfnd *sc = p->scope;
     const char *id = p->ident ? p->ident : "";
     const std::string &lname = lowerCase(id, key);
-    bool mine = sc == s->thebif && inScope.count(lname) > 0 && !usedNames.count(lname) &&
+    bool mine = sc == s->thebif && inScope.count(lname) > 0 && !usedNames.count(lname) && !stmtDummies.count(p) &&
                 !notVariables.count(lname) && (declared.count(lname) || (implicitLocals && !impliedDo.count(lname)));
     if (mine) {
       SgSymbol *sy = SymbMapping(p);

@@ -7,7 +7,7 @@
 #include "instrument.h"
 #include "tb_alloc.h"
 
-Dist_ser_pair pairs[MAX_PAIRS];
+stable_table<Dist_ser_pair> pairs;
 int nextp = 0;
 
 namespace {
@@ -59,10 +59,6 @@ SgStatement *insert_decls(SgStatement *first) {
       // A name without a shadow takes no pair: a later match would have
       // nothing to copy into.
       if (!shadow) continue;
-      if (nextp >= MAX_PAIRS) {
-        fprintf(stderr, "indent: more than %d shadow pairs; %s has no shadow copies\n", MAX_PAIRS, nameOf(x));
-        continue;
-      }
       pairs[nextp++] = {shadow, x, lineOf(s->controlParent()), 0};
     }
   }

@@ -4,20 +4,39 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
 #include <strings.h>
+#include <unordered_set>
+#include <vector>
+#include <algorithm>
 
 #include "hpfrt.h"
 #include "nodecodes.h"
 #include "server_io.h"
 
 extern "C" {
-push_data stack[MAX_PUSH];
 int max_push_id;
 }
 
-// The descriptor handed to the copy routines for each entry.
-static hpf_desc descs[MAX_PUSH];
+var_table stack;
+
+namespace {
+
+// What an entry has besides its record: the descriptor handed to the copy
+// routines, and the lengths of its name and scope; made with the entry,
+// never moved.
+struct EntryExtra {
+  hpf_desc desc;
+  unsigned short len[2];
+};
+stable_table<EntryExtra, VAR_BLOCK_BITS> extras;
+
+EntryExtra &extra(int i) { return extras.get((size_t)i); }
+
+}  // namespace
 
 namespace {
 
@@ -36,16 +55,18 @@ bool cut_name(const char *src, size_t len, char *out, size_t outsize) {
 }
 
 // Index of the table by (scope, name), both compared without regard to
-// case: an open-addressed hash of entry numbers, so that a lookup costs the
-// same at any table size. Entries whose scope is a generated routine's are
-// kept apart by name alone, since they match under every scope.
-constexpr int INDEX_SLOTS = 4 * MAX_PUSH;  // a power of two, kept under a quarter full
-static_assert((INDEX_SLOTS & (INDEX_SLOTS - 1)) == 0, "slots are a power of two");
-
+// case: an open-addressed hash of entry numbers, kept under half full by
+// doubling, so that a lookup costs the same at any table size. Entries whose
+// scope is a generated routine's are kept apart by name alone, since they
+// match under every scope.
+struct Slots {
+  std::vector<int> slot;  // entry + 1; 0 empty; the size a power of two
+  int used = 0;
+  unsigned mask() const { return (unsigned)slot.size() - 1; }
+};
 struct VarIndex {
-  short pair[INDEX_SLOTS];       // entry + 1 by hash of scope and name; 0 empty
-  short generated[INDEX_SLOTS];  // entry + 1 by hash of name, generated scopes only
-  int ngenerated;
+  Slots pair;       // by hash of scope and name
+  Slots generated;  // by hash of name, generated scopes only
 };
 VarIndex var_index;
 
@@ -92,18 +113,21 @@ bool same_text(const char *a, const char *b) { return strcmp(a, b) == 0 || strca
 // small cache by their addresses finds the entry without hashing the texts.
 // A hit is checked against the entry's own texts; the cache is emptied when
 // an entry of a generated routine, which may take over a name, is made.
-constexpr int MEMO_SLOTS = 2048;
+// It has twice as many slots as the table has entries, 2048 at least.
 struct Memo {
   const char *name, *scope;
   int entry;
 };
-Memo memo[MEMO_SLOTS];
-unsigned short stored_len[MAX_PUSH][2];  // lengths of each entry's name and scope
+constexpr int MEMO_MIN_BITS = 11;
+std::vector<Memo> memo(1u << MEMO_MIN_BITS);
+int memo_bits = MEMO_MIN_BITS;
 
 unsigned memo_slot(const char *name, const char *scope) {
   uint64_t h = ((uintptr_t)name ^ ((uintptr_t)scope << 7)) * 0x9E3779B97F4A7C15ULL;
-  return (unsigned)(h >> 54) & (MEMO_SLOTS - 1);
+  return (unsigned)(h >> (64 - memo_bits));
 }
+
+void memo_clear() { std::fill(memo.begin(), memo.end(), Memo{}); }
 
 // Bytes a and b agree in their first n; words at a step, no call.
 inline bool same_bytes(const char *a, const char *b, size_t n) {
@@ -135,14 +159,14 @@ int memo_find(const char *name, size_t namelen, const char *scope, size_t scopel
   unsigned h = memo_slot(name, scope);
   const Memo *hit = nullptr;
   for (int p = 0; p < MEMO_PROBES && !hit; p++) {
-    const Memo &m = memo[(h + p) & (MEMO_SLOTS - 1)];
+    const Memo &m = memo[(h + p) & (memo.size() - 1)];
     if (m.name == name && m.scope == scope) hit = &m;
   }
   if (!hit || hit->entry < 0 || hit->entry >= max_push_id) return -1;
   const Memo &m = *hit;
   const push_data &e = stack[m.entry];
-  if (!cut_equals(name, namelen, e.name, stored_len[m.entry][0]) ||
-      !cut_equals(scope, scopelen, e.funcName, stored_len[m.entry][1]))
+  const EntryExtra &x = extra(m.entry);
+  if (!cut_equals(name, namelen, e.name, x.len[0]) || !cut_equals(scope, scopelen, e.funcName, x.len[1]))
     return -1;
   return m.entry;
 }
@@ -151,7 +175,7 @@ void memo_keep(const char *name, const char *scope, int entry) {
   unsigned h = memo_slot(name, scope);
   Memo *slot = &memo[h];
   for (int p = 0; p < MEMO_PROBES; p++) {
-    Memo &m = memo[(h + p) & (MEMO_SLOTS - 1)];
+    Memo &m = memo[(h + p) & (memo.size() - 1)];
     if (!m.name || (m.name == name && m.scope == scope)) {
       slot = &m;
       break;
@@ -160,19 +184,57 @@ void memo_keep(const char *name, const char *scope, int entry) {
   *slot = {name, scope, entry};
 }
 
-void index_entry(int i) {
+unsigned entry_hash(int i, bool gen) {
+  const push_data &e = stack[i];
+  return gen ? name_hash(e.name) : pair_hash(e.funcName, e.name);
+}
+
+void slot_in(Slots &t, int i, bool gen) {
+  unsigned h = entry_hash(i, gen) & t.mask();
+  while (t.slot[h]) h = (h + 1) & t.mask();
+  t.slot[h] = i + 1;
+}
+
+// Room for one more entry in t, at most half full; false when memory runs out.
+bool slots_room(Slots &t, bool gen) {
+  if (2 * (size_t)(t.used + 1) <= t.slot.size()) return true;
+  std::vector<int> old;
+  old.swap(t.slot);
+  try {
+    t.slot.assign(old.empty() ? 1024 : 2 * old.size(), 0);
+  } catch (const std::bad_alloc &) {
+    t.slot.swap(old);
+    return false;
+  }
+  for (int v : old)
+    if (v) slot_in(t, v - 1, gen);
+  return true;
+}
+
+// Room in the memo for one more entry: twice the entries, emptied when it grows.
+void memo_room(int entries) {
+  if (2 * (size_t)entries <= memo.size()) return;
+  try {
+    std::vector<Memo>(2 * memo.size()).swap(memo);
+    memo_bits++;
+  } catch (const std::bad_alloc &) {
+    memo_clear();
+  }
+}
+
+// Enters entry i in the index; false when memory runs out.
+bool index_entry(int i) {
   const push_data &e = stack[i];
   bool gen = generated_scope(e.funcName);
-  short *slots = gen ? var_index.generated : var_index.pair;
-  unsigned h = (gen ? name_hash(e.name) : pair_hash(e.funcName, e.name)) & (INDEX_SLOTS - 1);
-  while (slots[h]) h = (h + 1) & (INDEX_SLOTS - 1);
-  slots[h] = (short)(i + 1);
-  stored_len[i][0] = (unsigned short)strlen(e.name);
-  stored_len[i][1] = (unsigned short)strlen(e.funcName);
-  if (gen) {
-    var_index.ngenerated++;
-    memset(memo, 0, sizeof memo);
-  }
+  Slots &t = gen ? var_index.generated : var_index.pair;
+  if (!slots_room(t, gen)) return false;
+  slot_in(t, i, gen);
+  t.used++;
+  memo_room(i + 1);
+  extra(i).len[0] = (unsigned short)strlen(e.name);
+  extra(i).len[1] = (unsigned short)strlen(e.funcName);
+  if (gen) memo_clear();
+  return true;
 }
 
 // Address, shape and sizes of entry i from one registration.
@@ -195,8 +257,9 @@ void fill_entry(int i, void *data, int type, int ndims, const int *lower, const 
   e.nelems = (int)nelems;
   e.sizeof_data = (int)nelems * elsize;
   e.javabuflen = (int)wire;
-  hpf_desc_init(&descs[i], type, ndims, isDistributed, lower, upper);
-  e.desc = &descs[i];
+  hpf_desc *d = &extra(i).desc;
+  hpf_desc_init(d, type, ndims, isDistributed, lower, upper);
+  e.desc = d;
 }
 
 // Entry i holds exactly what this registration would store.
@@ -212,6 +275,16 @@ bool same_registration(int i, const void *data, int type, int ndims, const int *
 }
 
 } // namespace
+
+void var_refuse_once(const char *fmt, ...) {
+  static std::unordered_set<std::string> told;
+  char text[3 * VAR_NAME_SIZE];
+  va_list ap;
+  va_start(ap, fmt);
+  vsnprintf(text, sizeof text, fmt, ap);
+  va_end(ap);
+  if (told.insert(text).second) fprintf(stderr, "%s\n", text);
+}
 
 int var_elsize(int type) {
   switch (type) {
@@ -233,10 +306,10 @@ int var_wire_size(int type) {
 bool var_index_ok(int index) { return index >= 0 && index < max_push_id; }
 
 void reset_var_table() {
-  memset(stack, 0, sizeof stack);
-  memset(descs, 0, sizeof descs);
-  memset(&var_index, 0, sizeof var_index);
-  memset(memo, 0, sizeof memo);
+  stack.clear();
+  extras.clear();
+  var_index = VarIndex{};
+  memo_clear();
   max_push_id = 0;
 }
 
@@ -245,17 +318,18 @@ void reset_var_table() {
 // newest match is the larger of the two lookups.
 int find_var(const char *scope, const char *name) {
   int found = -1;
-  for (unsigned h = pair_hash(scope, name) & (INDEX_SLOTS - 1); var_index.pair[h];
-       h = (h + 1) & (INDEX_SLOTS - 1)) {
-    int i = var_index.pair[h] - 1;
-    if (i > found && i < max_push_id && same_text(stack[i].name, name) &&
-        same_text(stack[i].funcName, scope))
-      found = i;
-  }
-  if (var_index.ngenerated == 0) return found;
-  for (unsigned h = name_hash(name) & (INDEX_SLOTS - 1); var_index.generated[h];
-       h = (h + 1) & (INDEX_SLOTS - 1)) {
-    int i = var_index.generated[h] - 1;
+  const Slots &p = var_index.pair;
+  if (p.used)
+    for (unsigned h = pair_hash(scope, name) & p.mask(); p.slot[h]; h = (h + 1) & p.mask()) {
+      int i = p.slot[h] - 1;
+      if (i > found && i < max_push_id && same_text(stack[i].name, name) &&
+          same_text(stack[i].funcName, scope))
+        found = i;
+    }
+  const Slots &g = var_index.generated;
+  if (g.used == 0) return found;
+  for (unsigned h = name_hash(name) & g.mask(); g.slot[h]; h = (h + 1) & g.mask()) {
+    int i = g.slot[h] - 1;
     if (i > found && i < max_push_id && same_text(stack[i].name, name)) found = i;
   }
   return found;
@@ -307,14 +381,13 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
     vname[0] = vscope[0] = '\0';
   } else if (!cut_name(name, namelen, vname, sizeof vname) ||
              !cut_name(scope, scopelen, vscope, sizeof vscope)) {
-    fprintf(server_out(), "register_var: name or scope of %d characters or more refused\n",
-            VAR_NAME_SIZE);
+    var_refuse_once("register_var: a name or scope of %d characters or more refused", VAR_NAME_SIZE);
     return -1;
   }
   const char *nm = known >= 0 ? stack[known].name : vname;
   const char *sc = known >= 0 ? stack[known].funcName : vscope;
   if (ndims < 0 || ndims > MAX_VAR_DIMS || (ndims > 0 && (!lower || !upper))) {
-    fprintf(server_out(), "register_var: %s in %s: rank %d refused\n", nm, sc, ndims);
+    var_refuse_once("register_var: %s in %s: rank %d refused (at most %d)", nm, sc, ndims, MAX_VAR_DIMS);
     return -1;
   }
   long long nelems = 1;
@@ -329,7 +402,7 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
   int elsize = var_elsize(type);
   long long wire = nelems * var_wire_size(type);
   if (nelems > INT32_MAX || nelems * elsize > INT32_MAX || wire > INT32_MAX) {
-    fprintf(server_out(), "register_var: %s in %s: too large\n", nm, sc);
+    var_refuse_once("register_var: %s in %s: too large (more than %d bytes)", nm, sc, INT32_MAX);
     return -1;
   }
   int found = known >= 0 ? known : find_var(vscope, vname);
@@ -344,20 +417,28 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
     if (known < 0) memo_keep(name, scope, found);
     return found;
   }
-  if (max_push_id >= MAX_PUSH) {
-    fprintf(server_out(), "register_var: table full (%d variables), %s in %s refused\n",
-            MAX_PUSH, vname, vscope);
+  int i = max_push_id;
+  bool room = i < VAR_TABLE_MAX && stack.reserve(i) && extras.reserve(i);
+  if (room) {
+    push_data &e = stack[i];
+    memset(&e, 0, sizeof e);
+    strcpy(e.funcName, vscope);
+    strcpy(e.name, vname);
+    room = index_entry(i);
+    if (!room) memset(&e, 0, sizeof e);
+  }
+  if (!room) {
+    static bool told = false;
+    if (!told)
+      fprintf(stderr, "register_var: the table holds %d variables and can take no more: %s in %s and later ones refused\n",
+              i, vname, vscope);
+    told = true;
     return -1;
   }
-
-  int i = max_push_id++;
+  max_push_id++;
   if (index) *index = i;
-  push_data &e = stack[i];
-  memset(&e, 0, sizeof e);
-  strcpy(e.funcName, vscope);
-  strcpy(e.name, vname);
-  index_entry(i);
   memo_keep(name, scope, i);
+  push_data &e = stack[i];
   e.localIndex = NO_INDEX;
   e.distributedIndex = NO_INDEX;
   if (isDistributed == 0) {

@@ -687,20 +687,15 @@ int send_registered_data(const char *name, int index, int sock) {
 }
 
 int send_localVars(int sock, const char *scope) {
-  const char *names[LOCAL_LIST_MAX];
-  int n = 0;
+  if (!me_zero()) return 0;
+  std::vector<const char *> names;
   for (int i = 0; i < max_push_id; i++) {
     const push_data &e = stack[i];
     if (strcasecmp(e.funcName, scope) != 0 && !strstr(e.funcName, kNewFunction)) continue;
     if (strstr(e.name, "LOCAL_")) continue;
-    if (n == LOCAL_LIST_MAX) {
-      fprintf(server_out(), "send_localVars: more than %d variables in %s, list cut\n",
-              LOCAL_LIST_MAX, scope);
-      break;
-    }
-    names[n++] = e.name;
+    names.push_back(e.name);
   }
-  if (!me_zero()) return 0;
+  int n = (int)names.size();
   int r = send_int(sock, n);
   for (int k = 0; r == 0 && k < n; k++) r = send_String(sock, names[k]);
   if (r != 0) drop_client(sock, "send_localVars failed");

@@ -15,10 +15,6 @@
 
 #include "listfile.h"
 
-namespace {
-constexpr int MAX_NAMES = 64;
-}
-
 int main(int argc, char **argv) {
   if (argc < 2) {
     std::printf("Give the project file including .dep files \n");
@@ -27,10 +23,6 @@ int main(int argc, char **argv) {
   const char *list = argv[1];
   std::vector<std::string> names;
   if (!drivers::readList(list, &names)) return 1;
-  if (names.size() > MAX_NAMES) {
-    std::fprintf(stderr, "kettrin: %s lists more than %d files\n", list, MAX_NAMES);
-    return 1;
-  }
   if (names.empty()) {
     std::fprintf(stderr, "kettrin: %s lists no file\n", list);
     return 1;

@@ -17,6 +17,7 @@
 
 #include "listfile.h"
 #include "placement.h"
+#include "progress.h"
 #include "tb_depfile.h"
 #include "varrow.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char **argv) {
     fprintf(stderr, "usage: steerpass PROJECT.prj\n");
     return 1;
   }
+  place::reportFatalSignals();
+  place::workingOn("steerpass", argv[1]);
   SgProject project(argv[1]);
   std::string projectName = drivers::fileName(argv[1]);
   int n = project.numberOfFiles();
@@ -60,16 +63,24 @@ int main(int argc, char **argv) {
   // The modules of every file first: units register what they see of them.
   place::ModuleTable modules;
   for (int i = 0; i < n; i++) {
+    place::workingOn("steerpass", project.fileName(i));
     SgFile *file = project.file(i);
-    if (!file) return 1;
+    if (!file) {
+      place::stopMessage("the parse tree cannot be read");
+      return 1;
+    }
     modules.addFile(file->firstStatement(), laterModuleCode);
   }
   laterModules = &modules;
   for (int i = 0; i < n; i++) {
     const char *name = project.fileName(i);
     std::string depName = name ? name : "";
+    place::workingOn("steerpass", depName.c_str());
     SgFile *file = project.file(i);
-    if (!file) return 1;
+    if (!file) {
+      place::stopMessage("the parse tree cannot be read");
+      return 1;
+    }
     SgStatement *first = file->firstStatement();
     // The hooks name the file as the program tables do.
     std::vector<char> fileText(depName.begin(), depName.end());
@@ -85,7 +96,9 @@ int main(int argc, char **argv) {
     std::string tmp = out + ".new";
     file->saveDepFile(tmp.c_str());
     if (std::rename(tmp.c_str(), out.c_str()) != 0) {
-      fprintf(stderr, "steerpass: cannot write %s%s%s\n", out.c_str(), *writeNodesLimit() ? ": " : "", writeNodesLimit());
+      place::atLine(0);
+      std::string why = "cannot write " + out + (*writeNodesLimit() ? std::string(": ") + writeNodesLimit() : "");
+      place::stopMessage(why.c_str());
       return 1;
     }
     outputs.push_back(out);
@@ -93,7 +106,11 @@ int main(int argc, char **argv) {
   }
   for (const std::string &out : outputs) {
     std::string hpf = out.substr(0, out.size() - 4) + ".hpf";
-    if (drivers::runAndWait({"unparse", out}, hpf.c_str()) != 0) return 1;
+    if (drivers::runAndWait({"unparse", out}, hpf.c_str()) != 0) {
+      place::workingOn("steerpass", out.c_str());
+      place::stopMessage(("cannot print it as " + hpf).c_str());
+      return 1;
+    }
   }
   return 0;
 }

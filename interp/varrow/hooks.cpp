@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "placement.h"
+#include "progress.h"
 #include "varrow.h"
 
-festmts funcs[FUNCS_MAX];
+stable_table<festmts> funcs;
 int nextf = 0;
 
 intermediateFiles *parsefiles = nullptr;
@@ -47,6 +48,7 @@ void mark_line(int line, int in_loop) {
 } // namespace
 
 SgStatement *action(SgStatement *s) {
+  place::atLine(s->lineNumber());
   if (is_call_of(s, "register_var") || is_call_of(s, "setjmp") || is_call_of(s, "hpf_server")) return s;
   if (place::getsHook(s)) InsertFCallNode(s, 5, 0);
   return s;
@@ -92,7 +94,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *E = find_first_exec_stmt(header);
   if (!E) return s;
   char *uname = header->symbol() ? header->symbol()->identifier() : nullptr;
-  if (nextf < FUNCS_MAX) funcs[nextf++] = {uname, E->lineNumber(), header};
+  funcs[nextf++] = {uname, E->lineNumber(), header};
 
   register_var_symb = new SgVariableSymb("register_var", *header);
   hpf_server_symb = new SgVariableSymb("hpf_server", *header);
@@ -141,7 +143,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   };
   // Arrays without storage at entry (allocatable, pointer): neither they nor
   // their serial copies, whose allocation and bounds take the array's.
-  std::set<std::string> noStorage, optional = place::mayBeAbsentDummies(header);
+  std::set<std::string> noStorage, notVariables = place::notVariables(header);
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList())
     for (SgSymbol *S : declaredSymbols(t))
       if (S && S->variant() == VARIABLE_SYMB && !place::hasStorageAtEntry(S)) noStorage.insert(S->identifier());
@@ -153,7 +155,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
       // A derived type has no wire code.
       if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) continue;
-      if (optional.count(place::lowerName(S->identifier()))) continue;  // may be absent
+      if (notVariables.count(place::lowerName(S->identifier()))) continue;
       const char *name = S->identifier();
       bool local = strstr(name, "LOCAL_") != nullptr;
       reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes());

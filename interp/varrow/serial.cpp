@@ -11,7 +11,7 @@
 #include "tb_alloc.h"
 #include "varrow.h"
 
-parsymbs symbtable[SYMBTABLE_MAX];
+stable_table<parsymbs> symbtable;
 int nextsymb = 0;
 
 namespace {
@@ -95,11 +95,9 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
   // Deferred shape needs an attribute that gives the copy its storage.
   if (nd > 0) decl->addComment((std::string("      allocatable :: ") + name + "\n").c_str());
   D->insertStmtAfter(*decl, *D->controlParent());
-  if (nextsymb < SYMBTABLE_MAX) {
-    snprintf(symbtable[nextsymb].name, sizeof symbtable[nextsymb].name, "%s", x->identifier());
-    symbtable[nextsymb].parsymb = x;
-    nextsymb++;
-  }
+  parsymbs &entry = symbtable[nextsymb++];
+  snprintf(entry.name, sizeof entry.name, "%s", x->identifier());
+  entry.parsymb = x;
   return copy;
 }
 

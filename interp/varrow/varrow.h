@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sg.h"
+#include "stable_table.h"
 #include "server_tables.h"
 
 // ------------------------------------------------------ shared pieces
@@ -22,8 +23,8 @@ struct festmts {
   int feline;
   SgStatement *s;
 };
-constexpr int FUNCS_MAX = 300;
-extern festmts funcs[FUNCS_MAX];
+// Entries 0 .. nextf-1; the table grows as they are written.
+extern stable_table<festmts> funcs;
 extern int nextf;
 
 bool isUnitHeader(SgStatement *s);
@@ -78,8 +79,8 @@ struct parsymbs {
   char name[256];
   SgSymbol *parsymb;
 };
-constexpr int SYMBTABLE_MAX = 256;
-extern parsymbs symbtable[SYMBTABLE_MAX];
+// Entries 0 .. nextsymb-1; the table grows as they are written.
+extern stable_table<parsymbs> symbtable;
 extern int nextsymb;
 
 SgStatement *insert_decls(SgStatement *moduleDecls);

@@ -187,8 +187,8 @@ void do_register(int type, int *id, const CFI_cdesc_t *var, const CFI_cdesc_t *n
   std::string vname(static_cast<const char *>(name->base_addr), name->elem_len);
   vname = vname.substr(0, vname.find_first_of(" '"));
   if (code < 0 || ndims < 0 || ndims > MAX_VAR_DIMS) {
-    printf("register_var: %s in %s: type %d, rank %d refused\n", vname.c_str(), unit.routine.c_str(),
-           type, ndims);
+    var_refuse_once("register_var: %s in %s: type %d, rank %d refused", vname.c_str(), unit.routine.c_str(),
+                    type, ndims);
     return;
   }
   int lower[MAX_VAR_DIMS], upper[MAX_VAR_DIMS];
@@ -233,7 +233,7 @@ __attribute__((noinline)) void hpf_batch_register_var(const int *type, int *id, 
 
 void hpf_batch_configure(const int *id, const int *port) {
   start();
-  if (!var_index_ok(*id)) printf("configure: no variable %d for port %d\n", *id, *port);
+  if (!var_index_ok(*id)) var_refuse_once("configure: no variable %d for port %d", *id, *port);
 }
 
 void hpf_batch_send_filter_reg_info(const int * /*line*/) { start(); }

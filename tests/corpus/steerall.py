@@ -38,10 +38,50 @@ STOP = re.compile(r"^stopped at line (\d+) ")
 VALUE = re.compile(r"^(\w+) type -?\d+( \([^)]*\))? =(.*)$")
 
 
-def run(args, cwd, env, limit=120):
-    p = subprocess.run(args, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                       stderr=subprocess.STDOUT, timeout=limit)
+# Bounds that hold on a loaded machine (sanitized tools, other tests beside):
+# a build step, a reply to the client, the parse-tree server's start.
+STEP_LIMIT = 600
+REPLY_LIMIT = 120
+START_LIMIT = 60
+
+
+def run(args, cwd, env, limit=STEP_LIMIT):
+    """(status, output); status 'timeout' past limit seconds."""
+    try:
+        p = subprocess.run(args, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, timeout=limit)
+    except subprocess.TimeoutExpired:
+        return "timeout", "(no end within %d s)" % limit
     return p.returncode, p.stdout.decode("latin-1")
+
+
+def start_program(mpirun, work, env, ptport):
+    """The steered program on 3 processes, stopped at its first hook, its
+    output in a file (a pipe nobody reads while it is steered could fill and
+    hold it up): (process, port, output path, None) or (..., why). A port
+    found free that another program takes before this one binds it: the
+    program starts again on another."""
+    for attempt in range(3):
+        port = str(free_port())
+        log = os.path.join(work, "prog.%d.log" % attempt)
+        with open(log, "w") as out:
+            prog = subprocess.Popen(mpirun + ["-np", "3", "./prog", port, "127.0.0.1", ptport, "USERDIR=" + work],
+                                    cwd=work, env=env, stdin=subprocess.DEVNULL, stdout=out,
+                                    stderr=subprocess.STDOUT, start_new_session=True)
+        st, out = run(["steerclient", "-t", str(REPLY_LIMIT), "-p", port, "where"], work, env)
+        if st == 0:
+            return prog, port, log, None
+        stop(prog)
+        if "Address already in use" not in open(log, encoding="latin-1").read():
+            break
+    return prog, port, log, "the program did not start: %s %s" % (out[-300:], open(log, encoding="latin-1").read()[-500:])
+
+
+def stop(proc):
+    if proc is not None and proc.poll() is None:
+        os.killpg(proc.pid, signal.SIGKILL)
+    if proc is not None:
+        proc.wait()
 
 
 def statements(path):
@@ -99,7 +139,7 @@ def same(a, b):
 
 def check(mode, bin_dir, corpus, name, mpirun, env):
     work = tempfile.mkdtemp(prefix="steerall.")
-    pt = None
+    pt = prog = None
     try:
         shutil.copy(os.path.join(corpus, name), work)
         with open(os.path.join(work, "prog.list"), "w") as f:
@@ -128,14 +168,13 @@ def check(mode, bin_dir, corpus, name, mpirun, env):
         pt_log = os.path.join(work, "pt.log")
         pt = subprocess.Popen(["ptserver", "prog.list.prj"], cwd=work, env=env, stdout=open(pt_log, "w"),
                               stderr=subprocess.STDOUT, start_new_session=True)
-        ptport = ptserver_port(pt_log, pt)
+        ptport = ptserver_port(pt_log, pt, START_LIMIT)
         if not ptport:
             return "%s: ptserver did not start" % name
-        port = str(free_port())
-        prog = subprocess.Popen(mpirun + ["-np", "3", "./prog", port, "127.0.0.1", ptport, "USERDIR=" + work],
-                                cwd=work, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                start_new_session=True)
-        client = lambda cmds: run(["steerclient", "-t", "60", "-p", port] + cmds, work, env, 300)
+        prog, port, prog_log, why = start_program(mpirun, work, env, ptport)
+        if why:
+            return "%s: %s" % (name, why)
+        client = lambda cmds: run(["steerclient", "-t", str(REPLY_LIMIT), "-p", port] + cmds, work, env)
         src = open(os.path.join(work, name), encoding="latin-1").read().splitlines()
         first = min(hooked)
         # Lines of the units without a hook: from the first hooked line to
@@ -172,19 +211,18 @@ def check(mode, bin_dir, corpus, name, mpirun, env):
                 return "%s: stop at line %s with %s; the twin prints line %s with %s" % (
                     name, line, " ".join(values), p[0], " ".join(p[1:]))
         try:
-            pout, _ = prog.communicate(timeout=120)
+            prog.wait(timeout=STEP_LIMIT)
         except subprocess.TimeoutExpired:
-            os.killpg(prog.pid, signal.SIGKILL)
             return "%s: the steered run did not end" % name
         if prog.returncode != twin_status:
             return "%s: steered status %d, twin %d: %s" % (name, prog.returncode, twin_status,
-                                                           pout.decode("latin-1")[-500:])
+                                                           open(prog_log, encoding="latin-1").read()[-500:])
         print("%s (%s): %d hooked lines, %d stops, values alike" % (name, mode, len(hooked), len(stops)))
         return None
     finally:
-        if pt:
-            os.killpg(pt.pid, signal.SIGKILL)
-            pt.wait()
+        # a failure leaves the program stopped: end it with the server
+        stop(prog)
+        stop(pt)
         shutil.rmtree(work, ignore_errors=True)
 
 

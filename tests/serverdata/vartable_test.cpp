@@ -3,7 +3,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "hpfrt.h"
 #include "nodecodes.h"
@@ -209,13 +212,64 @@ TEST_F(TableTest, RefusesWhatDoesNotFit) {
   EXPECT_EQ(reg(TYPE_INT, &x, "r8", "S", lo8, hi8), -1);
   EXPECT_EQ(reg(TYPE_BYTE, &x, "huge", "S", {1, 1}, {100000, 100000}), -1);
   EXPECT_EQ(max_push_id, 1);
+}
 
-  for (int k = 1; k < MAX_PUSH; k++)
-    ASSERT_EQ(reg(TYPE_INT, &x, ("v" + std::to_string(k)).c_str(), "S"), k);
-  int idx = -7;
-  EXPECT_EQ(reg(TYPE_INT, &x, "one_more", "S", {}, {}, 0, 0, &idx), -1);
-  EXPECT_EQ(idx, -7);
-  EXPECT_EQ(max_push_id, MAX_PUSH);
+// A refusal met at every entry of a routine is told once, on the standard
+// error; the program's standard output gets nothing.
+TEST_F(TableTest, RefusalToldOnceOnStandardError) {
+  int x = 0;
+  std::vector<int> lo8(8, 1), hi8(8, 2);
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  for (int k = 0; k < 100; k++) {
+    EXPECT_EQ(reg(TYPE_INT, &x, "rank8", "Sub", lo8, hi8), -1);
+    EXPECT_EQ(reg(TYPE_BYTE, &x, "huge", "Sub", {1, 1}, {100000, 100000}), -1);
+  }
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+  EXPECT_NE(err.find("register_var: rank8 in Sub: rank 8 refused"), std::string::npos) << err;
+}
+
+// Thousands of variables over hundreds of routines: every one is entered,
+// an entry's index and address (and its descriptor's) never change as the
+// table grows, and every lookup and repeat finds its own entry.
+TEST_F(TableTest, GrowsKeepingIndicesAndAddresses) {
+  const int kScopes = 300, kPerScope = 20;
+  std::vector<std::string> names, scopes;
+  for (int s = 0; s < kScopes; s++) scopes.push_back("routine_" + std::to_string(s));
+  for (int v = 0; v < kPerScope; v++) names.push_back("var_" + std::to_string(v));
+  std::vector<double> values(kScopes * kPerScope);
+  int id = -1;
+  ASSERT_EQ(reg(TYPE_DOUBLE, &values[0], names[0].c_str(), scopes[0].c_str(), {}, {}, 0, 0, &id), 0);
+  const push_data *first = &stack[0];
+  const void *firstDesc = stack[0].desc;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  for (int s = 0; s < kScopes; s++)
+    for (int v = 0; v < kPerScope; v++) {
+      int want = s * kPerScope + v;
+      ASSERT_EQ(reg(TYPE_DOUBLE, &values[want], names[v].c_str(), scopes[s].c_str(), {}, {}, 0, 0, &id), want);
+      ASSERT_EQ(id, want);
+    }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(max_push_id, kScopes * kPerScope);
+  EXPECT_EQ(&stack[0], first);
+  EXPECT_EQ(stack[0].desc, firstDesc);
+  for (int s = kScopes - 1; s >= 0; s--)
+    for (int v = 0; v < kPerScope; v++) {
+      int want = s * kPerScope + v;
+      ASSERT_EQ(find_var(scopes[s].c_str(), names[v].c_str()), want);
+      ASSERT_EQ(stack[want].buf, &values[want]);
+      ASSERT_EQ(static_cast<const hpf_desc *>(stack[want].desc)->rank, 0);
+      // A repeat from a routine entered again finds the same entry.
+      ASSERT_EQ(reg(TYPE_DOUBLE, &values[want], names[v].c_str(), scopes[s].c_str()), want);
+    }
+  EXPECT_EQ(find_var("routine_300", "var_0"), -1);
+  // A generated scope made after them still takes its names over.
+  EXPECT_EQ(reg(TYPE_INT, &id, "var_3", "newfunction_1"), kScopes * kPerScope);
+  EXPECT_EQ(find_var("routine_7", "var_3"), kScopes * kPerScope);
 }
 
 TEST_F(TableTest, AttributesAreKept) {

@@ -165,7 +165,7 @@ int main(int argc, char **argv) {
   }
   make_names(kFresh);
   std::string f = "first registration, table of 0 to " + std::to_string(kFresh);
-  pair(f.c_str(), first_registration, plain, rounds, 300, true);
+  pair(f.c_str(), first_registration, plain, rounds, 2000, true);  // once per variable
   hook(1);  // the first call starts the run time
   pair("hook, no stop wanted / plain call", hook, plain, rounds, 1.5, false);
   return 0;

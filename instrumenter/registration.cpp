@@ -223,7 +223,13 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     if (mine) {
       SgSymbol *sy = SymbMapping(p);
       printf("I am registring : %s variant = %d\n", id, sy->variant());
-      int code = sy->variant() == VARIABLE_SYMB && place::hasStorageAtEntry(sy) ? give_type_symbol(sy->type())
+      // A function's result without a declaration of its own has the
+      // function's type.
+      SgType *type = sy->type();
+      if (s->variant() == FUNC_HEDR_STMT && s->symbol() && s->symbol()->type() && lname == place::lowerName(name) &&
+          !declared.count(lname))
+        type = s->symbol()->type();
+      int code = sy->variant() == VARIABLE_SYMB && place::hasStorageAtEntry(sy) ? give_type_symbol(type)
                                                                                 : REG_TYPE_NONE;
       if (code != REG_TYPE_NONE) insertRegistration(e, code, sy, id, symb_ndims(sy), sy->scope());
     }

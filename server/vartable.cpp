@@ -9,6 +9,8 @@
 #include <new>
 #include <string>
 #include <strings.h>
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 #include <algorithm>
@@ -25,16 +27,49 @@ var_table stack;
 
 namespace {
 
-// What an entry has besides its record: the descriptor handed to the copy
-// routines, and the lengths of its name and scope; made with the entry,
-// never moved.
+// What an entry has besides its record, made with it and never moved: the
+// descriptor handed to the copy routines, and a small copy of what a repeat
+// of its registration compares (so that a repeat reads a few bytes, close
+// to those of the other entries of its routine, and not the whole record).
 struct EntryExtra {
   hpf_desc desc;
-  unsigned short len[2];
+};
+struct Repeat {
+  const void *buf;
+  const char *name, *scope;  // copies of the entry's texts (a routine's scope shared)
+  int type, attributes, isDistributed;
+  unsigned short ndims, len[2];
 };
 stable_table<EntryExtra, VAR_BLOCK_BITS> extras;
+stable_table<Repeat, VAR_BLOCK_BITS> repeats;
 
 EntryExtra &extra(int i) { return extras.get((size_t)i); }
+Repeat &repeat(int i) { return repeats.get((size_t)i); }
+
+// Texts of the repeat copies, packed in chunks that never move; each scope
+// once.
+std::vector<std::unique_ptr<char[]>> text_chunks;
+size_t chunk_used = 0;
+constexpr size_t kChunk = 1 << 16;
+std::unordered_map<std::string, const char *> scope_texts;
+
+const char *keep_text(const char *s) {
+  size_t n = strlen(s) + 1;  // under VAR_NAME_SIZE
+  if (text_chunks.empty() || chunk_used + n > kChunk) {
+    text_chunks.emplace_back(new char[kChunk]);
+    chunk_used = 0;
+  }
+  char *p = text_chunks.back().get() + chunk_used;
+  memcpy(p, s, n);
+  chunk_used += n;
+  return p;
+}
+
+const char *keep_scope(const char *s) {
+  auto it = scope_texts.find(s);
+  if (it != scope_texts.end()) return it->second;
+  return scope_texts.emplace(s, keep_text(s)).first->second;
+}
 
 }  // namespace
 
@@ -164,9 +199,8 @@ int memo_find(const char *name, size_t namelen, const char *scope, size_t scopel
   }
   if (!hit || hit->entry < 0 || hit->entry >= max_push_id) return -1;
   const Memo &m = *hit;
-  const push_data &e = stack[m.entry];
-  const EntryExtra &x = extra(m.entry);
-  if (!cut_equals(name, namelen, e.name, x.len[0]) || !cut_equals(scope, scopelen, e.funcName, x.len[1]))
+  const Repeat &r = repeat(m.entry);
+  if (!cut_equals(name, namelen, r.name, r.len[0]) || !cut_equals(scope, scopelen, r.scope, r.len[1]))
     return -1;
   return m.entry;
 }
@@ -231,8 +265,15 @@ bool index_entry(int i) {
   slot_in(t, i, gen);
   t.used++;
   memo_room(i + 1);
-  extra(i).len[0] = (unsigned short)strlen(e.name);
-  extra(i).len[1] = (unsigned short)strlen(e.funcName);
+  Repeat &r = repeat(i);
+  try {
+    r.name = keep_text(e.name);
+    r.scope = keep_scope(e.funcName);
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+  r.len[0] = (unsigned short)strlen(e.name);
+  r.len[1] = (unsigned short)strlen(e.funcName);
   if (gen) memo_clear();
   return true;
 }
@@ -260,15 +301,22 @@ void fill_entry(int i, void *data, int type, int ndims, const int *lower, const 
   hpf_desc *d = &extra(i).desc;
   hpf_desc_init(d, type, ndims, isDistributed, lower, upper);
   e.desc = d;
+  Repeat &r = repeat(i);
+  r.buf = data;
+  r.type = type;
+  r.attributes = attributes;
+  r.isDistributed = isDistributed;
+  r.ndims = (unsigned short)ndims;
 }
 
-// Entry i holds exactly what this registration would store.
+// Entry i was last registered with exactly these arguments.
 bool same_registration(int i, const void *data, int type, int ndims, const int *lower,
                        const int *upper, int attributes, int isDistributed) {
-  const push_data &e = stack[i];
-  if (e.buf != data || e.type != type || e.ndims != ndims || e.attributes != attributes ||
-      e.isDistributed != isDistributed)
+  const Repeat &r = repeat(i);
+  if (r.buf != data || r.type != type || r.ndims != ndims || r.attributes != attributes ||
+      r.isDistributed != isDistributed)
     return false;
+  const push_data &e = stack[i];
   for (int k = 0; k < ndims; k++)
     if (e.lbounds[k] != lower[k] || e.ubounds[k] != upper[k]) return false;
   return true;
@@ -308,6 +356,10 @@ bool var_index_ok(int index) { return index >= 0 && index < max_push_id; }
 void reset_var_table() {
   stack.clear();
   extras.clear();
+  repeats.clear();
+  text_chunks.clear();
+  chunk_used = 0;
+  scope_texts.clear();
   var_index = VarIndex{};
   memo_clear();
   max_push_id = 0;
@@ -418,7 +470,7 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
     return found;
   }
   int i = max_push_id;
-  bool room = i < VAR_TABLE_MAX && stack.reserve(i) && extras.reserve(i);
+  bool room = i < VAR_TABLE_MAX && stack.reserve(i) && extras.reserve(i) && repeats.reserve(i);
   if (room) {
     push_data &e = stack[i];
     memset(&e, 0, sizeof e);

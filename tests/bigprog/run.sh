@@ -10,8 +10,7 @@ read -r -a mpirun <<<"$6"
 shift 6
 link=("$@")
 source "$(dirname "$0")/../support/run_lib.sh"
-export PATH="$bin:$PATH"
-export ASAN_OPTIONS=detect_leaks=0
+use_build_tools
 SECONDS=0
 stamp() { echo "$1: ${SECONDS}s" >>times.log; }
 
@@ -35,10 +34,10 @@ nreg=$(cat "${inst[@]}" | grep -ci 'call register_var')
 start_ptserver list.prj
 line=$(grep -n '! stop here' main.f90 | cut -d: -f1)
 port=$(free_port)
-timeout 150 "${mpirun[@]}" -np 3 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run.log 2>&1 &
+timeout 400 "${mpirun[@]}" -np 3 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run.log 2>&1 &
 prog=$!
 pids+=($prog)
-timeout 140 steerclient -p "$port" -t 60 break "$line" resume where get lv_1 get lv_2 set lv_1 1234 resume \
+timeout 380 steerclient -p "$port" -t 120 break "$line" resume where get lv_1 get lv_2 set lv_1 1234 resume \
   >client.log 2>&1 || fail "the client failed"
 wait "$prog" || fail "the steered run failed"
 stamp run

@@ -14,7 +14,7 @@ read -r -a mpirun <<<"$4"
 shift 4
 link=("$@")
 source "$(dirname "$0")/../support/run_lib.sh"
-export PATH="$bin:$PATH"
+use_build_tools
 
 cp "$src/main.f90" "$src/sub.f90" .
 printf 'main.f90\nsub.f90' >chain.list # the last line has no newline

@@ -14,13 +14,7 @@ read -r -a mpirun <<<"$4"
 shift 4
 link=("$@")
 source "$(dirname "$0")/../support/run_lib.sh"
-export PATH="$bin:$PATH"
-export ASAN_OPTIONS=detect_leaks=0
-
-# The steering server's start-up lines, not the program's output.
-program_lines() {
-  grep -Ev '^(ME:[0-9]+: |initializing\.\. |I got ViriServer |before fread_par|after passivesock|nfiles = )' "$1" | sort
-}
+use_build_tools
 
 # build NAME: plain program "plain", instrumented program "prog" (sources in
 # the order of the list, so modules come before their users).
@@ -63,7 +57,7 @@ compare() {
     done
     [ "$rc" = "$rc_plain" ] || { cp run$np.out "$work/${name}_run$np.log"; fail "$name on $np: status $rc, plain $rc_plain"; }
     for _ in $(seq $np); do cat plain.out; done | sort >want$np
-    program_lines run$np.out >got$np
+    program_lines run$np.out | sort >got$np
     diff want$np got$np >"$work/${name}_diff$np.log" || fail "$name on $np: output differs from the plain program's"
   done
 }

@@ -33,3 +33,12 @@ start_ptserver() {
   done
   fail "ptserver did not start"
 }
+
+# The build's tools first on the command path; tree records stay until exit.
+use_build_tools() { export PATH="$bin:$PATH" ASAN_OPTIONS=detect_leaks=0; }
+
+# The lines of output FILE that the program printed: without the run time's
+# start-up lines and the trace lines of a steered stop.
+program_lines() {
+  grep -Ev '^(ME:[0-9]+: |initializing\.\. |I got ViriServer |before fread_par|after passivesock|nfiles = |before server |return val = |client [0-9]+ dropped|Registration properties for )' "$1"
+}

@@ -144,6 +144,7 @@ const char *last_component(const char *path) {
 // same name, else the only file with the same last path component; -1
 // when there is none (-2 when several share that component).
 int table_file(const char *name) {
+  if (!name) return -1;
   for (int i = 0; i < nfiles; i++)
     if (strcmp(files[i].fileName, name) == 0) return i;
   int found = -1;
@@ -252,7 +253,8 @@ void refuse(int fd, const char *why) {
 // writable mappings (a named constant, and a dummy argument bound to one,
 // lie in read-only data).
 bool writable_here(const void *p, size_t n) {
-  uintptr_t at = reinterpret_cast<uintptr_t>(p), end = at + (n ? n : 1);
+  if (n == 0) return true;  // nothing is written
+  uintptr_t at = reinterpret_cast<uintptr_t>(p), end = at + n;
   FILE *maps = fopen("/proc/self/maps", "r");
   if (!maps) return true;  // nothing to tell by: the set is tried
   char *text = nullptr;

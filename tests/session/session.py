@@ -38,7 +38,13 @@ def stop(L, f, text, routine):
     return r"^stopped at line %s of %s in %s$" % (L(f, text), routine, re.escape(f))
 
 
+# Sessions: name, the edits of the plain twin, the cases, and whether
+# clients hold the parse-tree server while the program starts.
 SESSIONS = [
+    ("start-up", [], [
+        Case("first stop, while others hold the parse-tree server", lambda L: ["where", "resume"],
+             expect=lambda L: [stop(L, "kiln.f90", "word = 'idle'", "kiln")]),
+    ], True),
     ("breakpoints", [], [
         Case("first stop", lambda L: ["where"],
              expect=lambda L: [stop(L, "kiln.f90", "word = 'idle'", "kiln")]),
@@ -49,7 +55,7 @@ SESSIONS = [
              expect=lambda L: [stop(L, "kiln.f90", "nspin = 0", "kiln"), stop(L, "kiln.f90", LABEL_20, "kiln"),
                                r"^fuel type 551 = 18$", r"^done type 555 = T$"],
              reject=lambda L: [r"furnace"]),
-    ]),
+    ], False),
     ("units", [("furnace.f90", "gain = 1.5d0", "gain = 2.5d0"), ("kiln.f90", "fuel = 0", "fuel = 10"),
                ("kiln.f90", "nspin = 0", "nspin = 100")], [
         Case("breakpoints in a module procedure, an external and a contained routine",
@@ -69,7 +75,7 @@ SESSIONS = [
              expect=lambda L: [r"^inc type 551 = 2$", r"^count type 551 = 10$",
                                stop(L, "kiln.f90", "turns = t", "spin"), r"^t type 551 = 1$",
                                r"^word type 554 = 'idle    '$", r"^nspin type 551 = 100$"]),
-    ]),
+    ], False),
     ("values", [("kiln.f90", "history(k) = base_temp + k", "history(k) = k"),
                 ("kiln.f90", "grid = base_temp", "grid = 7.0d0"),
                 ("kiln.f90", LABEL_20, "20 word = 'final'\n  tags(1) = 'pq'\n  tags(2) = 'rst'\n"
@@ -96,7 +102,7 @@ SESSIONS = [
                         "get", "tags", "get", "done", "get", "hot", "resume"],
              expect=lambda L: [r"^phase type 554 = 'ember   '$", r"^tags type 554 \(2\) = 'pq ' 'rst'$",
                                r"^done type 555 = F$", r"^hot type 555 = F$"]),
-    ]),
+    ], False),
     ("vis", [("kiln.f90", LABEL_20, "20 grid = 9.0d0\n  write (*, '(a, i5, a, l2)')")], [
         Case("the visualisation call takes the variables where the program stopped",
              lambda L: ["break", L("kiln.f90", LABEL_20), "resume",
@@ -108,7 +114,7 @@ SESSIONS = [
              expect=lambda L: [r"^grid type 553 \(6,4\) = (9 ?){24}$"], modes=("later",)),
         Case("the array set", lambda L: ["set", "grid", "9", "get", "grid", "resume"],
              expect=lambda L: [r"^grid type 553 \(6,4\) = (9 ?){24}$"], modes=("batch",)),
-    ]),
+    ], False),
 ]
 
 # What the visualisation calls of the vis session must have recorded.
@@ -168,18 +174,18 @@ def run_session(chain, mode, name, edits, cases, hold=False):
 
 
 def steer(chain):
-    # The client names a bad port as such.
-    if chain.sh(["steerclient", "-p", "abc", "where"], "badport.log", 30) == 0 or \
-            "bad port abc" not in chain.read("badport.log"):
-        chain.fail("steerclient -p abc: " + chain.read("badport.log"))
     # furnace.f90 has a hook on the line of kiln's nspin = 0.
     if chain.line_of("kiln.f90", "nspin = 0") != chain.line_of("furnace.f90", "x(i) = x(i) + gain"):
         chain.fail("the program's lines moved: kiln's nspin = 0 must share its line with warm's loop body")
+    failures = []
+    # The client names a bad port as such.
+    if chain.sh(["steerclient", "-p", "abc", "where"], "badport.log", 30) == 0 or \
+            "bad port abc" not in chain.read("badport.log"):
+        failures.append("steerclient -p abc: " + chain.read("badport.log"))
     chain.build()
     chain.start_ptserver()
-    failures = []
-    for k, (name, edits, cases) in enumerate(SESSIONS):
-        failures += run_session(chain, chain.mode, name, edits, cases, hold=k == 0)
+    for name, edits, cases, hold in SESSIONS:
+        failures += run_session(chain, chain.mode, name, edits, cases, hold)
     calls_log = os.path.join(chain.work, "vis_vis", "vis_calls.log")
     calls = open(calls_log).read() if os.path.exists(calls_log) else ""
     for pat in VIS_CALLS:

@@ -18,11 +18,12 @@ std::vector<std::string> lines_of(const std::string &text) {
     return out;
 }
 
-// The rewritten text without the lines the rewrite adds.
-std::vector<std::string> original_lines(const std::string &text) {
+// The rewritten text without its line markers, and without the USE lines
+// of hpf_library unless uses.
+std::vector<std::string> original_lines(const std::string &text, bool uses = false) {
     std::vector<std::string> out;
     for (const std::string &l : lines_of(text))
-        if (l.rfind("# ", 0) != 0 && l.find("use hpf_library") == std::string::npos) out.push_back(l);
+        if (l.rfind("# ", 0) != 0 && (uses || l.find("use hpf_library") == std::string::npos)) out.push_back(l);
     return out;
 }
 
@@ -186,13 +187,10 @@ TEST(RewriteHpf, SetjmpIsRenamed) {
 
 namespace {
 
-// The rewritten text without its line markers.
+// The source as pghpf gives it to the compiler, without line markers.
 std::vector<std::string> without_markers(const std::string &src, bool free_form,
                                          std::vector<std::string> *errors = nullptr) {
-    std::vector<std::string> out;
-    for (const std::string &l : lines_of(rewrite_hpf(src, free_form, "c.hpf", errors)))
-        if (l.rfind("# ", 0) != 0) out.push_back(l);
-    return out;
+    return original_lines(rewrite_hpf(src, free_form, "c.hpf", errors), true);
 }
 
 const std::string kUseCopy = "      use hpf_copy, only: ";

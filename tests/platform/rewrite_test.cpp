@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -317,6 +318,26 @@ TEST(RewriteCopy, UnitsGetTheUseOfTheNamesTheyCall) {
         EXPECT_EQ(without_markers(c.src, c.free_form, &errors), lines_of(c.want)) << c.what;
         EXPECT_TRUE(errors.empty()) << c.what;
     }
+}
+
+// A call in an included file counts for the unit that includes it, through
+// the reader the driver gives; included files may include others.
+TEST(RewriteCopy, IncludedCallsCount) {
+    const std::map<std::string, std::string> files = {{"a.inc", "  include 'b.inc'\n"},
+                                                      {"b.inc", "  call copy1dint(a, b)\n"}};
+    std::vector<std::string> asked;
+    pghpf::IncludeReader reader = [&](const std::string &name, std::string *text) {
+        asked.push_back(name);
+        auto f = files.find(name);
+        if (f == files.end()) return false;
+        *text = f->second;
+        return true;
+    };
+    const std::string src = "subroutine s(a, b)\n  include \"a.inc\"\n  include 'none.inc'\nend\n";
+    std::vector<std::string> out = original_lines(rewrite_hpf(src, true, "s.hpf", nullptr, reader), true);
+    EXPECT_EQ(out, lines_of("subroutine s(a, b)\n" + kUseCopy + "copy1dint\n  include \"a.inc\"\n"
+                            "  include 'none.inc'\nend\n"));
+    EXPECT_EQ(asked, std::vector<std::string>({"a.inc", "b.inc", "none.inc"}));
 }
 
 // Inserted lines keep the compiler's line numbers those of the source.

@@ -56,6 +56,7 @@ contains
     if (w == 'fixed: external with blanks') expected = -16 * k
     if (w == 'fixed: name over two lines') expected = 14 * k
     if (w == 'fixed: interface block') expected = 15 * k
+    if (w == 'fixed: an included call') expected = 17 * k
   end function expected
 end subroutine show
 

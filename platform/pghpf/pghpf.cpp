@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -70,6 +71,28 @@ bool write_file(const std::string &path, const std::string &text) {
     out << text;
     out.close();
     return static_cast<bool>(out);
+}
+
+std::string folder_of(const std::string &path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The file an INCLUDE line of source names: in the source's folder, else in
+// the -I folders in order, as the compiler looks.
+bool read_include(const std::string &source, const std::vector<std::string> &args, const std::string &name,
+                  std::string &out) {
+    if (!name.empty() && name[0] == '/') return read_file(name, out);
+    std::vector<std::string> dirs = {folder_of(source)};
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-I" && i + 1 < args.size())
+            dirs.push_back(args[++i]);
+        else if (args[i].size() > 2 && args[i].compare(0, 2, "-I") == 0)
+            dirs.push_back(args[i].substr(2));
+    }
+    for (const std::string &d : dirs)
+        if (read_file(d + "/" + name, out)) return true;
+    return false;
 }
 
 std::string base_name(const std::string &path) {
@@ -207,7 +230,9 @@ int main(int argc, char **argv) {
         std::string suffix = s.free_form ? (s.preprocess ? ".F90" : ".f90") : (s.preprocess ? ".F" : ".f");
         std::string tmp = work.add(base_name(s.path) + suffix);
         std::vector<std::string> errors;
-        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors);
+        std::string rewritten = pghpf::rewrite_hpf(
+            text, free_form, s.path, &errors,
+            [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); });
         for (const std::string &e : errors) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
         if (!errors.empty()) return 1;
         if (tmp.empty() || !write_file(tmp, rewritten)) {
@@ -232,6 +257,11 @@ int main(int argc, char **argv) {
     // read them: "text\0" ends in a NUL character.
     args.push_back("-fbackslash");
     if (shared) args.push_back("-fPIC");
+    // INCLUDE lines name files beside the source, not beside its rewritten copy
+    for (const Source &s : sources) {
+        std::string dir = "-I" + folder_of(s.path);
+        if (std::find(args.begin(), args.end(), dir) == args.end()) args.push_back(dir);
+    }
     args.insert(args.end(), pass.begin(), pass.end());
     args.push_back(std::string("-I") + PGHPF_MODULE_DIR);
     if (!compile_only) {

@@ -301,19 +301,14 @@ bool opens_interface(const std::string &s) {
     return (starts_with(s, "interface") || starts_with(s, "abstractinterface")) && s.find('=') == std::string::npos;
 }
 
-// A copy routine's name in a statement: an index into kHpfCopyNames and the
-// span of the name in the squeezed text.
-struct NameRef {
-    size_t name, from, to;
-};
-
 // The copy routines' names that the statement refers to. A name counts
 // where it stands alone (after an operator, a parenthesis, a comma or at the
 // start), after CALL at the start or after a logical IF's condition, or in
 // an EXTERNAL list; not inside another name, nor as the name a header or an
 // END statement gives.
-std::vector<NameRef> copy_refs(const std::string &s) {
-    std::vector<NameRef> out;
+// (Indices into kHpfCopyNames.)
+std::vector<size_t> copy_refs(const std::string &s) {
+    std::vector<size_t> out;
     for (size_t n = 0; n < sizeof kHpfCopyNames / sizeof *kHpfCopyNames; ++n) {
         std::string w = kHpfCopyNames[n];
         for (size_t i = s.find(w); i != std::string::npos; i = s.find(w, i + 1)) {
@@ -322,7 +317,7 @@ std::vector<NameRef> copy_refs(const std::string &s) {
             bool alone = i == 0 || (!word_char(s[i - 1]) && s[i - 1] != '%');
             bool called = i >= 4 && s.compare(i - 4, 4, "call") == 0 && (i == 4 || s[i - 5] == ')');
             bool external = i == 8 && starts_with(s, "external");
-            if (alone || called || external) out.push_back({n, i, end});
+            if (alone || called || external) out.push_back(n);
         }
     }
     return out;
@@ -434,6 +429,25 @@ struct Units {
     bool wants(size_t unit, size_t name) const { return units[unit].names[name] && !defined[name]; }
 };
 
+// The copy routines that the file an INCLUDE line names refers to, its own
+// INCLUDE lines followed (to a depth of 8).
+std::vector<size_t> included_refs(const Line &line, bool free_form, const IncludeReader &include, int depth) {
+    std::vector<size_t> out;
+    size_t open = line.text.find_first_of("'\"", line.begin);
+    if (depth >= 8 || open == std::string::npos) return out;
+    size_t close = line.text.find(line.text[open], open + 1);
+    std::string text;
+    if (close == std::string::npos || !include(line.text.substr(open + 1, close - open - 1), &text)) return out;
+    std::vector<Line> lines = classify(text, free_form);
+    for (const Statement &st : statements(lines)) {
+        std::string s = squeeze(st.text).s;
+        std::vector<size_t> refs = copy_refs(s);
+        if (starts_with(s, "include")) refs = included_refs(lines[st.first], free_form, include, depth + 1);
+        out.insert(out.end(), refs.begin(), refs.end());
+    }
+    return out;
+}
+
 size_t copy_name_index(const std::string &name) {
     for (size_t n = 0; n < kCopyNames; ++n)
         if (name == kHpfCopyNames[n]) return n;
@@ -442,7 +456,8 @@ size_t copy_name_index(const std::string &name) {
 
 // Walks the statements: units nest (CONTAINS), interface blocks and their
 // bodies belong to the unit around them.
-Units find_units(const std::vector<Statement> &stmts) {
+Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &stmts, bool free_form,
+                 const IncludeReader &include) {
     enum Kind { kUnit, kBlock, kBody };
     struct Frame {
         Kind kind;
@@ -470,6 +485,7 @@ Units find_units(const std::vector<Statement> &stmts) {
                 continue;
             }
             if (frames.empty()) {
+                if (starts_with(q.s, "include")) continue;  // units of their own, or data
                 u.units.push_back({kNone, k});
                 frames.push_back({kUnit, u.units.size() - 1});
             }
@@ -490,7 +506,9 @@ Units find_units(const std::vector<Statement> &stmts) {
                 ext.comma.push_back(j + 1 < items.size() ? q.at[items[j].second] : kNone);
                 ext.name.push_back(copy_name_index(q.s.substr(items[j].first, items[j].second - items[j].first)));
             }
-            for (const NameRef &r : copy_refs(q.s)) u.units[unit].names[r.name] = true;
+            for (size_t n : copy_refs(q.s)) u.units[unit].names[n] = true;
+            if (starts_with(q.s, "include") && include)
+                for (size_t n : included_refs(lines[st.first], free_form, include, 0)) u.units[unit].names[n] = true;
             if (!items.empty()) u.externals.push_back(ext);
             continue;
         }
@@ -520,7 +538,7 @@ Units find_units(const std::vector<Statement> &stmts) {
 }  // namespace
 
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
-                        std::vector<std::string> *errors) {
+                        std::vector<std::string> *errors, const IncludeReader &include) {
     std::vector<Line> lines = classify(text, free_form);
 
     // Fixed form: text past column 72 after ten blank columns is a card
@@ -564,7 +582,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     // name; the unit's own EXTERNAL or interface declarations of those
     // names give way to the USE.
     const std::string name = "\"" + escape_name(display_name) + "\"";
-    Units units = find_units(stmts);
+    Units units = find_units(lines, stmts, free_form, include);
     std::vector<bool> dropped(lines.size()), removed(stmts.size());
     // Removes statement k: its lines become comments, or where it shares a
     // line with another statement, its text and its semicolon go.

@@ -2,21 +2,27 @@
 #ifndef PGHPF_REWRITE_H
 #define PGHPF_REWRITE_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace pghpf {
 
+// Reads the file that an INCLUDE line names into text, as the compiler
+// finds it; false when there is none.
+using IncludeReader = std::function<bool(const std::string &name, std::string *text)>;
+
 // Returns text with the EXTRINSIC(HPF...) prefixes blanked out and, when the
 // source refers to NUMBER_OF_PROCESSORS, a USE of module hpf_library after
 // every program-unit header. A unit that refers to a routine of module
-// hpf_copy (the copy routines' array-only call forms) gets a USE of that
-// name, and its own EXTERNAL or interface declarations of the name go,
-// unless the file defines a unit of that name itself; where that cannot be
-// done, a message "FILE:LINE: reason" goes to errors. Line markers naming
+// hpf_copy (the copy routines' array-only call forms), itself or in the
+// files it includes (read through include), gets a USE of that name, and
+// its own EXTERNAL or interface declarations of the name go, unless the
+// file defines a unit of that name itself; where that cannot be done, a
+// message "FILE:LINE: reason" goes to errors. Line markers naming
 // display_name keep the compiler's line numbers those of the original.
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
-                        std::vector<std::string> *errors = nullptr);
+                        std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr);
 
 // True when the statement text (code only, continuation lines joined) opens
 // a program unit: PROGRAM, MODULE, SUBROUTINE, FUNCTION or BLOCK DATA.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,11 +19,12 @@ std::vector<std::string> lines_of(const std::string &text) {
     return out;
 }
 
-// The rewritten text without the lines the rewrite adds.
-std::vector<std::string> original_lines(const std::string &text) {
+// The rewritten text without its line markers, and without the USE lines
+// of hpf_library unless uses.
+std::vector<std::string> original_lines(const std::string &text, bool uses = false) {
     std::vector<std::string> out;
     for (const std::string &l : lines_of(text))
-        if (l.rfind("# ", 0) != 0 && l.find("use hpf_library") == std::string::npos) out.push_back(l);
+        if (l.rfind("# ", 0) != 0 && (uses || l.find("use hpf_library") == std::string::npos)) out.push_back(l);
     return out;
 }
 
@@ -186,13 +188,10 @@ TEST(RewriteHpf, SetjmpIsRenamed) {
 
 namespace {
 
-// The rewritten text without its line markers.
+// The source as pghpf gives it to the compiler, without line markers.
 std::vector<std::string> without_markers(const std::string &src, bool free_form,
                                          std::vector<std::string> *errors = nullptr) {
-    std::vector<std::string> out;
-    for (const std::string &l : lines_of(rewrite_hpf(src, free_form, "c.hpf", errors)))
-        if (l.rfind("# ", 0) != 0) out.push_back(l);
-    return out;
+    return original_lines(rewrite_hpf(src, free_form, "c.hpf", errors), true);
 }
 
 const std::string kUseCopy = "      use hpf_copy, only: ";
@@ -319,6 +318,26 @@ TEST(RewriteCopy, UnitsGetTheUseOfTheNamesTheyCall) {
         EXPECT_EQ(without_markers(c.src, c.free_form, &errors), lines_of(c.want)) << c.what;
         EXPECT_TRUE(errors.empty()) << c.what;
     }
+}
+
+// A call in an included file counts for the unit that includes it, through
+// the reader the driver gives; included files may include others.
+TEST(RewriteCopy, IncludedCallsCount) {
+    const std::map<std::string, std::string> files = {{"a.inc", "  include 'b.inc'\n"},
+                                                      {"b.inc", "  call copy1dint(a, b)\n"}};
+    std::vector<std::string> asked;
+    pghpf::IncludeReader reader = [&](const std::string &name, std::string *text) {
+        asked.push_back(name);
+        auto f = files.find(name);
+        if (f == files.end()) return false;
+        *text = f->second;
+        return true;
+    };
+    const std::string src = "subroutine s(a, b)\n  include \"a.inc\"\n  include 'none.inc'\nend\n";
+    std::vector<std::string> out = original_lines(rewrite_hpf(src, true, "s.hpf", nullptr, reader), true);
+    EXPECT_EQ(out, lines_of("subroutine s(a, b)\n" + kUseCopy + "copy1dint\n  include \"a.inc\"\n"
+                            "  include 'none.inc'\nend\n"));
+    EXPECT_EQ(asked, std::vector<std::string>({"a.inc", "b.inc", "none.inc"}));
 }
 
 // Inserted lines keep the compiler's line numbers those of the source.

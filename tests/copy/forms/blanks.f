@@ -1,5 +1,6 @@
-C     Blanks inside the names, as fixed form allows them: compiled by pghpf
-C     as it stands (the translator takes names without blanks).
+C     Blanks inside the names, as fixed form allows them, and a call in an
+C     included file: compiled by pghpf as it stands (the translator takes
+C     names without blanks).
       SUBROUTINE BLANKS(FAILS)
       IMPLICIT NONE
       INTEGER FAILS
@@ -22,4 +23,10 @@ C     as it stands (the translator takes names without blanks).
       CALL PS COPY 1D
      &    INT (AB, S)
       CALL SHOW('fixed: external with blanks', AB, 5, FAILS)
+      DO 30 K = 1, 5
+         AB(K) = 17 * K
+   30 CONTINUE
+      S = 0
+      INCLUDE 'gather.inc'
+      CALL SHOW('fixed: an included call', S, 5, FAILS)
       END

@@ -15,9 +15,7 @@ contains
     integer :: fails
     integer :: am(7), s(7), k
 !HPF$ DISTRIBUTE am(CYCLIC)
-    do k = 1, 7
-      am(k) = 11 * k
-    end do
+    call fill(am, 7, 11)
     s = 0
     call copy1dint(am, s)
     call show('module procedure', s, 7, fails)
@@ -58,8 +56,19 @@ contains
     if (w == 'fixed: external with blanks') expected = -16 * k
     if (w == 'fixed: name over two lines') expected = 14 * k
     if (w == 'fixed: interface block') expected = 15 * k
+    if (w == 'fixed: an included call') expected = 17 * k
   end function expected
 end subroutine show
+
+! v(k) = scale * k
+subroutine fill(v, n, scale)
+  implicit none
+  integer :: n, scale, k
+  integer :: v(n)
+  do k = 1, n
+    v(k) = scale * k
+  end do
+end subroutine fill
 
 ! The case that crashed: an interface block, then a 50 x 40 gather.
 subroutine after_interface(fails)
@@ -76,9 +85,7 @@ subroutine after_interface(fails)
   double precision :: d(50, 40), ds(50, 40)
 !HPF$ DISTRIBUTE ai(BLOCK)
 !HPF$ DISTRIBUTE d(BLOCK, CYCLIC)
-  do k = 1, 9
-    ai(k) = 2 * k
-  end do
+  call fill(ai, 9, 2)
   s = 0
   call copy1dint(ai, s)
   call show('after an interface block', s, 9, fails)
@@ -113,15 +120,11 @@ subroutine declared(fails)
   integer :: b(2, 3), t(2, 3)
 !HPF$ DISTRIBUTE ae(BLOCK)
 !HPF$ DISTRIBUTE b(*, BLOCK)
-  do k = 1, 5
-    ae(k) = 3 * k
-  end do
+  call fill(ae, 5, 3)
   s = 0
   call copy1dint(ae, s)
   call show('external', s, 5, fails)
-  do k = 1, 5
-    s(k) = -4 * k
-  end do
+  call fill(s, 5, -4)
   call pscopy1dint(ae, s)
   call show('external list', ae, 5, fails)
   do k = 1, 6
@@ -137,36 +140,26 @@ subroutine written(fails)
   integer :: fails
   integer :: aw(6), s(6), k
 !HPF$ DISTRIBUTE aw(CYCLIC(2))
-  do k = 1, 6
-    aw(k) = 6 * k
-  end do
+  call fill(aw, 6, 6)
   s = 0
   call copy1d&
     &int(aw, s)
   call show('name over two lines', s, 6, fails)
-  do k = 1, 6
-    aw(k) = 7 * k
-  end do
+  call fill(aw, 6, 7)
   CALL Copy1DInt(aw, &
                  s)
   call show('mixed case', s, 6, fails)
-  do k = 1, 6
-    s(k) = -8 * k
-  end do
+  call fill(s, 6, -8)
   if (fails >= 0) call pscopy1dint(aw, s)
   call show('logical if', aw, 6, fails)
-  do k = 1, 6
-    aw(k) = 9 * k
-  end do
+  call fill(aw, 6, 9)
   s = 0; call copy1dint(aw, s)
   call show('after a semicolon', s, 6, fails)
   call inner()
 contains
   subroutine inner()
     integer :: c(4), cs(4), j
-    do j = 1, 4
-      c(j) = 10 * j
-    end do
+    call fill(c, 4, 10)
     cs = 0
     call copy1dint(c, cs)
     call show('contained', cs, 4, fails)

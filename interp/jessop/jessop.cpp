@@ -26,7 +26,7 @@
 
 extern char **environ;
 
-Internalfunctable curFuncTable[FUNC_TABLE_MAX];
+stable_table<Internalfunctable> curFuncTable;
 SgFile *curSgFile = nullptr;
 const char *generatorDir = nullptr;
 std::string generatorMessage;
@@ -67,7 +67,7 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
   for (int i = project->numberOfFiles() - 1; i >= 0; i--) {
     SgFile *file = project->file(i);
     int n = file ? file->numberOfFunctions() : 0;
-    for (int j = 0; j < n && numOfFuncs < FUNC_TABLE_MAX; j++) {
+    for (int j = 0; j < n; j++) {
       SgStatement *u = file->functions(j);
       SgStatement *cp = u ? u->controlParent() : nullptr;
       if (!u || (cp && cp->variant() == INTERFACE_STMT)) continue;

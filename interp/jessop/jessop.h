@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "sg.h"
+#include "stable_table.h"
 
 struct Internalfunctable {
   SgStatement *startAddr;
   char *fname;
   int fileIndex;  // the project's file that holds the unit
 };
-constexpr int FUNC_TABLE_MAX = 256;
-extern Internalfunctable curFuncTable[FUNC_TABLE_MAX];
+// Entries 0 .. numOfFuncs-1; the table grows as they are written.
+extern stable_table<Internalfunctable> curFuncTable;
 extern SgFile *curSgFile;
 
 // Directory of the generated files (tmpFile_N, the translator's and

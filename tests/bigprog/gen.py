@@ -68,7 +68,9 @@ subroutine last_unit
 end subroutine last_unit
 """)
     with open(os.path.join(out, "list"), "w") as fp:
-        fp.write("\n".join(files + ["main.f90"]) + "\n")
+        # The main program first: the tools that walk the project from its
+        # last file meet last_unit last.
+        fp.write("\n".join(["main.f90"] + files) + "\n")
 
 
 if __name__ == "__main__":

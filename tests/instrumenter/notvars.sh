@@ -5,7 +5,8 @@
 # under a rename. Each case goes through kettrin (and steerpass for the newer
 # call set), is printed, compiled and linked by pghpf and run alone; it must
 # print what the plain program prints. A case with a "! steer: COMMANDS"
-# line is run stopped at its first hook and steered with them; each
+# line ("! steer batch:" or "! steer later:" for one call set) is run
+# stopped at its first hook and steered with them; each
 # "! want: REGEX" must match a line of the client's output, no "! never:
 # REGEX" may.
 # Usage: notvars.sh batch|later BINDIR SRCDIR LINK...
@@ -32,7 +33,7 @@ for case_file in "$src"/notvars/*.f90; do
   start_ptserver list.prj
   ptpid=${pids[-1]}
   port=$(free_port)
-  mapfile -t steer < <(sed -n 's/^! steer: //p' "$name.f90")
+  mapfile -t steer < <(sed -En "s/^! steer( $mode)?: //p" "$name.f90")
   if [ ${#steer[@]} -gt 0 ]; then
     # Stopped at its first hook: the client's commands, then the run's end.
     timeout 200 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run.out 2>&1 &

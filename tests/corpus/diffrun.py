@@ -154,6 +154,10 @@ def first_error(text):
                     src = " [%s]" % m.group(1).strip()[:100]
                     break
             return l.strip() + src
+    # a tool's own message before its progress lines
+    for l in ls:
+        if re.search(r"\bcannot\b|\bfailed\b|\brefused\b", l):
+            return l.strip()
     for l in ls:
         if l.strip():
             return l.strip()

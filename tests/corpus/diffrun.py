@@ -561,7 +561,7 @@ def main():
             futs = [ex.submit(p.check, tmp_root, modes) for p in progs]
             for f in futs:
                 results.append(f.result())
-                if a.report and not a.sample and len(results) % 50 == 0:
+                if a.report and not a.sample and len(results) % 10 == 0:
                     report(results, a.report, modes, "partial run: %d of %d candidates done; %.0f s"
                            % (len(results), len(progs), time.time() - t0))
                 if a.sample and sum(r.get("selected", False) for r in results) >= a.sample:

@@ -553,6 +553,8 @@ def main():
     progs.sort(key=lambda p: hashlib.md5(p.name.encode()).hexdigest())
     for k, p in enumerate(progs):
         p.np3 = a.np3 > 0 and k % a.np3 == 0 and not opens_files(t for _, t in p.files)
+    # the goals of the figures: translator takes, and of those alike
+    goals = (0.97, 0.98) if a.set == "numerical" else (0.90, 0.97)
     tmp_root = tempfile.mkdtemp(prefix="diffrun.")
     t0 = time.time()
     results = []
@@ -563,7 +565,7 @@ def main():
                 results.append(f.result())
                 if a.report and not a.sample and len(results) % 10 == 0:
                     report(results, a.report, modes, "partial run: %d of %d candidates done; %.0f s"
-                           % (len(results), len(progs), time.time() - t0))
+                           % (len(results), len(progs), time.time() - t0), goals)
                 if a.sample and sum(r.get("selected", False) for r in results) >= a.sample:
                     for g in futs:
                         g.cancel()
@@ -572,8 +574,7 @@ def main():
         shutil.rmtree(tmp_root, ignore_errors=True)
     header = "corpus %s; %s; %.0f s on %d jobs" % (corpus, time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
                                                     time.time() - t0, a.jobs)
-    summary, fails, verdict = report(results, a.report, modes, header,
-                                     (0.97, 0.98) if a.set == "numerical" else (0.90, 0.97))
+    summary, fails, verdict = report(results, a.report, modes, header, goals)
     print("\n".join(summary))
     if a.list:
         with open(a.list, "w") as f:

@@ -50,6 +50,7 @@ import time
 RUN_LIMIT = 10  # seconds for a plain run; the selection rule
 NUM_RUN_LIMIT = 60  # the same for the numerical programs
 CHAIN_LIMIT = 60  # seconds for an instrumented run (start-up included)
+START_LIMIT = 60  # seconds for the parse-tree server to read a project on a loaded machine
 # the -finit-* set of the second build of a numerical program
 POISON = ["-finit-integer=-7777", "-finit-real=nan", "-finit-logical=true", "-finit-character=90"]
 MODES = ("batch", "later")
@@ -373,7 +374,7 @@ class Program:
                               stdout=open(pt_log, "w"), stderr=subprocess.STDOUT,
                               stdin=subprocess.DEVNULL, start_new_session=True)
         try:
-            ptport = ptserver_port(pt_log, pt)
+            ptport = ptserver_port(pt_log, pt, START_LIMIT)
             if not ptport:
                 return {"alone": ("instrumenter fails", "ptserver did not start")}
             def steerable(np3):

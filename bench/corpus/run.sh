@@ -16,6 +16,10 @@ bin=$(cd "${1:?usage: run.sh BIN [REPORT_DIR] [JOBS] [SET]}" && pwd)
 report=${2:-}
 jobs=${3:-$(( $(nproc) > 1 ? $(nproc) - 1 : 1 ))}
 set=${4:-gfortran-tests}
+# every program on 3 processes too; every eighth of the numerical ones (a
+# LAPACK test program runs for seconds)
+np3=1
+[ "$set" = numerical ] && np3=8
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-exec python3 "$here/../../tests/corpus/diffrun.py" --bin "$bin" --jobs "$jobs" --set "$set" \
+exec python3 "$here/../../tests/corpus/diffrun.py" --bin "$bin" --jobs "$jobs" --set "$set" --np3 "$np3" \
   ${report:+--report "$report"}

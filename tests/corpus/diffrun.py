@@ -50,6 +50,7 @@ import time
 RUN_LIMIT = 10  # seconds for a plain run; the selection rule
 NUM_RUN_LIMIT = 60  # the same for the numerical programs
 CHAIN_LIMIT = 60  # seconds for an instrumented run (start-up included)
+START_LIMIT = 60  # seconds for the parse-tree server to read a project on a loaded machine
 # the -finit-* set of the second build of a numerical program
 POISON = ["-finit-integer=-7777", "-finit-real=nan", "-finit-logical=true", "-finit-character=90"]
 MODES = ("batch", "later")
@@ -154,6 +155,10 @@ def first_error(text):
                     src = " [%s]" % m.group(1).strip()[:100]
                     break
             return l.strip() + src
+    # a tool's own message before its progress lines
+    for l in ls:
+        if re.search(r"\bcannot\b|\bfailed\b|\brefused\b", l):
+            return l.strip()
     for l in ls:
         if l.strip():
             return l.strip()
@@ -369,7 +374,7 @@ class Program:
                               stdout=open(pt_log, "w"), stderr=subprocess.STDOUT,
                               stdin=subprocess.DEVNULL, start_new_session=True)
         try:
-            ptport = ptserver_port(pt_log, pt)
+            ptport = ptserver_port(pt_log, pt, START_LIMIT)
             if not ptport:
                 return {"alone": ("instrumenter fails", "ptserver did not start")}
             def steerable(np3):
@@ -549,6 +554,8 @@ def main():
     progs.sort(key=lambda p: hashlib.md5(p.name.encode()).hexdigest())
     for k, p in enumerate(progs):
         p.np3 = a.np3 > 0 and k % a.np3 == 0 and not opens_files(t for _, t in p.files)
+    # the goals of the figures: translator takes, and of those alike
+    goals = (0.97, 0.98) if a.set == "numerical" else (0.90, 0.97)
     tmp_root = tempfile.mkdtemp(prefix="diffrun.")
     t0 = time.time()
     results = []
@@ -557,9 +564,9 @@ def main():
             futs = [ex.submit(p.check, tmp_root, modes) for p in progs]
             for f in futs:
                 results.append(f.result())
-                if a.report and not a.sample and len(results) % 50 == 0:
+                if a.report and not a.sample and len(results) % 10 == 0:
                     report(results, a.report, modes, "partial run: %d of %d candidates done; %.0f s"
-                           % (len(results), len(progs), time.time() - t0))
+                           % (len(results), len(progs), time.time() - t0), goals)
                 if a.sample and sum(r.get("selected", False) for r in results) >= a.sample:
                     for g in futs:
                         g.cancel()
@@ -568,8 +575,7 @@ def main():
         shutil.rmtree(tmp_root, ignore_errors=True)
     header = "corpus %s; %s; %.0f s on %d jobs" % (corpus, time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
                                                     time.time() - t0, a.jobs)
-    summary, fails, verdict = report(results, a.report, modes, header,
-                                     (0.97, 0.98) if a.set == "numerical" else (0.90, 0.97))
+    summary, fails, verdict = report(results, a.report, modes, header, goals)
     print("\n".join(summary))
     if a.list:
         with open(a.list, "w") as f:

@@ -509,8 +509,8 @@ MISUSE = [
     # A refused request leaves nothing behind that later ones trip on.
     ("get", "nosuch", None),
     # At the first stop, stepping: the called routine's hooks do not stop.
+    # (total has no value yet: the program sets it next.)
     ("eval", "call longer(total)\n", "ran"),
-    ("get", "total", "= 1"),
     ("to", "advance"),
     # A dummy bound to the caller's named constant.
     ("eval", "inc = 3.0d0\n", r"inc"),

@@ -554,6 +554,24 @@ const place::ModuleTable &programModules() {
 
 }  // namespace
 
+namespace {
+
+// Whether every occurrence of name as a word in text follows a '%' (blanks
+// between): a component name, not the variable.
+bool onlyAfterPercent(const std::string &text, const std::string &name) {
+  auto word = [](char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    size_t end = at + name.size();
+    if ((at > 0 && word(text[at - 1])) || (end < text.size() && word(text[end]))) continue;
+    size_t b = at;
+    while (b > 0 && (text[b - 1] == ' ' || text[b - 1] == '\t')) b--;
+    if (b == 0 || text[b - 1] != '%') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, char **usedVars, int *numOfusedVars,
                           int nextFIndex, int *interface, int ME) {
   generatorMessage.clear();
@@ -787,10 +805,14 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   std::string lowerText = lower(scanned);
   for (const std::string &raw : named) {
     std::string n = lower(raw);
-    // A scalar named with an argument list is a function the routine calls.
+    if ((!declared.typed.count(n) && !declared.untyped.count(n)) || declared.constants.count(n) ||
+        declared.procedures.count(n) || passed.count(n))
+      continue;
+    // A scalar named with an argument list is a function the routine calls;
+    // a name only after '%' is a component.
     bool called = declared.scalars.count(n) && std::regex_search(lowerText, std::regex("\\b" + n + "\\s*\\("));
-    if ((declared.typed.count(n) || declared.untyped.count(n)) && !declared.constants.count(n) &&
-        !declared.procedures.count(n) && !passed.count(n) && !called) {
+    bool component = onlyAfterPercent(lowerText, n);
+    if (!called && !component) {
       generatorMessage = n + " is not registered where the program stopped (derived-type, ALLOCATABLE and "
                              "POINTER variables, optional dummies and assumed-size arrays are not): typed text "
                              "cannot reach it";

@@ -78,22 +78,35 @@ void reply_int(int fd, int v) {
   if (me_zero() && alive(fd) && send_int(fd, v) != 0) drop_client(fd, "reply failed");
 }
 
-// Processor 0, while the program runs: takes new clients and reads the
-// PAUSE requests waiting at the head of their input; other requests wait
-// for the next stop.
-void read_pause_requests() {
+// Processor 0: takes new clients; of the requests waiting at the head of
+// their input, reads the command of each that wanted(command) accepts and
+// calls take(fd, command); the others stay for later.
+template <class Wanted, class Take>
+void take_waiting_commands(Wanted wanted, Take take) {
   fd_set ready;
   accept_and_poll(&ready, 0);
   for (int fd = 0; fd < nfds; fd++) {
     if (fd == msock || !FD_ISSET(fd, &ready)) continue;
     uint32_t head;
     if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
-    if ((int)ntohl(head) != STEER_PAUSE) continue;
+    int cmd = (int)ntohl(head);
+    if (!wanted(cmd)) continue;
     if (recv(fd, &head, sizeof head, MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
-    pause_requested = true;
-    pause_waiters.push_back(fd);
+    take(fd, cmd);
   }
 }
+
+// Processor 0, while the program runs: reads the PAUSE requests; other
+// requests wait for the next stop.
+void read_pause_requests() {
+  take_waiting_commands([](int cmd) { return cmd == STEER_PAUSE; },
+                        [](int fd, int) {
+                          pause_requested = true;
+                          pause_waiters.push_back(fd);
+                        });
+}
+
+
 
 // Next number of hooks between agreements: aims at AGREE_NS between them
 // at the rate of the last interval, changing by a factor of 8 at most.
@@ -354,22 +367,15 @@ struct {
 // head of a client's input get their answer; other requests wait for the
 // statements' end.
 void serve_while_typed() {
-  fd_set ready;
-  accept_and_poll(&ready, 0);
-  for (int fd = 0; fd < nfds; fd++) {
-    if (fd == msock || !FD_ISSET(fd, &ready)) continue;
-    uint32_t head;
-    if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
-    int cmd = (int)ntohl(head);
-    if (cmd != STEER_WHERE && cmd != STEER_PAUSE) continue;
-    if (recv(fd, &head, sizeof head, MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
-    wire_set_deadline(REQUEST_MS);
-    if (cmd == STEER_PAUSE) reply_int(fd, 0);
-    else if (send_int(fd, typed_stop.line) != 0 || send_String(fd, typed_stop.routine) != 0 ||
-             send_String(fd, typed_stop.file) != 0)
-      drop_client(fd, "reply failed");
-    wire_set_deadline(0);
-  }
+  take_waiting_commands([](int cmd) { return cmd == STEER_WHERE || cmd == STEER_PAUSE; },
+                        [](int fd, int cmd) {
+                          wire_set_deadline(REQUEST_MS);
+                          if (cmd == STEER_PAUSE) reply_int(fd, 0);
+                          else if (send_int(fd, typed_stop.line) != 0 || send_String(fd, typed_stop.routine) != 0 ||
+                                   send_String(fd, typed_stop.file) != 0)
+                            drop_client(fd, "reply failed");
+                          wire_set_deadline(0);
+                        });
 }
 
 // Requests that neither read nor write a serial copy nor let the program

@@ -180,6 +180,11 @@ TEST(Generator, TextThatCannotRunAsWrittenIsRefusedWithItsLine) {
       {"x = 1\n&\n& ; program p\n", "line 3:"},
       {"x = 1\nblock data\n", "line 2:"},
       {"x = 1\nentry e(y)\n", "line 2:"},
+      // Split by a continuation: the closer after the lines are joined.
+      {"x = 1\ncon&\n  &tains\n", "line 2: \"contains\""},
+      {"ent&\n&ry zz\n", "line 1: \"entry zz\""},
+      {"x = 1\nend sub&\n  &routine\n", "line 2: \"end subroutine\""},
+      {"x = con&\n  &tains\n", nullptr},
       // Constructs, names and interface bodies that only look alike.
       {"do i = 1, 2\nend do\nif (x > 0) then\nend if\nendif\nend forall\nend = 1\nfunction = 2\n", nullptr},
       {"interface\n  subroutine ext(y)\n    real y\n  end subroutine ext\nend interface\n", nullptr},

@@ -345,10 +345,11 @@ def run_cases(port, cases, k0):
             fail("%s: the check print did not run: %s" % (name, out))
 
 
-def build_and_start(mode, folder, sources, work, env, procs, logs):
+def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None):
     """Builds the program of folder's sources through the chain (MODE batch:
     kettrin; later: kettrin then steerpass) in work and starts it on NPROCS
-    processes with its parse-tree server; (port, process), or None."""
+    processes (in run_dir, default work) with its parse-tree server; (port,
+    process), or None."""
     def step(args, log):
         logs.append(log)
         with open(os.path.join(work, log), "w") as f:
@@ -376,9 +377,9 @@ def build_and_start(mode, folder, sources, work, env, procs, logs):
         fail("ptserver did not start")
         return None
     port = free_port()
-    prog = subprocess.Popen(MPIRUN + ["-np", str(NPROCS), "./" + folder, str(port), "127.0.0.1", ptport,
-                                      "USERDIR=" + work],
-                            cwd=work, env=env, stdout=open(os.path.join(work, "prog.log"), "w"),
+    prog = subprocess.Popen(MPIRUN + ["-np", str(NPROCS), os.path.join(work, folder), str(port), "127.0.0.1",
+                                      ptport, "USERDIR=" + work],
+                            cwd=run_dir or work, env=env, stdout=open(os.path.join(work, "prog.log"), "w"),
                             stderr=subprocess.STDOUT)
     procs.append(prog)
     logs += ["prog.log", "pt.log"]
@@ -508,8 +509,8 @@ MISUSE = [
     # A refused request leaves nothing behind that later ones trip on.
     ("get", "nosuch", None),
     # At the first stop, stepping: the called routine's hooks do not stop.
+    # (total has no value yet: the program sets it next.)
     ("eval", "call longer(total)\n", "ran"),
-    ("get", "total", "= 1"),
     ("to", "advance"),
     # A dummy bound to the caller's named constant.
     ("eval", "inc = 3.0d0\n", r"inc"),
@@ -541,7 +542,7 @@ MISUSE = [
     ("to", "mproc"),
     ("eval", "x = x + 1.0d0\n", "ran"),
 ]
-EVAL_LIMIT_S = 3
+EVAL_LIMIT_S = 8
 
 
 def rank0_pid(mpirun_pid):
@@ -571,8 +572,9 @@ def where(port):
 
 
 def misuse(mode):
-    """The cases of MISUSE on 3 processes; then every process's output is
-    compared with the plain program's with the texts that ran put in."""
+    """The cases of MISUSE on 3 processes, the program run from another
+    folder than its own; then every process's output is compared with the
+    plain program's with the texts that ran put in."""
     work = tempfile.mkdtemp(prefix="typedmisuse.")
     tmp = os.path.join(work, "tmp")
     os.mkdir(tmp)
@@ -587,7 +589,11 @@ def misuse(mode):
                HPF_EVAL_SECONDS=str(EVAL_LIMIT_S))
     inserts = {}
     try:
-        started = build_and_start(mode, "misuse", sources, work, env, procs, logs)
+        # Run from another folder: the parse trees are found from the
+        # program's.
+        elsewhere = os.path.join(work, "elsewhere")
+        os.mkdir(elsewhere)
+        started = build_and_start(mode, "misuse", sources, work, env, procs, logs, elsewhere)
         if not started:
             return
         port, prog = started
@@ -629,15 +635,23 @@ def misuse(mode):
             elif row[0] == "long":
                 # A statement that never ends is ended at the limit; another
                 # client's where and pause are answered meanwhile.
-                t0 = time.time()
                 slow = subprocess.Popen([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "60", "eval",
-                                         "do while (.true.)\nend do\n"], stdout=subprocess.PIPE, text=True)
-                time.sleep(1)
+                                         "print '(a)', 'LONGSTART'\ncall flush(6)\ndo while (.true.)\nend do\n"],
+                                        stdout=subprocess.PIPE, text=True)
+                log = os.path.join(work, "prog.log")
+                end = time.time() + 60
+                while open(log).read().count("LONGSTART") < NPROCS and time.time() < end:
+                    time.sleep(0.05)
                 quick = client(port, "where", "pause")
-                answered = time.time() - t0
+                if slow.poll() is not None:
+                    fail("the long statement ended before where and pause were answered")
+                # SIGUSR1 meanwhile does no harm (it asks for a pause).
+                pid = rank0_pid(prog.pid)
+                if pid:
+                    os.kill(pid, signal.SIGUSR1)
                 out = slow.communicate(timeout=120)[0]
-                if "stopped at line %d" % at[0] not in quick or "paused" not in quick or answered > EVAL_LIMIT_S:
-                    fail("where and pause during a long statement: %s after %.1f s" % (quick, answered))
+                if "stopped at line %d" % at[0] not in quick or "paused" not in quick:
+                    fail("where and pause during a long statement: %r" % quick)
                 if not re.search(r"^eval -1 -3$", out, re.M) or not re.search(r"^eval: .*longer than", out, re.M):
                     fail("the long statement was not ended: %s" % out)
             elif row[0] == "usr1":

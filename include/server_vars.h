@@ -108,6 +108,10 @@ int var_wire_size(int type);
 
 // True when index names a valid entry.
 bool var_index_ok(int index);
+// True when this process may write every byte of [p, p + n): they lie in
+// writable mappings (a named constant, and a dummy argument bound to one,
+// lie in read-only data).
+bool var_storage_writable(const void *p, size_t n);
 
 // Empties the table (tests only).
 void reset_var_table();

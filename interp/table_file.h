@@ -8,6 +8,16 @@
 #include "sg.h"
 #include "table_names.h"
 
+// Line records a file needs: one past its last statement's line. A unit's
+// last node ends before its contained units, so the statements are walked.
+inline int sourceLineCount(SgFile *f) {
+  SgStatement *global = f->firstStatement();
+  int last = 0;
+  for (SgStatement *s = global ? global->lexNext() : nullptr; s; s = s->lexNext())
+    if (s->lineNumber() > last) last = s->lineNumber();
+  return last + 1;
+}
+
 // Fills record rec of project file i (the main-program mark, the names and
 // zeroed arrays of `lines` line records and `units` routine records), leaves
 // file i the project's current file and returns the project's name of it.

@@ -68,13 +68,7 @@ void recordLines(int find, SgStatement *unit, int d) {
 // Line records of a file: its last statement's line plus one. The walk
 // takes every statement, those of contained routines included, which
 // follow the END of the unit that contains them.
-int fileLength(SgFile *f, int) {
-  SgStatement *global = f->firstStatement();
-  int last = 0;
-  for (SgStatement *s = global ? global->lexNext() : nullptr; s; s = s->lexNext())
-    if (s->lineNumber() > last) last = s->lineNumber();
-  return last + 1;
-}
+int fileLength(SgFile *f, int) { return sourceLineCount(f); }
 
 int create_functionTable_file(SgProject *project, int *nfiles) {
   int n = project->numberOfFiles();

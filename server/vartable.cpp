@@ -554,3 +554,23 @@ extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void 
   register_fortran(*type, index, data, name, *ndims, scope, *attributes, *isDistributed, ap);
   va_end(ap);
 }
+
+bool var_storage_writable(const void *p, size_t n) {
+  if (n == 0) return true;  // nothing is written
+  uintptr_t a = reinterpret_cast<uintptr_t>(p), b = a + n;
+  FILE *maps = fopen("/proc/self/maps", "r");
+  if (!maps) return true;  // nothing to tell by: the write is tried
+  // The mappings are in address order: [a, b) must be covered by writable
+  // ones without a gap.
+  char line[512];
+  while (a < b && fgets(line, sizeof line, maps)) {
+    unsigned long lo, hi;
+    char perms[8];
+    if (sscanf(line, "%lx-%lx %7s", &lo, &hi, perms) != 3) continue;
+    if (hi <= a) continue;
+    if (lo > a || perms[1] != 'w') break;
+    a = hi;
+  }
+  fclose(maps);
+  return a >= b;
+}

@@ -69,11 +69,7 @@ SgStatement *find_first_exec_stmt(SgStatement *s) {
   return nullptr;
 }
 
-int fileLength(SgFile *f, int num_of_routines) {
-  if (num_of_routines < 1) return 1;
-  SgStatement *unit = f->functions(num_of_routines - 1);
-  return unit ? unit->lastNodeOfStmt()->lineNumber() + 1 : 1;
-}
+int fileLength(SgFile *f, int) { return sourceLineCount(f); }
 
 int create_functionTable_file(SgProject *project, int *nfiles) {
   int n = project->numberOfFiles();

@@ -290,27 +290,6 @@ std::map<std::string, std::string> hostVariables;
 
 int generatorTypedLine = 0;
 
-bool storageWritable(const void *p, size_t n) {
-  uintptr_t a = reinterpret_cast<uintptr_t>(p), b = a + (n ? n : 1);
-  FILE *maps = fopen("/proc/self/maps", "r");
-  if (!maps) return true;
-  // The mappings are in address order: [a, b) must be covered by writable
-  // ones without a gap.
-  bool ok = false;
-  char line[512];
-  while (a < b && fgets(line, sizeof line, maps)) {
-    unsigned long lo, hi;
-    char perms[8];
-    if (sscanf(line, "%lx-%lx %7s", &lo, &hi, perms) != 3) continue;
-    if (hi <= a) continue;
-    if (lo > a || perms[1] != 'w') break;
-    a = hi;
-  }
-  ok = a >= b;
-  fclose(maps);
-  return ok;
-}
-
 int hostVariableIndex(const char *name) {
   auto it = hostVariables.find(lower(name));
   return it == hostVariables.end() ? -1 : find_var(it->second.c_str(), name);
@@ -779,7 +758,7 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
     sym->insertParameter(position++, *p);
     std::string n = lower(usedVars[i]);
     // Storage that cannot be written: the compiler refuses a store into it.
-    if (!storageWritable(stack[index].buf, stack[index].sizeof_data > 0 ? stack[index].sizeof_data : 1) &&
+    if (!var_storage_writable(stack[index].buf, stack[index].sizeof_data > 0 ? stack[index].sizeof_data : 1) &&
         !declared.intents.count(n)) {
       prologue += "      intent(in) :: " + std::string(usedVars[i]) + "\n";
       nprologue++;

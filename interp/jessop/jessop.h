@@ -45,9 +45,6 @@ extern int generatorTypedLine;
 // takes as a parameter; -1 when name is none.
 int hostVariableIndex(const char *name);
 
-// Whether the n bytes at p lie in memory this process may write (not a
-// constant's read-only storage).
-bool storageWritable(const void *p, size_t n);
 
 void openNewProject(char *depFileName);
 // Opens the parse-tree files as one project; the routine table holds the

@@ -262,31 +262,9 @@ void refuse(int fd, const char *why) {
     drop_client(fd, "reply failed");
 }
 
-// True when this process may write every byte of [p, p + n): they lie in
-// writable mappings (a named constant, and a dummy argument bound to one,
-// lie in read-only data).
-bool writable_here(const void *p, size_t n) {
-  if (n == 0) return true;  // nothing is written
-  uintptr_t at = reinterpret_cast<uintptr_t>(p), end = at + n;
-  FILE *maps = fopen("/proc/self/maps", "r");
-  if (!maps) return true;  // nothing to tell by: the set is tried
-  char *text = nullptr;
-  size_t size = 0;
-  while (at < end && getline(&text, &size, maps) > 0) {
-    unsigned long lo, hi;
-    char perms[8];
-    if (sscanf(text, "%lx-%lx %7s", &lo, &hi, perms) != 3 || at < lo || at >= hi) continue;
-    if (perms[1] != 'w') break;
-    at = hi;
-  }
-  free(text);
-  fclose(maps);
-  return at >= end;
-}
-
 // Collective: true when every process may write the storage of entry i.
 bool writable(int i) {
-  int32_t bad = !writable_here(stack[i].buf, (size_t)stack[i].sizeof_data);
+  int32_t bad = !var_storage_writable(stack[i].buf, (size_t)stack[i].sizeof_data);
   hpfrt_allreduce_int(&bad, 1, HPFRT_IOR);
   return bad == 0;
 }

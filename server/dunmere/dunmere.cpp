@@ -596,7 +596,7 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   for (int k = 0; k < list.n; k++) {
     const push_data &v = stack[list.indices[k]];
     size_t size = v.sizeof_data > 0 ? static_cast<size_t>(v.sizeof_data) : 1;
-    if (storageWritable(v.buf, size)) continue;
+    if (var_storage_writable(v.buf, size)) continue;
     copies[k].assign(size + COPY_SLACK, '\0');
     memcpy(copies[k].data(), v.buf, size);
     list.data[k] = copies[k].data();

@@ -237,8 +237,8 @@ std::string characterTypeIn(SgStatement *h, const std::string &name) {
       char *u = s->unparseToBuf();
       std::string text = u ? lower(joinFoldedLines(u)) : "";
       std::smatch m;
-      static const std::regex spec("^\\s*character\\s*(\\([^)]*\\)|\\*\\s*\\d+)?");
-      std::string type = std::regex_search(text, m, spec) ? m[0].str() : "character";
+      static const std::regex charType("^\\s*character\\s*(\\([^)]*\\)|\\*\\s*\\d+)?");
+      std::string type = std::regex_search(text, m, charType) ? m[0].str() : "character";
       std::regex item("\\b" + name + "\\s*\\*\\s*(\\d+|\\([^)]*\\))");
       if (std::regex_search(text, m, item)) type = "character*" + m[1].str();
       size_t a = type.find_first_not_of(" \t");

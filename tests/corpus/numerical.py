@@ -119,7 +119,7 @@ def files_in(d, pattern):
     return sorted(os.path.join(d, f) for f in os.listdir(d) if r.match(f))
 
 
-class Spec:
+class CorpusProgram:
     """One program: name, its own files (Unitfile), the files of the
     routines it calls (Unitfile), standard input (a path or None), and
     whether it links the plain library."""
@@ -162,7 +162,7 @@ def minpack(root):
     lib = Pool(files_in(d, r"^[a-z0-9]+\.f$"))
     for t in files_in(ex, r"^t\w+\.f$"):
         mains = [load(t)]
-        out.append(Spec("minpack_" + os.path.basename(t)[:-2], mains, closure(mains, [lib])[0]))
+        out.append(CorpusProgram("minpack_" + os.path.basename(t)[:-2], mains, closure(mains, [lib])[0]))
     # the test drivers: the problem list each reads
     data = {8: 21, 9: 21, 10: 22, 11: 22, 12: 22, 13: 23}
     # single precision: the library of ex/ (its machine constants are set
@@ -173,7 +173,7 @@ def minpack(root):
         for k, inp in data.items():
             f = "file%02d" % (k + shift)
             mains = [load(os.path.join(ex, f))]
-            out.append(Spec("minpack_%s_%s" % (prec, f), mains, closure(mains, [pool])[0],
+            out.append(CorpusProgram("minpack_%s_%s" % (prec, f), mains, closure(mains, [pool])[0],
                             stdin=os.path.join(ex, "file%02d" % inp)))
     return out
 
@@ -187,7 +187,7 @@ def blas_tests(lapack):
         mains = [load(f)]
         base = os.path.basename(f)[:-2]
         inp = os.path.join(t, base + ".in")
-        out.append(Spec("blas_" + base, mains, closure(mains, [pool])[0],
+        out.append(CorpusProgram("blas_" + base, mains, closure(mains, [pool])[0],
                         stdin=inp if os.path.exists(inp) else None))
     return out
 
@@ -229,7 +229,7 @@ def lapack_tests(lapack):
                               + files_in(os.path.join(t, "MATGEN"), r"^\w+\.f$"))
         m = [load(os.path.join(t, sub, main))]
         own, _ = closure(m, [pools[sub], plain])
-        out.append(Spec("lapack_%s_%s" % (exe, inp[:-3]), m, own, stdin=os.path.join(t, inp),
+        out.append(CorpusProgram("lapack_%s_%s" % (exe, inp[:-3]), m, own, stdin=os.path.join(t, inp),
                         plain_lib=True))
     return out
 

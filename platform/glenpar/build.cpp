@@ -127,6 +127,7 @@ void Builder::endStatement() {
 void Builder::statement(const SourceStmt &s) {
   line = s.line;
   rawText = s.text;
+  fixedForm = s.fixed;
   std::string why;
   tk.clear();
   pos = 0;
@@ -313,7 +314,7 @@ void Builder::body() {
       pos++;
       acceptOp("::");
       std::vector<SgExpression *> names;
-      do names.push_back(new SgVarRefExp(func(expectName())));
+      do names.push_back(new SgVarRefExp(func(procName())));
       while (acceptOp(","));
       expectEnd();
       add(make(w == "external" ? EXTERNAL_STMT : INTRINSIC_STMT, nullptr, list(names)));
@@ -343,7 +344,7 @@ void Builder::body() {
       pos += 2;
       acceptOp("::");
       std::vector<SgExpression *> names;
-      do names.push_back(new SgVarRefExp(func(expectName())));
+      do names.push_back(new SgVarRefExp(func(procName())));
       while (acceptOp(","));
       expectEnd();
       add(make(MODULE_PROC_STMT, nullptr, list(names)));

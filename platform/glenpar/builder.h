@@ -68,6 +68,7 @@ class Builder {
   std::vector<Token> tk;
   size_t pos = 0;
   int line = 0;
+  bool fixedForm = false;  // the statement being read is in fixed form
   SgStatement *global = nullptr;
   std::vector<Open> open;
   std::vector<std::unique_ptr<Scope>> scopes;
@@ -98,6 +99,13 @@ class Builder {
   std::string expectName() {
     if (peek().kind != T_NAME) fail("expected a name");
     return tk[pos++].text;
+  }
+  // A procedure's name; in fixed form the names and digits that follow it
+  // with only blanks between are part of it ("PS COPY 1D INT").
+  std::string procName() {
+    std::string name = expectName();
+    while (fixedForm && (peek().kind == T_NAME || peek().kind == T_INT)) name += tk[pos++].text;
+    return name;
   }
   void expectEnd() {
     if (!atEnd()) fail("unexpected '" + peek().text + "'");

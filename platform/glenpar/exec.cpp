@@ -52,7 +52,7 @@ void Builder::executable(bool inLogicalIf) {
   }
   std::string w = expectName();
   if (w == "call") {
-    std::string name = expectName();
+    std::string name = procName();
     std::vector<SgExpression *> args;
     if (acceptOp("(")) {
       if (!isOp(")")) args = sectionItems();

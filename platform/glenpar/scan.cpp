@@ -41,7 +41,7 @@ void splitSemicolons(const SourceStmt &s, std::vector<SourceStmt> &out) {
   size_t start = 0;
   auto emit = [&](size_t end) {
     std::string part = trim(s.text.substr(start, end - start));
-    if (!part.empty()) out.push_back({s.line, part, s.directive});
+    if (!part.empty()) out.push_back({s.line, part, s.directive, s.fixed});
     start = end + 1;
   };
   for (size_t i = 0; i < s.text.size(); i++) {
@@ -173,7 +173,7 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
     std::string code = cutComment(body, quote);
     std::string lab = trim(label);
     if (blankLine(code) && lab.empty()) continue;
-    cur = SourceStmt{static_cast<int>(n + 1), lab.empty() ? code : lab + " " + code, directive};
+    cur = SourceStmt{static_cast<int>(n + 1), lab.empty() ? code : lab + " " + code, directive, true};
     have = true;
   }
   flush();
@@ -343,6 +343,12 @@ bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why
       }
     }
     if (matched) continue;
+    // "[" and "]" of an array constructor are "(/" and "/)".
+    if (c == '[' || c == ']') {
+      out.push_back({T_OP, c == '[' ? "(/" : "/)"});
+      i++;
+      continue;
+    }
     if (std::string("+-*/=()<>,:%").find(c) != std::string::npos) {
       out.push_back({T_OP, std::string(1, c)});
       i++;

@@ -11,6 +11,7 @@ struct SourceStmt {
   int line;          // first line of the statement
   std::string text;  // continuation lines joined, comment cut off
   bool directive;    // an !HPF$ line; text is what follows the sentinel
+  bool fixed = false;  // read in fixed form, where blanks may stand inside names
 };
 
 // Splits source into statements. Fixed form (told apart by its lines):

@@ -6,8 +6,8 @@ on 1, 2 and 3 processes. Every process checks every element and prints it;
 each process of every build must print what the same process of the plain
 build prints, and that ends with no failure.
 
-blanks.f (blanks inside names) goes to pghpf as written in every build: the
-translator takes no blanks inside names. The filter functions are called
+blanks.f has blanks inside names, as fixed form allows them, and a call in
+an included file. The filter functions are called
 through twins.f90, made here: it calls the instrumenter's twins
 (__FILTER_name__) where the build has them, the functions themselves
 elsewhere, and checks the same results.
@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "corpus"))
 from diffrun import free_port, lines, rank_output, run  # noqa: E402
 from typed_setup import ptserver_port  # noqa: E402
 
-INSTRUMENTED = ["forms_free.f90", "forms_fixed.f", "filters.f90"]
+INSTRUMENTED = ["forms_free.f90", "forms_fixed.f", "filters.f90", "blanks.f"]
 # function, result type, argument type, expected result (sum of 1..6 plus k)
 FILTERS = [("filter_header", "integer", "integer", "22"),
            ("filter_declared", "integer", "integer", "23"),
@@ -90,7 +90,7 @@ def main():
         if st == 0 or said not in out.decode("latin-1"):
             fail("a generic interface of copy1dint: status %s" % st, out.decode("latin-1"))
         builds = []
-        if build("plain", INSTRUMENTED + ["blanks.f", "twins_none.f90"]):
+        if build("plain", INSTRUMENTED + ["twins_none.f90"]):
             builds.append(("plain", []))
         with open(os.path.join(work, "prog.list"), "w") as f:
             f.write("".join(s + "\n" for s in INSTRUMENTED))
@@ -108,7 +108,7 @@ def main():
                 fail("%s: filter twins %s" % (mode, has), filters)
                 continue
             print("%s: instrumented filter functions:\n%s" % (mode, filters))
-            if build(mode, hpf + ["blanks.f", "twins.f90" if mode == "batch" else "twins_none.f90"]):
+            if build(mode, hpf + ["twins.f90" if mode == "batch" else "twins_none.f90"]):
                 builds.append((mode, ["USERDIR=" + work]))
 
         pt_log = os.path.join(work, "pt.log")

@@ -165,8 +165,15 @@ for f in "$DEMOS"/*/*.hpf "$DEMOS/pic/pic1d.f"; do
 done
 ;;
 sources)
-for f in "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90" "$SRC/kinds.f90"; do
+for f in "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90" "$SRC/operators.f90" "$SRC/kinds.f90" \
+         "$SRC/blanks.f"; do
   roundtrip "$f"
+done
+# Fixed-form names with blanks inside print without them; a character
+# constant keeps its blanks.
+for w in "external pscopy1dint,copy2ddouble" "call copy2ddouble (d,ds)" "call pscopy1dint (k,k)" "call wait ()" \
+         "'PS COPY 1D'"; do
+  if grep -qiF -- "$w" p_blanks.f; then ok; else bad "printed blanks.f lacks '$w'"; fi
 done
 ;;
 instrument)
@@ -270,6 +277,7 @@ deferred length|2|program p\n  character(len=:), allocatable :: s\nend program\n
 unknown directive|2|program p\n!HPF$ SHUFFLE a\nend program\n
 case outside select|2|program p\n  case (1)\nend program\n
 bad format|2|program p\n10 format i4\nend program\n
+free-form blanks in a name|2|program p\n  call ps copy\nend program\n
 masked elsewhere|4|program p\n  real a(3)\n  where (a > 0)\n  elsewhere (a < -1)\n  end where\nend program\n
 CASES
 

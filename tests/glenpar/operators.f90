@@ -1,5 +1,6 @@
 ! Kinds from a module, defined assignment and operators, named and labelled
-! loops, sections with one bound, keyword arguments, an internal subroutine.
+! loops, sections with one bound, constructors in brackets, keyword
+! arguments, an internal subroutine.
 module kinds
   integer, parameter :: dp = selected_real_kind(12)
   integer, parameter :: ik = kind(0)
@@ -45,6 +46,7 @@ program t3
   v = 2.0_dp
   d = u .dot. v
   k = (/ (i * 2, i = 1, 5) /)
+  k = [k(2:5), [(i, i = 1, 1)]]
   m(:, 1) = 1.0; m(2:, 2:) = 0.5
   l = .true. .eqv. (d > 1.0d0)
   s = 'a' // "b" // repeat('c', 3)

@@ -1,6 +1,5 @@
 C     Blanks inside the names, as fixed form allows them, and a call in an
-C     included file: compiled by pghpf as it stands (the translator takes
-C     names without blanks).
+C     included file.
       SUBROUTINE BLANKS(FAILS)
       IMPLICIT NONE
       INTEGER FAILS

@@ -257,6 +257,12 @@ std::set<std::string> locallyDeclared(SgStatement *header) {
   return names;
 }
 
+std::string undeclaredResult(SgStatement *header) {
+  if (!header || header->variant() != FUNC_HEDR_STMT || !header->symbol() || !header->symbol()->type()) return "";
+  std::string name = lowerName(header->symbol()->identifier());
+  return locallyDeclared(header).count(name) ? "" : name;
+}
+
 namespace {
 
 // f on every node of an expression tree.

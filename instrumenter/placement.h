@@ -111,6 +111,9 @@ class ModuleTable {
 // The names a unit declares itself (type declarations, PARAMETER, dummies),
 // in lower case.
 std::set<std::string> locallyDeclared(SgStatement *header);
+// The name (lower case) of a function's result that the function does not
+// declare itself: a variable of the function's type. Empty for any other unit.
+std::string undeclaredResult(SgStatement *header);
 // Names the unit uses as no variable, in lower case: called subroutines,
 // referenced functions, EXTERNAL and INTRINSIC names, NAMELIST groups,
 // procedures of its interface blocks, ENTRY names and the procedures it

@@ -211,6 +211,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   // declaration would become a variable of the unit, shared with its
   // contained units, once a registration names it.
   std::set<std::string> impliedDo = place::specImpliedDoNames(s);
+  std::string result = place::undeclaredResult(s);
   std::string key;
   for (symb *p = first; p; p = p->thread) {
     // Only the unit's own symbols: another unit's symbol of the same name
@@ -226,9 +227,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       // A function's result without a declaration of its own has the
       // function's type.
       SgType *type = sy->type();
-      if (s->variant() == FUNC_HEDR_STMT && s->symbol() && s->symbol()->type() && lname == place::lowerName(name) &&
-          !declared.count(lname))
-        type = s->symbol()->type();
+      if (!result.empty() && lname == result) type = s->symbol()->type();
       int code = sy->variant() == VARIABLE_SYMB && place::hasStorageAtEntry(sy) ? give_type_symbol(type)
                                                                                 : REG_TYPE_NONE;
       if (code != REG_TYPE_NONE) insertRegistration(e, code, sy, id, symb_ndims(sy), sy->scope());

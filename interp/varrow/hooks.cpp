@@ -161,6 +161,14 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes());
     }
   }
+  // A function's result without a declaration of its own, with the
+  // function's type.
+  std::string result = place::undeclaredResult(header);
+  if (!result.empty() && !notVariables.count(result)) {
+    SgType *rt = header->symbol()->type();
+    int T = give_type_symbol(rt->internalBaseType());
+    if (T != 0 && registrable(rt)) reg(T, new SgVariableSymb(result.c_str(), *header), result.c_str(), 0, 0);
+  }
   // Variables and named constants of the modules the unit sees.
   if (laterModules)
     for (const place::Visible &v : laterModules->visible(header))

@@ -59,6 +59,11 @@ SgStatement *insert_decls(SgStatement *moduleDecls) {
   int n = moduleDecls->numberOfChildrenList1();
   if (n > 0) end = moduleDecls->childList1(n - 1);
   for (SgStatement *t = moduleDecls; t && sgRec(t) != sgRec(end); t = t->lexNext()) {
+    // A contained procedure declares its own copies.
+    if (t != moduleDecls && isUnitHeader(t)) {
+      t = t->lastNodeOfStmt();
+      continue;
+    }
     if (!is_mapping_directive(t->variant())) continue;
     for (SgSymbol *s : listed_symbols(t))
       if (!isTemplate(s)) DeclareTemporaryLike(s, 1);
@@ -103,8 +108,12 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
 
 int findNdimsForLocal(SgSymbol *localsymb) {
   const char *key = mapped_name(localsymb->identifier());
+  // The array of the copy's own unit: other units may map arrays of the same
+  // name with other ranks. A copy without a unit takes the first of its name.
+  bfnd *unit = sgRec(localsymb->scope());
   for (int i = 0; i < nextsymb; i++)
-    if (strcasecmp(symbtable[i].name, key) == 0) return symb_ndims(symbtable[i].parsymb);
+    if (strcasecmp(symbtable[i].name, key) == 0 && (!unit || sgRec(symbtable[i].parsymb->scope()) == unit))
+      return symb_ndims(symbtable[i].parsymb);
   printf("Instrumentation:I cound not found parallel version of %s\n", localsymb->identifier());
   return -1;
 }

@@ -2,7 +2,8 @@
 # Programs with the constructs an instrumenter must place its calls around
 # (modules with USE ... ONLY, SELECT CASE, FORALL, WHERE, NAMELIST, DATA,
 # FORMAT, statement functions, internal and module procedures, interface
-# blocks, labelled jump targets, a filter_ unit), each built plainly and
+# blocks, labelled jump targets, a filter_ unit, mapped arrays of one name
+# in several units and in a contained procedure), each built plainly and
 # through the chain with one call set, then run alone and on 3 processes:
 # the instrumented program must print what the plain one prints and end with
 # its status. Two of them are steered: a module integer read and set, and
@@ -79,7 +80,7 @@ steer() {
   cp client.out "$work/${name}_client.log"
 }
 
-for name in modules fixed contains filter procs; do
+for name in modules fixed contains filter procs mapped; do
   build "$name"
   start_ptserver list.prj
   ptpid=${pids[-1]}

@@ -50,8 +50,18 @@ TEST(SerialCopies, DeclaredAfterTheArrayAndRecorded) {
   EXPECT_EQ(flat(stmtText(copyA)), "\nallocatable::LOCAL_a\nreal::LOCAL_a(:,:)\n");
   EXPECT_EQ(flat(stmtText(g.declB->nextInChildList())), "\nallocatable::LOCAL_b\nreal::LOCAL_b(:)\n");
 
-  SgVariableSymb local("LOCAL_a");
-  EXPECT_EQ(findNdimsForLocal(&local), 2);
+  // Each unit's copy takes the rank of its own array: a later unit maps an
+  // array of the same name with one dimension.
+  SgProcHedrStmt *other = subroutine("other", 100);
+  SgSymbol *a1 = new SgVariableSymb("a", *arrayOf(atomic(TYPE_INT), {4}), *other);
+  setAttr(a1, ATTR_ARRAY_BIT | ATTR_DISTRIBUTED_BIT);
+  SgStatement *declA1 = declare(other, {a1}, atomic(TYPE_INT), 101);
+  directive(other, HPF_DISTRIBUTE_STMT, {a1}, 102);
+  insert_decls(other);
+  SgStatement *copyA1 = declA1->nextInChildList();
+  ASSERT_EQ(copyA1->variant(), VAR_DECL_STMT);
+  EXPECT_EQ(findNdimsForLocal(declaredSymbols(copyA1).at(0)), 1);
+  EXPECT_EQ(findNdimsForLocal(declaredSymbols(copyA).at(0)), 2);
   SgVariableSymb odd("XLOCAL_Y");
   testing::internal::CaptureStdout();
   EXPECT_EQ(findNdimsForLocal(&odd), -1);

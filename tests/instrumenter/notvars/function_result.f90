@@ -1,7 +1,7 @@
-! A typed function's result, registered by the batch call set with the
-! function's type (the newer set registers declared names only); its name
-! is no variable of the caller.
-! steer batch: break 15 resume get square
+! A typed function's result without a declaration of its own, registered by
+! both call sets with the function's type; its name is no variable of the
+! caller.
+! steer: break 15 resume get square
 ! want: ^square type 553 = 9$
 program function_result
   implicit none

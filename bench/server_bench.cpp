@@ -1,7 +1,8 @@
 // The steering server's per-statement costs, each paired with a plain call
 // in the same loop: re-registration of a known variable at several table
 // sizes (up to tens of thousands of entries over routines of eight
-// variables each), the first registration of new variables as the table
+// variables each, the routines entered in the table's order and, from a
+// thousand entries on, in a shuffled order too), the first registration of new variables as the table
 // grows, and the stop hook when no stop is wanted. Batches of the run and
 // of its baseline alternate (each goes first every other round), timed in
 // processor time; the table gives min / median / max over the rounds.
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,28 @@ void reregister(int n) {
   for (int i = 0; i < n; i++) {
     reg(k);  // every name is known: nothing is stored
     if (++k == table_size) k = 0;
+  }
+}
+
+// The entries routine by routine, the routines in a shuffled order (the same
+// in every run), each routine's variables in their order.
+std::vector<int> shuffled;
+
+void shuffle_routines(int n) {
+  std::vector<int> routines;
+  for (int r = 0; r * kPerRoutine < n; r++) routines.push_back(r);
+  std::mt19937 gen(20261215);
+  std::shuffle(routines.begin(), routines.end(), gen);
+  shuffled.clear();
+  for (int r : routines)
+    for (int k = r * kPerRoutine; k < std::min(n, (r + 1) * kPerRoutine); k++) shuffled.push_back(k);
+}
+
+void reregister_shuffled(int n) {
+  size_t j = 0;
+  for (int i = 0; i < n; i++) {
+    reg(shuffled[j]);
+    if (++j == shuffled.size()) j = 0;
   }
 }
 
@@ -136,7 +160,7 @@ bool pair(const char *figure, void (*run)(int), void (*base)(int), int rounds, d
   bool met = (absolute ? sr.median : sq.median) <= goal;
   char g[32];
   snprintf(g, sizeof g, absolute ? "<= %g ns" : "<= %gx", goal);
-  printf("%-40s %-22s %-22s %-20s %-9s %s\n", figure, text(sr, "%.1f").c_str(),
+  printf("%-52s %-22s %-22s %-20s %-9s %s\n", figure, text(sr, "%.1f").c_str(),
          text(sb, "%.1f").c_str(), text(sq, "%.2f").c_str(), g, met ? "met" : "NOT MET");
   return met;
 }
@@ -152,12 +176,17 @@ int main(int argc, char **argv) {
   setenv("HPF_STOP_AT_START", "0", 1);  // the stand-in stop test stops at the first hook
   printf("%d rounds of %d calls each; processor time, ns per call, min / median / max\n",
          rounds, kBatch);
-  printf("%-40s %-22s %-22s %-20s %-9s %s\n", "figure", "run ns", "plain call ns", "ratio",
+  printf("%-52s %-22s %-22s %-20s %-9s %s\n", "figure", "run ns", "plain call ns", "ratio",
          "goal", "");
   for (int n : {1, 16, 64, 240, 1000, 4000, 16000, 64000}) {
     fill(n);
     std::string f = "re-registration, table of " + std::to_string(n);
     pair(f.c_str(), reregister, plain, rounds, 30, true);
+    if (n >= 1000) {
+      shuffle_routines(n);
+      f += ", routines shuffled";
+      pair(f.c_str(), reregister_shuffled, plain, rounds, 30, true);
+    }
     if (max_push_id != n) {
       fprintf(stderr, "server_bench: the table grew\n");
       return 1;

@@ -29,15 +29,17 @@ namespace {
 
 // What an entry has besides its record, made with it and never moved: the
 // descriptor handed to the copy routines, and a small copy of what a repeat
-// of its registration compares (so that a repeat reads a few bytes, close
+// of its registration compares (so that a repeat reads one cache line, next
 // to those of the other entries of its routine, and not the whole record).
 struct EntryExtra {
   hpf_desc desc;
 };
-struct Repeat {
+struct alignas(64) Repeat {
+  const char *arg_name, *arg_scope;  // the caller's texts at its last registration
   const void *buf;
   const char *name, *scope;  // copies of the entry's texts (a routine's scope shared)
   int type, attributes, isDistributed;
+  int charlen;  // a CHARACTER entry's length as set since it was last filled, else 0
   unsigned short ndims, len[2];
 };
 stable_table<EntryExtra, VAR_BLOCK_BITS> extras;
@@ -144,25 +146,39 @@ bool generated_scope(const char *scope) {
 // Equal without regard to case; the usual case of equal texts first.
 bool same_text(const char *a, const char *b) { return strcmp(a, b) == 0 || strcasecmp(a, b) == 0; }
 
-// Instrumented code repeats a registration with the same two literals: a
-// small cache by their addresses finds the entry without hashing the texts.
-// A hit is checked against the entry's own texts; the cache is emptied when
-// an entry of a generated routine, which may take over a name, is made.
-// It has twice as many slots as the table has entries, 2048 at least.
+// Instrumented code repeats a registration with the same two literals, and
+// those of a routine in the order of their entries. A repeat is looked for
+// first at the entry after the last one found, by the caller's texts that
+// entry last came with, then in a small cache by the texts' addresses.
+// Either hit is checked against the entry's own texts (a caller may reuse a
+// buffer for another name); both are emptied when an entry of a generated
+// routine, which may take over a name, is made. The cache has twice as many
+// slots as the table has entries, 2048 at least; since the texts decide, a
+// slot keeps only part of the scope's address.
 struct Memo {
-  const char *name, *scope;
+  const char *name;
+  uint32_t scope;
   int entry;
 };
 constexpr int MEMO_MIN_BITS = 11;
 std::vector<Memo> memo(1u << MEMO_MIN_BITS);
 int memo_bits = MEMO_MIN_BITS;
+int last_found = -1;
 
 unsigned memo_slot(const char *name, const char *scope) {
   uint64_t h = ((uintptr_t)name ^ ((uintptr_t)scope << 7)) * 0x9E3779B97F4A7C15ULL;
   return (unsigned)(h >> (64 - memo_bits));
 }
 
-void memo_clear() { std::fill(memo.begin(), memo.end(), Memo{}); }
+bool memo_holds(const Memo &m, const char *name, const char *scope) {
+  return m.name == name && m.scope == (uint32_t)(uintptr_t)scope;
+}
+
+void memo_clear() {
+  std::fill(memo.begin(), memo.end(), Memo{});
+  for (int i = 0; i < max_push_id; i++) repeat(i).arg_name = repeat(i).arg_scope = nullptr;
+  last_found = -1;
+}
 
 // Bytes a and b agree in their first n; words at a step, no call.
 inline bool same_bytes(const char *a, const char *b, size_t n) {
@@ -190,19 +206,24 @@ bool cut_equals(const char *arg, size_t len, const char *t, size_t n) {
 
 constexpr int MEMO_PROBES = 4;  // slots tried from the first
 
-int memo_find(const char *name, size_t namelen, const char *scope, size_t scopelen) {
-  unsigned h = memo_slot(name, scope);
-  const Memo *hit = nullptr;
-  for (int p = 0; p < MEMO_PROBES && !hit; p++) {
-    const Memo &m = memo[(h + p) & (memo.size() - 1)];
-    if (m.name == name && m.scope == scope) hit = &m;
+inline int memo_find(const char *name, size_t namelen, const char *scope, size_t scopelen) {
+  int e = last_found + 1;
+  if (e >= max_push_id || repeat(e).arg_name != name || repeat(e).arg_scope != scope) {
+    unsigned h = memo_slot(name, scope), mask = (1u << memo_bits) - 1;
+    e = -1;
+    for (int p = 0; p < MEMO_PROBES && e < 0; p++) {
+      const Memo &m = memo[(h + p) & mask];
+      if (memo_holds(m, name, scope)) e = m.entry;
+    }
+    if (e < 0 || e >= max_push_id) return -1;
   }
-  if (!hit || hit->entry < 0 || hit->entry >= max_push_id) return -1;
-  const Memo &m = *hit;
-  const Repeat &r = repeat(m.entry);
+  Repeat &r = repeat(e);
   if (!cut_equals(name, namelen, r.name, r.len[0]) || !cut_equals(scope, scopelen, r.scope, r.len[1]))
     return -1;
-  return m.entry;
+  r.arg_name = name;
+  r.arg_scope = scope;
+  last_found = e;
+  return e;
 }
 
 void memo_keep(const char *name, const char *scope, int entry) {
@@ -210,12 +231,16 @@ void memo_keep(const char *name, const char *scope, int entry) {
   Memo *slot = &memo[h];
   for (int p = 0; p < MEMO_PROBES; p++) {
     Memo &m = memo[(h + p) & (memo.size() - 1)];
-    if (!m.name || (m.name == name && m.scope == scope)) {
+    if (!m.name || memo_holds(m, name, scope)) {
       slot = &m;
       break;
     }
   }
-  *slot = {name, scope, entry};
+  *slot = {name, (uint32_t)(uintptr_t)scope, entry};
+  Repeat &r = repeat(entry);
+  r.arg_name = name;
+  r.arg_scope = scope;
+  last_found = entry;
 }
 
 unsigned entry_hash(int i, bool gen) {
@@ -306,11 +331,12 @@ void fill_entry(int i, void *data, int type, int ndims, const int *lower, const 
   r.type = type;
   r.attributes = attributes;
   r.isDistributed = isDistributed;
+  r.charlen = 0;
   r.ndims = (unsigned short)ndims;
 }
 
 // Entry i was last registered with exactly these arguments.
-bool same_registration(int i, const void *data, int type, int ndims, const int *lower,
+inline bool same_registration(int i, const void *data, int type, int ndims, const int *lower,
                        const int *upper, int attributes, int isDistributed) {
   const Repeat &r = repeat(i);
   if (r.buf != data || r.type != type || r.ndims != ndims || r.attributes != attributes ||
@@ -419,15 +445,14 @@ int isModuleVar(int index) {
   return var_index_ok(index) && strstr(stack[index].funcName, kNewFunction) ? 1 : 0;
 }
 
-int register_variable(int type, int *index, void *data, const char *name, size_t namelen,
-                      int ndims, const char *scope, size_t scopelen, int attributes,
-                      int isDistributed, const int *lower, const int *upper) {
-  // A repeat found by the literals' addresses needs no copy of the texts,
-  // and nothing more when the variable has not moved or changed shape.
-  int known = memo_find(name, namelen, scope, scopelen);
-  if (known >= 0 && ndims >= 0 && ndims <= MAX_VAR_DIMS && (ndims == 0 || (lower && upper)) &&
-      same_registration(known, data, type, ndims, lower, upper, attributes, isDistributed))
-    return known;
+namespace {
+
+// The registration past a repeat that changes nothing; known is the entry
+// memo_find gave, or -1.
+__attribute__((noinline)) int register_anew(int known, int type, int *index, void *data,
+                                            const char *name, size_t namelen, int ndims,
+                                            const char *scope, size_t scopelen, int attributes,
+                                            int isDistributed, const int *lower, const int *upper) {
   char vname[VAR_NAME_SIZE], vscope[VAR_NAME_SIZE];
   if (known >= 0) {
     vname[0] = vscope[0] = '\0';
@@ -508,6 +533,21 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
   return i;
 }
 
+}  // namespace
+
+int register_variable(int type, int *index, void *data, const char *name, size_t namelen,
+                      int ndims, const char *scope, size_t scopelen, int attributes,
+                      int isDistributed, const int *lower, const int *upper) {
+  // A repeat found by the literals' addresses needs no copy of the texts,
+  // and nothing more when the variable has not moved or changed shape.
+  int known = memo_find(name, namelen, scope, scopelen);
+  if (known >= 0 && ndims >= 0 && ndims <= MAX_VAR_DIMS && (ndims == 0 || (lower && upper)) &&
+      same_registration(known, data, type, ndims, lower, upper, attributes, isDistributed))
+    return known;
+  return register_anew(known, type, index, data, name, namelen, ndims, scope, scopelen, attributes,
+                       isDistributed, lower, upper);
+}
+
 int register_fortran(int type, int *index, void *data, const char *name, int ndims,
                      const char *scope, int attributes, int isDistributed, va_list ap) {
   // Bounds are present exactly when the rank is positive.
@@ -528,7 +568,9 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
 }
 
 void var_set_char_length(int index, long long length) {
-  if (!var_index_ok(index) || stack[index].type != TYPE_CHAR || length < 1) return;
+  if (length < 1 || !var_index_ok(index)) return;
+  Repeat &r = repeat(index);  // its type is the entry's
+  if (r.type != TYPE_CHAR || r.charlen == length) return;
   push_data &e = stack[index];
   long long bytes = (long long)e.nelems * length;
   if (length > INT32_MAX || bytes * 4 > INT32_MAX) {
@@ -539,6 +581,7 @@ void var_set_char_length(int index, long long length) {
   e.elsize = (int)length;
   e.sizeof_data = (int)bytes;
   e.javabuflen = (int)(bytes * 4);
+  r.charlen = (int)length;
 }
 
 // Variadic, so that the 8- and 10-argument forms both arrive safely: the

@@ -132,6 +132,60 @@ TEST_F(TableTest, LookupsAgreeWithAScanFromTheNewest) {
   EXPECT_EQ(max_push_id, (int)ref.size());
 }
 
+// A routine entered again repeats its registrations in their order: each
+// finds its own entry, whether the caller passes the same literals or one
+// buffer whose text changes, in the same order or another, and a name that
+// a generated scope takes over afterwards goes to that scope's entry.
+TEST_F(TableTest, RepeatsInOrderFindTheirOwnEntries) {
+  const char *names[] = {"a", "b", "c", "d"};
+  int v[4], moved[4];
+  for (int k = 0; k < 4; k++) ASSERT_EQ(reg(TYPE_INT, &v[k], names[k], "S"), k);
+  for (int k = 0; k < 4; k++) {
+    ASSERT_EQ(reg(TYPE_INT, &moved[k], names[k], "S"), k);
+    EXPECT_EQ(stack[k].buf, &moved[k]);
+  }
+  char buffer[8];
+  struct {
+    const char *order;
+    int want[4];
+  } rounds[] = {{"abcd", {0, 1, 2, 3}}, {"acbd", {0, 2, 1, 3}}, {"dcba", {3, 2, 1, 0}}, {"abcd", {0, 1, 2, 3}}};
+  for (const auto &r : rounds)
+    for (int k = 0; k < 4; k++) {
+      buffer[0] = r.order[k];
+      buffer[1] = '\0';
+      ASSERT_EQ(reg(TYPE_INT, &moved[r.want[k]], buffer, "S"), r.want[k]) << r.order << " " << k;
+    }
+  for (int k = 0; k < 4; k++) ASSERT_EQ(reg(TYPE_INT, &moved[k], names[k], "S"), k);
+  int z;
+  ASSERT_EQ(reg(TYPE_INT, &z, "b", "newfunction_1"), 4);
+  int want[] = {0, 4, 2, 3};
+  for (int k = 0; k < 4; k++) EXPECT_EQ(reg(TYPE_INT, &moved[k], names[k], "S"), want[k]) << names[k];
+  EXPECT_EQ(stack[4].buf, &z);
+}
+
+// A CHARACTER entry's length, set after each registration, holds through
+// repeats and is set again when a repeat moves the variable.
+TEST_F(TableTest, CharacterLengthHoldsThroughRepeats) {
+  char c[3][7], d[3][7];
+  int x;
+  int i = reg(TYPE_CHAR, c, "c", "S", {1}, {3});
+  int ix = reg(TYPE_INT, &x, "x", "S");
+  struct {
+    void *buf;
+    int length, elsize;
+  } steps[] = {{c, 5, 5}, {c, 5, 5}, {d, 5, 5}, {d, 7, 7}, {c, 7, 7}, {c, 0, 7}};
+  for (const auto &s : steps) {
+    ASSERT_EQ(reg(TYPE_CHAR, s.buf, "c", "S", {1}, {3}), i);
+    var_set_char_length(i, s.length);
+    var_set_char_length(ix, s.length);
+    EXPECT_EQ(stack[i].buf, s.buf);
+    EXPECT_EQ(stack[i].elsize, s.elsize) << s.length;
+    EXPECT_EQ(stack[i].sizeof_data, 3 * s.elsize);
+    EXPECT_EQ(stack[i].javabuflen, 12 * s.elsize);
+    EXPECT_EQ(stack[ix].elsize, 4) << "not a CHARACTER entry";
+  }
+}
+
 TEST_F(TableTest, SerialCopyLinksOnlyWhenRegisteredAfter) {
   int a[4], la[4], b[4], lb[4];
   int ia = reg(TYPE_INT, a, "a", "S", {1}, {4}, 1, 0x20002);

@@ -24,17 +24,6 @@ std::unordered_set<bfnd *> &dropped() {
   return set;
 }
 
-// The last statement of s's subtree along the thread.
-bfnd *deepLast(bfnd *s) {
-  for (;;) {
-    blob *b = s->entry.Template.bl_ptr2;
-    if (!b) b = s->entry.Template.bl_ptr1;
-    if (!b) return s;
-    while (b->next) b = b->next;
-    s = b->ref;
-  }
-}
-
 template <class F> void eachStmt(bfnd *s, F f) {
   for (bfnd *t = s, *last = deepLast(s); t; t = t->thread) {
     f(t);

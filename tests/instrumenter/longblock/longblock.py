@@ -37,6 +37,9 @@ def main():
         probe = chain.plain([("longblk.f", DEEP, "WRITE (*, *) 'PROBE', ISUM\n      " + DEEP)], "probe")
         isum = [l.split()[1] for l in probe if l.startswith(" PROBE")][0]
         chain.build()
+        # A jump into a block compiles (gfortran warns) but is no sound split.
+        if "not in the same block" in chain.read("pghpf.log"):
+            chain.fail("a jump enters a block of the split")
         log = chain.read("steerpass.log" if mode == "later" else "kettrin.log")
         said = [l for l in log.splitlines() if "no stop hook" in l]
         if len(said) != 1 or not re.search(r"longblk\.(f|dep):%s: .*at most 1999 " % mark["nosplit_unit"], said[0]):

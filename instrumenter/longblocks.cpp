@@ -181,6 +181,7 @@ bool hookDropped(SgStatement *s) { return !dropped().empty() && dropped().count(
 
 std::vector<UnhookedBlock> planLongBlocks(SgStatement *first) {
   std::vector<UnhookedBlock> out;
+  dropped().clear();  // an earlier file's records may be gone
   std::vector<std::pair<SgStatement *, int>> lists;
   for (SgStatement *s = first; s; s = s->lexNext()) {
     if (s->numberOfChildrenList1() * (1 + kCallsPerHook) > kLimit - kSlack) lists.push_back({s, 1});

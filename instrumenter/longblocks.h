@@ -22,7 +22,8 @@ struct UnhookedBlock {
 };
 
 // Decides, on the tree as the translator wrote it (before any pass), which
-// statements lose their hook; getsHook answers accordingly from then on.
+// statements lose their hook; getsHook answers accordingly for this file
+// until the next file is planned.
 // Counts two calls a hook (the larger call set), so both sets agree.
 std::vector<UnhookedBlock> planLongBlocks(SgStatement *first);
 

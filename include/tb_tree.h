@@ -46,6 +46,8 @@ bfnd *getNodeBeforeInTree(bfnd *s);
 bfnd *getNodeAfterInTree(bfnd *s);
 bfnd *getLastNodeOfStmt(bfnd *s);
 bfnd *getLastNodeOfStmtNoControlEnd(bfnd *s);
+// The last statement of s's subtree along the thread.
+bfnd *deepLast(bfnd *s);
 int Apply_To_Bif(bfnd *s, int (*f)(bfnd *));
 void Reset_Bif_Next_Chain(bfnd *s);
 bfnd *Redo_Bif_Next_Chain_Internal(bfnd *s);

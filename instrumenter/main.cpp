@@ -12,6 +12,7 @@
 #include <set>
 
 #include "instrument.h"
+#include "longblocks.h"
 #include "placement.h"
 #include "progress.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char **argv) {
     first = file->firstStatement();
     // Units and shadows of an earlier file are not this file's.
     reset_tables();
+    place::reportUnhooked("indent", args[size_t(i) + 1], place::planLongBlocks(first));
     insert_decls(first);
     printf("AFTER INSERT_DECLS ...\n");
     transform_registration(first);
@@ -96,6 +98,7 @@ int main(int argc, char **argv) {
     transform_independent_forall(first);
     printf("AFTER TRANSFORM_INDEPENDENT_FORALL...\n");
     use_call_set(first);
+    place::splitLongBlocks(first);
     // The writer replaces the file only on success: a new file tells.
     struct stat before, after;
     bool had = stat("debug.dep", &before) == 0;

@@ -1,6 +1,8 @@
 // Where inserted calls may stand, and the module entities a unit sees.
 #include "placement.h"
 
+#include "longblocks.h"
+
 #include <cstring>
 
 namespace place {
@@ -197,7 +199,7 @@ bool takesCallBefore(SgStatement *s) {
 }
 
 bool getsHook(SgStatement *s) {
-  if (!takesCallBefore(s)) return false;
+  if (!takesCallBefore(s) || hookDropped(s)) return false;
   SgStatement *cp = s->controlParent();
   return !cp || cp->lineNumber() != s->lineNumber();
 }

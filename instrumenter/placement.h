@@ -39,7 +39,8 @@ SgStatement *unitEnd(SgStatement *header);
 bool takesCallBefore(SgStatement *s);
 // Whether s gets a stop hook of its own, with either call set: a call may
 // stand before it and it is not on its construct's line (the statement of
-// a logical IF).
+// a logical IF), and its block does not give up its hook for the size a
+// parse-tree file holds (planLongBlocks).
 bool getsHook(SgStatement *s);
 // The statement before which the newer call set puts a unit's final hook
 // (its CONTAINS or END); null when the unit takes no calls, has no action

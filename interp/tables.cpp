@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "longblocks.h"
 #include "placement.h"
 #include "varrow.h"
 #include "server_tables.h"
@@ -103,6 +104,7 @@ int create_functionTable_file(SgProject *project, int *nfiles) {
       recordLines(i, unit, d - 1);
     }
     rec.nfuncs = d;
+    place::planLongBlocks(file->firstStatement());
     transform_registration(file->firstStatement(), i);
   }
   return 0;

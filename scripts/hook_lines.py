@@ -11,7 +11,8 @@ per file section, for adding to a tables file written by hand.
 import re
 import sys
 
-HOOK = re.compile(r"call\s+hpf_server\s*\(\s*(\d+)\s*,\s*([^,]+),\s*'([^']+)'", re.I)
+# Literals in either quote (the unparser prints double quotes).
+HOOK = re.compile(r"call\s+hpf_server\s*\(\s*(\d+)\s*,\s*([^,]+),\s*(?:'([^']+)'|\"([^\"]+)\")", re.I)
 # A routine of the program that makes the hook pair: hook(line, sc).
 WRAPPED = re.compile(r"call\s+hook\s*\(\s*(\d+)\s*,\s*sc\s*\)", re.I)
 WRAPPER = re.compile(r"call\s+hpf_server\s*\(\s*[a-z]\w*\s*,\s*\w+\s*,\s*'([^']+)'", re.I)
@@ -24,14 +25,16 @@ def hooks(path):
     text = open(path).read()
     wrapper = WRAPPER.search(text)
     wrapped_file = wrapper.group(1).replace("//char(0)", "") if wrapper else None
+    # A fixed-form statement the unparser continues on "     +" lines.
+    text = re.sub(r"\n     \+", "", text)
     for text in text.splitlines():
         m = re.search(r"parameter\s*::\s*sc\s*=\s*'([^']+)'", text, re.I)
         if m:
             scope = m.group(1).rstrip("\0")
-        for line, unit, fname in HOOK.findall(text):
-            fname = fname.replace("//char(0)", "")
-            lit = re.match(r"'([^']*)'", unit.strip())
-            name = lit.group(1) if lit else scope
+        for line, unit, single, double in HOOK.findall(text):
+            fname = (single or double).replace("//char(0)", "")
+            lit = re.match(r"'([^']*)'|\"([^\"]*)\"", unit.strip())
+            name = (lit.group(1) or lit.group(2)) if lit else scope
             out.setdefault(fname, {}).setdefault(name, set()).add(int(line))
         if wrapped_file:
             for line in WRAPPED.findall(text):

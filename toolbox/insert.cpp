@@ -134,8 +134,7 @@ int firstInBfndList2(bfnd *first, bfnd *parent) { return sectionToList(first, pa
 int appendBfndListToList1(bfnd *first, bfnd *parent) { return sectionToList(first, parent, 1, true); }
 int appendBfndListToList2(bfnd *first, bfnd *parent) { return sectionToList(first, parent, 2, true); }
 
-// The last statement of s's subtree along the thread.
-static bfnd *deepLast(bfnd *s) {
+bfnd *deepLast(bfnd *s) {
   for (;;) {
     blob *b = s->entry.Template.bl_ptr2;
     if (!b) b = s->entry.Template.bl_ptr1;

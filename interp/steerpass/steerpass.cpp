@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "listfile.h"
+#include "longblocks.h"
 #include "placement.h"
 #include "progress.h"
 #include "tb_depfile.h"
@@ -88,10 +89,12 @@ int main(int argc, char **argv) {
     parsefiles = nullptr;
     fileIndex = i;
     parcurFileName = fileText.data();
+    place::reportUnhooked("steerpass", depName, place::planLongBlocks(first));
     for (SgStatement *s = first; s; s = s->lexNext())
       if (isUnitHeader(s)) insert_decls(s);
     transform_registration(first);
     insertStartup(first, projectName.c_str());
+    place::splitLongBlocks(first);
     std::string out = "instrumented_" + stem(depName) + ".dep";
     std::string tmp = out + ".new";
     file->saveDepFile(tmp.c_str());

@@ -512,14 +512,18 @@ def report(results, report_dir, modes, header, goals=(0.90, 0.97)):
 
 
 def numerical_programs(corpus, bin_dir, names, jobs, sample):
-    """The numerical corpus's programs (numerical.py); LAPACK's test
-    programs not in a sample, unless named, since they need the plain
-    library built first."""
+    """The numerical corpus's programs (numerical.py); LAPACK's and
+    CBLAS's test programs not in a sample, unless named, since they need
+    the plain library built first."""
     import numerical
-    with_lapack = any(n.startswith("lapack_") for n in names) if names is not None else not sample
+    with_lapack = any(n.startswith(("lapack_", "cblas_")) for n in names) if names is not None else not sample
     specs = numerical.programs(corpus, with_lapack)
+    if names is not None:
+        specs = [s for s in specs if s.name in names]
     lib = numerical.build_plain_lib(corpus, jobs) if any(s.plain_lib for s in specs) else None
-    return [Program(s.name, s.sources(), bin_dir, False, stdin=s.stdin, libs=[lib] if s.plain_lib else [],
+    return [Program(s.name, s.sources(), bin_dir, False, stdin=s.stdin,
+                    libs=(numerical.build_plain_c(corpus, s.plain_c) if s.plain_c else [])
+                    + ([lib] if s.plain_lib else []),
                     ref_flags=["-fallow-argument-mismatch"], strict=True) for s in specs]
 
 

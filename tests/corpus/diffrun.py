@@ -51,8 +51,10 @@ RUN_LIMIT = 10  # seconds for a plain run; the selection rule
 NUM_RUN_LIMIT = 60  # the same for the numerical programs
 CHAIN_LIMIT = 60  # seconds for an instrumented run (start-up included)
 START_LIMIT = 60  # seconds for the parse-tree server to read a project on a loaded machine
-# the -finit-* set of the second build of a numerical program
-POISON = ["-finit-integer=-7777", "-finit-real=nan", "-finit-logical=true", "-finit-character=90"]
+# the -finit-* set of the second build of a numerical program; signalling
+# NaNs, so that arithmetic on an unset real also shows in the floating-point
+# exceptions the run time reports at STOP
+POISON = ["-finit-integer=-7777", "-finit-real=snan", "-finit-logical=true", "-finit-character=90"]
 MODES = ("batch", "later")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))

@@ -85,6 +85,8 @@ case "$name" in
     ln -s "$lapack" "$tmp/numerical/lapack"
     src=$tmp/numerical ;;
 esac
+# the plain LAPACK built from the lapack corpus stays valid: keep it
+[ "$name" = numerical ] && mv "$dest"/plainlib-*.a "$src"/ 2>/dev/null || true
 rm -rf "$dest"
 mv "$src" "$dest"
 rm -f "$apt_dir"/dl/*

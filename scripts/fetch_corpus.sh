@@ -4,7 +4,7 @@
 #
 #   bash scripts/fetch_corpus.sh gfortran-tests   # gcc-12's gfortran.dg run tests
 #   bash scripts/fetch_corpus.sh lapack           # LAPACK 3.11 (SRC, TESTING, BLAS ...)
-#   bash scripts/fetch_corpus.sh numerical        # MINPACK, with LAPACK beside it (lapack/)
+#   bash scripts/fetch_corpus.sh numerical        # MINPACK, L-BFGS-B, OpenBLAS's tests, with LAPACK beside it (lapack/)
 #
 # The cache is $HPF_CORPUS_CACHE, else $XDG_CACHE_HOME/hpf-corpus, else
 # ~/.cache/hpf-corpus. Nothing outside it is changed (apt runs on lists of its
@@ -15,10 +15,16 @@ cache=${HPF_CORPUS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hpf-corpus}
 case "$name" in
   gfortran-tests) pkg=gcc-12; dest=$cache/gfortran-tests ;;
   lapack) pkg=lapack; dest=$cache/lapack ;;
-  numerical) pkg=minpack; dest=$cache/numerical ;;
+  # the packages of the numerical corpus, one folder each
+  numerical) pkg="minpack lbfgsb openblas"; dest=$cache/numerical ;;
   *) echo "fetch_corpus: unknown corpus $name" >&2; exit 1 ;;
 esac
-if [ -f "$dest/.complete" ]; then echo "$dest"; exit 0; fi
+# .complete names the packages unpacked (empty: the one package); a longer
+# list fetches again
+if [ -f "$dest/.complete" ]; then
+  have=$(cat "$dest/.complete")
+  if [ "$have" = "$pkg" ] || { [ -z "$have" ] && [ "$pkg" = "${pkg%% *}" ]; }; then echo "$dest"; exit 0; fi
+fi
 if [ "$name" = numerical ]; then
   # its LAPACK programs come from the lapack corpus
   lapack=$(bash "$0" lapack | tail -n 1)
@@ -40,8 +46,10 @@ apt_opts=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$apt_dir/p
 if ! ls "$apt_dir"/lists/*Sources* >/dev/null 2>&1; then
   apt-get "${apt_opts[@]}" update >&2 || { echo "fetch_corpus: cannot read the source package lists" >&2; exit 1; }
 fi
-(cd "$apt_dir/dl" && apt-get "${apt_opts[@]}" source --download-only "$pkg" >&2) ||
-  { echo "fetch_corpus: cannot download the source of $pkg" >&2; exit 1; }
+for p in $pkg; do
+  (cd "$apt_dir/dl" && apt-get "${apt_opts[@]}" source --download-only "$p" >&2) ||
+    { echo "fetch_corpus: cannot download the source of $p" >&2; exit 1; }
+done
 
 tmp=$(mktemp -d "$cache/unpack.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
@@ -60,11 +68,27 @@ case "$name" in
     mkdir "$tmp/numerical"
     tar xzf "$orig" -C "$tmp"
     mv "$(find "$tmp" -mindepth 1 -maxdepth 1 -type d -name 'minpack*' | head -n 1)" "$tmp/numerical/minpack"
+    # L-BFGS-B with Debian's patches (LINPACK's routines replaced by
+    # LAPACK's, the times no longer printed)
+    tar xzf "$(ls "$apt_dir"/dl/lbfgsb_*.orig.tar.gz | head -n 1)" -C "$tmp/numerical"
+    mv "$tmp/numerical/"Lbfgsb* "$tmp/numerical/lbfgsb"
+    tar xJf "$(ls "$apt_dir"/dl/lbfgsb_*.debian.tar.xz | head -n 1)" -C "$tmp/numerical/lbfgsb"
+    while read -r p; do
+      case "$p" in ''|'#'*) continue ;; esac
+      patch -s -p1 -d "$tmp/numerical/lbfgsb" < "$tmp/numerical/lbfgsb/debian/patches/$p" ||
+        { echo "fetch_corpus: patch $p of lbfgsb does not apply" >&2; exit 1; }
+    done < "$tmp/numerical/lbfgsb/debian/patches/series"
+    # OpenBLAS: its BLAS test drivers only
+    mkdir "$tmp/ob"
+    tar xJf "$(ls "$apt_dir"/dl/openblas_*.orig.tar.xz | head -n 1)" -C "$tmp/ob" --wildcards '*/test/*'
+    mv "$(find "$tmp/ob" -mindepth 2 -maxdepth 2 -type d -name test | head -n 1)" "$tmp/numerical/openblas-test"
     ln -s "$lapack" "$tmp/numerical/lapack"
     src=$tmp/numerical ;;
 esac
+# the plain LAPACK built from the lapack corpus stays valid: keep it
+[ "$name" = numerical ] && mv "$dest"/plainlib-*.a "$src"/ 2>/dev/null || true
 rm -rf "$dest"
 mv "$src" "$dest"
 rm -f "$apt_dir"/dl/*
-touch "$dest/.complete"
+echo "$pkg" > "$dest/.complete"
 echo "$dest"

@@ -3,8 +3,9 @@
 # scripts/fetch_corpus.sh, built plainly and through the build chain with each
 # call set, run alone and on 3 processes, compared with the plain run:
 #   gfortran-tests  gcc's self-checking gfortran run tests (the default)
-#   numerical       MINPACK's and LAPACK's test and example programs, each with
-#                   the library routines it calls, that print their results
+#   numerical       test and example programs of MINPACK, L-BFGS-B, the BLAS
+#                   (LAPACK's, OpenBLAS's), LAPACK and CBLAS, each with the
+#                   library routines it calls, that print their results
 # Prints the figures; writes summary.txt, failures.txt (one line per program
 # and call set: class, first message) and results.json into REPORT_DIR when
 # given.

@@ -51,8 +51,10 @@ RUN_LIMIT = 10  # seconds for a plain run; the selection rule
 NUM_RUN_LIMIT = 60  # the same for the numerical programs
 CHAIN_LIMIT = 60  # seconds for an instrumented run (start-up included)
 START_LIMIT = 60  # seconds for the parse-tree server to read a project on a loaded machine
-# the -finit-* set of the second build of a numerical program
-POISON = ["-finit-integer=-7777", "-finit-real=nan", "-finit-logical=true", "-finit-character=90"]
+# the -finit-* set of the second build of a numerical program; signalling
+# NaNs, so that arithmetic on an unset real also shows in the floating-point
+# exceptions the run time reports at STOP
+POISON = ["-finit-integer=-7777", "-finit-real=snan", "-finit-logical=true", "-finit-character=90"]
 MODES = ("batch", "later")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -512,14 +514,18 @@ def report(results, report_dir, modes, header, goals=(0.90, 0.97)):
 
 
 def numerical_programs(corpus, bin_dir, names, jobs, sample):
-    """The numerical corpus's programs (numerical.py); LAPACK's test
-    programs not in a sample, unless named, since they need the plain
-    library built first."""
+    """The numerical corpus's programs (numerical.py); LAPACK's and
+    CBLAS's test programs not in a sample, unless named, since they need
+    the plain library built first."""
     import numerical
-    with_lapack = any(n.startswith("lapack_") for n in names) if names is not None else not sample
+    with_lapack = any(n.startswith(("lapack_", "cblas_")) for n in names) if names is not None else not sample
     specs = numerical.programs(corpus, with_lapack)
+    if names is not None:
+        specs = [s for s in specs if s.name in names]
     lib = numerical.build_plain_lib(corpus, jobs) if any(s.plain_lib for s in specs) else None
-    return [Program(s.name, s.sources(), bin_dir, False, stdin=s.stdin, libs=[lib] if s.plain_lib else [],
+    return [Program(s.name, s.sources(), bin_dir, False, stdin=s.stdin,
+                    libs=(numerical.build_plain_c(corpus, s.plain_c) if s.plain_c else [])
+                    + ([lib] if s.plain_lib else []),
                     ref_flags=["-fallow-argument-mismatch"], strict=True) for s in specs]
 
 

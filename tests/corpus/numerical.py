@@ -6,13 +6,20 @@ each gathered with the library routines it calls.
   and the twelve test drivers (ex/file08-13 single, file15-20 double, with
   the library of their precision from ex/, reading their problem list on
   standard input).
+- L-BFGS-B (with Debian's patches): its drivers 1 and 2, fixed and free
+  form, and Debian's two tests, with the package's routines and the LAPACK
+  and BLAS routines they call.
+- OpenBLAS: its BLAS test drivers (an older version of LAPACK's, with
+  changes of its own; reading their .dat file), with the reference BLAS.
 - LAPACK: the BLAS test drivers (BLAS/TESTING, with the reference BLAS;
   levels 2 and 3 read their .in file and write a summary file), and the
   LAPACK test programs run as LAPACK's own test list runs them (TESTING,
   one run per program and input file), with the test routines and the
   matrix generators they call; the LAPACK routines come from a plain
   library built once from LAPACK's sources (its timer the one that
-  returns 0, so that the output does not depend on the machine's speed).
+  returns 0, so that the output does not depend on the machine's speed);
+  and CBLAS's test drivers (Fortran programs calling CBLAS through C
+  wrappers: the C files, CBLAS and the BLAS built plainly).
 
 A program is the driver and the files of the routines it names, found by
 name in its pools (the closure of the names its code uses): routines from
@@ -22,6 +29,7 @@ pool are linked from the plain library.
 import hashlib
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 
@@ -124,8 +132,10 @@ class CorpusProgram:
     routines it calls (Unitfile), standard input (a path or None), and
     whether it links the plain library."""
 
-    def __init__(self, name, mains, lib, stdin=None, plain_lib=False):
+    def __init__(self, name, mains, lib, stdin=None, plain_lib=False, plain_c=()):
         self.name, self.mains, self.lib, self.stdin, self.plain_lib = name, mains, lib, stdin, plain_lib
+        # C files built plainly and linked with every build (with CBLAS)
+        self.plain_c = list(plain_c)
 
     def units(self):
         return sum(len(u.defines) for u in self.mains + self.lib)
@@ -178,16 +188,18 @@ def minpack(root):
     return out
 
 
-def blas_tests(lapack):
-    t = os.path.join(lapack, "BLAS", "TESTING")
+def blas_tests(lapack, t=None, prefix="blas_", suffix=".in"):
+    """The BLAS test drivers of folder t (LAPACK's by default), each with
+    the reference BLAS routines it calls."""
+    t = t or os.path.join(lapack, "BLAS", "TESTING")
     pool = Pool(files_in(os.path.join(lapack, "BLAS", "SRC"), r"^\w+\.f(90)?$")
                 + [os.path.join(lapack, "SRC", "la_constants.f90")])
     out = []
     for f in files_in(t, r"^[sdcz]blat[123]\.f$"):
         mains = [load(f)]
         base = os.path.basename(f)[:-2]
-        inp = os.path.join(t, base + ".in")
-        out.append(CorpusProgram("blas_" + base, mains, closure(mains, [pool])[0],
+        inp = os.path.join(t, base + suffix)
+        out.append(CorpusProgram(prefix + base, mains, closure(mains, [pool])[0],
                         stdin=inp if os.path.exists(inp) else None))
     return out
 
@@ -234,11 +246,51 @@ def lapack_tests(lapack):
     return out
 
 
+def cblas_tests(lapack):
+    """CBLAS's test drivers: Fortran programs calling the C interface
+    through C wrappers; the C files are built plainly, with CBLAS, and the
+    reference BLAS from the plain library."""
+    t = os.path.join(lapack, "CBLAS", "testing")
+    out = []
+    for f in files_in(t, r"^c_[sdcz]blat[123]\.f$"):
+        base = os.path.basename(f)[:-2]
+        p, level = base[2], base[-1]
+        c = ["c_%sblas%s.c" % (p, level)]
+        if level != "1":
+            c += ["c_%s%schke.c" % (p, level), "auxiliary.c", "c_xerbla.c"]
+        inp = os.path.join(t, "%sin%s" % (p, level))
+        mains = [load(f)]
+        out.append(CorpusProgram("cblas_" + base[2:], mains, [], stdin=inp if os.path.exists(inp) else None,
+                                 plain_lib=True, plain_c=[os.path.join(t, n) for n in c]))
+    return out
+
+
+def lbfgsb(root, lapack):
+    """L-BFGS-B's drivers (fixed and free form) and Debian's two tests, with
+    the package's routines and the LAPACK and BLAS routines they call (all
+    instrumented). driver3 stops after a span of CPU time: not taken."""
+    d = os.path.join(root, "lbfgsb")
+    if not os.path.isdir(d):
+        return []
+    pools = [Pool([os.path.join(d, "lbfgsb.f"), os.path.join(d, "timer.f")]), Pool(plain_paths(lapack))]
+    mains = [os.path.join(d, "driver%d.%s" % (k, e)) for k in (1, 2) for e in ("f", "f90")]
+    mains += [os.path.join(d, "debian", "tests", "test%d.f90" % k) for k in (1, 2)]
+    out = []
+    for f in mains:
+        m = [load(f)]
+        own, lib = closure(m, pools)
+        out.append(CorpusProgram("lbfgsb_" + os.path.basename(f).replace(".", "_"), m, own + lib))
+    return out
+
+
 def programs(root, with_lapack=True):
-    """All programs; with_lapack False leaves out LAPACK's test programs
-    (they need the plain library)."""
+    """All programs; with_lapack False leaves out those that need the
+    plain library (LAPACK's and CBLAS's test programs)."""
     lapack = os.path.join(root, "lapack")
-    return minpack(root) + blas_tests(lapack) + (lapack_tests(lapack) if with_lapack else [])
+    ob = os.path.join(root, "openblas-test")
+    return minpack(root) + blas_tests(lapack) + lbfgsb(root, lapack) + (
+        blas_tests(lapack, ob, "openblas_", ".dat") if os.path.isdir(ob) else []) + (
+        lapack_tests(lapack) + cblas_tests(lapack) if with_lapack else [])
 
 
 def build_plain_lib(root, jobs=4):
@@ -276,6 +328,42 @@ def build_plain_lib(root, jobs=4):
     os.replace(tmp, out)
     subprocess.run(["rm", "-rf", work])
     return out
+
+
+def build_plain_c(root, paths):
+    """Objects of C files beside CBLAS built plainly (once, into the corpus
+    folder), then CBLAS's archive: the paths to link, in that order."""
+    lapack = os.path.join(root, "lapack")
+    cb = os.path.join(lapack, "CBLAS")
+    ver = subprocess.run(["gfortran", "-dumpfullversion"], stdout=subprocess.PIPE, text=True).stdout.strip()
+    out_dir = os.path.join(root, "plainc-gfortran-%s" % ver)
+    os.makedirs(out_dir, exist_ok=True)
+    inc = os.path.join(out_dir, "include")
+    if not os.path.exists(os.path.join(inc, "cblas_mangling.h")):
+        os.makedirs(inc, exist_ok=True)
+        tmp = os.path.join(inc, "cblas_mangling.h.%d" % os.getpid())
+        shutil.copy(os.path.join(cb, "include", "cblas_mangling_with_flags.h.in"), tmp)
+        os.replace(tmp, os.path.join(inc, "cblas_mangling.h"))
+    flags = ["-c", "-O2", "-DADD_", "-I", inc, "-I", os.path.join(cb, "include")]
+
+    def obj(src, d):
+        o = os.path.join(d, os.path.basename(src).rsplit(".", 1)[0] + ".o")
+        if not os.path.exists(o):
+            tmp = o + ".%d" % os.getpid()
+            cc = "gfortran" if src.endswith(".f") else "gcc"
+            subprocess.run([cc] + flags + ["-o", tmp, src], check=True)
+            os.replace(tmp, o)
+        return o
+
+    lib = os.path.join(out_dir, "libcblas.a")
+    if not os.path.exists(lib):
+        d = tempfile.mkdtemp(prefix="cblas.", dir=out_dir)
+        objs = [obj(p, d) for p in files_in(os.path.join(cb, "src"), r"^\w+\.(c|f)$")]
+        tmp = lib + ".%d" % os.getpid()
+        subprocess.run(["ar", "rcs", tmp] + objs, check=True)
+        os.replace(tmp, lib)
+        shutil.rmtree(d)
+    return [obj(p, out_dir) for p in paths] + [lib]
 
 
 if __name__ == "__main__":

@@ -248,12 +248,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
 
 int give_type_symbol(SgType *t) {
   if (!t) return REG_TYPE_NONE;
+  const element_type *e = nullptr;
   switch (t->variant()) {
-    case TYPE_INT: return REG_TYPE_INT;
-    case TYPE_FLOAT: return REG_TYPE_FLOAT;
-    case TYPE_DOUBLE: return REG_TYPE_DOUBLE;
-    case TYPE_CHAR: return REG_TYPE_CHAR;
-    case TYPE_BOOL: return REG_TYPE_BOOL;
     case TYPE_ARRAY: return give_type_symbol(t->baseType());
     case TYPE_KIND: {
       data_type *br = t->thetype->entry.kind_decl.base_type;
@@ -262,22 +258,12 @@ int give_type_symbol(SgType *t) {
       SgExpression *ke = k ? LlndMapping(k) : nullptr;
       SgExpression *c = ke && ke->lhs() ? ke->lhs()->lhs() : nullptr;
       if (!base || !c || c->variant() != INT_VAL_EXPR) return REG_TYPE_NONE;
-      int kind = c->valueInteger();
-      if (base->variant() == TYPE_INT) {
-        if (kind == 4) return REG_TYPE_INT;
-        if (kind == 1) return REG_TYPE_BYTE;
-        if (kind == 2) return REG_TYPE_SHORT;
-        if (kind == 8) return REG_TYPE_LONG;
-      } else if (base->variant() == TYPE_FLOAT) {
-        if (kind == 4) return REG_TYPE_FLOAT;
-        if (kind == 8) return REG_TYPE_DOUBLE;
-      } else if (base->variant() == TYPE_BOOL) {
-        if (kind == 4) return REG_TYPE_BOOL;
-      }
-      return REG_TYPE_NONE;
+      e = element_of_kind(base->variant(), c->valueInteger());
+      break;
     }
-    default: return REG_TYPE_NONE;
+    default: e = element_of_type(t->variant());
   }
+  return e ? e->reg : REG_TYPE_NONE;
 }
 
 int symb_ndims(SgSymbol *symb) {

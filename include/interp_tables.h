@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "server_tables.h"
+
 class SgProject;
 class SgFile;
 class SgStatement;
@@ -13,9 +15,6 @@ class SgStatement;
 namespace varrow {
 
 enum {
-  FILE_NAME_SIZE = 64,
-  FUNC_NAME_SIZE = 128,
-  JMPBUF_SIZE = 48,
   FCALL_NAME_SIZE = 256,
   FCALL_PARAMS = 32,
   FCALL_PARAM_SIZE = 128,
@@ -33,44 +32,23 @@ struct attachedfunccalls {
   char fcallString[FCALL_TEXT_SIZE];
 };
 
+// The server's records (server_tables.h) with a statement handle per
+// routine and the attached calls embedded in each line.
 struct functable {
-  int lineNum;    // header line
-  int fExecStmt;  // first executable line
-  int isVisited;
-  char funcName[FUNC_NAME_SIZE];
-  char fileName[FUNC_NAME_SIZE];
+  FUNCTABLE_FIELDS
   SgStatement *ParseTreeStmt;
 };
 typedef functable FTAB;
 
 struct sourceinfo {
-  int lineNum;
-  int stmtID;
-  int parent;
-  int isExecutable;
-  int isInLoop;
-  int onbreak;
-  int isReturnPoint;
-  char jmpbuffer[JMPBUF_SIZE];
-  int next;
-  int prev;
+  SOURCEINFO_HEAD
   attachedfunccalls attachedFcalls[ATTACHED_FCALLS];
-  int numOfAttachedFcalls;
-  double elapsed_time;
-  int nexecution;
-  int funcIndex;
+  SOURCEINFO_TAIL
 };
 typedef sourceinfo SINFO;
 
 struct intermediateFiles {
-  char fileName[FILE_NAME_SIZE];
-  char depFileName[FILE_NAME_SIZE];
-  int isIncludeMain;
-  int mainFuncIndex;
-  int fileSize;  // line records
-  sourceinfo *lineInfo;
-  functable *functab;
-  int nfuncs;
+  INTERMEDIATE_FILES_FIELDS
 };
 typedef intermediateFiles FILES;
 

@@ -23,12 +23,46 @@ enum {
     ATTACHED_FCALL_SIZE = 24    // bytes per entry
 };
 
-typedef struct functable {
-    int lineNum;     // header line
-    int fExecStmt;   // first executable line
-    int isVisited;
-    char funcName[FUNC_NAME_SIZE];
+// The fields of each record, written once: the interpreter-module tools'
+// forms of the records (interp_tables.h) share them. A file record's
+// lineInfo and functab point to the line and routine records of its scope.
+#define FUNCTABLE_FIELDS                                                       \
+    int lineNum;   /* header line */                                           \
+    int fExecStmt; /* first executable line */                                 \
+    int isVisited;                                                             \
+    char funcName[FUNC_NAME_SIZE];                                             \
     char fileName[FUNC_NAME_SIZE];
+
+// A line record: these, its attached-call table, then SOURCEINFO_TAIL.
+#define SOURCEINFO_HEAD                                                        \
+    int lineNum;                                                               \
+    int stmtID;                                                                \
+    int parent;                                                                \
+    int isExecutable;                                                          \
+    int isInLoop;                                                              \
+    int onbreak;                                                               \
+    int isReturnPoint;                                                         \
+    char jmpbuffer[JMPBUF_SIZE];                                               \
+    int next;                                                                  \
+    int prev;
+#define SOURCEINFO_TAIL                                                        \
+    int numOfAttachedFcalls;                                                   \
+    double elapsed_time;                                                       \
+    int nexecution;                                                            \
+    int funcIndex;
+
+#define INTERMEDIATE_FILES_FIELDS                                              \
+    char fileName[FILE_NAME_SIZE];                                             \
+    char depFileName[FILE_NAME_SIZE];                                          \
+    int isIncludeMain;                                                         \
+    int mainFuncIndex;                                                         \
+    int fileSize; /* line records */                                           \
+    sourceinfo *lineInfo;                                                      \
+    functable *functab;                                                        \
+    int nfuncs;
+
+typedef struct functable {
+    FUNCTABLE_FIELDS
 } functable;
 typedef functable FTAB;
 
@@ -37,33 +71,14 @@ typedef functable FTAB;
 enum { kFinalHookOnly = 2 };
 
 typedef struct sourceinfo {
-    int lineNum;
-    int stmtID;
-    int parent;
-    int isExecutable;
-    int isInLoop;
-    int onbreak;
-    int isReturnPoint;
-    char jmpbuffer[JMPBUF_SIZE];
-    int next;
-    int prev;
+    SOURCEINFO_HEAD
     void *attachedFcalls;
-    int numOfAttachedFcalls;
-    double elapsed_time;
-    int nexecution;
-    int funcIndex;
+    SOURCEINFO_TAIL
 } sourceinfo;
 typedef sourceinfo SINFO;
 
 typedef struct intermediateFiles {
-    char fileName[FILE_NAME_SIZE];
-    char depFileName[FILE_NAME_SIZE];
-    int isIncludeMain;
-    int mainFuncIndex;
-    int fileSize;       // line records
-    sourceinfo *lineInfo;
-    functable *functab;
-    int nfuncs;
+    INTERMEDIATE_FILES_FIELDS
 } intermediateFiles;
 typedef intermediateFiles FILES;
 

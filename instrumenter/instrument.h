@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "element_types.h"
 #include "sg.h"
 #include "stable_table.h"
 
@@ -29,20 +30,6 @@ extern stable_table<festmts> funcs;
 extern int nextf;
 extern stable_table<Dist_ser_pair> pairs;
 extern int nextp;
-
-// Older registration type codes.
-enum {
-  REG_TYPE_CHAR = 0,
-  REG_TYPE_INT = 1,
-  REG_TYPE_FLOAT = 2,
-  REG_TYPE_LONG = 3,
-  REG_TYPE_DOUBLE = 4,
-  REG_TYPE_BOOL = 5,
-  REG_TYPE_BYTE = 6,
-  REG_TYPE_SHORT = 7,
-  REG_TYPE_RECORD = 8,
-  REG_TYPE_NONE = -1  // a type without a registration code
-};
 
 // Empties both tables (the program does so before each file).
 void reset_tables();

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "call_entries.h"
 #include "instrument.h"
 #include "placement.h"
 #include "progress.h"
@@ -17,8 +18,6 @@ place::ModuleTable indentModules;
 int moduleCode(SgSymbol *s) { return give_type_symbol(s ? s->type() : nullptr); }
 
 namespace {
-
-const char *const kCallees[] = {"timer_clear", "timer_start", "timer_stop", "timer_elapsed", "REGISTER", "hpf_server"};
 
 // A new copy of s that lives as long as the tree.
 char *keep(const char *s) {
@@ -37,7 +36,8 @@ bool isRegistrationCall(SgStatement *s) {
   SgCallStmt *c = isSgCallStmt(s);
   if (!c || !c->name()) return false;
   const char *n = c->name()->identifier();
-  return n && (!strcmp(n, "register_var") || !strcmp(n, "configure") || !strcmp(n, "send_filter_reg_info"));
+  return n && (!strcmp(n, call_name(CALL_REGISTER_VAR)) || !strcmp(n, call_name(CALL_CONFIGURE)) ||
+               !strcmp(n, call_name(CALL_SEND_FILTER_REG_INFO)));
 }
 
 bool assignsShadow(SgStatement *s) {
@@ -98,7 +98,7 @@ bool shapeHidden(SgStatement *s, const std::vector<place::Visible> &used) {
 // register_var and configure for one variable, before e.
 void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope) {
   SgStatement *ecp = e->controlParent();
-  SgCallStmt *reg = newCall("register_var");
+  SgCallStmt *reg = newCall(call_name(CALL_REGISTER_VAR));
   std::string quoted = std::string("'") + id + "'";
   SgFunctionCallExp *shape = new SgFunctionCallExp(*new SgVariableSymb("shape"));
   shape->addArg(*new SgVarRefExp(*sy));
@@ -110,7 +110,7 @@ void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, 
   reg->addArg(*shape);
   reg->addArg(*num(scope ? scope->lineNumber() : 0));
   e->insertStmtBefore(*reg, *ecp);
-  SgCallStmt *conf = newCall("configure");
+  SgCallStmt *conf = newCall(call_name(CALL_CONFIGURE));
   conf->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
   conf->addArg(*raw("HPF_PORT"));
   e->insertStmtBefore(*conf, *ecp);
@@ -151,10 +151,11 @@ SgStatement *action(SgStatement *s) {
 }
 
 void InsertFCallNode(int myline, SgStatement *s, int wfunction, int how) {
-  if (wfunction < 0 || wfunction > 5 || (how != 0 && how != 1)) return;
+  const call_entry *callee = hook_entry(wfunction, false);
+  if (!callee || (how != 0 && how != 1)) return;
   SgStatement *cp = s->controlParent();
   if (!cp) return;
-  SgCallStmt *call = newCall(kCallees[wfunction]);
+  SgCallStmt *call = newCall(callee->name);
   call->addArg(*num(myline));
   call->addArg(*num(find_outermost_scope(s)));
   call->addArg(*num(isInLoop(s)));
@@ -239,7 +240,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     if (!v.e->constant && v.e->code != REG_TYPE_NONE)
       insertRegistration(e, v.e->code, new SgVariableSymb(v.local.c_str()), v.local.c_str(), v.e->ndims, s);
   if (strstr(name, "filter_")) {
-    SgCallStmt *info = newCall("send_filter_reg_info");
+    SgCallStmt *info = newCall(call_name(CALL_SEND_FILTER_REG_INFO));
     info->addArg(*num(s->lineNumber()));
     e->insertStmtBefore(*info, *ecp);
   }
@@ -248,12 +249,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
 
 int give_type_symbol(SgType *t) {
   if (!t) return REG_TYPE_NONE;
+  const element_type *e = nullptr;
   switch (t->variant()) {
-    case TYPE_INT: return REG_TYPE_INT;
-    case TYPE_FLOAT: return REG_TYPE_FLOAT;
-    case TYPE_DOUBLE: return REG_TYPE_DOUBLE;
-    case TYPE_CHAR: return REG_TYPE_CHAR;
-    case TYPE_BOOL: return REG_TYPE_BOOL;
     case TYPE_ARRAY: return give_type_symbol(t->baseType());
     case TYPE_KIND: {
       data_type *br = t->thetype->entry.kind_decl.base_type;
@@ -262,22 +259,12 @@ int give_type_symbol(SgType *t) {
       SgExpression *ke = k ? LlndMapping(k) : nullptr;
       SgExpression *c = ke && ke->lhs() ? ke->lhs()->lhs() : nullptr;
       if (!base || !c || c->variant() != INT_VAL_EXPR) return REG_TYPE_NONE;
-      int kind = c->valueInteger();
-      if (base->variant() == TYPE_INT) {
-        if (kind == 4) return REG_TYPE_INT;
-        if (kind == 1) return REG_TYPE_BYTE;
-        if (kind == 2) return REG_TYPE_SHORT;
-        if (kind == 8) return REG_TYPE_LONG;
-      } else if (base->variant() == TYPE_FLOAT) {
-        if (kind == 4) return REG_TYPE_FLOAT;
-        if (kind == 8) return REG_TYPE_DOUBLE;
-      } else if (base->variant() == TYPE_BOOL) {
-        if (kind == 4) return REG_TYPE_BOOL;
-      }
-      return REG_TYPE_NONE;
+      e = element_of_kind(base->variant(), c->valueInteger());
+      break;
     }
-    default: return REG_TYPE_NONE;
+    default: e = element_of_type(t->variant());
   }
+  return e ? e->reg : REG_TYPE_NONE;
 }
 
 int symb_ndims(SgSymbol *symb) {

@@ -3,21 +3,42 @@
 through which HPF code calls every routine of copy/ with its array arguments
 alone (copy/hpf_copy.f90), the names that module serves for the pghpf driver
 (copy/hpf_copy_names.h) and the C declarations of every routine of copy/
-(copy/brannock.h), from one table of element types. With --check, fails when
-the checked-in files differ."""
+(copy/brannock.h), from the table of element types
+(include/element_types.def). With --check, fails when the checked-in files
+differ."""
 import os
+import re
 import sys
 
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def macro_rows(text, macro):
+    """The arguments of every line MACRO(a, "b", ...) of a .def file."""
+    rows = []
+    for line in text.splitlines():
+        if line.startswith(macro + "("):
+            args = re.findall(r'"[^"]*"|[^,\s()]+', line[len(macro) + 1:line.rindex(")")])
+            rows.append([a[1:-1] if a.startswith('"') else a for a in args])
+    return rows
+
+
+def element_types():
+    """(suffix, HPF element type, C element type, type code) of every element
+    type with copy routines, and the type code of every element type by
+    name, from include/element_types.def."""
+    with open(os.path.join(ROOT, "include", "nodecodes.h")) as f:
+        values = dict(re.findall(r"constexpr int (\w+) = (\d+);", f.read()))
+    with open(os.path.join(ROOT, "include", "element_types.def")) as f:
+        text = f.read()
+    codes = {row[0]: int(values[row[1]]) for row in macro_rows(text, "ELEMENT_TYPE")}
+    copies = [(suffix, hpf, ctype, codes[name])
+              for name, suffix, ctype, hpf in macro_rows(text, "COPY_TYPE")]
+    return copies, codes
+
+
 # suffix, HPF element type, C element type, variable type code
-TYPES = [
-    ("byte", "INTEGER*1", "int8_t", 589),
-    ("short", "INTEGER*2", "int16_t", 588),
-    ("int", "INTEGER", "int32_t", 551),
-    ("long", "INTEGER*8", "int64_t", 587),
-    ("float", "REAL", "float", 552),
-    ("double", "DOUBLE PRECISION", "double", 553),
-    ("boolean", "LOGICAL", "int32_t", 555),
-]
+TYPES, CODES = element_types()
 RANKS = (1, 2, 3)
 LOOP_VARS = "ijk"
 
@@ -103,12 +124,13 @@ def array_routines():
                 out.append((f"{kind}{rank}d{suffix}",
                             [("par", ftype, rank, code, True, None),
                              ("ser", ftype, rank, code, False, None)]))
-    dp = "DOUBLE PRECISION"
-    out.append(("copy1ddoublexx", [("par", dp, 1, 553, True, None), ("ser", dp, 1, 553, False, None)]))
-    out.append(("copy2ddoublex", [("par", dp, 2, 553, True, None), ("ser", dp, 2, 553, False, None)]))
-    out.append(("copy1ddoublex", [("par", dp, 1, 553, True, None)]))
-    out.append(("copytotemp", [("a", "REAL", 2, 552, True, None), ("temp", "REAL", 2, 552, False, (6, 6))]))
-    out.append(("distribute_item", [("items", "INTEGER", 1, 551, False, None)]))
+    dp, d = "DOUBLE PRECISION", CODES["DOUBLE"]
+    r, i = CODES["FLOAT"], CODES["INT"]
+    out.append(("copy1ddoublexx", [("par", dp, 1, d, True, None), ("ser", dp, 1, d, False, None)]))
+    out.append(("copy2ddoublex", [("par", dp, 2, d, True, None), ("ser", dp, 2, d, False, None)]))
+    out.append(("copy1ddoublex", [("par", dp, 1, d, True, None)]))
+    out.append(("copytotemp", [("a", "REAL", 2, r, True, None), ("temp", "REAL", 2, r, False, (6, 6))]))
+    out.append(("distribute_item", [("items", "INTEGER", 1, i, False, None)]))
     return out
 
 
@@ -216,7 +238,7 @@ def c_header():
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    root = ROOT
     files = {os.path.join(root, "copy", "copy_family.hpf"): hpf_source(),
              os.path.join(root, "copy", "hpf_copy.f90"): module_source(),
              os.path.join(root, "copy", "hpf_copy_names.h"): names_header(),

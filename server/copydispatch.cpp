@@ -37,10 +37,8 @@ struct copy_row {
    {COPY_CALL(copy1d##T##_, C), COPY_CALL(copy2d##T##_, C), COPY_CALL(copy3d##T##_, C)},    \
    {COPY_CALL(pscopy1d##T##_, C), COPY_CALL(pscopy2d##T##_, C), COPY_CALL(pscopy3d##T##_, C)}}
 const copy_row kRows[] = {
-    ROW(TYPE_INT, int, int32_t),      ROW(TYPE_FLOAT, float, float),
-    ROW(TYPE_DOUBLE, double, double), ROW(TYPE_BOOL, boolean, int32_t),
-    ROW(TYPE_LONG, long, int64_t),    ROW(TYPE_SHORT, short, int16_t),
-    ROW(TYPE_BYTE, byte, int8_t),
+#define COPY_TYPE(name, suffix, ctype, hpf) ROW(TYPE_##name, suffix, ctype),
+#include "element_types.def"
 };
 #undef ROW
 #undef COPY_CALL

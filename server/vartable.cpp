@@ -15,6 +15,7 @@
 #include <vector>
 #include <algorithm>
 
+#include "element_types.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
 #include "server_io.h"
@@ -361,20 +362,13 @@ void var_refuse_once(const char *fmt, ...) {
 }
 
 int var_elsize(int type) {
-  switch (type) {
-  case TYPE_INT: case TYPE_FLOAT: case TYPE_BOOL: return 4;
-  case TYPE_DOUBLE: case TYPE_LONG: return 8;
-  case TYPE_CHAR: case TYPE_BYTE: return 1;
-  case TYPE_SHORT: return 2;
-  default: return 0;
-  }
+  const element_type *t = element_by_code(type);
+  return t ? t->bytes : 0;
 }
 
 int var_wire_size(int type) {
-  switch (type) {
-  case TYPE_DOUBLE: case TYPE_LONG: return 8;
-  default: return var_elsize(type) ? 4 : 0;
-  }
+  const element_type *t = element_by_code(type);
+  return t ? t->wire : 0;
 }
 
 bool var_index_ok(int index) { return index >= 0 && index < max_push_id; }

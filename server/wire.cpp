@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "brannock.h"
+#include "element_types.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
 #include "server_copy.h"
@@ -104,24 +105,18 @@ void allow_for_bytes(long long n) {
 // Kind of the elements of a type code.
 XdrElementKind element_kind(int type) {
   switch (type) {
-  case TYPE_INT: case TYPE_BOOL: return XDR_ELEM_INT;
-  case TYPE_FLOAT: return XDR_ELEM_FLOAT;
-  case TYPE_DOUBLE: return XDR_ELEM_DOUBLE;
-  case TYPE_LONG: return XDR_ELEM_HYPER;
-  case TYPE_SHORT: return XDR_ELEM_SHORT;
-  case TYPE_CHAR: case TYPE_BYTE: return XDR_ELEM_BYTE;
+#define ELEMENT_TYPE(name, code, reg, bytes, wire, xdr, ...) \
+  case code: return XDR_ELEM_##xdr;
+#include "element_types.def"
   default: return XDR_ELEM_NONE;
   }
 }
 
 // Bytes of one element of a kind in memory.
 size_t element_bytes(XdrElementKind kind) {
-  switch (kind) {
-  case XDR_ELEM_DOUBLE: case XDR_ELEM_HYPER: return 8;
-  case XDR_ELEM_SHORT: return 2;
-  case XDR_ELEM_BYTE: return 1;
-  default: return 4;
-  }
+  for (const element_type &t : kElementTypes)
+    if (kind != XDR_ELEM_NONE && element_kind(t.code) == kind) return (size_t)t.bytes;
+  return 4;
 }
 
 // Big-endian order of an XDR word; its own inverse.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "brannock.h"
+#include "element_types.h"
 #include "hpfrt.h"
 #include "xdr_element.h"
 
@@ -26,10 +27,6 @@ extern "C" void oldserver_copy2dfloat_(float *par, float *ser, const hpf_desc *d
 
 namespace {
 
-enum {
-  REG_TYPE_CHAR, REG_TYPE_INT, REG_TYPE_FLOAT, REG_TYPE_LONG, REG_TYPE_DOUBLE,
-  REG_TYPE_BOOL, REG_TYPE_BYTE, REG_TYPE_SHORT, REG_TYPE_RECORD
-};
 enum { MAX_ENTRIES = 256, NAME_SIZE = 256, MAX_DIMS = 7, REG_INFO_SIZE = 5012 };
 
 struct push_data {
@@ -64,10 +61,13 @@ fd_set afds;
 // Element size in memory and on the wire (bytes per element of
 // javabuflen) by type code; 0 for codes without an encoding.
 int elsize_of(int type) {
-  static const int sizes[] = {1, 4, 4, 8, 8, 4, 1, 2};
-  return type >= 0 && type < REG_TYPE_RECORD ? sizes[type] : 0;
+  const element_type *t = element_by_reg(type);
+  return t ? t->bytes : 0;
 }
-int wire_of(int type) { return type == REG_TYPE_LONG || type == REG_TYPE_DOUBLE ? 8 : 4; }
+int wire_of(int type) {
+  const element_type *t = element_by_reg(type);
+  return t ? t->wire : 0;
+}
 
 bool me_zero() { return pghpf_myprocnum_() == 0; }
 
@@ -88,12 +88,9 @@ int find_var(int scope, const char *name) {
 // One element at p, encoded or decoded by the wire item of its type.
 bool xdr_item(XDR *x, int type, char *p) {
   switch (type) {
-  case REG_TYPE_INT: case REG_TYPE_BOOL: return xdr_element_kind(x, XDR_ELEM_INT, p);
-  case REG_TYPE_FLOAT: return xdr_element_kind(x, XDR_ELEM_FLOAT, p);
-  case REG_TYPE_DOUBLE: return xdr_element_kind(x, XDR_ELEM_DOUBLE, p);
-  case REG_TYPE_LONG: return xdr_element_kind(x, XDR_ELEM_HYPER, p);
-  case REG_TYPE_SHORT: return xdr_element_kind(x, XDR_ELEM_SHORT, p);
-  case REG_TYPE_CHAR: case REG_TYPE_BYTE: return xdr_element_kind(x, XDR_ELEM_BYTE, p);
+#define ELEMENT_TYPE(name, code, reg, bytes, wire, xdr, ...) \
+  case reg: return xdr_element_kind(x, XDR_ELEM_##xdr, p);
+#include "element_types.def"
   default: return false;
   }
 }

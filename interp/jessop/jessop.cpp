@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "element_types.h"
 #include "lexer.h"
 #include "placement.h"
 #include "server_vars.h"
@@ -209,17 +210,8 @@ struct Declared {
 
 // Fortran type of a registered type code; empty when there is none.
 std::string typeText(int code) {
-  switch (code) {
-  case TYPE_INT: return "integer";
-  case TYPE_FLOAT: return "real";
-  case TYPE_DOUBLE: return "double precision";
-  case TYPE_CHAR: return "character";
-  case TYPE_BOOL: return "logical";
-  case TYPE_LONG: return "integer(kind=8)";
-  case TYPE_SHORT: return "integer(kind=2)";
-  case TYPE_BYTE: return "integer(kind=1)";
-  default: return "";
-  }
+  const element_type *t = element_by_code(code);
+  return t ? t->decl : "";
 }
 
 // The type of character variable name as unit h declares it, with its

@@ -27,8 +27,6 @@ extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
-const char kStartCall[] = "hpf_start_server";
-
 // Start-up call before the main program's first executable statement (its
 // first registration or hook).
 void insertStartup(SgStatement *first, const char *project) {
@@ -37,7 +35,7 @@ void insertStartup(SgStatement *first, const char *project) {
     SgStatement *t = place::firstExecution(s);
     if (!t) t = place::unitEnd(s);
     if (!t) continue;
-    SgCallStmt *call = new SgCallStmt(*new SgVariableSymb(kStartCall, *s));
+    SgCallStmt *call = new SgCallStmt(*new SgVariableSymb(call_name(CALL_START_SERVER), *s));
     call->addArg(*makeNulLiteral(project, s));
     t->insertStmtBefore(*call, *t->controlParent());
   }

@@ -49,21 +49,22 @@ void mark_line(int line, int in_loop) {
 
 SgStatement *action(SgStatement *s) {
   place::atLine(s->lineNumber());
-  if (is_call_of(s, "register_var") || is_call_of(s, "setjmp") || is_call_of(s, "hpf_server")) return s;
+  if (is_call_of(s, call_name(CALL_REGISTER_VAR)) || is_call_of(s, call_name(CALL_SETJMP)) ||
+      is_call_of(s, call_name(CALL_HPF_SERVER)))
+    return s;
   if (place::getsHook(s)) InsertFCallNode(s, 5, 0);
   return s;
 }
 
 void InsertFCallNode(SgStatement *s, int wfunction, int how) {
-  static const char *names[] = {"timer_clear", "timer_start", "timer_stop", "timer_elapsed", "REGISTER", nullptr,
-                                "init_hpf_server"};
   if (how != 0 && how != 1) return;
   int line = s->lineNumber();
   SgSymbol *callee = nullptr;
-  if (wfunction == 5)
+  const call_entry *entry = hook_entry(wfunction, true);
+  if (entry == &kCallEntries[CALL_HPF_SERVER])
     callee = hpf_server_symb;
-  else if (wfunction >= 0 && wfunction <= 6)
-    callee = new SgVariableSymb(names[wfunction]);
+  else if (entry)
+    callee = new SgVariableSymb(entry->name);
   // Hooks before any unit was registered have no callee.
   if (!callee || !jmp_symb) return;
 
@@ -96,9 +97,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   char *uname = header->symbol() ? header->symbol()->identifier() : nullptr;
   funcs[nextf++] = {uname, E->lineNumber(), header};
 
-  register_var_symb = new SgVariableSymb("register_var", *header);
-  hpf_server_symb = new SgVariableSymb("hpf_server", *header);
-  jmp_symb = new SgVariableSymb("setjmp", *header);
+  register_var_symb = new SgVariableSymb(call_name(CALL_REGISTER_VAR), *header);
+  hpf_server_symb = new SgVariableSymb(call_name(CALL_HPF_SERVER), *header);
+  jmp_symb = new SgVariableSymb(call_name(CALL_SETJMP), *header);
 
   SgExpression *U = makeNulLiteral(uname ? uname : "", header);
   int k = 0;

@@ -50,7 +50,7 @@ bool same(SgStatement *a, SgStatement *b) { return sgRec(a) == sgRec(b); }
 
 bool isRegistration(SgStatement *t) {
   SgCallStmt *c = isSgCallStmt(t);
-  return c && c->name() && strcmp(c->name()->identifier(), "register_var") == 0;
+  return c && c->name() && strcmp(c->name()->identifier(), call_name(CALL_REGISTER_VAR)) == 0;
 }
 
 // A registration passes an array's bounds as the run time takes them: the

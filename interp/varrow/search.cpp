@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "element_types.h"
 #include "placement.h"
 #include "varrow.h"
 
@@ -65,38 +66,22 @@ static int kind_of(SgType *t) {
 
 int give_type_symbol(SgType *vtype) {
   if (!vtype) return 0;
+  const element_type *e = nullptr;
   switch (vtype->variant()) {
-  case TYPE_INT:
-  case TYPE_FLOAT:
-  case TYPE_DOUBLE:
-  case TYPE_CHAR:
-  case TYPE_BOOL:
   case TYPE_COMPLEX:
-    return vtype->variant();
+    return TYPE_COMPLEX;
   case TYPE_ARRAY:
     return give_type_symbol(vtype->baseType());
   case TYPE_KIND: {
     data_type *b = vtype->thetype->entry.kind_decl.base_type;
     SgType *base = b ? TypeMapping(b) : nullptr;
-    int kind = kind_of(vtype);
-    if (base && base->variant() == TYPE_INT) {
-      switch (kind) {
-      case 1: return TYPE_BYTE;
-      case 2: return TYPE_SHORT;
-      case 4: return TYPE_INT;
-      case 8: return TYPE_LONG;
-      }
-    } else if (base && base->variant() == TYPE_FLOAT) {
-      if (kind == 4) return TYPE_FLOAT;
-      if (kind == 8) return TYPE_DOUBLE;
-    } else if (base && base->variant() == TYPE_BOOL) {
-      if (kind == 4) return TYPE_BOOL;
-    }
-    return 0;
+    if (base) e = element_of_kind(base->variant(), kind_of(vtype));
+    break;
   }
   default:
-    return 0;
+    e = element_of_type(vtype->variant());
   }
+  return e ? e->code : 0;
 }
 
 bool registrable(SgType *t) {

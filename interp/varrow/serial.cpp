@@ -123,7 +123,7 @@ SgStatement *insert_register_defined_vars(SgStatement *procHedr) {
   if (!H || isHpfLocal(H)) return procHedr;
   SgStatement *E = find_first_exec_stmt(H);
   if (!E) return procHedr;
-  SgVariableSymb *callee = new SgVariableSymb("register_var", *H);
+  SgVariableSymb *callee = new SgVariableSymb(call_name(CALL_REGISTER_VAR), *H);
   const char *uname = H->symbol() ? H->symbol()->identifier() : "";
   SgExpression *U = makeLiteral(uname, H);
   int k = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "call_entries.h"
 #include "sg.h"
 #include "stable_table.h"
 #include "server_tables.h"

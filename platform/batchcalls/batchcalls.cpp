@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "element_types.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
 #include "server_control.h"
@@ -48,11 +49,11 @@ __attribute__((constructor)) void keep_arguments(int argc, char **argv, char **)
   g_argv = argv;
 }
 
-// Older registration codes to the wire's type codes.
+// Older registration codes to the wire's type codes; -1 for a code without
+// elements to carry.
 int wire_type(int old) {
-  static const int codes[] = {TYPE_CHAR, TYPE_INT, TYPE_FLOAT, TYPE_LONG,
-                              TYPE_DOUBLE, TYPE_BOOL, TYPE_BYTE, TYPE_SHORT};
-  return old >= 0 && old < (int)(sizeof codes / sizeof codes[0]) ? codes[old] : -1;
+  const element_type *t = element_by_reg(old);
+  return t && t->bytes ? t->code : -1;
 }
 
 // Blank-padded element i of a Fortran character array of 128-byte elements.

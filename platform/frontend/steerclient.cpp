@@ -45,6 +45,7 @@
 #include <thread>
 #include <vector>
 
+#include "element_types.h"
 #include "steer_protocol.h"
 
 namespace {
@@ -196,11 +197,8 @@ private:
 
 // Bytes of one element on the wire by type code; 0: no encoding.
 int wire_size(int type) {
-  switch (type) {
-  case 551: case 552: case 554: case 555: case 588: case 589: return 4;
-  case 553: case 587: return 8;
-  default: return 0;
-  }
+  const element_type *t = element_by_code(type);
+  return t ? t->wire : 0;
 }
 
 // A whole number from 1 to max given as text, or a failure naming what.
@@ -217,21 +215,21 @@ int number(const std::string &text, const char *what, long max = INT32_MAX) {
 std::string decode(int type, const unsigned char *p) {
   uint32_t hi = ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
   char buf[64];
-  if (type == 552) {
+  if (type == TYPE_FLOAT) {
     float f;
     memcpy(&f, &hi, 4);
     snprintf(buf, sizeof buf, "%g", f);
-  } else if (type == 553 || type == 587) {
+  } else if (type == TYPE_DOUBLE || type == TYPE_LONG) {
     uint32_t lo = ((uint32_t)p[4] << 24) | ((uint32_t)p[5] << 16) | ((uint32_t)p[6] << 8) | p[7];
     uint64_t bits = ((uint64_t)hi << 32) | lo;
-    if (type == 587) {
+    if (type == TYPE_LONG) {
       snprintf(buf, sizeof buf, "%lld", (long long)(int64_t)bits);
     } else {
       double d;
       memcpy(&d, &bits, 8);
       snprintf(buf, sizeof buf, "%.15g", d);
     }
-  } else if (type == 555 && hi <= 1) {
+  } else if (type == TYPE_BOOL && hi <= 1) {
     return hi ? "T" : "F";
   } else {
     snprintf(buf, sizeof buf, "%d", (int)hi);
@@ -263,13 +261,13 @@ void encode(int type, int len, const std::string &text, std::vector<unsigned cha
   auto word = [&](uint64_t bits, int n) {
     for (int k = n - 1; k >= 0; k--) out.push_back((unsigned char)(bits >> (8 * k)));
   };
-  if (type == 554) {
+  if (type == TYPE_CHAR) {
     if ((int)text.size() > len)
       fail("'" + text + "' is longer than " + std::to_string(len) + " characters");
     for (int k = 0; k < len; k++) word(k < (int)text.size() ? (unsigned char)text[(size_t)k] : ' ', 4);
     return;
   }
-  if (type == 555) {
+  if (type == TYPE_BOOL) {
     std::string t;
     for (char ch : text) t += (char)tolower((unsigned char)ch);
     if (t == "t" || t == ".true." || t == "true") return word(1, 4);
@@ -279,9 +277,9 @@ void encode(int type, int len, const std::string &text, std::vector<unsigned cha
   char *end = nullptr;
   errno = 0;
   uint64_t bits;
-  if (type == 552 || type == 553) {
+  if (type == TYPE_FLOAT || type == TYPE_DOUBLE) {
     double d = strtod(text.c_str(), &end);
-    if (type == 552) {
+    if (type == TYPE_FLOAT) {
       float f = (float)d;
       uint32_t b;
       memcpy(&b, &f, 4);
@@ -322,9 +320,9 @@ Var read_variable(Conn &c, const std::string &name, bool quiet) {
     elements *= e < 0 ? 0 : e;
     shape += (k ? "," : "") + std::to_string(e);
   }
-  v.elements = v.type == 554 ? (int)elements : items;
-  if (v.type == 554) v.len = elements > 0 ? (int)(items / elements) : 0;
-  if (v.type == 554 && elements > 0 && items % elements != 0) fail("bad RegistrationInfo");
+  v.elements = v.type == TYPE_CHAR ? (int)elements : items;
+  if (v.type == TYPE_CHAR) v.len = elements > 0 ? (int)(items / elements) : 0;
+  if (v.type == TYPE_CHAR && elements > 0 && items % elements != 0) fail("bad RegistrationInfo");
   int w = wire_size(v.type);
   std::vector<unsigned char> data((size_t)items * (size_t)w);
   c.recv_bytes(data.data(), data.size());
@@ -333,7 +331,7 @@ Var read_variable(Conn &c, const std::string &name, bool quiet) {
   if (ndims) printf(" (%s)", shape.c_str());
   printf(" =");
   for (int k = 0; k < v.elements; k++) {
-    if (v.type == 554)
+    if (v.type == TYPE_CHAR)
       printf(" %s", decode_text(&data[(size_t)k * (size_t)v.len * 4], v.len).c_str());
     else
       printf(" %s", decode(v.type, &data[(size_t)k * (size_t)w]).c_str());
@@ -346,7 +344,7 @@ Var read_variable(Conn &c, const std::string &name, bool quiet) {
 // commas; a CHARACTER scalar takes the whole text.
 std::vector<unsigned char> values_for(const Var &v, const std::string &list) {
   std::vector<std::string> items;
-  if (v.type == 554 && v.elements == 1) {
+  if (v.type == TYPE_CHAR && v.elements == 1) {
     items.push_back(list);
   } else {
     std::stringstream ss(list);

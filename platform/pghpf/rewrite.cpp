@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "call_entries.h"
 #include "hpf_copy_names.h"
 
 namespace pghpf {
@@ -13,7 +14,7 @@ namespace {
 constexpr char kMasked = '\x01';  // stands for characters inside strings
 const char *const kUseLine = "      use hpf_library, only: number_of_processors";
 const char *const kUnderscorePrefix = "hpf_u";
-const char *const kSetjmp = "setjmp";
+const char *const kSetjmp = call_name(CALL_SETJMP);
 const char *const kSetjmpPrefix = "hpf_";
 
 struct Line {

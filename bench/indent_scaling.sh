@@ -26,7 +26,7 @@ PY
 printf '%8s %10s %12s %14s\n' units statements "indent s" "us/statement"
 per=()
 for units in 4 8 16 32 64; do
-  python3 "$root/bench/gen_program.py" "$units" 50 >"p$units.hpf"
+  python3 "$root/tests/support/gen_program.py" "$units" 50 >"p$units.hpf"
   "$bin/glenpar" "p$units.hpf" >/dev/null
   stmts=$(grep -cv '^ *!\|^ *$' "p$units.hpf")
   best=""

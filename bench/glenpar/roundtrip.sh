@@ -33,7 +33,7 @@ mkdir "$work/mod"
 } | awk -v e="$every" 'NR % e == 0 { if ($1 == "lib") $1 = (++n % 4 == 1) ? "obj" : "syn"; print }' > "$work/list"
 t0=$(date +%s)
 awk -v b="$BIN" -v m="$work/mod" '{print b, m, $1, $2, $3}' "$work/list" |
-  xargs -P "$jobs" -L 1 "$HERE/roundtrip_one.sh" > "$work/out"
+  xargs -P "$jobs" -L 1 "$HERE/../../tests/support/roundtrip_one.sh" > "$work/out"
 t1=$(date +%s)
 grep -v '^ok \|^skip ' "$work/out" | sort
 awk -v secs=$((t1 - t0)) '

@@ -61,7 +61,7 @@ for s in "$fixtures"/relax.hpf "$fixtures"/lang.f90 "$fixtures"/oldstyle.f src*.
   seeds="1 2 3 4 5"; [[ "$s" == "$fixtures"/* ]] && seeds=$(seq 25)
   for k in $seeds; do
     runs=$((runs + 1))
-    python3 "$HERE/../../tests/glenpar/damage.py" "$s" "$k" > fuzz.f90
+    python3 "$HERE/../../tests/support/damage.py" "$s" "$k" > fuzz.f90
     timeout 10 "$BIN/glenpar" fuzz.f90 > /dev/null 2>&1; st=$?
     if [ $st -eq 124 ]; then fhang=$((fhang + 1)); cp fuzz.f90 "/tmp/glenpar_hang_$runs.f90"
     elif [ $st -gt 1 ]; then fcrash=$((fcrash + 1)); cp fuzz.f90 "/tmp/glenpar_crash_$runs.f90"; fi

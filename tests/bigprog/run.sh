@@ -6,12 +6,9 @@
 # 300th) must reach what every process prints after it.
 # Usage: run.sh batch|later BINDIR SRCDIR ROUTINES VARS "MPIRUN..." LINK...
 set -uo pipefail
-mode=$1 bin=$2 src=$3 nroutines=$4 nvars=$5
-read -r -a mpirun <<<"$6"
-shift 6
-link=("$@")
+nroutines=$4 nvars=$5
 source "$(dirname "$0")/../support/run_lib.sh"
-use_build_tools
+chain_args "$1" "$2" "$3" "${@:6}"
 SECONDS=0
 stamp() { echo "$1: ${SECONDS}s" >>times.log; }
 

@@ -9,12 +9,8 @@
 # scalar, calls a visualisation routine, resumes to a second breakpoint, runs
 # a typed statement there and steps into the subroutine.
 set -uo pipefail
-mode=$1 bin=$2 src=$3
-read -r -a mpirun <<<"$4"
-shift 4
-link=("$@")
 source "$(dirname "$0")/../support/run_lib.sh"
-use_build_tools
+chain_args "$@"
 
 cp "$src/main.f90" "$src/sub.f90" .
 printf 'main.f90\nsub.f90' >chain.list # the last line has no newline

@@ -10,12 +10,8 @@
 # breakpoints on the targets of an arithmetic IF.
 # Usage: constructs.sh batch|later BINDIR SRCDIR "MPIRUN..." LINK...
 set -uo pipefail
-mode=$1 bin=$2 src=$3
-read -r -a mpirun <<<"$4"
-shift 4
-link=("$@")
 source "$(dirname "$0")/../support/run_lib.sh"
-use_build_tools
+chain_args "$@"
 
 # build NAME: plain program "plain", instrumented program "prog" (sources in
 # the order of the list, so modules come before their users).

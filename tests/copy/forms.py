@@ -21,9 +21,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "corpus"))
-from diffrun import free_port, lines, rank_output, run  # noqa: E402
-from typed_setup import ptserver_port  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+from runs import free_port, lines, ptserver_port, rank_output, run  # noqa: E402
 
 INSTRUMENTED = ["forms_free.f90", "forms_fixed.f", "filters.f90", "blanks.f"]
 # function, result type, argument type, expected result (sum of 1..6 plus k)

@@ -58,16 +58,9 @@ POISON = ["-finit-integer=-7777", "-finit-real=snan", "-finit-logical=true", "-f
 MODES = ("batch", "later")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tests", "dynamic"))
-from typed_setup import free_port, ptserver_port  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+from runs import free_port, lines, ptserver_port, rank_output, run  # noqa: E402
 
-# Lines the steering run time prints on every process: at start-up, and
-# while a client steers it.
-NOISE = re.compile(
-    r"^(ME:\d+: OK:I set env-pair : .*|initializing\.\. \.\.\.|I got ViriServer host:.*"
-    r"|before fread_par *|after passivesock *|nfiles = \d+ fsize = \d+"
-    r"|before server *|return val = -?\d+|Registration properties for .*|client \d+ dropped: .*"
-    r"|server: .*)$")
 HARNESS = re.compile(r"\{\s*dg-([a-z-]+)([^}]*)\}")
 
 
@@ -98,30 +91,6 @@ def opens_files(texts):
                for t in texts)
 
 
-def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
-    """Runs args without a shell (standard input from the file stdin);
-    returns (status, output). status is the exit status, -SIG for a
-    signal, or 'timeout'."""
-    out = open(stdout_file, "wb") if stdout_file else subprocess.PIPE
-    inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
-    try:
-        p = subprocess.Popen(args, cwd=cwd, env=env, stdin=inp, stdout=out,
-                             stderr=subprocess.STDOUT if not stdout_file else subprocess.DEVNULL,
-                             start_new_session=True)
-        try:
-            data, _ = p.communicate(timeout=limit)
-        except subprocess.TimeoutExpired:
-            os.killpg(p.pid, signal.SIGKILL)
-            p.communicate()
-            return "timeout", b""
-        return p.returncode, data or b""
-    finally:
-        if stdout_file:
-            out.close()
-        if stdin:
-            inp.close()
-
-
 def run_split(args, cwd, limit, env, stdin=None):
     """Runs args; returns (status, stdout text, stderr text)."""
     inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
@@ -138,10 +107,6 @@ def run_split(args, cwd, limit, env, stdin=None):
             inp.close()
     # mpirun may leave its children's session: end it with its own group
     return p.returncode, out.decode("latin-1"), err.decode("latin-1")
-
-
-def lines(text):
-    return [l.rstrip() for l in text.splitlines() if not NOISE.match(l.rstrip())]
 
 
 def first_error(text):
@@ -211,14 +176,6 @@ def compare(ref_status, ref_lines, st, out_lines, raw=""):
             if a != b:
                 return ("runs differently", "line %d: %r, plain %r" % (k + 1, a[:80], b[:80]))
     return None
-
-
-def rank_output(outdir, rank, stream):
-    """What one process of an mpirun --output-filename run wrote."""
-    for base, _, files in os.walk(outdir):
-        if base.endswith("rank.%d" % rank) and stream in files:
-            return open(os.path.join(base, stream), encoding="latin-1").read()
-    return ""
 
 
 class Program:

@@ -26,8 +26,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tests", "dynamic"))
-from typed_setup import free_port, ptserver_port  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+from runs import free_port, ptserver_port  # noqa: E402
 
 HOOK = re.compile(r"^(\s*\d*\s*)call hpf_server \((\d+),", re.I)
 JMP = re.compile(r"^(\s*\d*)\s*call setjmp \(\d+\)\s*$", re.I)

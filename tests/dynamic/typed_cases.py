@@ -28,7 +28,8 @@ import sys
 import tempfile
 import time
 
-from typed_setup import free_port, ptserver_port, start_ptserver, translate
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from typed_setup import free_port, ptserver_port, start_ptserver, translate  # noqa: E402
 
 CHAIN = HOST = MISUSE_MODE = None
 if sys.argv[1] == "--misuse":

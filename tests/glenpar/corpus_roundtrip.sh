@@ -1,7 +1,7 @@
 #!/bin/bash
 # A fixed sample of the printing corpus that bench/glenpar/roundtrip.sh runs
 # whole: each file of corpus_sample.txt goes through
-# bench/glenpar/roundtrip_one.sh (translate -> print -> gfortran -> translate
+# tests/support/roundtrip_one.sh (translate -> print -> gfortran -> translate
 # again, same tree; run tests run from both texts, objects compared) and must
 # come out ok, or as corpus_known_failures.txt says. The corpora come from
 # scripts/fetch_corpus.sh; the test fails when they cannot be had.
@@ -24,7 +24,7 @@ grep -v '^#' "$HERE/corpus_sample.txt" | while read -r mode corpus path; do
     gfortran-tests) echo "$BIN $work/mod $mode -std=f95 $gft/$path" ;;
   esac
 done > "$work/list"
-xargs -P "$JOBS" -L 1 "$ROOT/bench/glenpar/roundtrip_one.sh" < "$work/list" |
+xargs -P "$JOBS" -L 1 "$ROOT/tests/support/roundtrip_one.sh" < "$work/list" |
   sed -e "s|$lapack/|lapack/|" -e "s|$gft/|gfortran-tests/|" > "$work/out"
 # Known failures: "CORPUS/PATH<TAB>RESULT<TAB># why".
 awk -F'\t' -v want="$(wc -l < "$work/list")" '

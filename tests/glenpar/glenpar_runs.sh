@@ -285,7 +285,7 @@ CASES
 # crashes or hangs. A handful here; bench/glenpar/run.sh runs many more.
 for f in relax lang oldstyle; do
   for k in 1 2; do
-    python3 "$SRC/damage.py" "$SRC/$f".* "$k" > damaged.f90
+    python3 "$SRC/../support/damage.py" "$SRC/$f".* "$k" > damaged.f90
     timeout 20 "$BIN/glenpar" damaged.f90 > /dev/null 2> damaged.err
     st=$?
     if [ $st -le 1 ]; then ok; else bad "damaged $f $k: status $st"; head -3 damaged.err; fi

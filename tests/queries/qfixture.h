@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "mem_project.h"
 #include "nodecodes.h"
 #include "tb_alloc.h"
 #include "tb_codes.h"
@@ -19,10 +20,7 @@ class QueryFile : public ::testing::Test {
   void SetUp() override {
     InitNodeCodeTable();
     fi = newFile("a.dep");
-    proj = static_cast<proj_obj *>(calloc(1, sizeof(proj_obj)));
-    proj->proj_name = copys("test.prj");
-    addToProject(fi);
-    cur_proj = proj;
+    proj = memProject("test.prj", fi);
     use(fi);
     global = fi->head_bfnd;
     tint = make_type(fi, TYPE_INT);
@@ -45,13 +43,7 @@ class QueryFile : public ::testing::Test {
     f->head_bfnd = f->global_bfnd = g;
     return f;
   }
-  void addToProject(file_obj *f) {
-    blob *cell = static_cast<blob *>(calloc(1, sizeof(blob)));
-    cell->ref = reinterpret_cast<bfnd *>(f);
-    blob **tail = &proj->file_chain;
-    while (*tail) tail = &(*tail)->next;
-    *tail = cell;
-  }
+  void addToProject(file_obj *f) { chainFile(proj, f); }
   static void use(file_obj *f) { cur_file = pointer_on_file_proj = f; }
 
   // A statement appended to parent's first list (second when list2).

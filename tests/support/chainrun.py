@@ -14,10 +14,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "corpus"))
-sys.path.insert(0, os.path.join(HERE, "..", "dynamic"))
-from diffrun import free_port, lines, rank_output  # noqa: E402
-from typed_setup import ptserver_port  # noqa: E402
+from runs import free_port, lines, ptserver_port, rank_output
 
 
 class ChainFailure(Exception):

@@ -37,6 +37,16 @@ start_ptserver() {
 # The build's tools first on the command path; tree records stay until exit.
 use_build_tools() { export PATH="$bin:$PATH" ASAN_OPTIONS=detect_leaks=0; }
 
+# The arguments of a run through the chain, MODE BINDIR SRCDIR "MPIRUN..."
+# LINK..., into mode, bin, src, mpirun and link; then the build's tools.
+chain_args() {
+  mode=$1 bin=$2 src=$3
+  read -r -a mpirun <<<"$4"
+  shift 4
+  link=("$@")
+  use_build_tools
+}
+
 # The lines of output FILE that the program printed: without the run time's
 # start-up lines and the trace lines of a steered stop.
 program_lines() {

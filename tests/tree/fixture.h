@@ -19,6 +19,7 @@
 #include "tb_project.h"
 #include "tb_records.h"
 #include "tb_tree.h"
+#include "mem_project.h"
 #include "temp_dir.h"
 #include "tree_check.h"
 
@@ -37,12 +38,7 @@ inline file_obj *freshFile(const char *name, int lang = LANG_FORTRAN) {
   InitNodeCodeTable();
   static file_obj seed;
   if (!cur_proj) {
-    proj_obj *p = static_cast<proj_obj *>(calloc(1, sizeof(proj_obj)));
-    p->hash_tbl = static_cast<blob **>(calloc(HASH_TABLE_SIZE, sizeof(blob *)));
-    blob *c = alloc_blob();
-    c->ref = reinterpret_cast<bfnd *>(&seed);
-    p->file_chain = c;
-    cur_proj = p;
+    memProject(nullptr, &seed);
   }
   EXPECT_EQ(new_empty_file(lang, name), 1);
   file_obj *made = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "mem_project.h"
 #include "toolbox.h"
 #include "unparse.h"
 
@@ -24,10 +25,7 @@ class UnpTest : public ::testing::Test {
     F = static_cast<file_obj *>(calloc(1, sizeof(file_obj)));
     F->lang = lang;
     F->filename = copys("t.f");
-    proj_obj *p = static_cast<proj_obj *>(calloc(1, sizeof(proj_obj)));
-    p->file_chain = static_cast<blob *>(calloc(1, sizeof(blob)));
-    p->file_chain->ref = reinterpret_cast<bfnd *>(F);
-    cur_proj = p;
+    memProject(nullptr, F);
     cur_file = pointer_on_file_proj = F;
     Init_Unparser();
   }

@@ -1,14 +1,11 @@
-"""Set-up shared by the runs of the steered program typedcases: the case
-table (typed_cases.py) and the bench (bench/typed/run.py)."""
+"""Set-up shared by the runs of the steered program typedcases (its sources
+in tests/dynamic): the case table (typed_cases.py) and the bench
+(bench/typed/run.py)."""
 import os
-import re
 import shutil
 import subprocess
-import sys
-import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from free_port import free_port  # noqa: E402,F401
+from runs import free_port, ptserver_port  # noqa: F401
 
 
 def translate(bin_dir, src, work):
@@ -31,15 +28,3 @@ def start_ptserver(bin_dir, src, work, procs):
     procs.append(pt)
     return ptserver_port(ptlog, pt)
 
-
-def ptserver_port(log_path, proc=None, seconds=10.0):
-    """The port that the parse-tree server writing log_path says it listens
-    on; None when it has said none within seconds, or proc has ended."""
-    end = time.time() + seconds
-    while True:
-        m = re.search(r"^ptserver: port (\d+)", open(log_path).read(), re.M)
-        if m:
-            return m.group(1)
-        if (proc is not None and proc.poll() is not None) or time.time() > end:
-            return None
-        time.sleep(0.05)

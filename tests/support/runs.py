@@ -1,0 +1,68 @@
+"""Running the chain's programs, shared by the tests and the benchmarks:
+programs run without a shell under a time limit, what a steered program
+printed less the run time's own lines, what one process of an mpirun wrote,
+and the ports of the servers a run starts."""
+import os
+import re
+import signal
+import subprocess
+import time
+
+from free_port import free_port  # noqa: F401
+
+# Lines the steering run time prints on every process: at start-up, and
+# while a client steers it.
+NOISE = re.compile(
+    r"^(ME:\d+: OK:I set env-pair : .*|initializing\.\. \.\.\.|I got ViriServer host:.*"
+    r"|before fread_par *|after passivesock *|nfiles = \d+ fsize = \d+"
+    r"|before server *|return val = -?\d+|Registration properties for .*|client \d+ dropped: .*"
+    r"|server: .*)$")
+
+
+def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
+    """Runs args without a shell (standard input from the file stdin);
+    returns (status, output). status is the exit status, -SIG for a
+    signal, or 'timeout'."""
+    out = open(stdout_file, "wb") if stdout_file else subprocess.PIPE
+    inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
+    try:
+        p = subprocess.Popen(args, cwd=cwd, env=env, stdin=inp, stdout=out,
+                             stderr=subprocess.STDOUT if not stdout_file else subprocess.DEVNULL,
+                             start_new_session=True)
+        try:
+            data, _ = p.communicate(timeout=limit)
+        except subprocess.TimeoutExpired:
+            os.killpg(p.pid, signal.SIGKILL)
+            p.communicate()
+            return "timeout", b""
+        return p.returncode, data or b""
+    finally:
+        if stdout_file:
+            out.close()
+        if stdin:
+            inp.close()
+
+
+def lines(text):
+    return [l.rstrip() for l in text.splitlines() if not NOISE.match(l.rstrip())]
+
+
+def rank_output(outdir, rank, stream):
+    """What one process of an mpirun --output-filename run wrote."""
+    for base, _, files in os.walk(outdir):
+        if base.endswith("rank.%d" % rank) and stream in files:
+            return open(os.path.join(base, stream), encoding="latin-1").read()
+    return ""
+
+
+def ptserver_port(log_path, proc=None, seconds=10.0):
+    """The port that the parse-tree server writing log_path says it listens
+    on; None when it has said none within seconds, or proc has ended."""
+    end = time.time() + seconds
+    while True:
+        m = re.search(r"^ptserver: port (\d+)", open(log_path).read(), re.M)
+        if m:
+            return m.group(1)
+        if (proc is not None and proc.poll() is not None) or time.time() > end:
+            return None
+        time.sleep(0.05)

@@ -1,3 +1,0 @@
-// Records live until the program ends by design; leak reports would only
-// list them.
-extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }

@@ -1,2 +1,0 @@
-// Parse-tree records and template copies live until the program ends by design.
-extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }

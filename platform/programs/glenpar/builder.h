@@ -304,6 +304,7 @@ class Builder {
   SgSymbol *genericName();
   std::vector<SgExpression *> useItems();
   SgExpression *objectLists(bool common);
+  SgSymbol *groupSymbol();
   void ioStatement(const std::string &w);
   SgExpression *ioControl(bool openLike);
   void caseStatement(const std::string &w);

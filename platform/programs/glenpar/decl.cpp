@@ -359,6 +359,18 @@ std::vector<SgExpression *> Builder::useItems() {
   return v;
 }
 
+// "name/" after a "/": the unit's COMMON block or NAMELIST group of that name.
+SgSymbol *Builder::groupSymbol() {
+  std::string n = expectName();
+  expectOp("/");
+  SgSymbol *&gs = needScope()->groups[n];
+  if (!gs) {
+    gs = new SgSymbol(VARIABLE_SYMB, keep(n), scope()->header);
+    gs->thesymb->type = nullptr;
+  }
+  return gs;
+}
+
 // "[/name/] a, b(10) [[,] /name/ c ...]": COMMON blocks, NAMELIST groups.
 SgExpression *Builder::objectLists(bool common) {
   std::vector<SgExpression *> groups;
@@ -367,14 +379,7 @@ SgExpression *Builder::objectLists(bool common) {
     if (acceptOp("//")) {
       if (!common) fail("expected a group name");
     } else if (acceptOp("/")) {
-      std::string n = expectName();
-      expectOp("/");
-      SgSymbol *&gs = needScope()->groups[n];
-      if (!gs) {
-        gs = new SgSymbol(VARIABLE_SYMB, keep(n), scope()->header);
-        gs->thesymb->type = nullptr;
-      }
-      g = gs;
+      g = groupSymbol();
     } else if (!common || !groups.empty()) {
       fail("expected '/'");
     }
@@ -427,14 +432,7 @@ bool Builder::specStatement(const std::string &w) {
     std::vector<SgExpression *> items;
     while (!atEnd()) {
       if (acceptOp("/")) {
-        std::string n = expectName();
-        expectOp("/");
-        SgSymbol *&gs = needScope()->groups[n];
-        if (!gs) {
-          gs = new SgSymbol(VARIABLE_SYMB, keep(n), scope()->header);
-          gs->thesymb->type = nullptr;
-        }
-        items.push_back(new SgExpression(OBJECT_LIST_EXPR, nullptr, nullptr, gs));
+        items.push_back(new SgExpression(OBJECT_LIST_EXPR, nullptr, nullptr, groupSymbol()));
       } else {
         SgSymbol *v = declare(expectName());
         mark(v, 0x2000);

@@ -14,6 +14,8 @@ string(REPLACE ";" " " HPF_MPIRUN_ARG "${HPF_MPIRUN}")
 # corpus: Fortran written by others, fetched by scripts/fetch_corpus.sh;
 # fuzz: random or damaged input.
 set(HPF_TEST_LABELS unit mpi chain corpus fuzz)
+# the order ctest starts them in on a fresh build: label, cost
+set(HPF_TEST_COSTS corpus 400 fuzz 300 chain 200 mpi 100)
 
 # hpf_labels(LABEL... TESTS NAME...): adds the labels to the tests.
 function(hpf_labels)
@@ -27,6 +29,17 @@ function(hpf_labels)
     endif()
   endforeach()
   set_property(TEST ${L_TESTS} APPEND PROPERTY LABELS ${L_UNPARSED_ARGUMENTS})
+  # Long runs first: a fresh build directory has no timings for ctest to
+  # order by, and a long test started last holds the whole run.
+  foreach(l corpus fuzz chain mpi)
+    if(l IN_LIST L_UNPARSED_ARGUMENTS)
+      list(FIND HPF_TEST_COSTS ${l} k)
+      math(EXPR k "${k} + 1")
+      list(GET HPF_TEST_COSTS ${k} cost)
+      set_property(TEST ${L_TESTS} PROPERTY COST ${cost})
+      break()
+    endif()
+  endforeach()
 endfunction()
 
 # hpf_gtests(TARGET [TEST_PREFIX P] [PROPERTIES ...]): the target's Google

@@ -65,7 +65,12 @@ SgExpression::~SgExpression() { RemoveFromTableLlnd(this); }
 
 int SgExpression::variant() { return thellnd->variant; }
 int SgExpression::id() { return thellnd->id; }
-SgExpression *SgExpression::lhs() { return LlndMapping(thellnd->entry.Template.ll_ptr1); }
+// An array operator keeps its dimension number where other nodes keep the
+// left operand.
+SgExpression *SgExpression::lhs() {
+  if (thellnd->variant == ARRAY_OP_326_EXPR || thellnd->variant == ARRAY_OP_327_EXPR) return nullptr;
+  return LlndMapping(thellnd->entry.Template.ll_ptr1);
+}
 SgExpression *SgExpression::rhs() { return LlndMapping(thellnd->entry.Template.ll_ptr2); }
 
 SgExpression *SgExpression::operand(int i) {

@@ -2,7 +2,8 @@
 // Every integer is an XDR integer, every text an XDR string.
 // A refusal is the int -1 followed by a text, the reason.
 //   WHERE               -> int line, text routine, text file
-//   LIST text scope     -> LocalVariableList (an empty scope: the stopped routine)
+//   LIST text scope     -> LocalVariableList (an empty scope: the stopped
+//                          routine), or a refusal
 //   GET text name       -> int 0, RegistrationInfo and VariableData; or a refusal
 //   SET text name       -> int type (or a refusal); the client then sends the
 //                          VariableData, and gets int 0 or a refusal
@@ -18,6 +19,11 @@
 //   EVAL text statements-> int kind, int status (-1: ran, with the routine's
 //                          status; -2: refused, with the compiler's status
 //                          or -1), text reason (empty when it ran)
+// A request's text (a name, a scope, a file name, a call) holding a NUL, or
+// longer than 10,239 bytes, is refused and the connection goes on: a text
+// of up to 1 MiB is read whole first. A longer one (or a negative length)
+// gets the refusal and its connection is closed. Typed statements answer
+// such texts with kind -2, status -1 and the reason.
 // A connection that is not taken (another user's, or one client too many)
 // receives CLIENT_REFUSED as its first integer and is closed.
 #ifndef STEER_PROTOCOL_H
@@ -45,7 +51,11 @@ enum { STEER_REFUSED = -1000 };
 // RegistrationInfo's element count is the number of characters (the
 // variable's length times its elements), and VariableData holds the
 // characters of each element in turn. A logical travels as 1 (true) or 0
-// (false); other values are refused.
+// (false): the server sends 1 for any nonzero element, and refuses other
+// values in a SET. A SET whose value some element cannot hold (an integer
+// outside its kind's range, a character code outside 0 to 255 (-128 to -1
+// taken as 128 to 255), a real that is not finite) is refused whole, with
+// the range in the reason, before any element is written.
 
 // Setting read by processor 0 at the first hook: "0" runs on without
 // stopping there.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "brannock.h"
+#include "element_range.h"
 #include "element_types.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
@@ -205,6 +206,20 @@ int code_elements(const push_data &e, int first, int count, XDR *stream) {
   int size = e.type == TYPE_CHAR ? 1 : e.elsize;  // bytes of one item in memory
   char *p = static_cast<char *>(e.buf) + (size_t)first * (size_t)size;
   XdrElementKind kind = element_kind(e.type);
+  // A logical leaves as 1 (true) or 0 (false), whatever its bytes: any
+  // nonzero value is true.
+  if (e.type == TYPE_BOOL && stream->x_op == XDR_ENCODE) {
+    for (int k = 0; k < count; k++, p += size) {
+      int32_t v;
+      memcpy(&v, p, 4);
+      int t = v != 0;
+      if (!xdr_int(stream, &t)) {
+        fprintf(server_out(), "XDR_data: %s: element %d could not be encoded\n", e.name, first + k);
+        return -1;
+      }
+    }
+    return 0;
+  }
   if (xdr_bulk(stream, kind, p, count, size)) return 0;
   for (int k = 0; k < count; k++, p += size)
     if (!xdr_element_kind(stream, kind, p)) {
@@ -224,18 +239,56 @@ int refuse_set(const char *format, ...) {
   va_start(ap, format);
   vsnprintf(refusal, sizeof refusal, format, ap);
   va_end(ap);
-  fprintf(server_out(), "%s\n", refusal);
+  fprintf(server_out(), "server: %s\n", refusal);
   return -1;
 }
 
-// True when the n bytes hold logical values only: XDR integers 0 and 1.
-bool logical_values(const char *bytes, int n) {
-  for (int k = 0; k + 4 <= n; k += 4) {
-    uint32_t w;
-    memcpy(&w, bytes + k, 4);
-    if (be_word(w) > 1) return false;
+// Index of the first of the n wire bytes of entry e's value that its
+// elements cannot hold (an integer or character code out of range, a
+// logical other than 0 or 1, a real that is not finite or too large for
+// its kind), with its text in value; -1 when all fit.
+int first_misfit(const push_data &e, const char *bytes, int n, char *value, size_t size) {
+  switch (e.type) {
+  case TYPE_BYTE: case TYPE_SHORT: case TYPE_CHAR: case TYPE_BOOL:
+    for (int k = 0; k + 4 <= n; k += 4) {
+      uint32_t w;
+      memcpy(&w, bytes + k, 4);
+      int v = (int)be_word(w);
+      if (!element_int_fits(e.type, v)) {
+        snprintf(value, size, "%d", v);
+        return k / 4;
+      }
+    }
+    return -1;
+  case TYPE_FLOAT:
+    for (int k = 0; k + 4 <= n; k += 4) {
+      uint32_t w;
+      float f;
+      memcpy(&w, bytes + k, 4);
+      w = be_word(w);
+      memcpy(&f, &w, 4);
+      if (!element_real_fits(e.type, f)) {
+        snprintf(value, size, "%g", f);
+        return k / 4;
+      }
+    }
+    return -1;
+  case TYPE_DOUBLE:
+    for (int k = 0; k + 8 <= n; k += 8) {
+      uint64_t w;
+      double d;
+      memcpy(&w, bytes + k, 8);
+      w = be_word(w);
+      memcpy(&d, &w, 8);
+      if (!element_real_fits(e.type, d)) {
+        snprintf(value, size, "%g", d);
+        return k / 8;
+      }
+    }
+    return -1;
+  default:  // 4- and 8-byte integers hold every wire value
+    return -1;
   }
-  return true;
 }
 
 // A variable the wire can carry: a valid index and an encodable type.
@@ -356,6 +409,7 @@ int send_value(int sock, const char *head, size_t hlen, const push_data &d) {
 // reads unless p0_failed; what it got is broadcast, so every process takes
 // the same decision.
 int recv_data(int index, int sock, bool p0_failed) {
+  refusal[0] = '\0';
   bool ok = transferable(index, "recv_data");
   int len = ok ? stack[index].javabuflen : 0;
   char *buf = room_in(recv_buffer, (size_t)len + 1);
@@ -375,9 +429,6 @@ int recv_data(int index, int sock, bool p0_failed) {
     return -1;
   }
   distribute_bytes(buf, n);
-  // A logical takes a logical value only; the bytes are the same everywhere.
-  if (stack[index].type == TYPE_BOOL && !logical_values(buf, n))
-    return refuse_set("%s is a logical: its value must be 1 (true) or 0 (false)", stack[index].name);
   return decode_recv_data(index, buf, n, XDR_DECODE);
 }
 
@@ -565,6 +616,17 @@ int decode_recv_data(int index, const char *bytes, int n, int direction) {
     fprintf(server_out(), "decode_recv_data: %s: %d bytes, %d expected\n", stack[index].name,
             n, stack[index].javabuflen);
     return -1;
+  }
+  // A value that some element cannot hold is refused whole, before any
+  // element is written; the bytes, and so the answer, are the same on
+  // every process.
+  const push_data &e = stack[index];
+  char value[64];
+  int bad = direction == XDR_DECODE ? first_misfit(e, bytes, n, value, sizeof value) : -1;
+  if (bad >= 0) {
+    char why[sizeof refusal];
+    element_range_reason(why, sizeof why, e.name, e.type, wire_items(e) > 1 ? bad : -1, value);
+    return refuse_set("%s", why);
   }
   // Decoding only reads the bytes: the stream runs over them in place.
   XDR x;

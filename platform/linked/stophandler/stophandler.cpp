@@ -184,38 +184,100 @@ bool has_text(int cmd) {
 
 bool has_int(int cmd) { return cmd == STEER_BREAK || cmd == STEER_BREAK_IN; }
 
-// Processor 0: the text of an EVAL request into receivedHPFList; a text
-// longer than it takes (up to a megabyte) is read and dropped, and *tooLong
-// gets its length, so that the client hears why. 0, or -1 (client dropped).
-int recv_statements(int fd, int *tooLong) {
-  const int most = 1 << 20;
-  int len = 0;
-  if (recv_int(fd, &len) != 0 || len < 0 || len > most) {
-    drop_client(fd, "bad statements");
-    return -1;
+enum {
+  TEXT_READ_MOST = 1 << 20,  // longest request text read; a longer one ends its client
+  TEXT_NUL = -1              // text fault: the text holds a NUL
+};
+
+// What a request's text is, for its refusals.
+const char *text_noun(int cmd) {
+  switch (cmd) {
+  case STEER_LIST: return "the scope name";
+  case STEER_VIS: return "the call";
+  case STEER_BREAK_IN: return "the file name";
+  case STEER_EVAL: return "the statements";
+  default: return "the name";
   }
-  int padded = (len + 3) & ~3;
-  std::vector<char> text((size_t)padded + 1);
-  if (recv_raw_data(fd, text.data(), padded) != padded) {
-    drop_client(fd, "connection ended inside the statements");
-    return -1;
-  }
+}
+
+// The refusal of a request's text: fault is TEXT_NUL or the text's length.
+void text_refusal(char *why, size_t size, int cmd, int fault) {
+  bool many = cmd == STEER_EVAL;
+  if (fault == TEXT_NUL)
+    snprintf(why, size, "%s %s a NUL character", text_noun(cmd), many ? "hold" : "holds");
+  else
+    snprintf(why, size, "%s %s %d bytes long: at most %d are taken", text_noun(cmd), many ? "are" : "is",
+             fault, RECEIVED_LIST_SIZE - 1);
+}
+
+// Processor 0: the text of a request (an XDR string) into receivedHPFList.
+// A text longer than that takes, up to TEXT_READ_MOST bytes, is read in
+// pieces and dropped, so that the connection goes on; *fault then gets its
+// length, and TEXT_NUL when the text holds a NUL (recvStringHeldNul says so
+// too). A length that is negative or longer than that cannot be skipped in
+// time: the client gets the refusal and is dropped. 0, or -1 (client dropped).
+int recv_text(int fd, int cmd, int *fault) {
+  *fault = 0;
   recvStringHeldNul = 0;
-  if (len >= RECEIVED_LIST_SIZE) {
-    *tooLong = len;
-    return 0;
+  receivedHPFList[0] = '\0';
+  int len = 0;
+  if (recv_int(fd, &len) != 0) {
+    drop_client(fd, "connection ended inside a text length");
+    return -1;
   }
-  memcpy(receivedHPFList, text.data(), (size_t)len);
-  receivedHPFList[len] = '\0';
-  recvStringHeldNul = memchr(receivedHPFList, 0, (size_t)len) != nullptr;
+  if (len < 0 || len > TEXT_READ_MOST) {
+    char why[160];
+    if (len < 0) {
+      snprintf(why, sizeof why, "%s has a negative length, %d", text_noun(cmd), len);
+    } else {
+      text_refusal(why, sizeof why, cmd, len);
+      size_t n = strlen(why);
+      snprintf(why + n, sizeof why - n, ", and more than %d are not read", TEXT_READ_MOST);
+    }
+    printf("server: %s\n", why);
+    // Typed statements answer in their own form: refused, status -1.
+    bool sent = cmd == STEER_EVAL ? send_int(fd, -2) == 0 && send_int(fd, -1) == 0 && send_String(fd, why) == 0
+                                  : send_int(fd, -1) == 0 && send_String(fd, why) == 0;
+    if (sent) {
+      // What has come of the text already is read, so that closing does
+      // not reset the connection before the client reads the refusal.
+      char sink[4096];
+      for (int k = 0; k < 64 && recv(fd, sink, sizeof sink, MSG_DONTWAIT) > 0; k++) {
+      }
+    }
+    drop_client(fd, "request text too long");
+    return -1;
+  }
+  int take = len < RECEIVED_LIST_SIZE ? len : 0;
+  int rest = ((len + 3) & ~3) - take;
+  if (take > 0 && recv_raw_data(fd, receivedHPFList, take) != take) {
+    drop_client(fd, "connection ended inside a text");
+    return -1;
+  }
+  receivedHPFList[take] = '\0';
+  for (char sink[4096]; rest > 0;) {
+    int n = rest < (int)sizeof sink ? rest : (int)sizeof sink;
+    if (recv_raw_data(fd, sink, n) != n) {
+      drop_client(fd, "connection ended inside a text");
+      return -1;
+    }
+    rest -= n;
+  }
+  if (len >= RECEIVED_LIST_SIZE) {
+    *fault = len;
+  } else if (memchr(receivedHPFList, 0, (size_t)len)) {
+    recvStringHeldNul = 1;
+    *fault = TEXT_NUL;
+  }
   return 0;
 }
 
 // Processor 0 reads one request; every process gets the command, its text
-// (in receivedHPFList) and its integer.
-int read_request(int fd, int *arg) {
+// (in receivedHPFList), its integer and what is wrong with its text (0:
+// nothing; see recv_text).
+int read_request(int fd, int *arg, int *fault) {
   int cmd = STEER_GONE;
-  *arg = 0;
+  int extra[2] = {0, 0};  // the integer, the text's fault
   if (me_zero()) {
     // The whole request must arrive by the deadline: a silent or trickling
     // client holds the others up for REQUEST_MS at most.
@@ -228,18 +290,18 @@ int read_request(int fd, int *arg) {
       fprintf(stdout, "server: unknown request %d\n", cmd);
       drop_client(fd, "unknown request");
       cmd = STEER_GONE;
-    } else if (cmd == STEER_EVAL) {
-      if (recv_statements(fd, arg) != 0) cmd = STEER_GONE;
-    } else if (has_text(cmd) && recv_String(fd, receivedHPFList, RECEIVED_LIST_SIZE) != 0) {
+    } else if (has_text(cmd) && recv_text(fd, cmd, &extra[1]) != 0) {
       cmd = STEER_GONE;
-    } else if (has_int(cmd) && recv_int(fd, arg) != 0) {
+    } else if (has_int(cmd) && recv_int(fd, &extra[0]) != 0) {
       drop_client(fd, "request cut short");
       cmd = STEER_GONE;
     }
   }
   distribute_oneitem_(&cmd);
   if (has_text(cmd)) c_distribute_string_();
-  if (has_int(cmd) || cmd == STEER_EVAL) distribute_oneitem_(arg);
+  if (has_int(cmd) || has_text(cmd)) distribute_array(extra, 2);
+  *arg = extra[0];
+  *fault = extra[1];
   return cmd;
 }
 
@@ -255,9 +317,10 @@ int because(char *why, const char *format, ...) {
   return -1;
 }
 
-// Every process: prints the reason; processor 0 sends the refusal.
-void refuse(int fd, const char *why) {
-  printf("server: %s\n", why);
+// Every process: prints the reason (unless printed already); processor 0
+// sends the refusal.
+void refuse(int fd, const char *why, bool printed = false) {
+  if (!printed) printf("server: %s\n", why);
   if (me_zero() && alive(fd) && (send_int(fd, -1) != 0 || send_String(fd, why) != 0))
     drop_client(fd, "reply failed");
 }
@@ -364,8 +427,16 @@ bool leaves_serial_copies(int cmd) {
 }
 
 int serve(int line, const char *routine, const char *file, int fd) {
-  int arg = 0;
-  int cmd = read_request(fd, &arg);
+  int arg = 0, fault = 0;
+  int cmd = read_request(fd, &arg, &fault);
+  // A text that is too long or holds a NUL is refused whatever the request
+  // (typed statements give their own reasons).
+  if (fault != 0 && cmd != STEER_EVAL) {
+    char why[REASON_SIZE];
+    text_refusal(why, sizeof why, cmd, fault);
+    refuse(fd, why);
+    return 0;
+  }
   if (!leaves_serial_copies(cmd)) settle_gathers();
   switch (cmd) {
   case STEER_WHERE:
@@ -405,8 +476,10 @@ int serve(int line, const char *routine, const char *file, int fd) {
     }
     if (r == 0)
       reply_int(fd, 0);
+    else if (wire_refusal()[0])
+      refuse(fd, wire_refusal(), true);
     else
-      refuse(fd, wire_refusal()[0] ? wire_refusal() : "the value could not be set");
+      refuse(fd, "the value could not be set");
     return 0;
   }
   case STEER_VIS:
@@ -446,9 +519,8 @@ int serve(int line, const char *routine, const char *file, int fd) {
     int result[2] = {-2, -1};
     const char *why = "typed statements are not built into this program";
     char tooLong[128];
-    if (arg > 0) {
-      snprintf(tooLong, sizeof tooLong, "the statements are %d bytes long: at most %d are taken", arg,
-               RECEIVED_LIST_SIZE - 1);
+    if (fault > 0) {
+      text_refusal(tooLong, sizeof tooLong, cmd, fault);
       why = tooLong;
       printf("server: %s\n", why);
     } else if (callFuncDynamic) {

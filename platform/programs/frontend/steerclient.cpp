@@ -22,7 +22,9 @@
 //
 // Values: a CHARACTER variable's elements as text (blank-padded to its
 // length, longer text refused), a logical's as T or F (.true., .false.,
-// true and false too), numbers as numbers.
+// true and false too), numbers as numbers (a real's exponent marked E or
+// D); a number its variable cannot hold is refused with the range, and so
+// are inf and nan. get prints a logical as T or F whatever its bytes.
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -33,8 +35,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -45,6 +48,7 @@
 #include <thread>
 #include <vector>
 
+#include "element_range.h"
 #include "element_types.h"
 #include "steer_protocol.h"
 
@@ -229,8 +233,8 @@ std::string decode(int type, const unsigned char *p) {
       memcpy(&d, &bits, 8);
       snprintf(buf, sizeof buf, "%.15g", d);
     }
-  } else if (type == TYPE_BOOL && hi <= 1) {
-    return hi ? "T" : "F";
+  } else if (type == TYPE_BOOL) {
+    return hi ? "T" : "F";  // any nonzero value is true
   } else {
     snprintf(buf, sizeof buf, "%d", (int)hi);
   }
@@ -256,15 +260,54 @@ std::string decode_text(const unsigned char *p, int len) {
   return r + "'";
 }
 
-// The XDR items of one element given as text; fails with the reason.
-void encode(int type, int len, const std::string &text, std::vector<unsigned char> &out) {
+// A number in Fortran's form of a real constant: digits with or without a
+// decimal point, and an exponent marked E or D (2.5, .5, 1e3, 2.5d0,
+// 1.0D-3), as C reads it (the D made an E); false for any other text.
+bool real_text(const std::string &text, std::string &c) {
+  size_t k = 0, n = text.size();
+  c.clear();
+  if (k < n && (text[k] == '+' || text[k] == '-')) c += text[k++];
+  size_t digits = 0;
+  for (; k < n && isdigit((unsigned char)text[k]); k++, digits++) c += text[k];
+  if (k < n && text[k] == '.') c += text[k++];
+  for (; k < n && isdigit((unsigned char)text[k]); k++, digits++) c += text[k];
+  if (digits == 0) return false;
+  if (k < n && strchr("eEdD", text[k])) {
+    c += 'e';
+    k++;
+    if (k < n && (text[k] == '+' || text[k] == '-')) c += text[k++];
+    size_t e = 0;
+    for (; k < n && isdigit((unsigned char)text[k]); k++, e++) c += text[k];
+    if (e == 0) return false;
+  }
+  return k == n;
+}
+
+// True for the texts of an infinity or a NaN, which C would read.
+bool non_finite_text(const std::string &text) {
+  std::string t;
+  for (char ch : text)
+    if (ch != '+' && ch != '-') t += (char)tolower((unsigned char)ch);
+  return t == "inf" || t == "infinity" || t == "nan";
+}
+
+// The XDR items of element k of variable name given as text; fails with the
+// reason. A number the element cannot hold is refused with its range, as
+// the program would refuse it.
+void encode(const std::string &name, int type, int len, int k, const std::string &text,
+            std::vector<unsigned char> &out) {
   auto word = [&](uint64_t bits, int n) {
-    for (int k = n - 1; k >= 0; k--) out.push_back((unsigned char)(bits >> (8 * k)));
+    for (int b = n - 1; b >= 0; b--) out.push_back((unsigned char)(bits >> (8 * b)));
+  };
+  auto out_of_range = [&]() {
+    char why[512];
+    element_range_reason(why, sizeof why, name.c_str(), type, k, text.c_str());
+    fail("set " + name + " refused: " + why);
   };
   if (type == TYPE_CHAR) {
     if ((int)text.size() > len)
       fail("'" + text + "' is longer than " + std::to_string(len) + " characters");
-    for (int k = 0; k < len; k++) word(k < (int)text.size() ? (unsigned char)text[(size_t)k] : ' ', 4);
+    for (int c = 0; c < len; c++) word(c < (int)text.size() ? (unsigned char)text[(size_t)c] : ' ', 4);
     return;
   }
   if (type == TYPE_BOOL) {
@@ -278,19 +321,28 @@ void encode(int type, int len, const std::string &text, std::vector<unsigned cha
   errno = 0;
   uint64_t bits;
   if (type == TYPE_FLOAT || type == TYPE_DOUBLE) {
-    double d = strtod(text.c_str(), &end);
+    std::string c;
+    if (non_finite_text(text)) out_of_range();
+    if (!real_text(text, c)) fail("bad value " + text);
+    double d = strtod(c.c_str(), &end);
+    // Too small a value rounds towards zero, as Fortran reads it.
+    if (errno == ERANGE && std::fabs(d) > 1) out_of_range();
     if (type == TYPE_FLOAT) {
       float f = (float)d;
+      if (!element_real_fits(type, f)) out_of_range();
       uint32_t b;
       memcpy(&b, &f, 4);
       bits = b;
     } else {
+      if (!element_real_fits(type, d)) out_of_range();
       memcpy(&bits, &d, 8);
     }
   } else {
-    bits = (uint64_t)(int64_t)strtoll(text.c_str(), &end, 10);
+    long long v = strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0') fail("bad value " + text);
+    if (errno == ERANGE || !element_int_fits(type, v)) out_of_range();
+    bits = (uint64_t)v;
   }
-  if (errno != 0 || end == text.c_str() || *end != '\0') fail("bad value " + text);
   word(bits, wire_size(type));
 }
 
@@ -340,9 +392,9 @@ Var read_variable(Conn &c, const std::string &name, bool quiet) {
   return v;
 }
 
-// The values of a set: one for every element or one for all, separated by
-// commas; a CHARACTER scalar takes the whole text.
-std::vector<unsigned char> values_for(const Var &v, const std::string &list) {
+// The values of a set of name: one for every element or one for all,
+// separated by commas; a CHARACTER scalar takes the whole text.
+std::vector<unsigned char> values_for(const std::string &name, const Var &v, const std::string &list) {
   std::vector<std::string> items;
   if (v.type == TYPE_CHAR && v.elements == 1) {
     items.push_back(list);
@@ -354,7 +406,9 @@ std::vector<unsigned char> values_for(const Var &v, const std::string &list) {
   if (items.size() != 1 && (int)items.size() != v.elements)
     fail("give one value or " + std::to_string(v.elements) + " values");
   std::vector<unsigned char> out;
-  for (int k = 0; k < v.elements; k++) encode(v.type, v.len, items.size() == 1 ? items[0] : items[(size_t)k], out);
+  for (int k = 0; k < v.elements; k++)
+    encode(name, v.type, v.len, items.size() == 1 || v.elements == 1 ? -1 : k,
+           items.size() == 1 ? items[0] : items[(size_t)k], out);
   return out;
 }
 
@@ -389,6 +443,7 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       std::string scope = arg();
       c.request(STEER_LIST, scope == "-" ? std::string() : scope);
       int n = c.get_int();
+      if (n == -1) refused(c, "list " + scope);
       if (n < 0 || n > 4096) fail("bad variable count");
       printf("variables:");
       for (int k = 0; k < n; k++) printf(" %s", c.get_text().c_str());
@@ -408,7 +463,7 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       std::string list = cmd == "set" ? arg() : "0";
       c.request(STEER_GET, name);
       Var v = read_variable(c, name, true);
-      std::vector<unsigned char> data = values_for(v, list);
+      std::vector<unsigned char> data = values_for(name, v, list);
       c.request(STEER_SET, name);
       if (c.get_int() < 0) refused(c, "set " + name);
       if (cmd == "setpart") {

@@ -19,7 +19,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from chainrun import Chain, run_test  # noqa: E402
+from chainrun import Chain, ChainFailure, run_test  # noqa: E402
 
 WHERE, LIST, GET, SET, VIS, BREAK_IN, EVAL = 1, 2, 3, 4, 5, 11, 9
 LOOP = "count = count + 1"
@@ -75,7 +75,7 @@ class Raw:
     """A front end that speaks the protocol itself."""
 
     def __init__(self, port):
-        self.s = socket.create_connection(("127.0.0.1", int(port)), timeout=20)
+        self.s = socket.create_connection(("127.0.0.1", int(port)), timeout=10)
 
     def take(self, n):
         b = b""
@@ -153,33 +153,57 @@ BAD_NAMES = [
 
 
 def raw_cases(chain, port, failures):
+    loop = int(chain.line_of("gauge.f90", LOOP))
     r = Raw(port)
-    try:
-        for name, data, pat in RAW_SETS:
+
+    def attempt(what, case):
+        """Runs case(r); a broken connection is a failure, and the next
+        case gets a new one."""
+        nonlocal r
+        try:
+            case(r)
+        except (OSError, EOFError, struct.error) as e:
+            failures.append("%s: %s" % (what, e))
+            r.close()
+            r = Raw(port)
+
+    def set_case(name, data, pat):
+        def case(r):
             why = raw_set(r, name, data)
             if not re.search(pat, why):
                 failures.append("raw set %s: %r, not %s" % (name, why, pat))
+        return case
+
+    def get_flag(r):
         # A logical whose bytes hold 5 travels as 1.
         r.send(ints(GET) + xdr_text(b"flag"))
         if r.int() != 0:
             failures.append("raw get flag refused: " + r.text())
-        else:
-            r.int()
-            r.text()
-            head = [r.int() for _ in range(3)]
-            value = r.int()
-            if head != [555, 0, 1] or value != 1:
-                failures.append("raw get flag: %r, value %d, not 1" % (head, value))
-        for req, pat in BAD_NAMES:
+            return
+        r.int()
+        r.text()
+        head = [r.int() for _ in range(3)]
+        value = r.int()
+        if head != [555, 0, 1] or value != 1:
+            failures.append("raw get flag: %r, value %d, not 1" % (head, value))
+
+    def name_case(req, pat):
+        def case(r):
             r.send(req)
             code = r.int()
             why = r.text() if code == -1 else ""
             if code != -1 or not re.search(pat, why):
-                failures.append("%s...: answer %d %r, not a refusal %s" % (req[:24], code, why[:80], pat))
-            if r.where() != int(chain.line_of("gauge.f90", LOOP)):
-                failures.append("%s...: the connection did not go on" % req[:24])
-    finally:
-        r.close()
+                failures.append("%r...: answer %d %r, not a refusal %s" % (req[:24], code, why[:80], pat))
+            if r.where() != loop:
+                failures.append("%r...: the connection did not go on" % req[:24])
+        return case
+
+    for name, data, pat in RAW_SETS:
+        attempt("raw set " + name, set_case(name, data, pat))
+    attempt("raw get flag", get_flag)
+    for req, pat in BAD_NAMES:
+        attempt("%r..." % req[:24], name_case(req, pat))
+    r.close()
     # A text longer than can be read in time, or of a negative length: the
     # refusal, then the connection closes. Typed statements answer in their
     # own form.
@@ -195,7 +219,7 @@ def raw_cases(chain, port, failures):
             why = r.text()
             if got != answer or not re.search(pat, why) or not r.closed():
                 failures.append("%r: answer %r %r, not %r %s then closed" % (req[:12], got, why, answer, pat))
-        except (OSError, EOFError) as e:
+        except (OSError, EOFError, struct.error) as e:
             failures.append("%r: %s" % (req[:12], e))
         finally:
             r.close()
@@ -226,7 +250,10 @@ def steer(chain):
     client(["where", "get", "small", "get", "label"], True,
            [r"^small type 588 = 2$", r"^label type 554 = 'start '$"], "after.log")
     client(TAKEN + ["resume", "resume"], True, TAKEN_PRINTS, "taken.log")
-    chain.finish(run, "gauge", want)
+    try:
+        chain.finish(run, "gauge", want)
+    except ChainFailure as e:
+        failures.append(str(e))
     if failures:
         chain.fail("\n".join(failures))
 

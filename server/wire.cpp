@@ -405,10 +405,39 @@ int send_value(int sock, const char *head, size_t hlen, const push_data &d) {
   return 0;
 }
 
+// decode_recv_data; a refusal names the variable shown (null: the entry's
+// own name), so that a distributed array set through its serial copy is
+// named as the client named it.
+int decode_value(int index, const char *bytes, int n, int direction, const char *shown) {
+  if (!transferable(index, "decode_recv_data")) return -1;
+  if (n != stack[index].javabuflen) {
+    fprintf(server_out(), "decode_recv_data: %s: %d bytes, %d expected\n", stack[index].name,
+            n, stack[index].javabuflen);
+    return -1;
+  }
+  // A value that some element cannot hold is refused whole, before any
+  // element is written; the bytes, and so the answer, are the same on
+  // every process.
+  const push_data &e = stack[index];
+  char value[64];
+  int bad = direction == XDR_DECODE ? first_misfit(e, bytes, n, value, sizeof value) : -1;
+  if (bad >= 0) {
+    char why[sizeof refusal];
+    element_range_reason(why, sizeof why, shown ? shown : e.name, e.type, wire_items(e) > 1 ? bad : -1, value);
+    return refuse_set("%s", why);
+  }
+  // Decoding only reads the bytes: the stream runs over them in place.
+  XDR x;
+  xdrmem_create(&x, const_cast<char *>(bytes), (unsigned)n, (xdr_op)direction);
+  int r = XDR_data(index, direction, &x);
+  xdr_destroy(&x);
+  return r;
+}
+
 // Collective receive of one VariableData into entry index. Processor 0
 // reads unless p0_failed; what it got is broadcast, so every process takes
 // the same decision.
-int recv_data(int index, int sock, bool p0_failed) {
+int recv_data(int index, int sock, bool p0_failed, const char *shown = nullptr) {
   refusal[0] = '\0';
   bool ok = transferable(index, "recv_data");
   int len = ok ? stack[index].javabuflen : 0;
@@ -429,7 +458,7 @@ int recv_data(int index, int sock, bool p0_failed) {
     return -1;
   }
   distribute_bytes(buf, n);
-  return decode_recv_data(index, buf, n, XDR_DECODE);
+  return decode_value(index, buf, n, XDR_DECODE, shown);
 }
 
 // Refuses a set of entry index that the table forbids; same answer on every process.
@@ -611,29 +640,7 @@ int send_data_(int index, int sock) {
 }
 
 int decode_recv_data(int index, const char *bytes, int n, int direction) {
-  if (!transferable(index, "decode_recv_data")) return -1;
-  if (n != stack[index].javabuflen) {
-    fprintf(server_out(), "decode_recv_data: %s: %d bytes, %d expected\n", stack[index].name,
-            n, stack[index].javabuflen);
-    return -1;
-  }
-  // A value that some element cannot hold is refused whole, before any
-  // element is written; the bytes, and so the answer, are the same on
-  // every process.
-  const push_data &e = stack[index];
-  char value[64];
-  int bad = direction == XDR_DECODE ? first_misfit(e, bytes, n, value, sizeof value) : -1;
-  if (bad >= 0) {
-    char why[sizeof refusal];
-    element_range_reason(why, sizeof why, e.name, e.type, wire_items(e) > 1 ? bad : -1, value);
-    return refuse_set("%s", why);
-  }
-  // Decoding only reads the bytes: the stream runs over them in place.
-  XDR x;
-  xdrmem_create(&x, const_cast<char *>(bytes), (unsigned)n, (xdr_op)direction);
-  int r = XDR_data(index, direction, &x);
-  xdr_destroy(&x);
-  return r;
+  return decode_value(index, bytes, n, direction, nullptr);
 }
 
 int recv_data_(int index, int sock) { return recv_data(index, sock, false); }
@@ -654,7 +661,7 @@ int set_ParallelVar(int sock, int index) {
     if (me_zero()) drop_client(sock, "set_ParallelVar refused");
     return -1;
   }
-  int r = recv_data(local, sock, false);
+  int r = recv_data(local, sock, false, stack[index].name);
   if (r != 0) return r;
   return copy_from_serial_to_parallel(index);
 }

@@ -134,7 +134,7 @@ RAW_SETS = [
     ("rate", floats(math.inf), r"rate cannot hold inf: real takes finite values"),
     ("rates", floats(1, math.nan, 1, 1), r"rates cannot hold nan \(element 2\)"),
     ("flag", ints(2), r"flag cannot hold 2: a logical takes 1 \(true\) or 0 \(false\)"),
-    ("field", doubles(1, 2, 3, math.inf, 5, 6), r"field cannot hold inf \(element 4\)"),
+    ("field", doubles(1, 2, 3, math.inf, 5, 6), r"^field cannot hold inf \(element 4\)"),
 ]
 
 # Requests with a bad name: bytes, the pattern of the refusal. The

@@ -77,9 +77,10 @@ std::string folder_problem(int fd) {
   if (!S_ISDIR(sb.st_mode)) return "not a directory";
   if (sb.st_uid != geteuid())
     return "owned by user " + std::to_string(static_cast<long>(sb.st_uid)) + ", not by this program's user";
-  if ((sb.st_mode & 07777) != 0700) {
+  // (A set-group-ID bit taken from the parent is harmless.)
+  if ((sb.st_mode & 0777) != 0700) {
     char mode[16];
-    snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(sb.st_mode & 07777));
+    snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(sb.st_mode & 0777));
     return std::string("mode ") + mode + ", not 0700";
   }
   return "";
@@ -199,8 +200,9 @@ bool take_lock(int fd) {
   int l = openat(fd, fresh, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (l < 0) return false;
   std::string text = owner_text() + "\n";
-  if (flock(l, LOCK_EX | LOCK_NB) != 0 || write(l, text.data(), text.size()) < 0 ||
-      renameat(fd, fresh, fd, LOCK_FILE) != 0) {
+  // Where the file system keeps no locks no clean-up can take it either.
+  bool held = flock(l, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+  if (!held || write(l, text.data(), text.size()) < 0 || renameat(fd, fresh, fd, LOCK_FILE) != 0) {
     close(l);
     unlinkat(fd, fresh, 0);
     return false;

@@ -261,8 +261,10 @@ int main(int argc, char **argv) {
   // The other user reaches the shared folder only.
   chmod(base.c_str(), 0711);
   mkdir((base + "/own").c_str(), 0700);
+  // A group's scratch folder: everyone writes, no sticky bit, and the
+  // directories made in it take its group (set-group-ID).
   mkdir((base + "/shared").c_str(), 0777);
-  chmod((base + "/shared").c_str(), 0777);
+  chmod((base + "/shared").c_str(), 02777);
   victim = base + "/own/victim";
   marker = base + "/marker";
   keep = base + "/own/keep";

@@ -100,6 +100,8 @@ void remove_contents(int fd) {
     close(walk);
     return;
   }
+  // The copy shares the handle's place in the listing.
+  rewinddir(d);
   std::vector<std::string> names;
   while (dirent *e = readdir(d))
     if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);

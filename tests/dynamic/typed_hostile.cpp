@@ -8,8 +8,9 @@
 //     written, the library is not loaded.
 //   typed_hostile cleanup PROGRAM.f
 //     the first typed statement removes a dead run's directory (never
-//     following its links) and leaves a live run's (its lock held, its
-//     recorded process gone), another user's, an open one and a link.
+//     following its links) and leaves a live run's (its lock held from
+//     another PID namespace when one can be made, its recorded process
+//     gone), another user's, an open one and a link.
 //   typed_hostile attack PLANTED_LIB [DIR]
 //     (run by the compiler's wrapper) swaps DIR, or the working directory.
 // Exit 77 when not run as root.
@@ -205,21 +206,43 @@ int cleanup(const char *prog) {
   std::string target = run_folder("target", 0700, owner);
   symlink(target.c_str(), (base + "/shared/hpfdyn.link00").c_str());
 
-  // A live run holds its lock.
-  int ready[2], hold[2];
-  if (pipe(ready) != 0 || pipe(hold) != 0) return 1;
-  pid_t holder = fork();
-  if (holder == 0) {
-    int fd = open((live + "/lock").c_str(), O_RDWR);
-    char c = flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
-    if (write(ready[1], &c, 1) != 1) _exit(1);
-    close(hold[1]);
-    if (read(hold[0], &c, 1) < 0) _exit(1);
-    _exit(0);
+  // A live run holds its lock: a process in a PID namespace of its own
+  // when one can be made, else here.
+  std::string lockPath = live + "/lock";
+  pid_t holder = -1;
+  int hold = -1;
+  bool held = false;
+  for (bool ns : {true, false}) {
+    int ready[2], release[2];
+    if (pipe(ready) != 0 || pipe(release) != 0) return 1;
+    holder = fork();
+    if (holder == 0) {
+      dup2(ready[1], 1);
+      dup2(release[0], 0);
+      close(release[1]);
+      if (ns)
+        execlp("unshare", "unshare", "-p", "-f", "flock", "-x", "-n", lockPath.c_str(), "sh", "-c", "echo $$; read x",
+               static_cast<char *>(nullptr));
+      int fd = open(lockPath.c_str(), O_RDWR);
+      char c = fd >= 0 && flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+      if (write(1, &c, 1) != 1) _exit(1);
+      if (read(0, &c, 1) < 0) _exit(1);
+      _exit(0);
+    }
+    close(ready[1]);
+    close(release[0]);
+    char c = 'n';
+    held = read(ready[0], &c, 1) == 1 && c != 'n';
+    close(ready[0]);
+    hold = release[1];
+    if (held) {
+      printf("the live run's lock is held %s\n", ns ? "in a PID namespace of its own" : "by a process here");
+      break;
+    }
+    close(hold);
+    waitpid(holder, nullptr, 0);
   }
-  close(hold[0]);
-  char c = 'n';
-  check(read(ready[0], &c, 1) == 1 && c == 'y', "the live run took its lock");
+  check(held, "the live run took its lock");
 
   if (!open_program(prog)) return 1;
   check(typed("x = x + 1\n") == 0 && x == 2, "the statement runs");
@@ -229,7 +252,7 @@ int cleanup(const char *prog) {
   check(exists(other + "/foos.f"), "another user's directory kept");
   check(exists(wide + "/foos.f"), "a directory others may enter kept");
   check(exists(base + "/shared/hpfdyn.link00") && exists(target + "/foos.f"), "a link and its target kept");
-  close(hold[1]);
+  close(hold);
   waitpid(holder, nullptr, 0);
   return 0;
 }

@@ -5,11 +5,12 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
-#include <ftw.h>
 #include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 #include <strings.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -57,17 +58,91 @@ pthread_t worker;
 sigjmp_buf workerEnd;
 // Status of statements ended at the limit.
 constexpr int ENDED_STATUS = -3;
-// Name of the file in the directory that tells whose it is: "HOST PID".
-const char OWNER_FILE[] = "owner";
+// The directory is used only through a handle held for the run: a rename
+// of its path, or another folder put under its name, changes nothing.
+int workFd = -1;
+// The held directory as a path ("/proc/self/fd/N") for the tools and the
+// loader.
+char workHandle[64];
+// A lock on this file, held for the run's whole life, tells a live run's
+// directory from a dead one's; it holds "HOST PID" for the reader.
+const char LOCK_FILE[] = "lock";
+int lockFd = -1;
 
-int remove_entry(const char *path, const struct stat *, int, struct FTW *) {
-  remove(path);
-  return 0;
+// Why the directory open as fd may not be used: it must be a directory of
+// this program's user that no one else can enter. Empty when it may.
+std::string folder_problem(int fd) {
+  struct stat sb;
+  if (fstat(fd, &sb) != 0) return strerror(errno);
+  if (!S_ISDIR(sb.st_mode)) return "not a directory";
+  if (sb.st_uid != geteuid())
+    return "owned by user " + std::to_string(static_cast<long>(sb.st_uid)) + ", not by this program's user";
+  // (A set-group-ID bit taken from the parent is harmless.)
+  if ((sb.st_mode & 0777) != 0700) {
+    char mode[16];
+    snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(sb.st_mode & 0777));
+    return std::string("mode ") + mode + ", not 0700";
+  }
+  return "";
+}
+
+int open_dir_at(int at, const char *name) {
+  return openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Removes what the directory open as fd holds, never following a link and
+// never leaving it.
+void remove_contents(int fd) {
+  int walk = dup(fd);
+  if (walk < 0) return;
+  DIR *d = fdopendir(walk);
+  if (!d) {
+    close(walk);
+    return;
+  }
+  // The copy shares the handle's place in the listing.
+  rewinddir(d);
+  std::vector<std::string> names;
+  while (dirent *e = readdir(d))
+    if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+  closedir(d);
+  for (const std::string &n : names) {
+    struct stat sb;
+    if (fstatat(fd, n.c_str(), &sb, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(sb.st_mode)) {
+      int sub = open_dir_at(fd, n.c_str());
+      if (sub < 0) continue;
+      remove_contents(sub);
+      close(sub);
+      unlinkat(fd, n.c_str(), AT_REMOVEDIR);
+    } else {
+      unlinkat(fd, n.c_str(), 0);
+    }
+  }
+}
+
+// Removes the directory name in at, open as fd, when that name still
+// stands for it.
+void remove_dir(int at, const char *name, int fd) {
+  remove_contents(fd);
+  struct stat held, named;
+  if (fstat(fd, &held) == 0 && fstatat(at, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == named.st_dev &&
+      held.st_ino == named.st_ino)
+    unlinkat(at, name, AT_REMOVEDIR);
 }
 
 // Processor 0 made the directory: it removes it with the run.
 void remove_work_dir() {
-  if (workDir[0]) nftw(workDir, remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+  if (workFd < 0) return;
+  const char *slash = strrchr(workDir, '/');
+  std::string parent = slash ? std::string(workDir, slash == workDir ? 1 : slash - workDir) : ".";
+  int at = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (at >= 0) {
+    remove_dir(at, slash ? slash + 1 : workDir, workFd);
+    close(at);
+  } else {
+    remove_contents(workFd);
+  }
 }
 
 // True on every process when flag is set on any.
@@ -85,53 +160,93 @@ std::string owner_text() {
   return std::string(host) + " " + std::to_string(static_cast<long>(getpid()));
 }
 
-// Removes the directories of generated files that runs of this user on
-// this host left behind when they ended without removing them (killed, or
-// ended by another process's failure): their process is gone.
+// Removes the directories of generated files that runs of this user left
+// behind when they ended without removing them (killed, or ended by
+// another process's failure): their lock is free. Only a private
+// directory of this user, with a lock file of its own, is taken.
 void remove_stale_dirs(const char *tmp) {
-  DIR *d = opendir(tmp);
-  if (!d) return;
-  char host[256] = "";
-  gethostname(host, sizeof host - 1);
-  while (dirent *e = readdir(d)) {
-    if (strncmp(e->d_name, "hpfdyn.", 7) != 0) continue;
-    std::string dir = std::string(tmp) + "/" + e->d_name;
-    struct stat sb;
-    if (lstat(dir.c_str(), &sb) != 0 || !S_ISDIR(sb.st_mode) || sb.st_uid != geteuid()) continue;
-    char owner[300] = "";
-    if (FILE *f = fopen((dir + "/" + OWNER_FILE).c_str(), "r")) {
-      size_t n = fread(owner, 1, sizeof owner - 1, f);
-      owner[n] = '\0';
-      fclose(f);
-    }
-    char ohost[256];
-    long pid = 0;
-    if (sscanf(owner, "%255s %ld", ohost, &pid) != 2 || strcmp(ohost, host) != 0 || pid <= 0) continue;
-    if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-    nftw(dir.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+  int at = open(tmp, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (at < 0) return;
+  int walk = dup(at);
+  DIR *d = walk >= 0 ? fdopendir(walk) : nullptr;
+  if (!d) {
+    if (walk >= 0) close(walk);
+    close(at);
+    return;
   }
+  std::vector<std::string> names;
+  while (dirent *e = readdir(d))
+    if (strncmp(e->d_name, "hpfdyn.", 7) == 0) names.push_back(e->d_name);
   closedir(d);
+  for (const std::string &n : names) {
+    int fd = open_dir_at(at, n.c_str());
+    if (fd < 0) continue;
+    if (folder_problem(fd).empty()) {
+      int lock = openat(fd, LOCK_FILE, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      struct stat sb;
+      if (lock >= 0 && fstat(lock, &sb) == 0 && S_ISREG(sb.st_mode) && sb.st_uid == geteuid() &&
+          flock(lock, LOCK_EX | LOCK_NB) == 0)
+        remove_dir(at, n.c_str(), fd);
+      if (lock >= 0) close(lock);
+    }
+    close(fd);
+  }
+  close(at);
 }
 
-// Processor 0 makes the directory; every process takes its name and the
-// limit of a typed statement's run. 0, or -1 when it could not be made.
-int ensure_work_dir(bool me0) {
-  if (workDir[0]) return 0;
+// Takes the lock of the directory open as fd for the run's life. The lock
+// file gets its name only once locked: another run's clean-up never finds
+// it free.
+bool take_lock(int fd) {
+  const char fresh[] = "lock.new";
+  int l = openat(fd, fresh, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (l < 0) return false;
+  std::string text = owner_text() + "\n";
+  // Where the file system keeps no locks no clean-up can take it either.
+  bool held = flock(l, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+  if (!held || write(l, text.data(), text.size()) < 0 || renameat(fd, fresh, fd, LOCK_FILE) != 0) {
+    close(l);
+    unlinkat(fd, fresh, 0);
+    return false;
+  }
+  lockFd = l;
+  return true;
+}
+
+// Processor 0 makes the directory; every process opens it once, checks it
+// is the one processor 0 made and holds it for the run, and takes the
+// limit of a typed statement's run. Empty, or why there is none.
+std::string ensure_work_dir(bool me0) {
+  if (workFd >= 0) return "";
   int ok = 1;
   char name[WORK_DIR_SIZE] = "";
+  long long ino = 0;
   int limit = DYNAMIC_LIMIT_DEFAULT_S;
+  std::string why;
+  int fd = -1;
   if (me0) {
     const char *tmp = getenv("TMPDIR");
     tmp = tmp && *tmp ? tmp : "/tmp";
     remove_stale_dirs(tmp);
     snprintf(name, sizeof name, "%s/hpfdyn.XXXXXX", tmp);
     if (!mkdtemp(name)) {
-      fprintf(log_out(), "cannot make a directory for generated files: %s\n", strerror(errno));
+      why = std::string("cannot make a directory for generated files: ") + strerror(errno);
+    } else if ((fd = open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) < 0) {
+      why = std::string("cannot open ") + name + ": " + strerror(errno);
+    } else if (!(why = folder_problem(fd)).empty()) {
+      why = std::string("the directory ") + name + " is not this program's own: " + why;
+    } else if (!take_lock(fd)) {
+      why = std::string("cannot lock ") + name + "/" + LOCK_FILE + ": " + strerror(errno);
+    } else {
+      struct stat sb;
+      fstat(fd, &sb);
+      ino = static_cast<long long>(sb.st_ino);
+    }
+    if (!why.empty()) {
+      fprintf(log_out(), "%s\n", why.c_str());
       ok = 0;
-      name[0] = '\0';
-    } else if (FILE *f = fopen((std::string(name) + "/" + OWNER_FILE).c_str(), "w")) {
-      fputs(owner_text().c_str(), f);
-      fclose(f);
+      if (fd >= 0) close(fd);
+      fd = -1;
     }
     if (const char *v = getenv(DYNAMIC_LIMIT_ENV)) {
       char *end = nullptr;
@@ -141,15 +256,38 @@ int ensure_work_dir(bool me0) {
     }
   }
   distribute_oneitem_(&ok);
-  if (!ok) return -1;
+  if (!ok) return why.empty() ? "no directory for generated files" : why;
   distribute_bytes(name, WORK_DIR_SIZE);
+  distribute_bytes(reinterpret_cast<char *>(&ino), sizeof ino);
   distribute_oneitem_(&limit);
-  limitSeconds = limit;
   name[WORK_DIR_SIZE - 1] = '\0';
+  if (!me0) {
+    // The name may stand for another folder by now: only the one made is
+    // used.
+    struct stat sb;
+    if ((fd = open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) < 0)
+      why = std::string("cannot open ") + name + ": " + strerror(errno);
+    else if (!(why = folder_problem(fd)).empty())
+      why = std::string("the directory ") + name + " is not this program's own: " + why;
+    else if (fstat(fd, &sb) != 0 || static_cast<long long>(sb.st_ino) != ino)
+      why = std::string("the directory ") + name + " is no longer the one processor 0 made";
+  }
+  if (any_process(!why.empty())) {
+    if (fd >= 0) {
+      if (me0) remove_dir(AT_FDCWD, name, fd);
+      close(fd);
+    }
+    if (me0 && lockFd >= 0) close(lockFd);
+    lockFd = -1;
+    return why.empty() ? "the directory for generated files was refused on another processor" : why;
+  }
+  limitSeconds = limit;
   memcpy(workDir, name, sizeof workDir);
+  workFd = fd;
+  snprintf(workHandle, sizeof workHandle, "/proc/self/fd/%d", fd);
   if (me0) atexit(remove_work_dir);
-  generatorDir = workDir;
-  return 0;
+  generatorDir = workHandle;
+  return "";
 }
 
 // Ends the running statements: the worker leaves them for makeFuncCall.
@@ -275,17 +413,64 @@ int ensure_program_tree(const char *routine) {
   return curSgFile ? 0 : -1;
 }
 
+// A file of the directory by its name, for messages.
 std::string in_dir(const char *name) { return std::string(workDir) + "/" + name; }
 
-int run_compiler(const char *const *argv) {
-  std::string errout = in_dir("errout");
-  return runProgram(workDir, argv, errout.c_str());
+// A file of the directory through the handle, for the tools and the loader.
+std::string in_handle(const char *name) { return std::string(workHandle) + "/" + name; }
+
+// Opens a file of the directory for reading; a link is not followed.
+FILE *read_in_dir(const char *name) {
+  int fd = openat(workFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  FILE *f = fdopen(fd, "r");
+  if (!f) close(fd);
+  return f;
+}
+
+// Writes a file of the directory afresh: whatever held its name goes first,
+// and a link is not followed.
+bool write_in_dir(const char *name, const char *text) {
+  if (unlinkat(workFd, name, 0) != 0 && errno != ENOENT) return false;
+  int fd = openat(workFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  size_t left = strlen(text);
+  while (left > 0) {
+    ssize_t w = write(fd, text, left);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      close(fd);
+      return false;
+    }
+    text += w;
+    left -= static_cast<size_t>(w);
+  }
+  return close(fd) == 0;
+}
+
+// The compiler runs in the held directory (its working directory is set
+// through the handle) on relative names.
+int run_compiler(const char *const *argv) { return runProgram(workHandle, argv, "errout"); }
+
+// Why the library of the directory may not be loaded: it must be a regular
+// file of this program's user that no one else may write. Empty when it may.
+std::string library_problem(const char *name) {
+  int fd = openat(workFd, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return "cannot open " + in_dir(name) + ": " + strerror(errno);
+  struct stat sb;
+  std::string why;
+  if (fstat(fd, &sb) != 0) why = strerror(errno);
+  else if (!S_ISREG(sb.st_mode)) why = "not a regular file";
+  else if (sb.st_uid != geteuid()) why = "not owned by this program's user";
+  else if (sb.st_mode & 022) why = "writable by others";
+  close(fd);
+  return why.empty() ? why : "will not load " + in_dir(name) + ": " + why;
 }
 
 // The compiler's (or translator's) messages of the last step.
 std::string errout_text() {
   std::string text;
-  if (FILE *f = fopen(in_dir("errout").c_str(), "r")) {
+  if (FILE *f = read_in_dir("errout")) {
     char buf[1024];
     size_t n;
     while (text.size() < MESSAGE_MAX && (n = fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
@@ -299,7 +484,7 @@ std::string errout_text() {
 // nettlen wrote them.
 std::vector<int> module_line_map() {
   std::vector<int> map;
-  if (FILE *f = fopen(in_dir("foos.lines").c_str(), "r")) {
+  if (FILE *f = read_in_dir("foos.lines")) {
     for (int l; fscanf(f, "%d", &l) == 1;) map.push_back(l);
     fclose(f);
   }
@@ -499,7 +684,15 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   int me = pghpf_myprocnum_();
   bool me0 = me == 0;
   lastMessage.clear();
-  if (ensure_work_dir(me0) != 0) return fail(result, -1, "no directory for generated files");
+  std::string dirWhy = ensure_work_dir(me0);
+  if (!dirWhy.empty()) return fail(result, -1, dirWhy);
+  // Checked before each use: a directory that is not this program's own is
+  // never used.
+  dirWhy = folder_problem(workFd);
+  if (any_process(!dirWhy.empty()))
+    return fail(result, -1,
+                dirWhy.empty() ? "the directory for generated files was refused on another processor"
+                               : "the directory " + std::string(workDir) + " is not this program's own: " + dirWhy);
   // Only text that can run as it was written: processor 0 read it whole.
   std::string why;
   if (me0 && statements == receivedHPFList && recvStringHeldNul) why = "the statements hold a NUL character";
@@ -528,12 +721,9 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   // the library: one compile, whose messages tell what was refused.
   int status = refused ? -1 : 0;
   if (me0 && !refused) {
-    std::string src = in_dir("foos.f");
-    FILE *f = fopen(src.c_str(), "w");
-    bool ok = f && fputs(text, f) >= 0;
-    if (f) ok = fclose(f) == 0 && ok;
-    if (!ok) {
-      why = "cannot write " + src;
+    std::string src = in_handle("foos.f");
+    if (!write_in_dir("foos.f", text)) {
+      why = "cannot write " + in_dir("foos.f") + ": " + strerror(errno);
       status = -1;
     } else {
       status = createInterpretFunc(nextModule, moduleNames, nDecls, &src[0]);
@@ -569,8 +759,11 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   std::string entry = std::string(moduleName) + "_" + newName + "_";
   std::string libPath = in_dir(libName);
   toLowerCase(&entry[0]);
-  void *lib = dlopen(libPath.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  if (!lib) {
+  void *lib = nullptr;
+  why = library_problem(libName);
+  if (!why.empty()) {
+    fptr = nullptr;
+  } else if (!(lib = dlopen(in_handle(libName).c_str(), RTLD_NOW | RTLD_GLOBAL))) {
     const char *e = dlerror();
     why = e ? e : "cannot load " + libPath;
   } else if (!(fptr = reinterpret_cast<void (*)()>(find_entry(lib, entry.c_str(), moduleName, newName)))) {

@@ -582,8 +582,8 @@ def misuse(mode):
     # A folder of generated files that a killed run left: the next run's
     # first typed statement removes it.
     stale = os.path.join(tmp, "hpfdyn.stale1")
-    os.mkdir(stale)
-    open(os.path.join(stale, "owner"), "w").write("%s %d\n" % (socket.gethostname(), 4194000))
+    os.mkdir(stale, 0o700)
+    open(os.path.join(stale, "lock"), "w").write("%s %d\n" % (socket.gethostname(), 4194000))
     procs, logs = [], []
     sources = ["mmod.f90", "mext.f90", "mmain.f90"]
     env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""),

@@ -1014,6 +1014,13 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
       if (namesWord(text, d)) return true;
     return false;
   };
+  // An assumed-length dummy would take its length from an argument the
+  // call does not pass: it gets the length it was registered with.
+  auto assumedLength = [](const DeclText &d, size_t j) {
+    static const std::regex inType("^character\\s*(\\(\\s*(len\\s*=\\s*)?\\*\\s*\\)|\\*\\s*\\(\\s*\\*\\s*\\))"),
+        inEntity("^\\w+\\s*(\\([^)]*\\))?\\s*\\*\\s*\\(\\s*\\*\\s*\\)");
+    return std::regex_search(d.type, inType) || std::regex_search(d.entities[j], inEntity);
+  };
   for (bool more = true; more;) {
     more = false;
     for (size_t k = 0; k < decls.size(); k++) {
@@ -1075,7 +1082,9 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
         if (dropped.count(n)) changed = true;
         if (!passed.count(n)) continue;
         anyPassed = true;
-        if (withoutInitialValue(d.entities[j]) != d.entities[j] || needsDropped(d.entities[j])) changed = true;
+        if (withoutInitialValue(d.entities[j]) != d.entities[j] || needsDropped(d.entities[j]) ||
+            assumedLength(d, j))
+          changed = true;
       }
       if (anyPassed && (d.head(true) != d.head(false) || needsDropped(d.head(false)))) changed = true;
     }
@@ -1091,7 +1100,7 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
       if (dropped.count(n)) continue;
       if (!passed.count(n)) {
         kept.push_back(d.entities[j]);
-      } else if (needsDropped(d.head(false)) || needsDropped(d.entities[j])) {
+      } else if (needsDropped(d.head(false)) || needsDropped(d.entities[j]) || assumedLength(d, j)) {
         // Its shape or length from the table.
         int index = find_var(scopeName, n.c_str());
         if (index < 0) index = hostVariableIndex(n.c_str());

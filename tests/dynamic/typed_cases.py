@@ -540,6 +540,10 @@ MISUSE = [
     ("eval", "total = total + 10\n", "ran"),
     ("usr1",),
     ("eval", "word = 'ZZZZZZZZ'\n", "ran"),
+    # A substring past the variable's end, its bound a variable: ended
+    # before the store (the declaration before it ran).
+    ("eval", "integer :: e12\ne12 = 12\nword(7:e12) = 'xxxxxx'\n",
+     r"ended:upper bound \(12\) of 'word' exceeds its length \(8\)", "integer :: e12\ne12 = 12\n"),
     ("to", "own"),
     ("eval", "c%v = 5\n", r"\bc\b"),
     ("eval", "k = k + 100\n", "ran"),
@@ -761,6 +765,11 @@ STYLE = [
      "w = w + 1\n"),
     ("eval", "label(0:2) = 'xy'\n", r"ended:lower bound \(0\) of 'label'"),
     ("get", "label", "= 'azzdefgq'"),
+    # An assumed-length dummy gets the length of what it is bound to.
+    ("to", "named"),
+    ("eval", "s = 'xy'\ns(5:) = 'zw'\n", "ran"),
+    ("get", "s", "= 'xy  zw'"),
+    ("eval", "s(3:7) = 'q'\n", r"ended:upper bound \(7\) of 's' exceeds its length \(6\)"),
     ("to", "tick"),
     ("eval", "ncalls = ncalls + m\n", "ran", "if (m == 4) ncalls = ncalls + m\n"),
 ]

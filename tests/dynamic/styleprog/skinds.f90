@@ -38,6 +38,12 @@ contains
     print '(a,1x,a,1x,i0)', 'mixedlabel', label, e12
   end subroutine mixed
 
+  subroutine named(s)
+    character(len=*) :: s
+    s(1:1) = s(1:1)
+    print '(a,1x,a)', 'mixedlabel', s
+  end subroutine named
+
   recursive function tick(m) result(r)
     integer, intent(in) :: m
     integer :: r

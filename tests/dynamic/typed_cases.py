@@ -754,10 +754,13 @@ STYLE = [
     ("to", "mixed"),
     ("step",),
     ("step",),
+    ("step",),
     # Dummies the table does not hold (derived type, OPTIONAL, named kinds)
     # do not keep typed text from running.
     ("eval", "w = w * 2\n", "ran"),
     ("eval", "acc = acc + 1\nw = w + acc\n", "ran"),
+    # A local sized by a dummy the table does not hold, its shape from the table.
+    ("eval", "tmp(2) = 4\nw = w + sum(tmp)\n", "ran"),
     ("eval", "v%x(2) = 1\n", r"^v is not registered .*derived type"),
     ("eval", "w = w + tol\n", r"^tol is not registered .*optional"),
     ("eval", "label(2:3) = 'zz'\nlabel(e12-4:) = 'q'\n", "ran"),

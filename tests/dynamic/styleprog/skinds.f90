@@ -28,10 +28,12 @@ contains
     real(8), save :: acc = 1.0d0
     character(len=8) :: label
     integer :: e12
+    real(8) :: tmp(size(v%x))
+    tmp = 0.5d0
     label = 'abcdefgh'
     e12 = 12
     w = w + acc
-    v%x(1) = v%x(1) + w
+    v%x(1) = v%x(1) + w + sum(tmp)
     e = e * 2
     cnt = cnt + 1
     if (present(tol)) w = w + tol

@@ -409,14 +409,15 @@ int host_variable(const char *routine, const char *name) {
 extern "C" long long hpf_substring_end_(const long long *lo, const long long *hi, const long long *length,
                                         const char *name, size_t nameLength) {
   if (*lo <= *hi && (*lo < 1 || *hi > *length)) {
-    std::string n(name, strnlen(name, nameLength));
+    // Nothing here needs destroying: the jump below skips this frame.
+    int n = static_cast<int>(strnlen(name, std::min<size_t>(nameLength, 256)));
     char why[512];
     if (*lo < 1)
-      snprintf(why, sizeof why, "substring out of bounds: lower bound (%lld) of '%s' is less than one", *lo,
-               n.c_str());
+      snprintf(why, sizeof why, "substring out of bounds: lower bound (%lld) of '%.*s' is less than one", *lo, n,
+               name);
     else
-      snprintf(why, sizeof why, "substring out of bounds: upper bound (%lld) of '%s' exceeds its length (%lld)",
-               *hi, n.c_str(), *length);
+      snprintf(why, sizeof why, "substring out of bounds: upper bound (%lld) of '%.*s' exceeds its length (%lld)",
+               *hi, n, name, *length);
     if (running && pthread_equal(pthread_self(), worker)) {
       substringFault = why;
       siglongjmp(workerEnd, SUBSTRING_JUMP);

@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <vector>
 
 #include "stable_table.h"
 
@@ -112,6 +113,19 @@ bool var_index_ok(int index);
 // writable mappings (a named constant, and a dummy argument bound to one,
 // lie in read-only data).
 bool var_storage_writable(const void *p, size_t n);
+
+// What registration may change in the entries that exist: kept when typed
+// statements start and put back when they end, so that a routine they call
+// that is active (the stopped one, or one of its callers) leaves the stopped
+// frame's entries as they were. Entries made meanwhile stay as they are.
+struct var_table_state {
+  struct entry;
+  std::vector<entry> entries;
+  var_table_state();
+  ~var_table_state();
+};
+void var_table_keep(var_table_state &state);
+void var_table_restore(const var_table_state &state);
 
 // Empties the table (tests only).
 void reset_var_table();

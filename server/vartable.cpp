@@ -592,6 +592,66 @@ extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void 
   va_end(ap);
 }
 
+struct var_table_state::entry {
+  int type, ndims, sizeof_data, elsize, nelems, javabuflen, isDistributed, attributes;
+  int dim_info[MAX_VAR_DIMS], lbounds[MAX_VAR_DIMS], ubounds[MAX_VAR_DIMS];
+  void *buf;
+  hpf_desc desc;
+  Repeat repeat;
+};
+var_table_state::var_table_state() = default;
+var_table_state::~var_table_state() = default;
+
+void var_table_keep(var_table_state &state) {
+  state.entries.resize((size_t)max_push_id);
+  for (int i = 0; i < max_push_id; i++) {
+    const push_data &e = stack[i];
+    var_table_state::entry &k = state.entries[(size_t)i];
+    k.type = e.type;
+    k.ndims = e.ndims;
+    k.sizeof_data = e.sizeof_data;
+    k.elsize = e.elsize;
+    k.nelems = e.nelems;
+    k.javabuflen = e.javabuflen;
+    k.isDistributed = e.isDistributed;
+    k.attributes = e.attributes;
+    memcpy(k.dim_info, e.dim_info, sizeof k.dim_info);
+    memcpy(k.lbounds, e.lbounds, sizeof k.lbounds);
+    memcpy(k.ubounds, e.ubounds, sizeof k.ubounds);
+    k.buf = e.buf;
+    k.desc = extra(i).desc;
+    k.repeat = repeat(i);
+  }
+}
+
+void var_table_restore(const var_table_state &state) {
+  int n = std::min(max_push_id, (int)state.entries.size());
+  for (int i = 0; i < n; i++) {
+    const var_table_state::entry &k = state.entries[(size_t)i];
+    push_data &e = stack[i];
+    e.type = k.type;
+    e.ndims = k.ndims;
+    e.sizeof_data = k.sizeof_data;
+    e.elsize = k.elsize;
+    e.nelems = k.nelems;
+    e.javabuflen = k.javabuflen;
+    e.isDistributed = k.isDistributed;
+    e.attributes = k.attributes;
+    memcpy(e.dim_info, k.dim_info, sizeof k.dim_info);
+    memcpy(e.lbounds, k.lbounds, sizeof k.lbounds);
+    memcpy(e.ubounds, k.ubounds, sizeof k.ubounds);
+    e.buf = k.buf;
+    extra(i).desc = k.desc;
+    // The caller's texts of the last registration stay: they only steer the
+    // lookup of a repeat, which compares the entry's own texts.
+    Repeat &r = repeat(i);
+    const char *argName = r.arg_name, *argScope = r.arg_scope;
+    r = k.repeat;
+    r.arg_name = argName;
+    r.arg_scope = argScope;
+  }
+}
+
 bool var_storage_writable(const void *p, size_t n) {
   if (n == 0) return true;  // nothing is written
   uintptr_t a = reinterpret_cast<uintptr_t>(p), b = a + n;

@@ -543,6 +543,227 @@ bool onlyAfterPercent(const std::string &text, const std::string &name) {
 
 }  // namespace
 
+namespace {
+
+// Pieces of text split at sep where no parenthesis or string is open.
+std::vector<std::string> splitTopLevel(const std::string &text, char sep) {
+  std::vector<std::string> out(1);
+  int depth = 0;
+  char quote = 0;
+  for (size_t i = 0; i < text.size(); i++) {
+    char c = text[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '(' || c == '[') {
+      depth++;
+    } else if (c == ')' || c == ']') {
+      depth--;
+    } else if (c == sep && depth == 0) {
+      out.emplace_back();
+      continue;
+    }
+    out.back() += c;
+  }
+  return out;
+}
+
+std::string trimmed(const std::string &t) {
+  size_t a = t.find_first_not_of(" \t\n"), b = t.find_last_not_of(" \t\n");
+  return a == std::string::npos ? "" : t.substr(a, b - a + 1);
+}
+
+// Whether name stands as a word in text.
+bool namesWord(const std::string &text, const std::string &name) {
+  auto word = [](char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    size_t end = at + name.size();
+    if ((at == 0 || !word(text[at - 1])) && (end >= text.size() || !word(text[end]))) return true;
+  }
+  return false;
+}
+
+// A type declaration statement taken apart: its type and attributes, and
+// its entities (name, shape, length, initial value).
+struct DeclText {
+  std::string indent, type;
+  std::vector<std::string> attributes, entities, names;
+  bool parse(const std::string &line) {
+    std::string text = lower(line);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    if (text.find('\n') != std::string::npos) return false;
+    size_t a = text.find_first_not_of(" \t");
+    if (a == std::string::npos) return false;
+    indent = text.substr(0, a);
+    text = text.substr(a);
+    std::string head, list;
+    size_t colons = std::string::npos;
+    {
+      int depth = 0;
+      char quote = 0;
+      for (size_t i = 0; i + 1 < text.size(); i++) {
+        char c = text[i];
+        if (quote) {
+          if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+          quote = c;
+        } else if (c == '(') {
+          depth++;
+        } else if (c == ')') {
+          depth--;
+        } else if (depth == 0 && c == ':' && text[i + 1] == ':') {
+          colons = i;
+          break;
+        }
+      }
+    }
+    if (colons != std::string::npos) {
+      head = text.substr(0, colons);
+      list = text.substr(colons + 2);
+      std::vector<std::string> h = splitTopLevel(head, ',');
+      type = trimmed(h[0]);
+      for (size_t i = 1; i < h.size(); i++) attributes.push_back(trimmed(h[i]));
+    } else {
+      // TYPE name, name: the type ends where the first name begins.
+      static const std::regex typeSpec(
+          "^((double\\s*precision|integer|real|logical|complex|character|byte)(\\s*\\*\\s*\\d+|\\s*\\([^()]*\\))?"
+          "|type\\s*\\([^()]*\\))\\s*");
+      std::smatch m;
+      if (!std::regex_search(text, m, typeSpec)) return false;
+      type = trimmed(m[1].str());
+      list = m.suffix().str();
+    }
+    for (const std::string &e : splitTopLevel(list, ',')) {
+      std::string t = trimmed(e);
+      size_t n = 0;
+      while (n < t.size() && (isalnum(static_cast<unsigned char>(t[n])) || t[n] == '_')) n++;
+      if (n == 0) return false;
+      entities.push_back(t);
+      names.push_back(t.substr(0, n));
+    }
+    return !type.empty() && !entities.empty();
+  }
+  std::string head(bool forDummy) const {
+    std::string h = type;
+    for (const std::string &at : attributes) {
+      // A dummy takes no SAVE, VALUE (the call passes addresses) or
+      // initial value.
+      if (forDummy && (at == "save" || at == "value" || at == "static" || at == "automatic")) continue;
+      h += ", " + at;
+    }
+    return h;
+  }
+};
+
+// An entity without its initial value.
+std::string withoutInitialValue(const std::string &entity) {
+  std::vector<std::string> parts = splitTopLevel(entity, '=');
+  return trimmed(parts[0]);
+}
+
+// Why the declaration of name (lower case) in text keeps it from the table.
+std::string unregisteredReason(const DeclText &d, const std::string &entity) {
+  auto has = [&](const char *a) {
+    for (const std::string &at : d.attributes)
+      if (at.compare(0, strlen(a), a) == 0) return true;
+    return false;
+  };
+  if (has("optional")) return "an optional dummy";
+  if (d.type.compare(0, 4, "type") == 0 || d.type.compare(0, 5, "class") == 0) return "of a derived type";
+  if (has("allocatable")) return "ALLOCATABLE";
+  if (has("pointer")) return "a POINTER";
+  if (d.type.compare(0, 7, "complex") == 0) return "complex";
+  if (entity.find('*') != std::string::npos && entity.find('(') != std::string::npos) return "an assumed-size array";
+  for (const std::string &at : d.attributes)
+    if (at.find('*') != std::string::npos && at.compare(0, 9, "dimension") == 0) return "an assumed-size array";
+  return "of a type or kind the variable table does not hold";
+}
+
+}  // namespace
+
+namespace {
+
+// Index just past the parenthesis that closes the one at open (strings
+// skipped); npos when it is not closed.
+size_t closingParen(const std::string &t, size_t open) {
+  int depth = 0;
+  char quote = 0;
+  for (size_t i = open; i < t.size(); i++) {
+    char c = t[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '(') {
+      depth++;
+    } else if (c == ')' && --depth == 0) {
+      return i + 1;
+    }
+  }
+  return std::string::npos;
+}
+
+size_t skipBlanks(const std::string &t, size_t i) {
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) i++;
+  return i;
+}
+
+}  // namespace
+
+std::string guardSubstrings(const std::string &text, const std::map<std::string, int> &characterRanks) {
+  auto word = [](char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::string out;
+  char quote = 0;
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+      out += text[i++];
+      continue;
+    }
+    if (c == '\'' || c == '"') {
+      quote = c;
+      out += text[i++];
+      continue;
+    }
+    if (!isalpha(static_cast<unsigned char>(c)) || (i > 0 && word(text[i - 1]))) {
+      out += text[i++];
+      continue;
+    }
+    size_t j = i;
+    while (j < text.size() && word(text[j])) j++;
+    std::string name = text.substr(i, j - i);
+    size_t b = out.find_last_not_of(" \t");
+    bool component = b != std::string::npos && out[b] == '%';
+    out += name;
+    i = j;
+    auto it = characterRanks.find(lower(name));
+    if (component || it == characterRanks.end()) continue;
+    size_t open = skipBlanks(text, i);
+    if (open >= text.size() || text[open] != '(') continue;
+    if (it->second > 0) {
+      // An array's element: the substring is the second list.
+      size_t past = closingParen(text, open);
+      if (past == std::string::npos) continue;
+      size_t second = skipBlanks(text, past);
+      if (second >= text.size() || text[second] != '(') continue;
+      out.append(text, i, second - i);
+      i = open = second;
+    }
+    size_t past = closingParen(text, open);
+    if (past == std::string::npos) continue;
+    std::vector<std::string> range = splitTopLevel(text.substr(open + 1, past - open - 2), ':');
+    if (range.size() != 2) continue;
+    std::string lo = guardSubstrings(range[0], characterRanks), hi = guardSubstrings(range[1], characterRanks);
+    std::string length = "int(len(" + name + "),8)";
+    out += "(" + lo + ":hpf_substring_end(" + (trimmed(lo).empty() ? "1_8" : "int(" + lo + ",8)") + "," +
+           (trimmed(hi).empty() ? length : "int(" + hi + ",8)") + "," + length + ",'" + lower(name) + "'))";
+    i = past;
+  }
+  return out;
+}
+
 char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, char **usedVars, int *numOfusedVars,
                           int nextFIndex, int *interface, int ME) {
   generatorMessage.clear();
@@ -771,6 +992,52 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   std::set<std::string> passed;
   for (int i = 0; i < sym->numberOfParameters(); i++)
     if (sym->parameter(i)) passed.insert(lower(sym->parameter(i)->identifier()));
+  // Dummies of the stopped routine that the table does not hold are not
+  // passed: their declarations go, and so do those of locals that need
+  // them (automatic arrays, lengths).
+  std::set<std::string> dropped;
+  for (int i = 0; i < nformals; i++)
+    if (SgSymbol *p = stoppedSym->parameter(i))
+      if (!passed.count(lower(p->identifier()))) dropped.insert(lower(p->identifier()));
+  std::vector<DeclText> parsed(decls.size());
+  std::vector<bool> isParsed(decls.size(), false);
+  std::map<std::string, std::string> reasons;
+  for (size_t k = 0; k < decls.size(); k++) {
+    if (decls[k]->variant() != VAR_DECL_STMT) continue;
+    isParsed[k] = parsed[k].parse(statementText(decls[k]));
+    if (!isParsed[k]) continue;
+    for (size_t j = 0; j < parsed[k].names.size(); j++)
+      reasons[parsed[k].names[j]] = unregisteredReason(parsed[k], parsed[k].entities[j]);
+  }
+  auto needsDropped = [&](const std::string &text) {
+    for (const std::string &d : dropped)
+      if (namesWord(text, d)) return true;
+    return false;
+  };
+  // An assumed-length dummy would take its length from an argument the
+  // call does not pass: it gets the length it was registered with.
+  auto assumedLength = [](const DeclText &d, size_t j) {
+    static const std::regex inType("^character\\s*(\\(\\s*(len\\s*=\\s*)?\\*\\s*\\)|\\*\\s*\\(\\s*\\*\\s*\\))"),
+        inEntity("^\\w+\\s*(\\([^)]*\\))?\\s*\\*\\s*\\(\\s*\\*\\s*\\)");
+    return std::regex_search(d.type, inType) || std::regex_search(d.entities[j], inEntity);
+  };
+  for (bool more = true; more;) {
+    more = false;
+    for (size_t k = 0; k < decls.size(); k++) {
+      if (!isParsed[k]) continue;
+      bool headNeeds = needsDropped(parsed[k].head(false));
+      for (size_t j = 0; j < parsed[k].names.size(); j++) {
+        const std::string &n = parsed[k].names[j];
+        if (passed.count(n) || dropped.count(n) || declared.constants.count(n)) continue;
+        if (headNeeds || needsDropped(parsed[k].entities[j])) {
+          dropped.insert(n);
+          reasons[n] = "its declaration needs a variable the table does not hold";
+          more = true;
+        }
+      }
+    }
+  }
+
   std::vector<std::string> named;
   scannedNames(tmpFileName, named);
   std::string lowerText = lower(scanned);
@@ -781,37 +1048,116 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
       continue;
     // A scalar named with an argument list is a function the routine calls;
     // a name only after '%' is a component.
-    bool called = declared.scalars.count(n) && std::regex_search(lowerText, std::regex("\\b" + n + "\\s*\\("));
+    bool called = declared.scalars.count(n) && !dropped.count(n) &&
+                  std::regex_search(lowerText, std::regex("\\b" + n + "\\s*\\("));
     bool component = onlyAfterPercent(lowerText, n);
     if (!called && !component) {
-      generatorMessage = n + " is not registered where the program stopped (derived-type, ALLOCATABLE and "
-                             "POINTER variables, optional dummies and assumed-size arrays are not): typed text "
-                             "cannot reach it";
+      auto why = reasons.find(n);
+      generatorMessage = n + " is not registered where the program stopped (" +
+                         (why != reasons.end() ? why->second
+                                               : std::string("derived-type, ALLOCATABLE and POINTER variables, "
+                                                             "optional dummies and assumed-size arrays are not")) +
+                         "): typed text cannot reach it";
       return nullptr;
     }
   }
 
+  // The declarations in their order: copied as they stand, or as text where
+  // an entity goes or becomes a dummy that its attributes do not fit.
+  std::vector<std::pair<SgStatement *, std::string>> copied;
+  std::string pending;
   int ndecls = 0;
+  auto join = [](const std::vector<std::string> &v) {
+    std::string t;
+    for (const std::string &e : v) t += (t.empty() ? "" : ", ") + e;
+    return t;
+  };
+  for (size_t k = 0; k < decls.size(); k++) {
+    const DeclText &d = parsed[k];
+    bool changed = false;
+    if (isParsed[k]) {
+      bool anyPassed = false;
+      for (size_t j = 0; j < d.names.size(); j++) {
+        const std::string &n = d.names[j];
+        if (dropped.count(n)) changed = true;
+        if (!passed.count(n)) continue;
+        anyPassed = true;
+        if (withoutInitialValue(d.entities[j]) != d.entities[j] || needsDropped(d.entities[j]) ||
+            assumedLength(d, j))
+          changed = true;
+      }
+      if (anyPassed && (d.head(true) != d.head(false) || needsDropped(d.head(false)))) changed = true;
+    }
+    if (!changed) {
+      copied.emplace_back(decls[k], pending);
+      pending.clear();
+      ndecls++;
+      continue;
+    }
+    std::vector<std::string> kept, dummies;
+    for (size_t j = 0; j < d.names.size(); j++) {
+      const std::string &n = d.names[j];
+      if (dropped.count(n)) continue;
+      if (!passed.count(n)) {
+        kept.push_back(d.entities[j]);
+      } else if (needsDropped(d.head(false)) || needsDropped(d.entities[j]) || assumedLength(d, j)) {
+        // Its shape or length from the table.
+        int index = find_var(scopeName, n.c_str());
+        if (index < 0) index = hostVariableIndex(n.c_str());
+        std::string type;
+        if (index >= 0 && stack[index].type == TYPE_CHAR)
+          type = "character(len=" + std::to_string(std::max(1, stack[index].elsize)) + ")";
+        pending += declarationOf(n, index, true, type);
+        ndecls++;
+      } else {
+        dummies.push_back(withoutInitialValue(d.entities[j]));
+      }
+    }
+    if (!kept.empty()) {
+      pending += d.indent + d.head(false) + " :: " + join(kept) + "\n";
+      ndecls++;
+    }
+    if (!dummies.empty()) {
+      pending += d.indent + d.head(true) + " :: " + join(dummies) + "\n";
+      ndecls++;
+    }
+  }
+
   SgStatement *prev = header;
-  for (SgStatement *s : decls) {
-    SgStatement *c = &s->copy();
-    prev->insertStmtAfter(*c, *header);
-    prev = c;
-    ndecls++;
+  SgStatement *firstCopy = nullptr;
+  for (auto &c : copied) {
+    SgStatement *s = &c.first->copy();
+    prev->insertStmtAfter(*s, *header);
+    prev = s;
+    std::string before = (firstCopy ? "" : prologue) + c.second;
+    if (!firstCopy) firstCopy = s;
+    if (!before.empty()) s->addComment(before.c_str());
   }
 
   // The typed text, without its comments, prints right before END; a text
   // without a final newline would run into it.
   std::string typed = withoutComments(text);
   if (typed.empty() || typed.back() != '\n') typed += '\n';
-  SgStatement *end = header->childList1(header->numberOfChildrenList1() - 1);
-  SgStatement *first = header->childList1(0);
-  if (first && end && sgRec(first) != sgRec(end)) {
-    first->addComment(prologue.c_str());
-    end->addComment(typed.c_str());
-  } else if (end) {
-    end->addComment((prologue + typed).c_str());
+  // The compiler checks no substring whose bounds are variables: each of a
+  // registered character variable gets its bounds checked before use.
+  std::map<std::string, int> characterRanks;
+  for (const std::string &raw : named) {
+    std::string n = lower(raw);
+    if (dropped.count(n) || declared.constants.count(n)) continue;
+    int index = find_var(scopeName, n.c_str());
+    if (index < 0) index = hostVariableIndex(n.c_str());
+    if (index >= 0 && stack[index].type == TYPE_CHAR) characterRanks[n] = stack[index].ndims;
   }
+  if (!characterRanks.empty()) {
+    std::string guarded = guardSubstrings(typed, characterRanks);
+    if (guarded != typed) {
+      typed = guarded;
+      pending = "      integer(8), external :: hpf_substring_end\n" + pending;
+      ndecls++;
+    }
+  }
+  SgStatement *end = header->childList1(header->numberOfChildrenList1() - 1);
+  if (end) end->addComment(((firstCopy ? "" : prologue) + pending + typed).c_str());
 
   char *source = header->unparseToBuf();
   std::string whole = source ? source : "";

@@ -4,6 +4,7 @@
 #ifndef HPF_JESSOP_H
 #define HPF_JESSOP_H
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ std::string scannerText(const std::string &text);
 // not allow outside strings and comments, a statement that ends the
 // generated routine or opens another unit), with its line; empty when none.
 std::string typedTextProblem(const std::string &text);
+
+// text with every substring of the character variables named in
+// characterRanks (lower case, to their rank) given a checked end:
+// name(a:b) becomes name(a:hpf_substring_end(a, b, len(name), 'name')).
+std::string guardSubstrings(const std::string &text, const std::map<std::string, int> &characterRanks);
 
 // Line of the generated source where the typed text begins (after the last
 // generateNewFunction).

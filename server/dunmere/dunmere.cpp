@@ -68,6 +68,11 @@ char workHandle[64];
 // directory from a dead one's; it holds "HOST PID" for the reader.
 const char LOCK_FILE[] = "lock";
 int lockFd = -1;
+// Status of statements ended at a substring out of bounds, and the jump
+// that ends them there.
+constexpr int SUBSTRING_STATUS = -4;
+constexpr int SUBSTRING_JUMP = 2;
+std::string substringFault;
 
 // Why the directory open as fd may not be used: it must be a directory of
 // this program's user that no one else can enter. Empty when it may.
@@ -584,6 +589,30 @@ int host_variable(const char *routine, const char *name) {
 
 } // namespace
 
+// The checked end of a substring in typed text: a nonempty one outside
+// 1..length ends the statements before anything is stored there.
+extern "C" long long hpf_substring_end_(const long long *lo, const long long *hi, const long long *length,
+                                        const char *name, size_t nameLength) {
+  if (*lo <= *hi && (*lo < 1 || *hi > *length)) {
+    // Nothing here needs destroying: the jump below skips this frame.
+    int n = static_cast<int>(strnlen(name, std::min<size_t>(nameLength, 256)));
+    char why[512];
+    if (*lo < 1)
+      snprintf(why, sizeof why, "substring out of bounds: lower bound (%lld) of '%.*s' is less than one", *lo, n,
+               name);
+    else
+      snprintf(why, sizeof why, "substring out of bounds: upper bound (%lld) of '%.*s' exceeds its length (%lld)",
+               *hi, n, name, *length);
+    if (running && pthread_equal(pthread_self(), worker)) {
+      substringFault = why;
+      siglongjmp(workerEnd, SUBSTRING_JUMP);
+    }
+    fprintf(stderr, "Fortran runtime error: %s\n", why);
+    exit(2);
+  }
+  return *hi;
+}
+
 const char *dynamicWorkDir() { return workDir[0] ? workDir : nullptr; }
 
 const char *dynamicCallMessage() { return lastMessage.c_str(); }
@@ -632,8 +661,8 @@ void *makeFuncCall(void *arg) {
   sigset_t endSet;
   sigemptyset(&endSet);
   sigaddset(&endSet, end_signal());
-  if (sigsetjmp(workerEnd, 1)) {
-    funcCallStatus = ENDED_STATUS;
+  if (int jump = sigsetjmp(workerEnd, 1)) {
+    funcCallStatus = jump == SUBSTRING_JUMP ? SUBSTRING_STATUS : ENDED_STATUS;
     return nullptr;
   }
   pthread_sigmask(SIG_UNBLOCK, &endSet, nullptr);
@@ -795,13 +824,29 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
     list.data[k] = copies[k].data();
   }
 
+  // A routine the statements call that is active (the stopped one or a
+  // caller) registers its variables anew at the call's storage: the stopped
+  // frame gets its own entries back.
+  var_table_state kept;
+  var_table_keep(kept);
   bool ended = run_worker(&list, me0);
+  var_table_restore(kept);
   if (me0) printf("After I executed function call \n");
   std::string dropped;
   for (int k = 0; k < list.n; k++) {
     const push_data &v = stack[list.indices[k]];
     if (list.data[k] && memcmp(list.data[k], v.buf, copies[k].size() - COPY_SLACK) != 0)
       dropped += (dropped.empty() ? "" : ", ") + std::string(v.name);
+  }
+  bool fault = funcCallStatus == SUBSTRING_STATUS;
+  if (any_process(fault)) {
+    result[0] = -1;
+    result[1] = SUBSTRING_STATUS;
+    lastMessage = (fault ? substringFault : std::string("a substring out of bounds on another processor")) +
+                  ": the statements were ended before the store; what they changed before stays changed";
+    substringFault.clear();
+    if (me0) fprintf(log_out(), "typed statements ended: %s\n", lastMessage.c_str());
+    return result[1];
   }
   bool anyEnded = any_process(ended);
   bool anyDropped = any_process(!dropped.empty());

@@ -1,6 +1,7 @@
 // The function generator over a saved parse-tree file and a filled variable
 // table.
 #include <algorithm>
+#include <map>
 #include <cstring>
 
 #include "interp_fixture.h"
@@ -210,6 +211,33 @@ TEST(Generator, UsedListHelpers) {
   EXPECT_EQ(inUsedList(list, n, &x), 1);
   EXPECT_EQ(inUsedList(list, n, &y), 0);
   EXPECT_EQ(isParamOrModuleVar(-1), 0);
+}
+
+TEST(Generator, SubstringsOfCharacterVariablesGetACheckedEnd) {
+  std::map<std::string, int> chars{{"label", 0}, {"words", 1}};
+  auto end = [](const std::string &lo, const std::string &hi, const std::string &n) {
+    return "hpf_substring_end(" + lo + "," + hi + ",int(len(" + n + "),8),'" + n + "')";
+  };
+  struct Case {
+    const char *text;
+    std::string want;
+  } cases[] = {
+      {"label(7:e12) = 'x'", "label(7:" + end("int(7,8)", "int(e12,8)", "label") + ") = 'x'"},
+      {"LABEL(:n) = s", "LABEL(:hpf_substring_end(1_8,int(n,8),int(len(LABEL),8),'label')) = s"},
+      {"label(k:) = s", "label(k:" + end("int(k,8)", "int(len(label),8)", "label") + ") = s"},
+      {"words(i)(2:3) = 'ab'", "words(i)(2:" + end("int(2,8)", "int(3,8)", "words") + ") = 'ab'"},
+      // Not substrings: an array section, a component, a string, another name.
+      {"words(1:2) = 'ab'", "words(1:2) = 'ab'"},
+      {"q%label(1:2) = 'ab'", "q%label(1:2) = 'ab'"},
+      {"print *, 'label(1:9)'", "print *, 'label(1:9)'"},
+      {"mylabel(1:9) = 0", "mylabel(1:9) = 0"},
+      {"x = len(label)", "x = len(label)"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(guardSubstrings(c.text, chars), c.want) << c.text;
+  // A bound that holds a substring is checked too.
+  std::string nested = guardSubstrings("label(1:ichar(label(2:2)))", chars);
+  EXPECT_EQ(std::count(nested.begin(), nested.end(), '\''), 4) << nested;
+  EXPECT_NE(nested.find("ichar(label(2:hpf_substring_end("), std::string::npos) << nested;
 }
 
 TEST(Generator, ModuleStepReportsAMissingTranslator) {

@@ -31,9 +31,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from typed_setup import free_port, ptserver_port, start_ptserver, translate  # noqa: E402
 
-CHAIN = HOST = MISUSE_MODE = None
+CHAIN = HOST = MISUSE_MODE = STYLE_MODE = None
 if sys.argv[1] == "--misuse":
     MISUSE_MODE = sys.argv[2]
+    del sys.argv[1:3]
+elif sys.argv[1] == "--style":
+    STYLE_MODE = sys.argv[2]
     del sys.argv[1:3]
 elif sys.argv[1] == "--chain":
     CHAIN = sys.argv[2]
@@ -537,6 +540,10 @@ MISUSE = [
     ("eval", "total = total + 10\n", "ran"),
     ("usr1",),
     ("eval", "word = 'ZZZZZZZZ'\n", "ran"),
+    # A substring past the variable's end, its bound a variable: ended
+    # before the store (the declaration before it ran).
+    ("eval", "integer :: e12\ne12 = 12\nword(7:e12) = 'xxxxxx'\n",
+     r"ended:upper bound \(12\) of 'word' exceeds its length \(8\)", "integer :: e12\ne12 = 12\n"),
     ("to", "own"),
     ("eval", "c%v = 5\n", r"\bc\b"),
     ("eval", "k = k + 100\n", "ran"),
@@ -572,11 +579,14 @@ def where(port):
     return (int(m.group(1)), m.group(2), m.group(3)) if m else None
 
 
-def misuse(mode):
-    """The cases of MISUSE on 3 processes, the program run from another
-    folder than its own; then every process's output is compared with the
-    plain program's with the texts that ran put in."""
-    work = tempfile.mkdtemp(prefix="typedmisuse.")
+def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"), table=None, compared="final"):
+    """The cases of table (MISUSE) on 3 processes, the program run from
+    another folder than its own; then every process's output (its lines
+    that begin with a word of compared) is compared with the plain
+    program's with the texts that ran put in."""
+    table = MISUSE if table is None else table
+    sources = list(sources)
+    work = tempfile.mkdtemp(prefix="typed%s." % folder)
     tmp = os.path.join(work, "tmp")
     os.mkdir(tmp)
     # A folder of generated files that a killed run left: the next run's
@@ -585,7 +595,6 @@ def misuse(mode):
     os.mkdir(stale, 0o700)
     open(os.path.join(stale, "lock"), "w").write("%s %d\n" % (socket.gethostname(), 4194000))
     procs, logs = [], []
-    sources = ["mmod.f90", "mext.f90", "mmain.f90"]
     env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""),
                HPF_EVAL_SECONDS=str(EVAL_LIMIT_S))
     inserts = {}
@@ -594,12 +603,12 @@ def misuse(mode):
         # program's.
         elsewhere = os.path.join(work, "elsewhere")
         os.mkdir(elsewhere)
-        started = build_and_start(mode, "misuse", sources, work, env, procs, logs, elsewhere)
+        started = build_and_start(mode, folder, sources, work, env, procs, logs, elsewhere)
         if not started:
             return
         port, prog = started
         at = where(port)
-        for row in MISUSE:
+        for row in table:
             if prog.poll() is not None:
                 fail("the program ended before %r" % (row,))
                 return
@@ -621,7 +630,14 @@ def misuse(mode):
                 if reply == "ran":
                     if got != (-1, 0):
                         fail("%r at %s: answered %s: %s" % (text[:40], at, got, why))
-                    inserts.setdefault((at[2], at[0]), []).append(text)
+                    # (The plain program's form of the text, when it differs.)
+                    inserts.setdefault((at[2], at[0]), []).append(row[3] if len(row) > 3 else text)
+                elif reply.startswith("ended:"):
+                    # Ended while running: answered -1 and a status of failure.
+                    if not got or got[0] != -1 or got[1] == 0 or not re.search(reply[6:], why):
+                        fail("%r at %s: answered %s with reason %r" % (text[:40], at, got, why))
+                    if len(row) > 3:
+                        inserts.setdefault((at[2], at[0]), []).append(row[3])
                 elif not got or got[0] != -2 or not re.search(reply, why):
                     fail("%r at %s: answered %s with reason %r" % (text[:40], at, got, why))
             elif row[0] == "get":
@@ -633,6 +649,17 @@ def misuse(mode):
                 elif r.returncode != 0 or not re.search(r"^%s type \d+ ?%s$" % (row[1], re.escape(row[2])),
                                                         r.stdout, re.M):
                     fail("get %s: %s%s" % (row[1], r.stdout, r.stderr))
+            elif row[0] == "step":
+                client(port, "step")
+                at = where(port)
+            elif row[0] == "set":
+                # ("set", NAME, VALUE, PLAIN): PLAIN is the plain program's
+                # form of the change.
+                r = subprocess.run([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "60", "set", row[1],
+                                    row[2]], capture_output=True, text=True, timeout=120)
+                if r.returncode != 0:
+                    fail("set %s %s at %s: %s%s" % (row[1], row[2], at, r.stdout, r.stderr))
+                inserts.setdefault((at[2], at[0]), []).append(row[3])
             elif row[0] == "long":
                 # A statement that never ends is ended at the limit; another
                 # client's where and pause are answered meanwhile.
@@ -673,25 +700,26 @@ def misuse(mode):
                 fail("the temporary folder holds %s" % os.listdir(tmp))
         client(port, "resume")
         rc = prog.wait(timeout=120)
-        got = sorted(re.findall(r"^final .*$", open(os.path.join(work, "prog.log")).read(), re.M))
-        want = plain_output(work, sources, inserts, env)
-        if rc != 0 or got != sorted(want) or len(got) != NPROCS:
+        pattern = r"^(?:%s) .*$" % compared
+        got = sorted(re.findall(pattern, open(os.path.join(work, "prog.log")).read(), re.M))
+        want = plain_output(work, folder, sources, inserts, env, pattern)
+        if rc != 0 or got != sorted(want) or len(re.findall(r"^final ", "\n".join(got), re.M)) != NPROCS:
             fail("status %s; the processes print %s, the plain program changed alike %s" % (rc, got, want))
         left = [f for f in os.listdir(tmp) if f.startswith("hpfdyn.")]
         if left:
             fail("left in the temporary folder: %s" % left)
     finally:
         finish(procs, logs, work)
-    print("typed_cases misuse %s: %s" % (mode, "FAILED" if failures else "ok"))
+    print("typed_cases %s %s: %s" % (folder, mode, "FAILED" if failures else "ok"))
 
 
-def plain_output(work, sources, inserts, env):
+def plain_output(work, folder, sources, inserts, env, pattern):
     """The final lines of the plain program with each text that ran put
     before the line it was typed at, on NPROCS processes."""
     plain = os.path.join(work, "plain")
     os.mkdir(plain)
     for f in sources:
-        lines = open(os.path.join(SRC, "misuse", f)).read().splitlines(True)
+        lines = open(os.path.join(SRC, folder, f)).read().splitlines(True)
         for (name, line), texts in sorted(inserts.items(), key=lambda kv: -kv[0][1]):
             if os.path.basename(name) in (f, "instrumented_" + f[:-4] + ".hpf"):
                 # A block of its own: typed declarations stand among statements.
@@ -704,10 +732,55 @@ def plain_output(work, sources, inserts, env):
         return []
     r = subprocess.run(MPIRUN + ["-np", str(NPROCS), "./plain"], cwd=plain, env=env, capture_output=True,
                        text=True, timeout=120)
-    return re.findall(r"^final .*$", r.stdout, re.M)
+    return re.findall(pattern, r.stdout, re.M)
 
 
-if CHAIN:
+# Fortran 90 as people write it (styleprog/): named kinds, OPTIONAL,
+# derived-type and named-kind dummies, SAVE with initial values, a RESULT
+# function, a typed CALL of the routine the program is stopped in. Rows as
+# in MISUSE; ("step",) steps once; ("set", NAME, VALUE, PLAIN) sets NAME
+# (PLAIN does the same in the plain program); a reply "ended:PATTERN"
+# expects statements ended while running (-1 and a failure status).
+STYLE = [
+    ("to", "work"),
+    ("step",),
+    # The stopped routine called again: its frame keeps its registrations.
+    ("eval", "call work(big, n - 1, 7)\n", "ran", "if (n == 6) call work(big, n - 1, 7)\n"),
+    ("get", "k", "= 6"),
+    ("get", "step", "= 3"),
+    ("set", "step", "4", "if (n == 6) step = 4\n"),
+    ("set", "k", "4", "if (n == 6) k = 4\n"),
+    ("get", "k", "= 4"),
+    ("to", "mixed"),
+    ("step",),
+    ("step",),
+    ("step",),
+    # Dummies the table does not hold (derived type, OPTIONAL, named kinds)
+    # do not keep typed text from running.
+    ("eval", "w = w * 2\n", "ran"),
+    ("eval", "acc = acc + 1\nw = w + acc\n", "ran"),
+    # A local sized by a dummy the table does not hold, its shape from the table.
+    ("eval", "tmp(2) = 4\nw = w + sum(tmp)\n", "ran"),
+    ("eval", "v%x(2) = 1\n", r"^v is not registered .*derived type"),
+    ("eval", "w = w + tol\n", r"^tol is not registered .*optional"),
+    ("eval", "label(2:3) = 'zz'\nlabel(e12-4:) = 'q'\n", "ran"),
+    ("eval", "w = w + 1\nlabel(7:e12) = 'xxxxxx'\n", r"ended:substring out of bounds: upper bound \(12\) of 'label'",
+     "w = w + 1\n"),
+    ("eval", "label(0:2) = 'xy'\n", r"ended:lower bound \(0\) of 'label'"),
+    ("get", "label", "= 'azzdefgq'"),
+    # An assumed-length dummy gets the length of what it is bound to.
+    ("to", "named"),
+    ("eval", "s = 'xy'\ns(5:) = 'zw'\n", "ran"),
+    ("get", "s", "= 'xy  zw'"),
+    ("eval", "s(3:7) = 'q'\n", r"ended:upper bound \(7\) of 's' exceeds its length \(6\)"),
+    ("to", "tick"),
+    ("eval", "ncalls = ncalls + m\n", "ran", "if (m == 4) ncalls = ncalls + m\n"),
+]
+
+
+if STYLE_MODE:
+    misuse(STYLE_MODE, "styleprog", ("skinds.f90", "smain.f90"), STYLE, "final|mixedlabel")
+elif CHAIN:
     chain(CHAIN)
 elif HOST:
     host(HOST)

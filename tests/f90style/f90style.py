@@ -70,6 +70,7 @@ CASES = [
     Case("a function with RESULT is no variable", lambda L: ["get", "tick_count"], [r"no variable tick_count"],
          ok=False),
     Case("a generic name is no variable", lambda L: ["get", "scale"], [r"no variable scale"], ok=False),
+    Case("a module procedure's name is no variable", lambda L: ["get", "fact"], [r"no variable fact"], ok=False),
     Case("fixed form: COMMON members read and set",
          lambda L: ["break", "legacy.f:" + L("legacy.f", "RSUM = RSUM + X"), "resume", "where", "get", "icount",
                     "get", "rsum", "get", "x", "set", "rsum", "2.5", "set", "icount", "40", "get", "rsum"],

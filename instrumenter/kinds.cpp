@@ -15,6 +15,7 @@ namespace {
 constexpr int kMaxDepth = 32;
 
 bool evaluate(SgExpression *e, const ModuleTable *modules, long long &out, int depth);
+int kindAt(SgType *t, const ModuleTable *modules, int depth);
 
 // The real kinds gfortran has, smallest first, with their decimal precision
 // and exponent range.
@@ -57,7 +58,7 @@ bool kindOfOperand(SgExpression *x, const ModuleTable *modules, long long &out, 
     case TYPE_INT: case TYPE_FLOAT: case TYPE_BOOL: out = 4; return true;
     case TYPE_DOUBLE: out = 8; return true;
     case TYPE_CHAR: case TYPE_STRING: out = 1; return true;
-    case TYPE_KIND: out = kindValue(t, modules); return out >= 0 && depth < kMaxDepth;
+    case TYPE_KIND: out = kindAt(t, modules, depth + 1); return out >= 0;
     default: return false;
   }
 }
@@ -135,21 +136,23 @@ bool evaluate(SgExpression *e, const ModuleTable *modules, long long &out, int d
   return false;
 }
 
-}  // namespace
-
-bool constantInteger(SgExpression *e, const ModuleTable *modules, long long &out) {
-  return evaluate(e, modules, out, 0);
-}
-
-int kindValue(SgType *t, const ModuleTable *modules) {
+int kindAt(SgType *t, const ModuleTable *modules, int depth) {
   if (!t || t->variant() != TYPE_KIND || !t->thetype->entry.kind_decl.kindexp) return -1;
   SgExpression *e = LlndMapping(t->thetype->entry.kind_decl.kindexp);
   // (KIND=x) is held as a kind operator over a kind value (or a list) over x.
   while (e && (e->variant() == KIND_OP_EXPR || e->variant() == KIND_VAL_EXPR || e->variant() == EXPR_LIST))
     e = e->lhs();
   long long v;
-  if (!e || !constantInteger(e, modules, v) || v < 0 || v > INT_MAX) return -1;
+  if (!e || !evaluate(e, modules, v, depth) || v < 0 || v > INT_MAX) return -1;
   return int(v);
 }
+
+}  // namespace
+
+bool constantInteger(SgExpression *e, const ModuleTable *modules, long long &out) {
+  return evaluate(e, modules, out, 0);
+}
+
+int kindValue(SgType *t, const ModuleTable *modules) { return kindAt(t, modules, 0); }
 
 }  // namespace place

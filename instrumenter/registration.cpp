@@ -224,6 +224,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
                 !notVariables.count(lname) && (declared.count(lname) || (implicitLocals && !impliedDo.count(lname)));
     if (mine) {
       SgSymbol *sy = SymbMapping(p);
+      printf("I am registring : %s variant = %d\n", id, sy->variant());
       // A function's result without a declaration of its own has the
       // function's type.
       SgType *type = sy->type();

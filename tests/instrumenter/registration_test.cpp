@@ -53,9 +53,10 @@ TEST(Registration, UnitGetsItsRegistrationsThenHooksAndCompiles) {
   EXPECT_NE(text.find("call hpf_server (15,3,0)\n      if (n .gt. 1) then \n          n = 2\n"), std::string::npos)
       << text;
   EXPECT_NE(text.find("call hpf_server (16,3,0)\n      call other ()\n      end subroutine"), std::string::npos) << text;
-  // The registrations are in the text; the log names the unit only.
-  EXPECT_NE(out.find("symbol:sub which is a subroutine.\n"), std::string::npos) << out;
-  EXPECT_EQ(out.find("I am registring"), std::string::npos) << out;
+  EXPECT_NE(out.find("symbol:sub which is a subroutine.\nI am registring : n variant = 503\n"
+                     "I am registring : a variant = 503\n"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("id:   2   variant: 102 linenum:   3\n"), std::string::npos) << out;
   ASSERT_EQ(nextf, 1);
   EXPECT_STREQ(funcs[0].fname, "sub");

@@ -68,14 +68,19 @@ int main(int argc, char **argv) {
   args.push_back(nullptr);
   place::reportFatalSignals();
   SgProject project("test.prj", (int)args.size() - 1, args.data());
-  for (int i = 0; i < project.numberOfFiles(); i++) {
-    place::workingOn("indent", args[size_t(i) + 1]);
-    SgFile *file = project.file(i);
-    if (!file) {
-      place::stopMessage("the parse tree cannot be read");
-      return 1;
+  // Again while a round learns more: a kind may name a constant of a
+  // module in a later file.
+  for (int round = 0, before = -1; round <= project.numberOfFiles() && indentModules.known() > before; round++) {
+    before = indentModules.known();
+    for (int i = 0; i < project.numberOfFiles(); i++) {
+      place::workingOn("indent", args[size_t(i) + 1]);
+      SgFile *file = project.file(i);
+      if (!file) {
+        place::stopMessage("the parse tree cannot be read");
+        return 1;
+      }
+      indentModules.addFile(file->firstStatement(), moduleCode);
     }
-    indentModules.addFile(file->firstStatement(), moduleCode);
   }
   for (int i = 0; i < project.numberOfFiles(); i++) {
     if (i >= (int)named.size()) break;  // the named files come first

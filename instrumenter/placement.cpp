@@ -262,6 +262,11 @@ std::set<std::string> locallyDeclared(SgStatement *header) {
 std::string undeclaredResult(SgStatement *header) {
   if (!header || header->variant() != FUNC_HEDR_STMT || !header->symbol() || !header->symbol()->type()) return "";
   std::string name = lowerName(header->symbol()->identifier());
+  // With RESULT(r) the function's name is no variable; r is.
+  // The translator holds the RESULT name as the header's first expression.
+  SgExpression *re = header->expr(0);
+  SgSymbol *r = re && re->variant() == VAR_REF_EXPR ? re->symbol() : nullptr;
+  if (r && r->identifier()) name = lowerName(r->identifier());
   return locallyDeclared(header).count(name) ? "" : name;
 }
 
@@ -452,6 +457,8 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
           if (SgArrayType *a = isSgArrayType(s->type())) e.ndims = a->dimension();
           e.attr = s->attributes();
           e.constant = s->variant() == CONSTANT_SYMB || (e.attr & 0x200);
+          if (SgConstantSymb *k = isSgConstantSymb(s))
+            e.hasValue = k->constantValue() && constantInteger(k->constantValue(), this, e.value);
           if (p) priv.insert(e.name);
           if (q) pub.insert(e.name);
           // A name declared twice (type, then PARAMETER) is one entity.
@@ -459,6 +466,10 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
           for (ModuleEntity &o : mod.entities)
             if (o.name == e.name) {
               o.constant = o.constant || e.constant;
+              if (e.hasValue) {
+                o.hasValue = true;
+                o.value = e.value;
+              }
               again = true;
             }
           if (!again) mod.entities.push_back(e);
@@ -579,6 +590,13 @@ std::vector<Visible> ModuleTable::visible(SgStatement *header) const {
   for (const Visible &v : all)
     if (!mine.count(v.local) && taken.insert(v.local).second) out.push_back(v);
   return out;
+}
+
+int ModuleTable::known() const {
+  int n = 0;
+  for (const auto &m : modules_)
+    for (const ModuleEntity &e : m.second.entities) n += (e.code >= 0) + e.hasValue;
+  return n;
 }
 
 bool ModuleTable::usesUnknownModule(SgStatement *header) const {

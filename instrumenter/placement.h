@@ -62,6 +62,8 @@ struct ModuleEntity {
   int ndims = 0;
   int attr = 0;      // the symbol's attribute word
   bool constant = false;
+  bool hasValue = false;  // an integer named constant known at build time
+  long long value = 0;
   bool isPrivate = false;
 };
 
@@ -83,6 +85,10 @@ class ModuleTable {
   std::vector<Visible> visible(SgStatement *header) const;
   // Whether the unit uses a module that is not in the table.
   bool usesUnknownModule(SgStatement *header) const;
+  // How many entities have a type code or a value: a kind may name a
+  // constant of a module recorded later, so callers record every file
+  // again while this grows.
+  int known() const;
 
  private:
   // One USE statement: the module, and (local, module) name pairs of its
@@ -108,6 +114,16 @@ class ModuleTable {
   void exported(const std::string &module, bool all, std::vector<Visible> &out, std::set<std::string> &seen) const;
   void throughUse(const Use &u, std::vector<Visible> &out, std::set<std::string> &seen) const;
 };
+
+// The value of an integer constant expression that a kind may be written
+// with: a literal, a named constant (the scope's own, its host's, or one a
+// USE gives it, found in `modules` when there is one), or kind(),
+// selected_real_kind() or selected_int_kind() of such constants, as
+// gfortran evaluates them here. False when e is none of these.
+bool constantInteger(SgExpression *e, const ModuleTable *modules, long long &out);
+// The kind a TYPE_KIND type's kind expression stands for (by
+// constantInteger); -1 for any other type or a kind not known at build time.
+int kindValue(SgType *t, const ModuleTable *modules);
 
 // The names a unit declares itself (type declarations, PARAMETER, dummies),
 // in lower case.

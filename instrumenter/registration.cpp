@@ -255,11 +255,9 @@ int give_type_symbol(SgType *t) {
     case TYPE_KIND: {
       data_type *br = t->thetype->entry.kind_decl.base_type;
       SgType *base = br ? TypeMapping(br) : nullptr;
-      llnd *k = t->thetype->entry.kind_decl.kindexp;
-      SgExpression *ke = k ? LlndMapping(k) : nullptr;
-      SgExpression *c = ke && ke->lhs() ? ke->lhs()->lhs() : nullptr;
-      if (!base || !c || c->variant() != INT_VAL_EXPR) return REG_TYPE_NONE;
-      e = element_of_kind(base->variant(), c->valueInteger());
+      int kind = place::kindValue(t, &indentModules);
+      if (!base || kind < 0) return REG_TYPE_NONE;
+      e = element_of_kind(base->variant(), kind);
       break;
     }
     default: e = element_of_type(t->variant());

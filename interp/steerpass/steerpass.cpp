@@ -61,16 +61,21 @@ int main(int argc, char **argv) {
   std::vector<std::string> outputs;
   // The modules of every file first: units register what they see of them.
   place::ModuleTable modules;
-  for (int i = 0; i < n; i++) {
-    place::workingOn("steerpass", project.fileName(i));
-    SgFile *file = project.file(i);
-    if (!file) {
-      place::stopMessage("the parse tree cannot be read");
-      return 1;
+  laterModules = &modules;  // module variables' kinds may name other modules' constants
+  // Again while a round learns more: a kind may name a constant of a
+  // module in a later file.
+  for (int round = 0, before = -1; round <= n && modules.known() > before; round++) {
+    before = modules.known();
+    for (int i = 0; i < n; i++) {
+      place::workingOn("steerpass", project.fileName(i));
+      SgFile *file = project.file(i);
+      if (!file) {
+        place::stopMessage("the parse tree cannot be read");
+        return 1;
+      }
+      modules.addFile(file->firstStatement(), laterModuleCode);
     }
-    modules.addFile(file->firstStatement(), laterModuleCode);
   }
-  laterModules = &modules;
   for (int i = 0; i < n; i++) {
     const char *name = project.fileName(i);
     std::string depName = name ? name : "";

@@ -54,16 +54,6 @@ SgStatement *part_find_first_exec_stmt(SgStatement *interface, SgStatement *last
   return last;
 }
 
-static int kind_of(SgType *t) {
-  llnd *k = t->thetype->entry.kind_decl.kindexp;
-  if (!k) return -1;
-  SgExpression *e = LlndMapping(k);
-  SgExpression *op = e ? e->lhs() : nullptr;
-  if (op && op->variant() != INT_VAL_EXPR) op = op->lhs();
-  if (!op && e && e->variant() == INT_VAL_EXPR) op = e;
-  return op && op->variant() == INT_VAL_EXPR ? op->valueInteger() : -1;
-}
-
 int give_type_symbol(SgType *vtype) {
   if (!vtype) return 0;
   const element_type *e = nullptr;
@@ -75,7 +65,7 @@ int give_type_symbol(SgType *vtype) {
   case TYPE_KIND: {
     data_type *b = vtype->thetype->entry.kind_decl.base_type;
     SgType *base = b ? TypeMapping(b) : nullptr;
-    if (base) e = element_of_kind(base->variant(), kind_of(vtype));
+    if (base) e = element_of_kind(base->variant(), place::kindValue(vtype, laterModules));
     break;
   }
   default:

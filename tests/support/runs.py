@@ -16,7 +16,7 @@ NOISE = re.compile(
     r"^(ME:\d+: OK:I set env-pair : .*|initializing\.\. \.\.\.|I got ViriServer host:.*"
     r"|before fread_par *|after passivesock *|nfiles = \d+ fsize = \d+"
     r"|before server *|return val = -?\d+|Registration properties for .*|client \d+ dropped: .*"
-    r"|server: .*)$")
+    r"|server: .*|before copy1ddouble_ *|after copy1ddouble_ *)$")
 
 
 def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):

@@ -63,6 +63,7 @@ inline char *keep(const std::string &s) {
 class Builder {
  public:
   bool run(const std::vector<SourceStmt> &stmts, std::string &why);
+  std::string folder;  // where INCLUDE looks for a relative name
 
  private:
   std::vector<Token> tk;
@@ -253,6 +254,7 @@ class Builder {
   SgExpression *concatExpr();
   SgExpression *addExpr();
   SgExpression *mulExpr();
+  SgExpression *signed_(SgExpression *(Builder::*operand)());
   SgExpression *powExpr();
   SgExpression *real(const Token &t);
   SgExpression *literal(const Token &t);
@@ -319,6 +321,11 @@ class Builder {
   void closeUnit();
   void implicitMain();
   bool functionAhead() const;
+  bool includeUnits();
+  static size_t formatHead(const std::string &text);
+  void keywordAgainstName();
+  static bool beginsUnit(const SourceStmt &st);
+  int includeDepth = 0;
   const std::vector<SourceStmt> *source = nullptr;
 };
 

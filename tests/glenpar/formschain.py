@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The forms of working codes (forms/chain: INCLUDE after the last unit, HPF
-clauses without commas and ON HOME, binary, octal and hexadecimal constants,
+clauses without commas, ON HOME and the ON directive, binary, octal and hexadecimal constants,
 ASSIGN and assigned GO TO, a comma after an I/O control list, signs after
 operators, a Hollerith FORMAT continued, ERROR STOP, fixed-form keywords
 against their names) through the build chain with one call set, run on 3

@@ -355,6 +355,9 @@ legacy|error stop 3
 hpfdir|!HPF$      independent , new(tmp)
 hpfdir|!HPF$      independent , new(i1,i2), on home (u(i1,i2,i3))
 hpfdir|!HPF$      independent , new(i1,i2), on home (u(1,1,i3))
+hpfdir|!HPF$ ON HOME (u(1,1,2)) BEGIN
+hpfdir|!HPF$ END ON
+hpfdir|!HPF$ ON HOME (u(i,1,1))
 fixkey|integer :: n_max,integer_count
 fixkey|character (len=8):: name
 fixkey|common x2

@@ -206,6 +206,12 @@ class Builder {
       s->thebif->label = pendingLabel->thelabel;
       pendingLabel = nullptr;
     }
+    // Directive text without a record, before a statement that prints its
+    // comments (HPF directive statements print none).
+    if (!pendingDirectives.empty() && (v < 800 || v >= 900)) {
+      s->addComment(pendingDirectives.c_str());
+      pendingDirectives.clear();
+    }
     const Open &o = open.back();
     if (o.list == 1)
       appendBfndToList1(s->thebif, o.node->thebif);
@@ -312,6 +318,7 @@ class Builder {
   void caseStatement(const std::string &w);
   void statementFunction();
   std::string rawText;  // the statement as written
+  std::string pendingDirectives;  // directive lines kept as text
   std::vector<SgExpression *> mappedNames(int bits);
   SgExpression *distAttr(const char *prefix);
   SgExpression *distFormats();

@@ -5,6 +5,12 @@ namespace glenpar {
 
 void Builder::directive() {
   std::string w = expectName();
+  if (w == "on" || w == "endon" || (w == "end" && isName("on"))) {
+    // ON HOME (...) [BEGIN] and END ON have no record: their text goes
+    // with the next statement, printed back as the directive it was.
+    pendingDirectives += "!HPF$ " + rawText + "\n";
+    return;
+  }
   if (w == "independent") {
     // NEW variables and the ON HOME reference are kept; a REDUCTION clause
     // is read and not kept. The comma before a clause may be left out.

@@ -1,4 +1,5 @@
-! INDEPENDENT as HPF codes write it: clauses without commas, ON HOME.
+! INDEPENDENT as HPF codes write it: clauses without commas, ON HOME; the
+! ON directive, kept as directive text.
 program hpfdir
   integer, parameter :: n = 4
   real :: u(n,n,n), tmp
@@ -21,6 +22,13 @@ program hpfdir
 !HPF$ INDEPENDENT NEW(i1) ON HOME (u(1,1,i3)), NEW(i2)
   do i3 = 1, n
     u(1,1,i3) = u(1,1,i3) * 2
+  end do
+!HPF$ ON HOME (u(1,1,2)) BEGIN
+  u(1,1,2) = 0.5
+!HPF$ END ON
+  do i = 1, n
+!HPF$ ON HOME (u(i,1,1))
+    u(i,1,1) = u(i,1,1) - 1
   end do
   print *, sum(u)
 end program

@@ -11,6 +11,7 @@ program weave
 !HPF$ INDEPENDENT NEW(tmp) ON HOME (u(i))
   do i = 1, n
     tmp = real(i)
+!HPF$ ON HOME (u(i))
     u(i) = tmp * - b
   end do
   write ( *, '(a, 6f7.2)' ), 'u', u

@@ -260,7 +260,7 @@ class Builder {
   SgExpression *concatExpr();
   SgExpression *addExpr();
   SgExpression *mulExpr();
-  SgExpression *signed_(SgExpression *(Builder::*operand)());
+  SgExpression *signedOperand(SgExpression *(Builder::*operand)());
   SgExpression *powExpr();
   SgExpression *real(const Token &t);
   SgExpression *literal(const Token &t);

@@ -108,9 +108,9 @@ SgExpression *Builder::addExpr() {
     a = mulExpr();
   for (;;) {
     if (acceptOp("+"))
-      a = bin(ADD_OP_EXPR, a, signed_(&Builder::mulExpr));
+      a = bin(ADD_OP_EXPR, a, signedOperand(&Builder::mulExpr));
     else if (acceptOp("-"))
-      a = bin(SUBTRACT_OP_EXPR, a, signed_(&Builder::mulExpr));
+      a = bin(SUBTRACT_OP_EXPR, a, signedOperand(&Builder::mulExpr));
     else
       return a;
   }
@@ -119,10 +119,10 @@ SgExpression *Builder::addExpr() {
 // An operand after a binary operator, with the sign gfortran takes there
 // ("a * -b", "a - -b", "a * +(b)"): the sign binds to the operand alone,
 // and a minus prints in parentheses of its own.
-SgExpression *Builder::signed_(SgExpression *(Builder::*operand)()) {
+SgExpression *Builder::signedOperand(SgExpression *(Builder::*operand)()) {
   Nest n(*this);
-  if (acceptOp("-")) return new SgExpression(UMINUS_OP_EXPR, printedParens(signed_(operand), false), nullptr, nullptr);
-  if (acceptOp("+")) return signed_(operand);
+  if (acceptOp("-")) return new SgExpression(UMINUS_OP_EXPR, printedParens(signedOperand(operand), false), nullptr, nullptr);
+  if (acceptOp("+")) return signedOperand(operand);
   return (this->*operand)();
 }
 
@@ -130,9 +130,9 @@ SgExpression *Builder::mulExpr() {
   SgExpression *a = powExpr();
   for (;;) {
     if (acceptOp("*"))
-      a = bin(MULT_OP_EXPR, a, signed_(&Builder::powExpr));
+      a = bin(MULT_OP_EXPR, a, signedOperand(&Builder::powExpr));
     else if (acceptOp("/"))
-      a = bin(DIV_OP_EXPR, a, signed_(&Builder::powExpr));
+      a = bin(DIV_OP_EXPR, a, signedOperand(&Builder::powExpr));
     else
       return a;
   }
@@ -142,7 +142,7 @@ SgExpression *Builder::powExpr() {
   Nest n(*this);
   SgExpression *a = primary();
   if (acceptOp("**")) {
-    a = bin(POWER_OP_EXPR, a, signed_(&Builder::powExpr));
+    a = bin(POWER_OP_EXPR, a, signedOperand(&Builder::powExpr));
   }
   return a;
 }

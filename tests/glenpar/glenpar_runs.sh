@@ -338,6 +338,7 @@ boz.f90|-fallow-invalid-boz
 legacy.f90|
 hpfdir.f90|
 fixkey.f|
+fixdo.f|
 inclmain.f90|
 CASES
 # What the tree carries, as printed.
@@ -363,12 +364,15 @@ fixkey|character (len=8):: name
 fixkey|common x2
 fixkey|integer_count = 1
 fixkey|real  function f (v)
+fixdo|      do 10 k=1,dose
+fixdo|            goto 30
+fixdo|      do1 = max (1,2)
 inclmain|      subroutine greet()
 LINES
 if grep -qiE "^ *include " p_inclmain.f; then bad "INCLUDE between units printed"; else ok; fi
 # The same through the whole round trip of others' files (those gfortran
 # takes alone).
-for f in legacy.f90 hpfdir.f90 fixkey.f; do
+for f in legacy.f90 hpfdir.f90 fixkey.f fixdo.f; do
   r=$(bash "$SRC/../support/roundtrip_one.sh" "$BIN" . run - "$PWD/$f")
   if [[ "$r" == "ok run "* ]]; then ok; else bad "round trip: $r"; fi
 done

@@ -460,7 +460,9 @@ size_t Builder::formatHead(const std::string &text) {
 // ("integern_max" is "integer n_max", "realfunctionf(x)" "real function
 // f(x)"). The first name is split into two tokens.
 void Builder::keywordAgainstName() {
-  if (peek().kind != T_NAME || assignmentAhead()) return;
+  if (peek().kind != T_NAME) return;
+  if (fixedDo()) return;
+  if (assignmentAhead()) return;
   // Splits the name at k into one of words and the name after it.
   auto split = [&](size_t k, std::initializer_list<const char *> words) {
     const std::string w = tk[k].text;
@@ -481,6 +483,39 @@ void Builder::keywordAgainstName() {
   if (w == "integer" || w == "real" || w == "logical" || w == "complex" || w == "doubleprecision" ||
       w == "doublecomplex")
     split(pos + 1, {"function"});
+}
+
+// A fixed-form DO written against its label or variable ("do10i=1,n",
+// "doi=1,n", "do10 i=1,n"): "do" and the variable, and "=" with a comma
+// outside parentheses after it (an assignment has none), or "do" and digits
+// before a name. The first name is split into "do", the label and the
+// variable; true when it was.
+bool Builder::fixedDo() {
+  const std::string w = peek().text;
+  if (w.size() < 3 || w.compare(0, 2, "do") != 0) return false;
+  size_t d = 2;
+  while (d < w.size() && std::isdigit(static_cast<unsigned char>(w[d]))) d++;
+  std::string label = w.substr(2, d - 2), var = w.substr(d);
+  if (var.empty()) {
+    if (label.empty() || peek(1).kind != T_NAME) return false;
+  } else {
+    if (!isOp("=", 1)) return false;
+    int depth = 0;
+    bool comma = false;
+    for (size_t k = 2; peek(k).kind != T_END && !comma; k++) {
+      const Token &t = peek(k);
+      if (t.kind != T_OP) continue;
+      if (t.text == "(" || t.text == "(/") depth++;
+      if (t.text == ")" || t.text == "/)") depth--;
+      comma = depth == 0 && t.text == ",";
+    }
+    if (!comma) return false;
+  }
+  tk[pos].text = "do";
+  size_t at = pos + 1;
+  if (!label.empty()) tk.insert(tk.begin() + static_cast<long>(at++), Token{T_INT, label});
+  if (!var.empty()) tk.insert(tk.begin() + static_cast<long>(at), Token{T_NAME, var});
+  return true;
 }
 
 // Whether a statement opens a program unit.

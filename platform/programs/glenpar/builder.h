@@ -331,6 +331,7 @@ class Builder {
   bool includeUnits();
   static size_t formatHead(const std::string &text);
   void keywordAgainstName();
+  bool fixedDo();
   static bool beginsUnit(const SourceStmt &st);
   int includeDepth = 0;
   const std::vector<SourceStmt> *source = nullptr;

@@ -50,6 +50,15 @@ void Builder::executable(bool inLogicalIf) {
     add(assignment());
     return;
   }
+  // Fixed form: GO TO written against its label or variable ("goto10").
+  if (fixedForm && peek().kind == T_NAME && peek().text.size() > 4 && peek().text.compare(0, 4, "goto") == 0) {
+    std::string rest = tk[pos].text.substr(4);
+    bool digits = rest.find_first_not_of("0123456789") == std::string::npos;
+    if (digits || std::isalpha(static_cast<unsigned char>(rest[0]))) {
+      tk[pos].text = "goto";
+      tk.insert(tk.begin() + static_cast<long>(pos) + 1, Token{digits ? T_INT : T_NAME, rest});
+    }
+  }
   std::string w = expectName();
   if (w == "call") {
     std::string name = procName();

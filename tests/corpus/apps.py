@@ -9,6 +9,8 @@ prints its results, with the library built plainly once.
   The drivers are preprocessed as their build does; the include files they
   name (MPI stand-in, the solver's structures) stand beside them.
 
+The library's timer (the MPI stand-in's clock) returns 0, so that the
+times it prints do not depend on the machine's speed.
 The sequential MPI stand-in's C functions (MPI_Init, MPI_Comm_rank, ...)
 would stand in for the run time's MPI in an instrumented program: they are
 built under other names (the Fortran drivers call the Fortran ones).
@@ -20,6 +22,8 @@ import subprocess
 import tempfile
 
 C_RENAMES = ["MPI_Init", "MPI_Comm_rank", "MPI_Finalize", "MPI_Wtime"]
+# the MPI stand-in's clock
+ELAPSE = "/* no clock: the times printed stay 0 */\n#include \"elapse.h\"\nvoid mumps_elapse(double *val) { *val = 0; }\n"
 MUMPS_EXAMPLES = [("ssimpletest", "input_simpletest_real"), ("dsimpletest", "input_simpletest_real"),
                   ("csimpletest", "input_simpletest_cmplx"), ("zsimpletest", "input_simpletest_cmplx"),
                   ("multiple_arithmetics_example", None)]
@@ -56,6 +60,17 @@ def build_plain_mumps(root, jobs, ariths):
         except OSError:  # another run made it first
             pass
         shutil.rmtree(work, ignore_errors=True)
+    clock = os.path.join(out, "libseq", "elapse.c")
+    if open(clock).read() != ELAPSE:
+        with open(clock, "w") as f:
+            f.write(ELAPSE)
+        for f in ("elapse.o", "libmpiseq.a"):
+            if os.path.exists(os.path.join(out, "libseq", f)):
+                os.remove(os.path.join(out, "libseq", f))
+    if not os.path.exists(os.path.join(out, "libseq", "libmpiseq.a")):
+        with open(os.path.join(out, "build-libseq.log"), "w") as log:
+            if subprocess.run(["make", "-C", "libseq"], cwd=out, stdout=log, stderr=subprocess.STDOUT).returncode:
+                raise RuntimeError("the MPI stand-in does not build (see %s)" % log.name)
     for a in ariths:
         if os.path.exists(os.path.join(out, "lib", "lib%smumps.a" % a)):
             continue

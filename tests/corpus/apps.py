@@ -105,7 +105,7 @@ def included(text, dirs, seen=None):
 def programs(root, plain_lib, jobs, names=None):
     """The specs of the corpus's programs (those named, when names is given)."""
     chosen = [(n, i) for n, i in MUMPS_EXAMPLES if names is None or "mumps_" + n in names]
-    ariths = sorted(set("sdcz" if n.startswith("multiple") else n[0] for n, _ in chosen))
+    ariths = sorted(set("".join("sdcz" if n.startswith("multiple") else n[0] for n, _ in chosen)))
     mumps = build_plain_mumps(root, jobs, ariths)
     dirs = [os.path.join(mumps, "include"), os.path.join(mumps, "libseq")]
     libs = [os.path.join(mumps, "lib", "lib%smumps.a" % a) for a in ariths] + \

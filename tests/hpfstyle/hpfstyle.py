@@ -42,7 +42,7 @@ def main():
         run, _ = chain.start("np3")
         chain.finish(run, "np3", want)
 
-    run_test(Chain(bin_dir, src, sources, mode, sys.argv[5:], includes=extra), runs, "hpfstyle %s %s" % (name, mode))
+    run_test(Chain(bin_dir, src, sources, mode, sys.argv[5:], extra=extra), runs, "hpfstyle %s %s" % (name, mode))
 
 
 if __name__ == "__main__":

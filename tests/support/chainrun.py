@@ -22,10 +22,10 @@ class ChainFailure(Exception):
 
 
 class Chain:
-    def __init__(self, bin_dir, src, sources, mode, mpirun=None, np=3, includes=()):
+    def __init__(self, bin_dir, src, sources, mode, mpirun=None, np=3, extra=()):
         self.src = src
         self.sources = sources
-        self.includes = list(includes)  # files the sources include: copied beside them
+        self.extra = list(extra)  # files the sources INCLUDE, not compiled alone
         self.mode = mode
         self.np = np
         self.mpirun = mpirun or ["mpirun", "--allow-run-as-root", "--oversubscribe"]
@@ -36,7 +36,7 @@ class Chain:
         self.procs = []
         self.ptport = None
         self.runs = 0
-        for f in list(sources) + self.includes:
+        for f in list(sources) + self.extra:
             shutil.copy(os.path.join(src, f), self.work)
 
     # -- helpers
@@ -82,7 +82,7 @@ class Chain:
                         self.fail("no %r in %s" % (old, f))
                     text = text.replace(old, new, 1)
             open(os.path.join(d, f), "w").write(text)
-        for f in self.includes:
+        for f in self.extra:
             shutil.copy(os.path.join(self.src, f), d)
         if self.sh(["pghpf", "-o", "plain"] + self.sources, tag + "_build.log", cwd=d) != 0:
             self.fail("the plain program %s does not build" % tag)

@@ -7,7 +7,8 @@
 # CONCERN: printing (what is printed means what was written), demos and
 # sources (round trips of the demonstration programs and of the test
 # programs), instrument (the instrumenters over translated trees), trees
-# (tree shapes, output name), refusals (refused, damaged and deep inputs).
+# (tree shapes, output name), refusals (refused, damaged and deep inputs),
+# forms (forms of working codes, forms/: run, printed, run again).
 set -u
 concern=$1
 BIN=$2
@@ -300,6 +301,96 @@ if [ $? -eq 1 ] && [[ "$msg" == *"line 2: expression nested too deeply"* ]]; the
 if "$BIN/glenpar" /nonexistent/x.f 2> /dev/null; then bad "missing source accepted"; else ok; fi
 if "$BIN/glenpar" 2> /dev/null; then bad "no argument accepted"; else ok; fi
 
+;;
+forms)
+# Forms that working codes use (forms/): each source and its printed text
+# compiled and run, with the same status and output; the printed text
+# translates to the same tree; indent's and steerpass's output compiles.
+export GFORTRAN_ERROR_BACKTRACE=0
+cp "$SRC"/forms/* .
+while IFS='|' read -r f flags; do
+  s=${f%%.*}
+  form=-ffree-form; [ "${f##*.}" = f ] && form=-ffixed-form
+  # shellcheck disable=SC2086
+  gfortran $form $flags -w -O0 "$f" -o "$s.orig" 2> gf.err || { bad "$f: source does not compile"; head -3 gf.err; continue; }
+  if "$BIN/glenpar" "$f" > /dev/null 2> gp.err; then ok; else bad "glenpar $f: $(cat gp.err)"; continue; fi
+  "$BIN/unparse" "$s.dep" > "p_$s.f"
+  if gfortran -ffixed-form -ffixed-line-length-none -w -O0 "p_$s.f" -o "$s.printed" 2> gf.err; then ok; else
+    bad "printed $f compiles"; head -5 gf.err; continue
+  fi
+  ./"$s.orig" > out1 2>&1; st1=$?
+  ./"$s.printed" > out2 2>&1; st2=$?
+  if [ -s out1 ] && [ $st1 -eq $st2 ] && cmp -s out1 out2; then ok; else
+    bad "$f: printed text runs otherwise (status $st1/$st2)"; diff out1 out2 | head -5
+  fi
+  cp "p_$s.f" "r_$s.f"
+  if "$BIN/glenpar" "r_$s.f" > /dev/null && "$BIN/treeshape" "$s.dep" > shape1 && "$BIN/treeshape" "r_$s.dep" > shape2 &&
+     cmp -s shape1 shape2; then ok; else bad "printed $f gives another tree"; diff shape1 shape2 | head -5; fi
+  "$BIN/indent" "$s.dep" > indent.log 2>&1 && "$BIN/unparse" debug.dep > "i_$s.f"
+  if "$BIN/pghpf" -c "i_$s.f" -o i.o > pg.err 2>&1; then ok; else bad "batch-instrumented $f compiles"; head -5 pg.err; fi
+  echo "$s.dep" > "$s.prj"
+  if PATH="$BIN:$PATH" "$BIN/steerpass" "$s.prj" > steerpass.log 2>&1 &&
+     "$BIN/pghpf" -c "instrumented_$s.hpf" -o s.o > pg.err 2>&1; then ok; else
+    bad "steerpass $f compiles"; tail -3 steerpass.log; head -5 pg.err
+  fi
+done <<'CASES'
+boz.f90|-fallow-invalid-boz
+legacy.f90|
+hpfdir.f90|
+fixkey.f|
+fixdo.f|
+inclmain.f90|
+CASES
+# What the tree carries, as printed.
+while IFS='|' read -r s w; do
+  if grep -qF -- "$w" "p_$s.f"; then ok; else bad "printed $s lacks '$w'"; fi
+done <<'LINES'
+boz|data mask/z'00003FFFFFFFFFFF'/,l/b'101'/,k/z'7f'/
+boz|j = int (z'1F')+int (o'17')+int (z'ff')+int (b'11')
+legacy|write (*,'(a, f8.3)') tag,a/(-b)*c
+legacy|print *, k,a*(b+c),x**(-2),a-(-(b*c)),(-(a*(-b))),x**2
+legacy|assign 10 to i99999
+legacy|goto i99999 (10,20)
+legacy|9000      format (1x, 12hk is now.     , i3, 6h. done)
+legacy|error stop 3
+hpfdir|!HPF$      independent , new(tmp)
+hpfdir|!HPF$      independent , new(i1,i2), on home (u(i1,i2,i3))
+hpfdir|!HPF$      independent , new(i1,i2), on home (u(1,1,i3))
+hpfdir|!HPF$ ON HOME (u(1,1,2)) BEGIN
+hpfdir|!HPF$ END ON
+hpfdir|!HPF$ ON HOME (u(i,1,1))
+fixkey|integer :: n_max,integer_count
+fixkey|character (len=8):: name
+fixkey|common x2
+fixkey|integer_count = 1
+fixkey|real  function f (v)
+fixdo|      do 10 k=1,dose
+fixdo|            goto 30
+fixdo|      do1 = max (1,2)
+inclmain|      subroutine greet()
+LINES
+if grep -qiE "^ *include " p_inclmain.f; then bad "INCLUDE between units printed"; else ok; fi
+# The same through the whole round trip of others' files (those gfortran
+# takes alone).
+for f in legacy.f90 hpfdir.f90 fixkey.f fixdo.f; do
+  r=$(bash "$SRC/../support/roundtrip_one.sh" "$BIN" . run - "$PWD/$f")
+  if [[ "$r" == "ok run "* ]]; then ok; else bad "round trip: $r"; fi
+done
+# Refusals name the file and line of the INCLUDE and, inside the included
+# file, its own line.
+printf 'program p\n  call s\nend program p\ninclude "none.f90"\n' > nofile.f90
+msg=$("$BIN/glenpar" nofile.f90 2>&1 > /dev/null)
+if [ $? -eq 1 ] && [[ "$msg" == *"nofile.f90: line 4: INCLUDE \"none.f90\" between program units: cannot read"* ]]; then ok; else
+  bad "unreadable include: $msg"
+fi
+printf 'subroutine s\n  x = (1\nend subroutine\n' > broken.f90
+printf 'program p\n  call s\nend program p\ninclude "broken.f90"\n' > withbroken.f90
+msg=$("$BIN/glenpar" withbroken.f90 2>&1 > /dev/null)
+if [ $? -eq 1 ] && [[ "$msg" == *"line 4: in broken.f90, line 2: expected ')'"* ]]; then ok; else bad "fault in an included unit: $msg"; fi
+# An INCLUDE that opens a file without PROGRAM statement stays an INCLUDE.
+printf '      integer n\n      common /c/ n\n' > decls.h
+printf '      include "decls.h"\n      n = 1\n      print *, n\n      end\n' > bare.f90
+if "$BIN/glenpar" bare.f90 > /dev/null && "$BIN/unparse" bare.dep | grep -q "include 'decls.h'"; then ok; else bad "INCLUDE before statements"; fi
 ;;
 *) echo "glenpar_runs: unknown concern $concern"; exit 2 ;;
 esac

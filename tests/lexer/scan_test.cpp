@@ -235,6 +235,12 @@ TEST_F(Scanner, StatementTokenSequences) {
         T_DOUBLE_CONST, T_PLUS, T_DOUBLE_CONST, T_EOS}},
       {"K = B'101' + O\"17\" + Z'fF'\n",
        {T_NAME, T_ASSIGN, T_BIN_CONST, T_PLUS, T_OCT_CONST, T_PLUS, T_HEX_CONST, T_EOS}},
+      // The radix letter after the digits; a string that a name follows
+      // stays a string.
+      {"K = '101'B + \"17\"O + '00003FFFFFFFFFFF'X + 'fF'Z + X'1F'\n",
+       {T_NAME, T_ASSIGN, T_BIN_CONST, T_PLUS, T_OCT_CONST, T_PLUS, T_HEX_CONST, T_PLUS, T_HEX_CONST, T_PLUS,
+        T_HEX_CONST, T_EOS}},
+      {"S = '12'XY\n", {T_NAME, T_ASSIGN, T_STRING, T_NAME, T_EOS}},
       {"S = 1_'ab' // 'it''s' // \"a\"\"b\"\n",
        {T_NAME, T_ASSIGN, T_INT_CONST, T_KIND_UNDERSCORE, T_STRING, T_CONCAT, T_STRING, T_CONCAT, T_STRING,
         T_EOS}},

@@ -181,9 +181,21 @@ char *Tool_Unparse_Bif(bfnd *bif) {
         BufPutString(" *** UNPARSING ERROR OCCURRED HERE ***\n", 0);
         break;
       case B_NL:
-      case B_NOTABNL: BufPutChar('\n'); break;
+      case B_NOTABNL:
+        // An INDEPENDENT's ON HOME clause, the second expression.
+        if (bif->variant == HPF_INDEPENDENT_STMT && L2(bif)) {
+          BufPutString(", on home (", 0);
+          Tool_Unparse2_LLnode(L2(bif));
+          BufPutChar(')');
+        }
+        BufPutChar('\n');
+        break;
       case B_TAB: unp_blanks(6); break;
-      case B_PUTTAB: unp_put_tab(); break;
+      case B_PUTTAB:
+        unp_put_tab();
+        // ERROR STOP: a STOP whose second expression is the keyword.
+        if (bif->variant == STOP_STMT && L2(bif)) BufPutString("error ", 0);
+        break;
       case B_INCTAB: TabNumber++; break;
       case B_DECTAB:
         if (!(unp_fortran_mode() && TabNumber <= 1)) TabNumber--;

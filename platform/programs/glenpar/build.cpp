@@ -2,6 +2,9 @@
 #include "build.h"
 
 #include <cctype>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "builder.h"
 
@@ -131,7 +134,14 @@ void Builder::statement(const SourceStmt &s) {
   std::string why;
   tk.clear();
   pos = 0;
-  if (!tokenize(s.text, tk, why)) fail(why);
+  size_t fmtEnd = formatHead(s.text);
+  if (fmtEnd) {
+    // A FORMAT's list is kept as written (Hollerith text and all): only
+    // its label and keyword are read as tokens.
+    if (!tokenize(s.text.substr(0, fmtEnd), tk, why)) fail(why);
+  } else if (!tokenize(s.text, tk, why)) {
+    fail(why);
+  }
   if (s.directive) {
     if (!scope()) fail("directive outside a program unit");
     directive();
@@ -144,6 +154,7 @@ void Builder::statement(const SourceStmt &s) {
     pendingLabel = label(tk[pos++].text);
     own = pendingLabel->thelabel;
   }
+  if (fixedForm) keywordAgainstName();
   body();
   // Labelled DO loops end with the statement that carries their label.
   while (own && open.back().endLabel == own) open.pop_back();
@@ -274,6 +285,7 @@ void Builder::body() {
       endStatement();
       return;
     }
+    if (w == "include" && !scope() && includeUnits()) return;
     if (!scope()) implicitMain();
     if (w == "use") {
       pos++;
@@ -393,6 +405,133 @@ void Builder::body() {
   executable(false);
 }
 
+// INCLUDE between program units: the units of the file it names are read
+// in its place (in the file's own form, which the printed text of this one
+// need not have). False, leaving the statement as it was, when the file is
+// not read here or does not begin with a unit; the INCLUDE is then kept as a
+// statement of a main program.
+bool Builder::includeUnits() {
+  if (!isName("include") || peek(1).kind != T_STRING || peek(2).kind != T_END) return false;
+  std::string name = peek(1).text;
+  std::string path = name.empty() || name[0] == '/' || folder.empty() ? name : folder + "/" + name;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  std::vector<SourceStmt> stmts;
+  if (in) stmts = splitSource(text.str());
+  bool unitsDone = global->thebif->entry.Template.bl_ptr1 != nullptr;
+  if (!in || stmts.empty() || !beginsUnit(stmts[0])) {
+    if (unitsDone) fail("INCLUDE \"" + name + "\" between program units: " + (in ? "the file holds no program unit" : "cannot read " + path));
+    return false;
+  }
+  if (includeDepth >= 16) fail("INCLUDE \"" + name + "\" nested too deeply");
+  int at = line;
+  includeDepth++;
+  try {
+    for (const SourceStmt &st : stmts) statement(st);
+  } catch (const Fail &f) {
+    int inner = line;
+    line = at;
+    includeDepth--;
+    fail("in " + name + ", line " + std::to_string(inner) + ": " + f.msg);
+  }
+  includeDepth--;
+  line = at;
+  return true;
+}
+
+// Where the list of a FORMAT statement ("10 format (...)") begins, else 0.
+size_t Builder::formatHead(const std::string &text) {
+  size_t i = 0;
+  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) i++;
+  if (i == 0) return 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
+  std::string w;
+  for (size_t k = i; k < text.size() && k < i + 6; k++) w += static_cast<char>(std::tolower(static_cast<unsigned char>(text[k])));
+  if (w != "format") return 0;
+  i += 6;
+  size_t at = i;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) i++;
+  return i < text.size() && text[i] == '(' ? at : 0;
+}
+
+// Fixed form ignores blanks: a statement that is no assignment and whose
+// first name begins with a declaration keyword is that keyword and a name
+// ("integern_max" is "integer n_max", "realfunctionf(x)" "real function
+// f(x)"). The first name is split into two tokens.
+void Builder::keywordAgainstName() {
+  if (peek().kind != T_NAME) return;
+  if (fixedDo()) return;
+  if (assignmentAhead()) return;
+  // Splits the name at k into one of words and the name after it.
+  auto split = [&](size_t k, std::initializer_list<const char *> words) {
+    const std::string w = tk[k].text;
+    for (const char *word : words) {
+      size_t n = std::strlen(word);
+      if (w.size() <= n || w.compare(0, n, word) != 0 || !std::isalpha(static_cast<unsigned char>(w[n]))) continue;
+      tk[k].text = word;
+      tk.insert(tk.begin() + static_cast<long>(k) + 1, Token{T_NAME, w.substr(n)});
+      return true;
+    }
+    return false;
+  };
+  if (!split(pos, {"doubleprecision", "doublecomplex", "integer", "real", "logical", "character", "complex",
+                   "dimension", "common", "external", "intrinsic", "data", "implicit", "subroutine", "function",
+                   "program", "call", "save"}))
+    return;
+  const std::string &w = tk[pos].text;
+  if (w == "integer" || w == "real" || w == "logical" || w == "complex" || w == "doubleprecision" ||
+      w == "doublecomplex")
+    split(pos + 1, {"function"});
+}
+
+// A fixed-form DO written against its label or variable ("do10i=1,n",
+// "doi=1,n", "do10 i=1,n"): "do" and the variable, and "=" with a comma
+// outside parentheses after it (an assignment has none), or "do" and digits
+// before a name. The first name is split into "do", the label and the
+// variable; true when it was.
+bool Builder::fixedDo() {
+  const std::string w = peek().text;
+  if (w.size() < 3 || w.compare(0, 2, "do") != 0) return false;
+  size_t d = 2;
+  while (d < w.size() && std::isdigit(static_cast<unsigned char>(w[d]))) d++;
+  std::string label = w.substr(2, d - 2), var = w.substr(d);
+  if (var.empty()) {
+    if (label.empty() || peek(1).kind != T_NAME) return false;
+  } else {
+    if (!isOp("=", 1)) return false;
+    int depth = 0;
+    bool comma = false;
+    for (size_t k = 2; peek(k).kind != T_END && !comma; k++) {
+      const Token &t = peek(k);
+      if (t.kind != T_OP) continue;
+      if (t.text == "(" || t.text == "(/") depth++;
+      if (t.text == ")" || t.text == "/)") depth--;
+      comma = depth == 0 && t.text == ",";
+    }
+    if (!comma) return false;
+  }
+  tk[pos].text = "do";
+  size_t at = pos + 1;
+  if (!label.empty()) tk.insert(tk.begin() + static_cast<long>(at++), Token{T_INT, label});
+  if (!var.empty()) tk.insert(tk.begin() + static_cast<long>(at), Token{T_NAME, var});
+  return true;
+}
+
+// Whether a statement opens a program unit.
+bool Builder::beginsUnit(const SourceStmt &st) {
+  std::vector<Token> t;
+  std::string why;
+  if (st.directive || !tokenize(st.text, t, why) || t[0].kind != T_NAME) return false;
+  static const char *const words[] = {"program", "subroutine", "function", "module", "blockdata", "block",
+                                      "recursive", "pure", "elemental", "extrinsic"};
+  for (const char *w : words)
+    if (t[0].text == w) return true;
+  for (const Token &k : t)
+    if (k.kind == T_NAME && k.text == "function") return true;
+  return false;
+}
+
 // The word FUNCTION further on in the statement, outside parentheses.
 bool Builder::functionAhead() const {
   int depth = 0;
@@ -450,8 +589,9 @@ bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {
   return true;
 }
 
-bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why) {
+bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder) {
   Builder b;
+  b.folder = folder;
   return b.run(stmts, why);
 }
 

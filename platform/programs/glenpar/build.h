@@ -12,7 +12,8 @@ namespace glenpar {
 // Builds the units of stmts under the global statement of the current file.
 // False with a message "line N: ..." in why on the first statement it cannot
 // translate or an unclosed construct.
-bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why);
+// An INCLUDE between units names a file in folder (the source's).
+bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder = "");
 
 }  // namespace glenpar
 

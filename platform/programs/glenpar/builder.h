@@ -63,6 +63,7 @@ inline char *keep(const std::string &s) {
 class Builder {
  public:
   bool run(const std::vector<SourceStmt> &stmts, std::string &why);
+  std::string folder;  // where INCLUDE looks for a relative name
 
  private:
   std::vector<Token> tk;
@@ -205,6 +206,12 @@ class Builder {
       s->thebif->label = pendingLabel->thelabel;
       pendingLabel = nullptr;
     }
+    // Directive text without a record, before a statement that prints its
+    // comments (HPF directive statements print none).
+    if (!pendingDirectives.empty() && (v < 800 || v >= 900)) {
+      s->addComment(pendingDirectives.c_str());
+      pendingDirectives.clear();
+    }
     const Open &o = open.back();
     if (o.list == 1)
       appendBfndToList1(s->thebif, o.node->thebif);
@@ -253,6 +260,7 @@ class Builder {
   SgExpression *concatExpr();
   SgExpression *addExpr();
   SgExpression *mulExpr();
+  SgExpression *signedOperand(SgExpression *(Builder::*operand)());
   SgExpression *powExpr();
   SgExpression *real(const Token &t);
   SgExpression *literal(const Token &t);
@@ -310,6 +318,7 @@ class Builder {
   void caseStatement(const std::string &w);
   void statementFunction();
   std::string rawText;  // the statement as written
+  std::string pendingDirectives;  // directive lines kept as text
   std::vector<SgExpression *> mappedNames(int bits);
   SgExpression *distAttr(const char *prefix);
   SgExpression *distFormats();
@@ -319,6 +328,12 @@ class Builder {
   void closeUnit();
   void implicitMain();
   bool functionAhead() const;
+  bool includeUnits();
+  static size_t formatHead(const std::string &text);
+  void keywordAgainstName();
+  bool fixedDo();
+  static bool beginsUnit(const SourceStmt &st);
+  int includeDepth = 0;
   const std::vector<SourceStmt> *source = nullptr;
 };
 

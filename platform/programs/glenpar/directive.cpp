@@ -5,21 +5,37 @@ namespace glenpar {
 
 void Builder::directive() {
   std::string w = expectName();
+  if (w == "on" || w == "endon" || (w == "end" && isName("on"))) {
+    // ON HOME (...) [BEGIN] and END ON have no record: their text goes
+    // with the next statement, printed back as the directive it was.
+    pendingDirectives += "!HPF$ " + rawText + "\n";
+    return;
+  }
   if (w == "independent") {
-    // NEW variables are kept; a REDUCTION clause is read and not kept.
-    SgExpression *nw = nullptr;
-    while (acceptOp(",")) {
+    // NEW variables and the ON HOME reference are kept; a REDUCTION clause
+    // is read and not kept. The comma before a clause may be left out.
+    std::vector<SgExpression *> nw;
+    SgExpression *home = nullptr;
+    for (;;) {
+      bool comma = acceptOp(",");
+      if (!comma && atEnd()) break;
+      if (acceptName("onhome") || (isName("on") && isName("home", 1) && (pos += 2))) {
+        if (home) fail("ON HOME given twice");
+        expectOp("(");
+        home = designator();
+        expectOp(")");
+        continue;
+      }
       bool isNew = acceptName("new");
-      if (!isNew && !acceptName("reduction")) fail("expected NEW or REDUCTION after INDEPENDENT");
+      if (!isNew && !acceptName("reduction")) fail("expected NEW, REDUCTION or ON HOME after INDEPENDENT");
       expectOp("(");
-      std::vector<SgExpression *> v;
-      do v.push_back(new SgVarRefExp(use(expectName())));
-      while (acceptOp(","));
+      do {
+        SgExpression *v = new SgVarRefExp(use(expectName()));
+        if (isNew) nw.push_back(v);
+      } while (acceptOp(","));
       expectOp(")");
-      if (isNew) nw = list(v);
     }
-    expectEnd();
-    add(make(HPF_INDEPENDENT_STMT, nullptr, nw));
+    add(make(HPF_INDEPENDENT_STMT, nullptr, nw.empty() ? nullptr : list(nw), home));
     return;
   }
   if (w == "processors" || w == "template") {

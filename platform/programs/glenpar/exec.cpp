@@ -50,6 +50,15 @@ void Builder::executable(bool inLogicalIf) {
     add(assignment());
     return;
   }
+  // Fixed form: GO TO written against its label or variable ("goto10").
+  if (fixedForm && peek().kind == T_NAME && peek().text.size() > 4 && peek().text.compare(0, 4, "goto") == 0) {
+    std::string rest = tk[pos].text.substr(4);
+    bool digits = rest.find_first_not_of("0123456789") == std::string::npos;
+    if (digits || std::isalpha(static_cast<unsigned char>(rest[0]))) {
+      tk[pos].text = "goto";
+      tk.insert(tk.begin() + static_cast<long>(pos) + 1, Token{digits ? T_INT : T_NAME, rest});
+    }
+  }
   std::string w = expectName();
   if (w == "call") {
     std::string name = procName();
@@ -71,10 +80,26 @@ void Builder::executable(bool inLogicalIf) {
     add(make(RETURN_STMT, nullptr, e));
     return;
   }
-  if (w == "stop") {
+  if (w == "stop" || (w == "error" && isName("stop")) || w == "errorstop") {
+    // ERROR STOP: a STOP holding the keyword, printed "error stop".
+    SgExpression *error = nullptr;
+    if (w != "stop") {
+      if (w == "error") pos++;
+      error = new SgKeywordValExp(keep("error"));
+    }
     SgExpression *e = atEnd() ? nullptr : expr();
     expectEnd();
-    add(make(STOP_STMT, nullptr, e));
+    add(make(STOP_STMT, nullptr, e, error));
+    return;
+  }
+  if (w == "assign") {
+    // ASSIGN label TO variable
+    if (peek().kind != T_INT) fail("expected a label after ASSIGN");
+    SgLabel *l = label(tk[pos++].text);
+    if (!acceptName("to")) fail("expected TO in ASSIGN");
+    SgExpression *v = new SgVarRefExp(use(expectName()));
+    expectEnd();
+    add(make(ASSIGN_LABEL_STMT, nullptr, v, new SgLabelRefExp(*l)));
     return;
   }
   if (w == "go" || w == "goto") {
@@ -91,6 +116,22 @@ void Builder::executable(bool inLogicalIf) {
       SgExpression *e = expr();
       expectEnd();
       add(make(COMPUTED_GOTO_STMT, nullptr, list(ls), e));
+      return;
+    }
+    if (peek().kind == T_NAME) {
+      // GO TO variable [[,] (labels)]: the label an ASSIGN put there.
+      SgSymbol *v = use(expectName());
+      std::vector<SgExpression *> ls;
+      acceptOp(",");
+      if (acceptOp("(")) {
+        do {
+          if (peek().kind != T_INT) fail("expected a label");
+          ls.push_back(new SgLabelRefExp(*label(tk[pos++].text)));
+        } while (acceptOp(","));
+        expectOp(")");
+      }
+      expectEnd();
+      add(make(ASSIGNED_GOTO_STMT, v, ls.empty() ? nullptr : list(ls)));
       return;
     }
     if (peek().kind != T_INT) fail("expected a label");
@@ -149,6 +190,7 @@ void Builder::executable(bool inLogicalIf) {
     expectOp("(");
     SgExpression *c = ioControl(false);
     expectOp(")");
+    acceptOp(",");  // "write (*, f), x", as gfortran takes it
     std::vector<SgExpression *> items;
     if (!atEnd()) items = exprItems();
     expectEnd();
@@ -396,6 +438,7 @@ void Builder::ioStatement(const std::string &w) {
     if (acceptOp("(")) {
       SgExpression *ctl = ioControl(false);
       expectOp(")");
+      acceptOp(",");
       std::vector<SgExpression *> items;
       if (!atEnd()) items = exprItems();
       expectEnd();

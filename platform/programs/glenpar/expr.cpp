@@ -108,21 +108,31 @@ SgExpression *Builder::addExpr() {
     a = mulExpr();
   for (;;) {
     if (acceptOp("+"))
-      a = bin(ADD_OP_EXPR, a, mulExpr());
+      a = bin(ADD_OP_EXPR, a, signedOperand(&Builder::mulExpr));
     else if (acceptOp("-"))
-      a = bin(SUBTRACT_OP_EXPR, a, mulExpr());
+      a = bin(SUBTRACT_OP_EXPR, a, signedOperand(&Builder::mulExpr));
     else
       return a;
   }
+}
+
+// An operand after a binary operator, with the sign gfortran takes there
+// ("a * -b", "a - -b", "a * +(b)"): the sign binds to the operand alone,
+// and a minus prints in parentheses of its own.
+SgExpression *Builder::signedOperand(SgExpression *(Builder::*operand)()) {
+  Nest n(*this);
+  if (acceptOp("-")) return new SgExpression(UMINUS_OP_EXPR, printedParens(signedOperand(operand), false), nullptr, nullptr);
+  if (acceptOp("+")) return signedOperand(operand);
+  return (this->*operand)();
 }
 
 SgExpression *Builder::mulExpr() {
   SgExpression *a = powExpr();
   for (;;) {
     if (acceptOp("*"))
-      a = bin(MULT_OP_EXPR, a, powExpr());
+      a = bin(MULT_OP_EXPR, a, signedOperand(&Builder::powExpr));
     else if (acceptOp("/"))
-      a = bin(DIV_OP_EXPR, a, powExpr());
+      a = bin(DIV_OP_EXPR, a, signedOperand(&Builder::powExpr));
     else
       return a;
   }
@@ -132,9 +142,7 @@ SgExpression *Builder::powExpr() {
   Nest n(*this);
   SgExpression *a = primary();
   if (acceptOp("**")) {
-    SgExpression *b = acceptOp("-") ? new SgExpression(UMINUS_OP_EXPR, printedParens(powExpr(), false), nullptr, nullptr)
-                                    : powExpr();
-    a = bin(POWER_OP_EXPR, a, b);
+    a = bin(POWER_OP_EXPR, a, signedOperand(&Builder::powExpr));
   }
   return a;
 }
@@ -214,6 +222,10 @@ SgExpression *Builder::primary() {
       pos++;
       if (t.kind == T_INT && t.text.back() == '_' && peek().kind == T_STRING) return kindString(t.text);
       return literal(t);
+    case T_BOZ:
+      // Printed in its prefix form, which gfortran takes where it takes any.
+      pos++;
+      return new SgKeywordValExp(keep(t.text));
     case T_STRING: {
       pos++;
       SgExpression *e = str(t.text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <sstream>
 
 namespace glenpar {
@@ -55,6 +56,48 @@ void splitSemicolons(const SourceStmt &s, std::vector<SourceStmt> &out) {
     }
   }
   emit(s.text.size());  // the rest, an unclosed string included
+}
+
+// At i, a constant of digits in quotes with its radix letter before or
+// after them; on one, its token "r'digits'" (r one of b, o, z) and i past it.
+bool boz(const std::string &text, size_t &i, std::vector<Token> &out) {
+  auto radix = [](char r) -> const char * {
+    switch (std::tolower(static_cast<unsigned char>(r))) {
+      case 'b': return "01";
+      case 'o': return "01234567";
+      case 'z':
+      case 'x': return "0123456789abcdefABCDEF";
+      default: return nullptr;
+    }
+  };
+  auto word = [&](size_t k) {
+    return k < text.size() && (std::isalnum(static_cast<unsigned char>(text[k])) || text[k] == '_');
+  };
+  size_t q = i;
+  char letter = 0;
+  if (text[i] != '\'' && text[i] != '"') {
+    if (i > 0 && word(i - 1)) return false;
+    letter = text[i];
+    q = i + 1;
+    if (q >= text.size() || (text[q] != '\'' && text[q] != '"')) return false;
+  }
+  size_t e = text.find(text[q], q + 1);
+  if (e == std::string::npos || e == q + 1) return false;
+  size_t past = e + 1;
+  if (!letter) {
+    if (past >= text.size() || word(past + 1)) return false;
+    letter = text[past++];
+  } else if (word(past)) {
+    return false;
+  }
+  const char *digits = radix(letter);
+  if (!digits) return false;
+  std::string d = text.substr(q + 1, e - q - 1);
+  if (d.find_first_not_of(digits) != std::string::npos) return false;
+  char r = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  out.push_back({T_BOZ, std::string(1, r == 'x' ? 'z' : r) + "'" + d + "'"});
+  i = past;
+  return true;
 }
 
 }  // namespace
@@ -240,6 +283,9 @@ bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why
       i++;
       continue;
     }
+    // A binary, octal or hexadecimal constant: b'..', o'..', z'..' (x'..'),
+    // or the letter after the digits ('..'z, '..'x).
+    if ((c == '\'' || c == '"' || std::strchr("bBoOzZxX", c)) && boz(text, i, out)) continue;
     if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
       size_t b = i;
       while (i < n && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) i++;

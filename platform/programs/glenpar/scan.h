@@ -21,11 +21,12 @@ struct SourceStmt {
 // line is dropped). ";" separates statements in both.
 std::vector<SourceStmt> splitSource(const std::string &src);
 
-enum TokKind { T_NAME, T_INT, T_REAL, T_STRING, T_OP, T_DOTOP, T_END };
+enum TokKind { T_NAME, T_INT, T_REAL, T_STRING, T_OP, T_DOTOP, T_BOZ, T_END };
 
 struct Token {
   TokKind kind;
-  std::string text;  // names and dot operators in lower case; strings unquoted
+  std::string text;  // names and dot operators in lower case; strings unquoted;
+                     // a binary, octal or hexadecimal constant as "z'1f'"
 };
 
 // Whether a dot operator (".eq.", ".true.") is one of the language's own.

@@ -59,7 +59,10 @@ bool translateText(const std::string &text, const char *name, std::string &why) 
     why = "cannot make a parse tree";
     return false;
   }
-  return buildTree(splitSource(withoutMark(text)), why);
+  std::string src = name ? name : "";
+  size_t slash = src.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : src.substr(0, slash);
+  return buildTree(splitSource(withoutMark(text)), why, folder);
 }
 
 }  // namespace glenpar

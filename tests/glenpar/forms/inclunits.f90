@@ -1,0 +1,8 @@
+subroutine greet
+  print *, 'hello from an included unit'
+end subroutine greet
+
+real function twice(v)
+  real, intent(in) :: v
+  twice = 2 * v
+end function twice

@@ -2,7 +2,7 @@ c---------------------------------------------------------------------
 c     Sweeps over a grid filled from a linear congruential generator,
 c     written as the benchmark codes write HPF: COMMON grids aligned
 c     with a template, independent loops with NEW and ON HOME, a local
-c     routine, a 46-bit mask, an assigned GO TO.
+c     routine, a hexadecimal mask, an assigned GO TO.
 c---------------------------------------------------------------------
       program ftstyle
       implicit none

@@ -4,7 +4,7 @@ c     The grid from the generator: seed = 69069 seed + 1 mod 2**46.
       include 'ftcom.h'
       integer i, j
       integer*8 mask
-      parameter (mask = 70368744177663_8)
+      parameter (mask = int(z'00003FFFFFFFFFFF', 8))
       seed = 271828183_8
       do j = 1, ny
          do i = 1, nx

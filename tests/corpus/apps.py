@@ -15,6 +15,7 @@ The sequential MPI stand-in's C functions (MPI_Init, MPI_Comm_rank, ...)
 would stand in for the run time's MPI in an instrumented program: they are
 built under other names (the Fortran drivers call the Fortran ones).
 """
+import hashlib
 import os
 import re
 import shutil
@@ -80,6 +81,51 @@ def build_plain_mumps(root, jobs, ariths):
     return out
 
 
+def build_plain_lapack(root, mumps_libs, jobs):
+    """The LAPACK and BLAS routines the plain MUMPS calls, and theirs,
+    built plainly once into the corpus folder: the archive's path."""
+    import numerical
+    defined, undefined = set(), set()
+    for lib in mumps_libs:
+        out = subprocess.run(["nm", lib], stdout=subprocess.PIPE, text=True, check=True).stdout
+        for line in out.splitlines():
+            f = line.split()
+            if len(f) == 2 and f[0] == "U":
+                undefined.add(f[1])
+            elif len(f) == 3 and f[1] in "TDBRC":
+                defined.add(f[2])
+    names = sorted(n[:-1] for n in undefined - defined if re.match(r"^[a-z][a-z0-9_]*_$", n))
+    key = hashlib.md5(" ".join(names).encode()).hexdigest()[:8]
+    ver = subprocess.run(["gfortran", "-dumpfullversion"], stdout=subprocess.PIPE, text=True).stdout.strip()
+    archive = os.path.join(root, "plainlapack-gfortran-%s-%s.a" % (ver, key))
+    if os.path.exists(archive):
+        return archive
+    # a routine's own file before a module's function of the same name
+    # (la_xisnan's sisnan)
+    paths = numerical.plain_paths(os.path.join(root, "lapack"))
+    pool = numerical.Pool(sorted(paths, key=lambda p: os.path.basename(p).startswith("la_")))
+    caller = numerical.Unitfile("calls.f", "".join("      call %s\n" % n for n in names))
+    paths = []
+    for u in numerical.closure([caller], [pool])[0]:
+        p = u.path
+        if not os.path.exists(p):  # read preprocessed (X.F as X.f, X.F90 as X.F.f90)
+            p = p[:-4] + "90" if p.endswith(".F.f90") else p[:-1] + "F"
+        paths.append(p)
+    # modules first, la_xisnan after the constants it uses
+    paths.sort(key=lambda p: (not os.path.basename(p).startswith("la_"), "xisnan" in p, p))
+    work = tempfile.mkdtemp(prefix="plainlapack.", dir=root)
+    objs = []
+    for k, p in enumerate(paths):
+        obj = os.path.join(work, "%05d.o" % k)
+        subprocess.run(["gfortran", "-c", "-O2", "-fallow-argument-mismatch", "-J", work, "-o", obj, p], check=True)
+        objs.append(obj)
+    tmp = archive + ".%d" % os.getpid()
+    subprocess.run(["ar", "rcs", tmp] + objs, check=True)
+    os.replace(tmp, archive)
+    shutil.rmtree(work, ignore_errors=True)
+    return archive
+
+
 def preprocessed(path, includes):
     p = subprocess.run(["gfortran", "-E", "-cpp", "-P"] + ["-I" + i for i in includes] + [path],
                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
@@ -102,7 +148,7 @@ def included(text, dirs, seen=None):
     return seen
 
 
-def programs(root, plain_lib, jobs, names=None):
+def programs(root, jobs, names=None):
     """The specs of the corpus's programs (those named, when names is given)."""
     chosen = [(n, i) for n, i in MUMPS_EXAMPLES if names is None or "mumps_" + n in names]
     ariths = sorted(set("".join("sdcz" if n.startswith("multiple") else n[0] for n, _ in chosen)))
@@ -110,7 +156,8 @@ def programs(root, plain_lib, jobs, names=None):
     dirs = [os.path.join(mumps, "include"), os.path.join(mumps, "libseq")]
     libs = [os.path.join(mumps, "lib", "lib%smumps.a" % a) for a in ariths] + \
         [os.path.join(mumps, "lib", "libmumps_common.a"), os.path.join(mumps, "PORD", "lib", "libpord.a"),
-         os.path.join(mumps, "libseq", "libmpiseq.a"), plain_lib, "-lpthread"]
+         os.path.join(mumps, "libseq", "libmpiseq.a")]
+    libs += [build_plain_lapack(root, libs, jobs), "-lpthread"]
     out = []
     for name, inp in chosen:
         text = preprocessed(os.path.join(mumps, "examples", name + ".F"), dirs)

@@ -491,13 +491,11 @@ def numerical_programs(corpus, bin_dir, names, jobs, sample):
 
 def apps_programs(corpus, bin_dir, jobs, names):
     """The apps corpus's programs (apps.py; those named, when names is
-    given), with the plain LAPACK."""
+    given)."""
     import apps
-    import numerical
-    lib = numerical.build_plain_lib(corpus, jobs)
     return [Program(s.name, s.files, bin_dir, False, stdin=s.stdin, libs=s.libs,
                     ref_flags=["-fallow-argument-mismatch"], strict=True, includes=s.includes)
-            for s in apps.programs(corpus, lib, jobs, names)]
+            for s in apps.programs(corpus, jobs, names)]
 
 
 def main():

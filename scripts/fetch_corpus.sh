@@ -5,18 +5,21 @@
 #   bash scripts/fetch_corpus.sh gfortran-tests   # gcc-12's gfortran.dg run tests
 #   bash scripts/fetch_corpus.sh lapack           # LAPACK 3.11 (SRC, TESTING, BLAS ...)
 #   bash scripts/fetch_corpus.sh numerical        # MINPACK, L-BFGS-B, OpenBLAS's tests, with LAPACK beside it (lapack/)
+#   bash scripts/fetch_corpus.sh apps             # MUMPS (its examples), with LAPACK beside it (lapack/)
 #
 # The cache is $HPF_CORPUS_CACHE, else $XDG_CACHE_HOME/hpf-corpus, else
 # ~/.cache/hpf-corpus. Nothing outside it is changed (apt runs on lists of its
 # own). Exits 1 when the sources cannot be had.
 set -euo pipefail
-name=${1:?usage: fetch_corpus.sh gfortran-tests|lapack|numerical}
+name=${1:?usage: fetch_corpus.sh gfortran-tests|lapack|numerical|apps}
 cache=${HPF_CORPUS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hpf-corpus}
 case "$name" in
   gfortran-tests) pkg=gcc-12; dest=$cache/gfortran-tests ;;
   lapack) pkg=lapack; dest=$cache/lapack ;;
   # the packages of the numerical corpus, one folder each
   numerical) pkg="minpack lbfgsb openblas"; dest=$cache/numerical ;;
+  # application codes of others: their example programs
+  apps) pkg=mumps; dest=$cache/apps ;;
   *) echo "fetch_corpus: unknown corpus $name" >&2; exit 1 ;;
 esac
 # .complete names the packages unpacked (empty: the one package); a longer
@@ -25,8 +28,8 @@ if [ -f "$dest/.complete" ]; then
   have=$(cat "$dest/.complete")
   if [ "$have" = "$pkg" ] || { [ -z "$have" ] && [ "$pkg" = "${pkg%% *}" ]; }; then echo "$dest"; exit 0; fi
 fi
-if [ "$name" = numerical ]; then
-  # its LAPACK programs come from the lapack corpus
+if [ "$name" = numerical ] || [ "$name" = apps ]; then
+  # their LAPACK routines come from the lapack corpus
   lapack=$(bash "$0" lapack | tail -n 1)
 fi
 
@@ -84,9 +87,15 @@ case "$name" in
     mv "$(find "$tmp/ob" -mindepth 2 -maxdepth 2 -type d -name test | head -n 1)" "$tmp/numerical/openblas-test"
     ln -s "$lapack" "$tmp/numerical/lapack"
     src=$tmp/numerical ;;
+  apps)
+    mkdir "$tmp/apps"
+    tar xzf "$(ls "$apt_dir"/dl/mumps_*.orig.tar.gz | head -n 1)" -C "$tmp/apps"
+    mv "$(find "$tmp/apps" -mindepth 1 -maxdepth 1 -type d -name 'MUMPS*' | head -n 1)" "$tmp/apps/mumps"
+    ln -s "$lapack" "$tmp/apps/lapack"
+    src=$tmp/apps ;;
 esac
-# the plain LAPACK built from the lapack corpus stays valid: keep it
-[ "$name" = numerical ] && mv "$dest"/plainlib-*.a "$src"/ 2>/dev/null || true
+# the plain libraries built from the lapack corpus stay valid: keep them
+{ [ "$name" = numerical ] || [ "$name" = apps ]; } && mv "$dest"/plainlib-*.a "$src"/ 2>/dev/null || true
 rm -rf "$dest"
 mv "$src" "$dest"
 rm -f "$apt_dir"/dl/*

@@ -6,6 +6,8 @@
 #   numerical       test and example programs of MINPACK, L-BFGS-B, the BLAS
 #                   (LAPACK's, OpenBLAS's), LAPACK and CBLAS, each with the
 #                   library routines it calls, that print their results
+#   apps            example programs of application libraries (MUMPS's
+#                   drivers, the library built plainly), printing results
 # Prints the figures; writes summary.txt, failures.txt (one line per program
 # and call set: class, first message) and results.json into REPORT_DIR when
 # given.

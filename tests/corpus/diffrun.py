@@ -8,7 +8,7 @@ processes without stopping, and compared with the reference: same status,
 same printed lines (every process prints what the plain program prints), the
 same lines in every file the reference run writes.
 
-usage: diffrun.py --bin BIN [--set gfortran-tests|numerical] [--corpus DIR]
+usage: diffrun.py --bin BIN [--set gfortran-tests|numerical|apps] [--corpus DIR]
                   [--jobs N] [--sample K] [--np3 M] [--report DIR]
                   [--known FILE] [--list FILE]
 
@@ -27,6 +27,8 @@ deterministic) and in a build whose local variables start as set by
 -finit-* options instead of as they fall (else: uses variables before it
 sets them). An instrumented run may take 60 s, or 30 times the plain run
 when that takes more than 2 s.
+apps, example programs of application libraries (see apps.py), selected
+and run as the numerical ones.
 Programs run in the order of a hash of their names (a fixed spread over the
 corpus); --sample K takes the first K selected; --np3 K
 runs every K-th candidate on 3 processes too (1, the default: all; 0: none),
@@ -184,9 +186,10 @@ class Program:
     build, the flags of the reference build."""
 
     def __init__(self, name, files, bin_dir, np3, stdin=None, libs=(), ref_flags=("-std=f95",),
-                 strict=False):
+                 strict=False, includes=()):
         self.name = name
         self.files = files
+        self.includes = list(includes)  # [(name, text)] the sources include: beside them
         self.stdin = stdin
         self.libs = list(libs)
         self.ref_flags = list(ref_flags)
@@ -210,7 +213,7 @@ class Program:
     def fresh(self, root, sub):
         d = os.path.join(root, sub)
         os.mkdir(d)
-        for name, text in self.files:
+        for name, text in self.files + self.includes:
             with open(os.path.join(d, name), "w", encoding="latin-1") as f:
                 f.write(text)
         return d
@@ -486,10 +489,19 @@ def numerical_programs(corpus, bin_dir, names, jobs, sample):
                     ref_flags=["-fallow-argument-mismatch"], strict=True) for s in specs]
 
 
+def apps_programs(corpus, bin_dir, jobs, names):
+    """The apps corpus's programs (apps.py; those named, when names is
+    given)."""
+    import apps
+    return [Program(s.name, s.files, bin_dir, False, stdin=s.stdin, libs=s.libs,
+                    ref_flags=["-fallow-argument-mismatch"], strict=True, includes=s.includes)
+            for s in apps.programs(corpus, jobs, names)]
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
-    ap.add_argument("--set", default="gfortran-tests", choices=("gfortran-tests", "numerical"))
+    ap.add_argument("--set", default="gfortran-tests", choices=("gfortran-tests", "numerical", "apps"))
     ap.add_argument("--corpus")
     ap.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
     ap.add_argument("--sample", type=int, default=0)
@@ -508,6 +520,8 @@ def main():
     if a.set == "gfortran-tests":
         files = sorted(os.path.join(corpus, f) for f in os.listdir(corpus))
         progs = [Program.single(f, bin_dir, False) for f in files if select_static(f)]
+    elif a.set == "apps":
+        progs = apps_programs(corpus, bin_dir, a.jobs, names)
     else:
         progs = numerical_programs(corpus, bin_dir, names, a.jobs, a.sample)
     if names is not None:
@@ -518,7 +532,7 @@ def main():
     for k, p in enumerate(progs):
         p.np3 = a.np3 > 0 and k % a.np3 == 0 and not opens_files(t for _, t in p.files)
     # the goals of the figures: translator takes, and of those alike
-    goals = (0.97, 0.98) if a.set == "numerical" else (0.90, 0.97)
+    goals = (0.97, 0.98) if a.set in ("numerical", "apps") else (0.90, 0.97)
     tmp_root = tempfile.mkdtemp(prefix="diffrun.")
     t0 = time.time()
     results = []

@@ -137,6 +137,34 @@ TEST(Rewrite, FixedForm) {
     EXPECT_EQ(t[4], "# 3 \"t.hpf\"");
 }
 
+// A prefix alone on a line: that line becomes blank and the header's next
+// line starts the statement, its continuation mark gone (fixed form) or its
+// leading '&' gone (free form); a prefix between other lines leaves a blank
+// line inside the statement.
+TEST(Rewrite, PrefixOnALineOfItsOwn) {
+    const std::string fixed =
+        "      END\n"
+        "      EXTRINSIC(HPF_LOCAL)\n"
+        "     & SUBROUTINE S(A,\n"
+        "     &   B)\n";
+    std::vector<std::string> f = original_lines(rewrite_hpf(fixed, false, "f.hpf"));
+    const std::vector<std::string> want_fixed = {"      END", std::string(26, ' '), "       SUBROUTINE S(A,",
+                                                 "     &   B)"};
+    EXPECT_EQ(f, want_fixed);
+
+    const std::string free =
+        "pure &\n"
+        "  extrinsic(hpf_local) &\n"
+        "  & subroutine t(x)\n"
+        "end\n"
+        "extrinsic(hpf) &\n"
+        "  & subroutine u(x)\n";
+    std::vector<std::string> g = original_lines(rewrite_hpf(free, true, "g.f90"));
+    const std::vector<std::string> want_free = {"pure &", std::string(24, ' '), "  & subroutine t(x)", "end",
+                                                std::string(16, ' '), "    subroutine u(x)"};
+    EXPECT_EQ(g, want_free);
+}
+
 // Text past column 72 after ten blank columns is a card sequence field and
 // goes; code that runs on past column 72, and blanks inside a string, stay.
 TEST(Rewrite, FixedFormSequenceField) {

@@ -567,6 +567,43 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         }
     };
 
+    // A line of a statement left without code by blanking would read as a
+    // blank line with its continuation marks (fixed form: the next line then
+    // continues the statement before; free form: a lone '&' is refused). It
+    // becomes a blank line, and the first line still holding code, where
+    // the statement's first line went, starts the statement.
+    auto settle_emptied = [&](const Statement &st) {
+        size_t first_code = kNone;
+        std::vector<size_t> empty;
+        for (size_t i = st.first; i <= st.last; ++i) {
+            const Line &l = lines[i];
+            if (!l.code) continue;
+            // (a labelled line keeps its label: it stays)
+            if (l.masked.find_first_not_of(" \t") == std::string::npos) {
+                empty.push_back(i);
+            } else if (first_code == kNone) {
+                first_code = i;
+            }
+        }
+        if (empty.empty() || first_code == kNone) return;
+        for (size_t i : empty) {
+            Line &l = lines[i];
+            l.text.assign(l.text.size(), ' ');
+            l.masked.assign(l.masked.size(), ' ');
+        }
+        if (empty.front() != st.first) return;
+        Line &l = lines[first_code];
+        if (!l.continuation) return;
+        if (free_form) {
+            size_t amp = l.text.find('&');
+            if (amp != std::string::npos && amp < l.begin) l.text[amp] = ' ';
+        } else {
+            size_t tab = l.text.find('\t');
+            l.text[tab < 6 ? tab + 1 : 5] = ' ';
+        }
+        l.continuation = false;
+    };
+
     // Blank out EXTRINSIC(...) where it prefixes a unit header.
     for (Statement &st : stmts) {
         size_t at = 0, len = 0;
@@ -576,6 +613,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         if (!is_unit_header(without)) continue;
         blank(st, at, at + len);
         st.text = without;
+        settle_emptied(st);
     }
 
     // The copy routines' array-only call forms (module hpf_copy) reach every

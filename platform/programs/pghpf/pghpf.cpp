@@ -5,6 +5,7 @@
 #include "pghpf_config.h"
 #include "rewrite.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,7 +103,10 @@ std::string base_name(const std::string &path) {
     return dot == std::string::npos ? b : b.substr(0, dot);
 }
 
-// Private working directory, removed with what we put in it.
+// Private working directory, removed with what we put in it. It is used
+// only through a handle held open (and passed on to the compiler) as
+// "/proc/self/fd/N": another user who may write in TMPDIR cannot swap it
+// for a folder of their own between our write and the compiler's read.
 class WorkDir {
 public:
     bool make() {
@@ -111,24 +115,38 @@ public:
         std::vector<char> buf(tmpl.begin(), tmpl.end());
         buf.push_back('\0');
         if (mkdtemp(buf.data()) == nullptr) return false;
-        dir_ = buf.data();
+        path_ = buf.data();
+        fd_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        struct stat sb;
+        if (fd_ < 0 || fstat(fd_, &sb) != 0 || sb.st_uid != geteuid() || (sb.st_mode & 0777) != 0700) {
+            errno = fd_ < 0 ? errno : EPERM;
+            return false;
+        }
+        dir_ = "/proc/self/fd/" + std::to_string(fd_);
         return true;
     }
     std::string add(const std::string &name) {
-        std::string sub = dir_ + "/" + std::to_string(subdirs_.size());
-        if (mkdir(sub.c_str(), 0700) != 0) return "";
+        std::string sub = std::to_string(subdirs_.size());
+        if (mkdirat(fd_, sub.c_str(), 0700) != 0) return "";
         subdirs_.push_back(sub);
         files_.push_back(sub + "/" + name);
-        return files_.back();
+        return dir_ + "/" + files_.back();
     }
     ~WorkDir() {
-        for (const std::string &f : files_) unlink(f.c_str());
-        for (const std::string &d : subdirs_) rmdir(d.c_str());
-        if (!dir_.empty()) rmdir(dir_.c_str());
+        if (fd_ < 0) return;
+        for (const std::string &f : files_) unlinkat(fd_, f.c_str(), 0);
+        for (const std::string &d : subdirs_) unlinkat(fd_, d.c_str(), AT_REMOVEDIR);
+        // the name is removed only while it still stands for our folder
+        struct stat held, named;
+        if (fstat(fd_, &held) == 0 && lstat(path_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+            rmdir(path_.c_str());
+        close(fd_);
     }
 
 private:
-    std::string dir_;
+    int fd_ = -1;
+    std::string path_, dir_;
     std::vector<std::string> subdirs_, files_;
 };
 

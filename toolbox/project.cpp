@@ -190,7 +190,8 @@ int openFromNames(const char *proj_name, std::vector<std::string> &names) {
   for (std::string &n : names) list.push_back(&n[0]);
   cur_proj = OpenProj(proj_name, static_cast<int>(list.size()), list.data());
   if (!cur_proj) {
-    fprintf(stderr, "-2 Cannot open project\n");
+    // A file that did not read is named by the caller, with the reason.
+    if (unreadable.empty()) fprintf(stderr, "-2 Cannot open project\n");
     return -2;
   }
   cur_file = pointer_on_file_proj = blob_file(cur_proj->file_chain);

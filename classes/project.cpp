@@ -10,7 +10,12 @@
 #include "unparse.h"
 
 namespace {
+// A file that did not read is named with the reason, not the project.
 [[noreturn]] void cannotOpen(const char *name) {
+  if (*unreadableFile()) {
+    std::fprintf(stderr, "%s\n", unreadableFile());
+    std::exit(1);
+  }
   std::fprintf(stderr, "%s   ", name);
   Message("Cannot open project", 0);
   std::exit(1);

@@ -34,21 +34,27 @@ int numtablebfndAttribute[SG_MAX_FILES], numtablellndAttribute[SG_MAX_FILES],
     numtablelabelAttribute[SG_MAX_FILES];
 
 namespace {
-constexpr int GROWTH = 1000;
+constexpr int GROWTH = 1000;  // the first size
 
-template <class T> void grow(T **&tab, int &len) {
-  T **bigger = new T *[len + GROWTH]();
+// A table grows to at least need entries, doubling: filling it entry by entry
+// copies each entry a bounded number of times.
+template <class T> void growTo(T **&tab, int &len, long need) {
+  long n = len < GROWTH ? GROWTH : len;
+  while (n < need) n *= 2;
+  T **bigger = new T *[size_t(n)]();
   if (len != 0) {
-    std::memcpy(bigger, tab, sizeof(T *) * len);
+    std::memcpy(bigger, tab, sizeof(T *) * size_t(len));
     delete[] tab;
   }
   tab = bigger;
-  len += GROWTH;
+  len = int(n);
 }
+
+template <class T> void grow(T **&tab, int &len) { growTo(tab, len, long(len) + 1); }
 
 template <class T> void setAt(T **&tab, int &len, int index, T *h) {
   if (index < 0) return;
-  while (index >= len) grow(tab, len);
+  if (index >= len) growTo(tab, len, long(index) + 1);
   tab[index] = h;
 }
 

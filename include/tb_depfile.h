@@ -8,8 +8,13 @@
 
 // Reads the .dep file open on fi->fid into fi. 0 on success, -1 when a read
 // or seek fails or the file ends early, -2 when the file is not a valid
-// parse-tree file (a message says why on stderr).
+// parse-tree file. readNodesReason() then says why; the reader prints
+// nothing of a failure, the caller names the file.
 int readNodes(file_obj *fi);
+
+// Why the last readNodes failed ("language field 65535 is neither Fortran
+// (0) nor C (1)"); "" after one that succeeded.
+const char *readNodesReason();
 
 // Frees the record arrays and texts that reads into fi allocated and clears
 // fi's chains and counters. Records made later by the allocators are not

@@ -18,6 +18,9 @@ int original_open_proj_toolbox(const char *proj_name, const char *proj_file);
 int open_proj_toolbox(const char *proj_name, int argc, char **argv);
 proj_obj *OpenProj(const char *pname, int no, char **file_list);
 file_obj *open_file(const char *filename);
+// "FILE: REASON" when the last open_file or OpenProj failed on a parse-tree
+// file that opened but could not be read; else "".
+const char *unreadableFile();
 
 proj_obj *SelectProj(const char *proj_name);
 int AddToProj(const char *file);

@@ -20,6 +20,14 @@ extern int Buf_pointer;
 // means the text in the buffer was cut.
 extern int Unp_Buffer_Overflow;
 
+// Error marks written since the last reset (a code without a template, a
+// type that cannot be named): nonzero means the text is not the tree's.
+extern int Unp_Error_Count;
+// The first of them: what could not be printed ("" when none).
+const char *UnparseErrorReason();
+// Writes the error mark text and counts it; what says why.
+void BufPutError(const char *text, const char *what, int code, int line);
+
 int BufPutChar(char c);
 int BufPutString(const char *s, int len);
 int BufPutInt(int i);
@@ -70,8 +78,8 @@ char *unp_mended(int code, const char *text, bool fortran);
 // ------------------------------------------------------------- entry points
 
 // Prints the current file. 0 on success; -1, after a warning, when writing to
-// fout failed or when the text did not fit the buffer (nothing is written
-// then).
+// fout failed, when the text did not fit the buffer or when it holds an
+// error mark (nothing is written then).
 int UnparseProgram(FILE *fout);
 char *UnparseBifToBuf(bfnd *bif);
 void UnparseBif(bfnd *bif);

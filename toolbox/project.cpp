@@ -27,6 +27,9 @@ struct FileExtras {
 };
 std::unordered_map<file_obj *, FileExtras> extras;
 
+// "FILE: REASON" of the last parse-tree file that could not be read.
+std::string unreadable;
+
 template <class... A> void setError(const char *fmt, A... args) {
   snprintf(db_err_msg, sizeof db_err_msg, fmt, args...);
 }
@@ -187,7 +190,8 @@ int openFromNames(const char *proj_name, std::vector<std::string> &names) {
   for (std::string &n : names) list.push_back(&n[0]);
   cur_proj = OpenProj(proj_name, static_cast<int>(list.size()), list.data());
   if (!cur_proj) {
-    fprintf(stderr, "-2 Cannot open project\n");
+    // A file that did not read is named by the caller, with the reason.
+    if (unreadable.empty()) fprintf(stderr, "-2 Cannot open project\n");
     return -2;
   }
   cur_file = pointer_on_file_proj = blob_file(cur_proj->file_chain);
@@ -227,10 +231,12 @@ proj_obj *OpenProj(const char *pname, int no, char **file_list) {
   cur_proj = proj;
   proj->hash_tbl = static_cast<blob **>(calloc(HASH_TABLE_SIZE, sizeof(blob *)));
   if (!proj->hash_tbl) return nullptr;
+  unreadable.clear();
   for (int i = 0; i < no; i++) {
     file_obj *fi = open_file(file_list[i]);
     if (!fi) {
-      setError("OpenProj -- No such file \"%s\"\n", file_list[i] ? file_list[i] : "");
+      // A file that opened but did not read keeps its own reason.
+      if (unreadable.empty()) setError("OpenProj -- No such file \"%s\"\n", file_list[i] ? file_list[i] : "");
       return nullptr;
     }
     blob *fc = alloc_blob();
@@ -246,7 +252,10 @@ proj_obj *OpenProj(const char *pname, int no, char **file_list) {
   return proj;
 }
 
+const char *unreadableFile() { return unreadable.c_str(); }
+
 file_obj *open_file(const char *filename) {
+  unreadable.clear();
   if (!filename) return nullptr;
   std::string path;
   FILE *f = openDep(filename, &path);
@@ -261,6 +270,8 @@ file_obj *open_file(const char *filename) {
     return nullptr;
   }
   if (readInto(fi, f) < 0) {
+    unreadable = path + ": " + readNodesReason();
+    setError("%s", unreadable.c_str());
     releaseReadNodes(fi);
     free(fi);
     return nullptr;
@@ -366,9 +377,10 @@ int replace_dep(const char *filename) {
   file_obj probe{};
   FILE *f = fopen(path.c_str(), "rb");
   int r = f ? readInto(&probe, f) : -1;
+  std::string why = f && r < 0 ? std::string(": ") + readNodesReason() : "";
   releaseReadNodes(&probe);
   if (r < 0 || !(f = fopen(path.c_str(), "rb"))) {
-    setError("replace_dep -- cannot read \"%s\"", path.c_str());
+    setError("replace_dep -- cannot read \"%s\"%s", path.c_str(), why.c_str());
     return 0;
   }
   removeUnits(cur_proj, fi);

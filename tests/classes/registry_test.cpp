@@ -41,12 +41,14 @@ TEST_F(Saved, SwitchingFilesAndBackGivesTheSameHandles) {
   EXPECT_EQ(f1->functions(0), u1);
 }
 
-TEST(Registry, TablesGrowInSteps) {
+// Doubling: a table filled entry by entry copies each entry a bounded number
+// of times.
+TEST(Registry, TablesGrowByDoubling) {
   InitializeTable();
   bfnd rec{};
   rec.id = 2500;
   SgStatement h(&rec);
-  EXPECT_EQ(allocatedForbfndTableClass, 3000);
+  EXPECT_EQ(allocatedForbfndTableClass, 4000);
   EXPECT_EQ(GetMappingInTableForBfnd(&rec), &h);
   bfnd other{};
   other.id = 2499;
@@ -58,6 +60,11 @@ TEST(Registry, TablesGrowInSteps) {
   EXPECT_EQ(SymbMapping(nullptr), nullptr);
   EXPECT_EQ(TypeMapping(nullptr), nullptr);
   EXPECT_EQ(LabelMapping(nullptr), nullptr);
+  bfnd far{};
+  far.id = 20000;
+  SgStatement g(&far);
+  EXPECT_EQ(allocatedForbfndTableClass, 32000);
+  EXPECT_EQ(GetMappingInTableForBfnd(&rec), &h);
 }
 
 TEST(Registry, FileNumbersUpTo999) {

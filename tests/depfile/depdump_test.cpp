@@ -84,7 +84,7 @@ TEST(DepDump, RefusedFile) {
   for (auto args : {std::vector<std::string>{in}, std::vector<std::string>{"--rewrite", in, out}}) {
     Outcome r = depdump(args, dir);
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.err.find("This is not a legal .dep file"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, in + ": not a parse-tree file (its first bytes are not the mark)\n");
   }
   EXPECT_EQ(access(out.c_str(), F_OK), -1);
   EXPECT_NE(depdump({dir.file("missing.dep")}, dir).status, 0);

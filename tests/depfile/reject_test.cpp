@@ -27,11 +27,13 @@ struct Reject {
 };
 
 const Reject rejects[] = {
-    {"first magic byte", [](auto &b, auto &) { b[0] = 'w'; }, -2, "This is not a legal .dep file\n"},
-    {"last magic byte", [](auto &b, auto &) { b[7] = 'q'; }, -2, "This is not a legal .dep file\n"},
-    {"mark", [](auto &b, auto &) { set16(b, 8, 0x0111); }, -2, "Are you sure this is a legal dep file? 1101\n"},
-    {"pointer size", [](auto &b, auto &) { set16(b, PRE, 64); }, -2,
-     "WARNING: .dep file created on a 64 bit machine\n"},
+    {"first magic byte", [](auto &b, auto &) { b[0] = 'w'; }, -2, "not a parse-tree file"},
+    {"last magic byte", [](auto &b, auto &) { b[7] = 'q'; }, -2, "not a parse-tree file"},
+    {"mark", [](auto &b, auto &) { set16(b, 8, 0x0111); }, -2, "byte-order mark 1101"},
+    {"pointer size", [](auto &b, auto &) { set16(b, PRE, 64); }, -2, "created on a 64 bit machine"},
+    {"language field", [](auto &b, auto &) { set16(b, PRE + 2, 0xffff); }, -2,
+     "language field 65535 is neither Fortran (0) nor C (1)"},
+    {"language field one past C", [](auto &b, auto &) { set16(b, PRE + 2, 2); }, -2, "language field 2"},
     {"section offsets out of order", [](auto &b, auto &) { set32(b, 14, 70); }, -2, "offsets out of order"},
     {"statement's symbol id", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 10, 10); }, -2,
      "symbol id 10 out of range"},
@@ -70,6 +72,11 @@ const Reject rejects[] = {
      "symb 1: node code 599 is not in"},
     {"type code 0", [](auto &b, auto &d) { set16(b, d.offset_of("t1") + 2, 0); }, -2,
      "type 1: node code 0 is not in"},
+    // Links that a node code always has.
+    {"assignment without its left side", [](auto &b, auto &d) { set16(b, d.offset_of("b3") + 12, 0); }, -2,
+     "bfnd 3 (ASSIGN_STMT) has no ll_ptr1 (its left side)"},
+    {"assignment without its right side", [](auto &b, auto &d) { set16(b, d.offset_of("b3") + 14, 0); }, -2,
+     "bfnd 3 (ASSIGN_STMT) has no ll_ptr2"},
     // Only the global statement stands without control parent.
     {"control end without control parent", [](auto &b, auto &d) { set16(b, d.offset_of("b4") + 4, 0); }, -2,
      "bfnd 4: a statement other than the global statement without control parent"},
@@ -98,9 +105,9 @@ const Reject rejects[] = {
     {"control parent chain that loops", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 4, 3); }, -2,
      "cp chain loops"},
     {"string count past the end",
-     [](auto &b, auto &d) { set16(b, d.section_start(DepBytes::NSECT), 0xffff); }, -1, ""},
+     [](auto &b, auto &d) { set16(b, d.section_start(DepBytes::NSECT), 0xffff); }, -1, "cut short"},
     {"string length past the end",
-     [](auto &b, auto &d) { set16(b, d.section_start(DepBytes::NSECT) + 2, 0xffff); }, -1, ""},
+     [](auto &b, auto &d) { set16(b, d.section_start(DepBytes::NSECT) + 2, 0xffff); }, -1, "cut short"},
 };
 
 TEST(DepReject, Table) {
@@ -111,9 +118,11 @@ TEST(DepReject, Table) {
     c.damage(b, d);
     testing::internal::CaptureStderr();
     ReadFile r(b);
-    std::string err = testing::internal::GetCapturedStderr();
+    std::string printed = testing::internal::GetCapturedStderr();
+    std::string err = readNodesReason();
     EXPECT_EQ(r.rc, c.rc);
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(printed, "");  // the caller names the file
   }
 }
 
@@ -130,10 +139,9 @@ TEST(DepReject, TruncationInEverySection) {
   for (size_t cut : cuts) {
     SCOPED_TRACE("cut at " + std::to_string(cut));
     std::vector<uint8_t> b(whole.begin(), whole.begin() + long(cut));
-    testing::internal::CaptureStderr();
     ReadFile r(b);
-    testing::internal::GetCapturedStderr();
     EXPECT_EQ(r.rc, -1);
+    EXPECT_NE(std::string(readNodesReason()).find("cut short"), std::string::npos) << readNodesReason();
   }
 }
 

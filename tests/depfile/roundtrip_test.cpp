@@ -28,6 +28,7 @@ struct Small {
     e = m.expr(INT_VAL_EXPR);
     e->entry.ival = 1;
     a->entry.Template.ll_ptr1 = e;
+    a->entry.Template.ll_ptr2 = e;
     v = m.sym(VARIABLE_SYMB, "v");
     v->scope = a;
   }

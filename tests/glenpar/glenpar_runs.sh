@@ -282,6 +282,27 @@ free-form blanks in a name|2|program p\n  call ps copy\nend program\n
 masked elsewhere|4|program p\n  real a(3)\n  where (a > 0)\n  elsewhere (a < -1)\n  end where\nend program\n
 CASES
 
+# Names: 63 characters is the longest Fortran allows; the translator refuses
+# a longer one on its line, free form and fixed form alike. A statement past
+# the parse-tree file's 65,535 expressions is refused on its line.
+n63=$(printf 'v%.0s' $(seq 63)); n64=${n63}w
+printf 'program p\n  real %s\n  %s = 1\nend program\n' "$n63" "$n63" > name63.f90
+if "$BIN/glenpar" name63.f90 > /dev/null 2>&1 && [ -s name63.dep ]; then ok; else bad "a name of 63 characters"; fi
+printf 'program p\n  real x\n  x = %s + 1\nend program\n' "$n64" > name64.f90
+printf '      program p\n      call %s\n      end\n' "$n64" > name64.f
+for fl in name64.f90:3 name64.f:2; do
+  f=${fl%:*}
+  msg=$("$BIN/glenpar" $f 2>&1 >/dev/null)
+  status=$?
+  if [ $status -eq 1 ] && [[ "$msg" == *"$f: line ${fl#*:}: name vvvv"*"has 64 characters, more than the 63 Fortran allows" ]] &&
+     [ ! -e "${f%%.*}.dep" ]; then ok; else bad "$f: status $status, message '$msg'"; fi
+done
+python3 -c 'print("program p\n  real x\n  x = " + " + ".join(["x"] * 70000) + "\nend program")' > terms.f90
+msg=$("$BIN/glenpar" terms.f90 2>&1 >/dev/null)
+status=$?
+if [ $status -eq 1 ] && [[ "$msg" == *"terms.f90: line 3: 65536 expressions, more than the 65535 a parse-tree file holds" ]] &&
+   [ ! -e terms.dep ]; then ok; else bad "terms.f90: status $status, message '$msg'"; fi
+
 # Damaged sources: glenpar translates or refuses (status 0 or 1), never
 # crashes or hangs. A handful here; bench/glenpar/run.sh runs many more.
 for f in relax lang oldstyle; do

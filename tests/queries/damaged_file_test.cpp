@@ -73,6 +73,7 @@ TEST(DamagedFiles, FlippedBitsAreRefusedOrWalkedAndPrinted) {
   ASSERT_NE(sink, nullptr);
   std::mt19937 rng(21);
   int opened = 0, refused = 0;
+  std::string reasons;  // one line a refused file
   testing::internal::CaptureStderr();
   for (int round = 0; round < 1500; round++) {
     std::vector<char> b = good;
@@ -85,6 +86,7 @@ TEST(DamagedFiles, FlippedBitsAreRefusedOrWalkedAndPrinted) {
     file_obj *fi = open_file(bad.c_str());
     if (!fi) {
       refused++;
+      reasons += std::string(unreadableFile()) + "\n";
       continue;
     }
     opened++;
@@ -99,7 +101,8 @@ TEST(DamagedFiles, FlippedBitsAreRefusedOrWalkedAndPrinted) {
     cur_file = pointer_on_file_proj = nullptr;
     dealloc(fi);
   }
-  std::string err = testing::internal::GetCapturedStderr();
+  testing::internal::GetCapturedStderr();
+  const std::string &err = reasons;
   // Some of the refused files had references that loop (the walks above
   // would recurse without end on them).
   int loops = 0;

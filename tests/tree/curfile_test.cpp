@@ -48,7 +48,7 @@ TEST_F(TwoFiles, FirstInitialisationNumbersEachFileAndKeepsIdsUnique) {
     SetCurrentFileTo(f);
     ASSERT_EQ(pointer_on_file_proj, f);
     bfnd *unit = childfInBlobList(f->global_bfnd->entry.Template.bl_ptr1, 0);
-    for (int i = 0; i < 3; i++) insertBfndListIn(newNode(ASSIGN_STMT), unit, nullptr);
+    for (int i = 0; i < 3; i++) insertBfndListIn(withSides(newNode(ASSIGN_STMT)), unit, nullptr);
     std::vector<int> ids = threadIds(f);
     EXPECT_EQ(std::set<int>(ids.begin(), ids.end()).size(), ids.size());
     EXPECT_TREE_OK(f);

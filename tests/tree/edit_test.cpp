@@ -126,7 +126,7 @@ const EditCase kEdits[] = {
      }},
     {"add_control_ends_to_new_if_then_else",
      [](Prog &p) {
-       bfnd *n = newNode(IF_THEN_ELSE_STMT);
+       bfnd *n = withSides(newNode(IF_THEN_ELSE_STMT));
        bfnd *t = stmt(ASSIGN_STMT, n);
        bfnd *f = stmt(ASSIGN_STMT, n, 2);
        LocalRedoBifNextChain(n);
@@ -147,7 +147,7 @@ const EditCase kEdits[] = {
      [](Prog &p) {
        // An IF standing last in the unit, its branches still open.
        LibdeleteStmt(p.cep);
-       bfnd *n = newNode(IF_THEN_ELSE_STMT);
+       bfnd *n = withSides(newNode(IF_THEN_ELSE_STMT));
        stmt(ASSIGN_STMT, n);
        stmt(ASSIGN_STMT, n, 2);
        LocalRedoBifNextChain(n);
@@ -160,7 +160,7 @@ const EditCase kEdits[] = {
      }},
     {"add_control_end_to_list2",
      [](Prog &p) {
-       bfnd *n = newNode(IF_THEN_ELSE_STMT);
+       bfnd *n = withSides(newNode(IF_THEN_ELSE_STMT));
        stmt(ASSIGN_STMT, n);
        stmt(CONTROL_END_STMT, n);
        stmt(ASSIGN_STMT, n, 2);

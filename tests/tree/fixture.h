@@ -55,8 +55,21 @@ inline file_obj *freshFile(const char *name, int lang = LANG_FORTRAN) {
   return made;
 }
 
+// An assignment gets its two sides, an IF its condition (constants), as
+// every one read from a file has them.
+inline bfnd *withSides(bfnd *s) {
+  if (!s) return s;
+  if (s->variant == ASSIGN_STMT) {
+    s->entry.Template.ll_ptr1 = make_llnd(cur_file, INT_VAL_EXPR, nullptr, nullptr, nullptr);
+    s->entry.Template.ll_ptr2 = make_llnd(cur_file, INT_VAL_EXPR, nullptr, nullptr, nullptr);
+  } else if (s->variant == IF_THEN_ELSE_STMT || s->variant == LOG_IF_STMT) {
+    s->entry.Template.ll_ptr1 = make_llnd(cur_file, BOOL_VAL_EXPR, nullptr, nullptr, nullptr);
+  }
+  return s;
+}
+
 inline bfnd *stmt(int code, bfnd *parent, int list = 1) {
-  bfnd *s = newNode(code);
+  bfnd *s = withSides(newNode(code));
   if (parent) list == 2 ? appendBfndToList2(s, parent) : appendBfndToList1(s, parent);
   return s;
 }
@@ -65,7 +78,7 @@ inline bfnd *stmt(int code, bfnd *parent, int list = 1) {
 inline bfnd *section(int n) {
   bfnd *first = nullptr, *prev = nullptr;
   for (int i = 0; i < n; i++) {
-    bfnd *s = newNode(ASSIGN_STMT);
+    bfnd *s = withSides(newNode(ASSIGN_STMT));
     if (prev)
       prev->thread = s;
     else

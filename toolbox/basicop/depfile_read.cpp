@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "basicop/depfile_format.h"
+#include "basicop/depfile_required.h"
+#include "tb_codes.h"
 #include "nodecodes.h"
 #include "tb_depfile.h"
 #include "tb_records.h"
@@ -43,6 +46,28 @@ const char *const wrong_location[L_COUNT] = {
     "readNodes: wrong location of type nodes\n",        "readNodes: wrong location of label nodes\n",
     "readNodes: wrong location of comment nodes\n",     "readNodes: wrong location of filename nodes\n",
     "readNodes: wrong location of dependence arc nodes\n", nullptr};
+
+// Why the last read failed: "" after a read that succeeded.
+char reason_text[256];
+
+// Records why the read fails; the caller names the file.
+__attribute__((format(printf, 1, 2))) void fail(const char *fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  vsnprintf(reason_text, sizeof reason_text, fmt, ap);
+  va_end(ap);
+  size_t n = strlen(reason_text);
+  if (n && reason_text[n - 1] == '\n') reason_text[n - 1] = '\0';
+}
+
+// A read that stops short: the file ends early, or the stream fails.
+int cut_short(FILE *fp) {
+  if (fp && ferror(fp))
+    fail("cannot be read: %s", strerror(errno ? errno : EIO));
+  else
+    fail("the file ends before its records do (cut short)");
+  return -1;
+}
 
 [[noreturn]] void out_of_memory() {
   fprintf(stderr, "read_str_tbl: No more space\n");
@@ -272,7 +297,7 @@ struct Reader {
           break;
         case E_REF:
           if (v > unsigned(count[f.kind])) {
-            fprintf(stderr, "readNodes: %s %d: %s id %u out of range (%d)\n", kindName(self), index + 1, f.name,
+            fail("%s %d: %s id %u out of range (%d)\n", kindName(self), index + 1, f.name,
                     v, count[f.kind]);
             return -2;
           }
@@ -283,7 +308,7 @@ struct Reader {
         case E_CHAR: setNum(f, rec, v & 0xff); break;
         case E_STR:
           if (v >= strs->size()) {
-            fprintf(stderr, "readNodes: %s %d: string index %u out of range (%zu)\n", kindName(self), index + 1,
+            fail("%s %d: string index %u out of range (%zu)\n", kindName(self), index + 1,
                     v, strs->size());
             return -2;
           }
@@ -298,11 +323,10 @@ struct Reader {
   }
 
   // Reads one record: fixed part, then the payload of its variant code.
-  int readRecord(Kind k, void *rec, int index, const char *perror_prefix) {
+  int readRecord(Kind k, void *rec, int index) {
     const Layout &fixed = fixedLayout(k);
     if (pos > size || size - pos < size_t(fixed.bytes)) {
       pos = size;
-      if (perror_prefix) perror(perror_prefix);
       return -1;
     }
     const uint8_t *at = bytes + pos;
@@ -311,7 +335,7 @@ struct Reader {
     if (k != K_BFND && k != K_LLND && k != K_SYMB && k != K_TYPE) return 0;
     int variant = int(getNum(fixed.f[1], rec));
     if (!inCodeTable(variant)) {
-      fprintf(stderr, "readNodes: %s %d: node code %d is not in the node-code table\n", kindName(k), index + 1,
+      fail("%s %d: node code %d is not in the node-code table\n", kindName(k), index + 1,
               variant);
       return -2;
     }
@@ -319,7 +343,6 @@ struct Reader {
     if (pay.n == 0) return 0;
     if (pos > size || size - pos < size_t(pay.bytes)) {
       pos = size;
-      if (perror_prefix) perror(perror_prefix);
       return -1;
     }
     at = bytes + pos;
@@ -332,18 +355,16 @@ struct Reader {
     head = nullptr;
     unsigned n;
     if (!read16(n)) {
-      perror("read_blob_nodes:");
       return -1;
     }
     if (n == 0) return 0;
     if (n > unsigned(MAX_LIST) || cells_used + int(n) > nblobs) {
-      fprintf(stderr, "readNodes: bfnd %d: child list of %u exceeds the cells (%d of %d used)\n", index + 1, n,
+      fail("bfnd %d: child list of %u exceeds the cells (%d of %d used)\n", index + 1, n,
               cells_used, nblobs);
       return -2;
     }
     if (size - pos < 2 * size_t(n)) {
       pos = size;
-      perror("read_blob_nodes:");
       return -1;
     }
     blob *c = &cells[cells_used];
@@ -352,7 +373,7 @@ struct Reader {
       unsigned id = get16(bytes + pos, swap);
       pos += 2;
       if (id == 0 || id > unsigned(count[K_BFND])) {
-        fprintf(stderr, "readNodes: bfnd %d: child id %u out of range (%d)\n", index + 1, id, count[K_BFND]);
+        fail("bfnd %d: child id %u out of range (%d)\n", index + 1, id, count[K_BFND]);
         return -2;
       }
       c->ref = static_cast<bfnd *>(record(K_BFND, id));
@@ -563,7 +584,7 @@ int checkCycles(Reader &r) {
         }
         uint8_t s = state[node(ck, child)];
         if (s == 1) {
-          fprintf(stderr, "readNodes: %s %d refers back to itself through its children\n", kindName(ck),
+          fail("%s %d refers back to itself through its children\n", kindName(ck),
                   recordId(ck, child));
           return -2;
         }
@@ -600,13 +621,56 @@ int checkCycles(Reader &r) {
           const char *name = "next";
           for (const RefField &f : refsOf(k, p).chain)
             if (f.off == off) name = f.name;
-          fprintf(stderr, "readNodes: %s %d: its %s chain loops\n", kindName(k), recordId(k, p), name);
+          fail("%s %d: its %s chain loops\n", kindName(k), recordId(k, p), name);
           return -2;
         }
         for (size_t n : path) state[n] = 2;
       }
     }
   }
+  return 0;
+}
+
+// Refuses a statement or an expression without a link that its node code
+// always has (the table of required links).
+int checkRequired(Reader &r) {
+  struct Need {
+    int off, alt;  // alt: -1 when none
+    const RequiredLink *row;
+  };
+  static const std::vector<Need> *by_code = [] {
+    static std::vector<Need> t[NODE_CODE_TABLE_SIZE];
+    for (const RequiredLink &row : required_links) {
+      int c = row.code;
+      Kind k = K_NONE;  // from the rows: the kind table is filled later
+      for (int i = 0; i < node_code_row_count; i++)
+        if (node_code_rows[i].code == c) k = node_code_rows[i].kind == BIFNODE ? K_BFND : node_code_rows[i].kind == LLNODE ? K_LLND : K_NONE;
+      if (k == K_NONE || c < 0 || c >= NODE_CODE_TABLE_SIZE) continue;
+      const Layout *ls[2] = {&fixedLayout(k), &payloadLayout(k, c)};
+      auto offsetOf = [&](const char *name) {
+        for (const Layout *l : ls)
+          for (int j = 0; name && j < l->n; j++)
+            if (l->f[j].enc == E_REF && l->f[j].store == S_WORD && !strcmp(l->f[j].name, name)) return int(l->f[j].off);
+        return -1;
+      };
+      int off = offsetOf(row.field);
+      if (off >= 0) t[c].push_back({off, offsetOf(row.alt), &row});
+    }
+    return t;
+  }();
+  static const Kind kinds[] = {K_BFND, K_LLND};
+  for (Kind k : kinds)
+    for (int i = 0; i < r.count[k]; i++) {
+      const void *rec = r.base[k] + size_t(i) * recordSize(k);
+      int code = variantOf(k, rec);
+      if (code < 0 || code >= NODE_CODE_TABLE_SIZE) continue;
+      for (const Need &n : by_code[code])
+        if (!refAt(rec, uint16_t(n.off)) && (n.alt < 0 || !refAt(rec, uint16_t(n.alt)))) {
+          const char *name = nodeCodeName(code);
+          fail("%s %d (%s) has no %s (%s)", kindName(k), i + 1, name ? name : "?", n.row->field, n.row->what);
+          return -2;
+        }
+    }
   return 0;
 }
 
@@ -651,7 +715,7 @@ int read_records(Reader &r, unsigned global_id) {
   for (int i = 0; i < fi->num_bfnds; i++) {
     if (debug) fprintf(stderr, "Processing bif %d\n", i);
     r.prepare(K_BFND, i);
-    if (int e = r.readRecord(K_BFND, &bf[i], i, nullptr)) return e;
+    if (int e = r.readRecord(K_BFND, &bf[i], i)) return e;
     blob *l1, *l2;
     if (int e = r.readList(l1, i)) return e;
     bf[i].entry.Template.bl_ptr1 = l1;
@@ -659,12 +723,12 @@ int read_records(Reader &r, unsigned global_id) {
     bf[i].entry.Template.bl_ptr2 = l2;
   }
   if (bf[global_id - 1].variant != GLOBAL_STMT) {
-    fprintf(stderr, "readNodes: statement %u is not the global statement\n", global_id);
+    fail("statement %u is not the global statement\n", global_id);
     return -2;
   }
   for (int i = 0; i < fi->num_bfnds; i++)
     if (!bf[i].control_parent && unsigned(i) + 1 != global_id) {
-      fprintf(stderr, "readNodes: bfnd %d: a statement other than the global statement without control parent\n",
+      fail("bfnd %d: a statement other than the global statement without control parent\n",
               i + 1);
       return -2;
     }
@@ -673,10 +737,9 @@ int read_records(Reader &r, unsigned global_id) {
   for (int s = L_LLND; s <= L_FILE; s++) {
     if (int e = r.atSection(s)) return e;
     Kind k = plain[s];
-    const char *prefix = k == K_LLND ? "read_ll_nodes:" : nullptr;
     for (int i = 0; i < r.count[k]; i++) {
       r.prepare(k, i);
-      if (int e = r.readRecord(k, r.base[k] + size_t(i) * recordSize(k), i, prefix)) return e;
+      if (int e = r.readRecord(k, r.base[k] + size_t(i) * recordSize(k), i)) return e;
     }
   }
   for (int i = 0; i < fi->num_files; i++) strip_dot_slash(fn[i].name);
@@ -692,13 +755,14 @@ int read_records(Reader &r, unsigned global_id) {
     if (!r.readBytes(buf, size_t(dl.bytes))) return -1;
     unsigned id = get16(buf, r.swap);
     if (id == 0 || id > unsigned(fi->num_dep) || seen[id]) {
-      fprintf(stderr, "readNodes: dependence id %u out of range or repeated (%d)\n", id, fi->num_dep);
+      fail("dependence id %u out of range or repeated (%d)\n", id, fi->num_dep);
       return -2;
     }
     seen[id] = true;
     if (int e = r.decode(dl, buf, &dp[id - 1], K_DEP, int(id) - 1)) return e;
   }
   r.atSection(L_STRS);
+  if (int e = checkRequired(r)) return e;
   return checkCycles(r);
 }
 
@@ -710,7 +774,7 @@ int read_nodes(Reader &r) {
   char magic[8];
   if (!r.readBytes(magic, 8)) return -1;
   if (memcmp(magic, MAGIC, 8) != 0) {
-    fprintf(stderr, "This is not a legal .dep file\n");
+    fail("not a parse-tree file (its first bytes are not the mark)\n");
     return -2;
   }
   unsigned mark;
@@ -719,7 +783,7 @@ int read_nodes(Reader &r) {
     r.swap = true;
     mark = ((mark & 0xff) << 8) | (mark >> 8);
     if (mark != MARK) {
-      fprintf(stderr, "Are you sure this is a legal dep file? %x\n", mark);
+      fail("byte-order mark %x is not a parse-tree file's\n", mark);
       return -2;
     }
   }
@@ -729,7 +793,7 @@ int read_nodes(Reader &r) {
   for (int i = 0; i < L_COUNT; i++) {
     r.locs[i] = long(int32_t(get32(lb + 4 * i, r.swap)));
     if (r.locs[i] < prev) {
-      fprintf(stderr, "readNodes: section offsets out of order\n");
+      fail("section offsets out of order\n");
       return -2;
     }
     prev = r.locs[i];
@@ -747,7 +811,11 @@ int read_nodes(Reader &r) {
   fi->lang = int(pre[1]);
   language = fi->lang;
   if (pre[0] != PTRSIZE) {
-    fprintf(stderr, "WARNING: .dep file created on a %d bit machine\n", int(pre[0]));
+    fail(".dep file created on a %d bit machine\n", int(pre[0]));
+    return -2;
+  }
+  if (pre[1] != LANG_FORTRAN && pre[1] != LANG_C) {
+    fail("language field %u is neither Fortran (%d) nor C (%d)", pre[1], LANG_FORTRAN, LANG_C);
     return -2;
   }
   fi->num_blobs = int(pre[2]);
@@ -776,14 +844,14 @@ int read_nodes(Reader &r) {
   for (int s = 0; s < L_COUNT; s++) {
     long span = r.locs[s] - start;
     if (long(r.count[section_kind[s]]) * min_record[s] > span) {
-      fprintf(stderr, "readNodes: %d %s records do not fit their section\n", r.count[section_kind[s]],
+      fail("%d %s records do not fit their section\n", r.count[section_kind[s]],
               kindName(section_kind[s]));
       return -2;
     }
     start = r.locs[s];
   }
   if (global_id == 0 || global_id > unsigned(fi->num_bfnds)) {
-    fprintf(stderr, "readNodes: global statement id %u out of range (%d)\n", global_id, fi->num_bfnds);
+    fail("global statement id %u out of range (%d)\n", global_id, fi->num_bfnds);
     return -2;
   }
 
@@ -835,12 +903,21 @@ int read_nodes(Reader &r) {
 }  // namespace
 
 int readNodes(file_obj *fi) {
-  if (!fi || !fi->fid) return -1;
+  reason_text[0] = '\0';
+  if (!fi || !fi->fid) {
+    fail("no file to read");
+    return -1;
+  }
   Reader r;
   r.fi = fi;
   r.fp = fi->fid;
-  return read_nodes(r);
+  errno = 0;
+  int e = read_nodes(r);
+  if (e == -1 && !reason_text[0]) cut_short(r.fp);
+  return e;
 }
+
+const char *readNodesReason() { return reason_text; }
 
 void releaseReadNodes(file_obj *fi) {
   auto it = owned().find(fi);

@@ -178,7 +178,7 @@ char *Tool_Unparse_Bif(bfnd *bif) {
       case B_POPFLAG: PushPop_Flag(t, &i, -1); break;
       case B_ERROR:
         Message("--- stmt unparsing error[1] : ", bif->g_line);
-        BufPutString(" *** UNPARSING ERROR OCCURRED HERE ***\n", 0);
+        BufPutError(" *** UNPARSING ERROR OCCURRED HERE ***\n", "statement code", bif->variant, bif->g_line);
         break;
       case B_NL:
       case B_NOTABNL:
@@ -320,7 +320,7 @@ char *Tool_Unparse_Bif(bfnd *bif) {
         data_type *ty = Find_Type_For_Bif(bif);
         if (!ty) {
           Message("TYPE not found", bif->g_line);
-          BufPutString("------TYPE ERROR----", 0);
+          BufPutError("------TYPE ERROR----", "the type of statement code", bif->variant, bif->g_line);
         } else if (!is_overloaded_type(bif)) {
           Tool_Unparse_Type(ty);
         }

@@ -14,6 +14,8 @@ char UnpBuf[UNP_BUF_SIZE];
 char *Buf_address = UnpBuf;
 int Buf_pointer = 0;
 int Unp_Buffer_Overflow = 0;
+int Unp_Error_Count = 0;
+static char error_reason[160];
 
 UNP_EXPR Unparse_Def[UNP_TABLE_SIZE];
 int Parser_Initiated = PARSER_INIT_NONE;
@@ -28,6 +30,17 @@ static int buffer_full() {
   Unp_Buffer_Overflow++;
   return 0;
 }
+
+void BufPutError(const char *text, const char *what, int code, int line) {
+  if (Unp_Error_Count++ == 0) {
+    int n = snprintf(error_reason, sizeof error_reason, "%s %d cannot be printed", what, code);
+    if (line > 0 && n > 0 && size_t(n) < sizeof error_reason)
+      snprintf(error_reason + n, sizeof error_reason - size_t(n), " (line %d)", line);
+  }
+  BufPutString(text, 0);
+}
+
+const char *UnparseErrorReason() { return Unp_Error_Count ? error_reason : ""; }
 
 int BufPutChar(char c) {
   if (Buf_pointer >= UNP_BUF_SIZE - 1) return buffer_full();
@@ -100,6 +113,7 @@ void Reset_Unparser() {
   Buf_pointer = 0;
   Buf_address = UnpBuf;
   Unp_Buffer_Overflow = 0;
+  Unp_Error_Count = 0;
   memset(UnpBuf, 0, used);
 }
 
@@ -254,7 +268,7 @@ char *filter(char *s) {
 
 // ------------------------------------------------------------ entry points
 
-static int text_status() { return Unp_Buffer_Overflow ? -1 : 0; }
+static int text_status() { return Unp_Buffer_Overflow || Unp_Error_Count ? -1 : 0; }
 
 int UnparseProgram(FILE *fout) {
   Init_Unparser();

@@ -38,7 +38,7 @@ void unp_print_type_word(const char *const *names, int code) {
   } else {
     Message("Error Node not defined", 0);
     BufPutInt(code);
-    BufPutString("-----TYPE ERROR--------", 0);
+    BufPutError("-----TYPE ERROR--------", "type code", code, 0);
   }
 }
 
@@ -296,7 +296,7 @@ char *Tool_Unparse2_LLnode(llnd *ll) {
   if (nodeCodeKind(ll->variant) != LLNODE) {
     Message("Error in Unparse, not a llnd node", 0);
     BufPutInt(ll->variant);
-    BufPutString("------ERROR--------", 0);
+    BufPutError("------ERROR--------", "expression code", ll->variant, 0);
     return nullptr;
   }
   const char *t = unp_template_of(ll->variant);
@@ -308,7 +308,7 @@ char *Tool_Unparse2_LLnode(llnd *ll) {
       case E_ERROR:
         Message("--- unparsing error[0] : ", 0);
         BufPutInt(ll->variant);
-        BufPutString("------ERROR--------", 0);
+        BufPutError("------ERROR--------", "expression code", ll->variant, 0);
         break;
       case E_NL: BufPutChar('\n'); break;
       case E_TAB: unp_blanks(6); break;
@@ -425,7 +425,7 @@ static void print_type_symbol(data_type *type) {
   if (!s) {
     if (type->variant == TYPE_COLLBASE) return;
     printf("node = %d, variant = %d\n", type->id, type->variant);
-    BufPutString("-------TYPE ERROR (ISYMBD)------", 0);
+    BufPutError("-------TYPE ERROR (ISYMBD)------", "the unnamed derived type", type->id, 0);
     return;
   }
   if (type->variant == TYPE_DERIVED && !s->type && s->scope && s->scope->variant == GLOBAL_STMT) {
@@ -457,7 +457,7 @@ char *Tool_Unparse_Type(data_type *type) {
       case T_ERROR:
         Message("Error Node not defined", 0);
         BufPutInt(type->variant);
-        BufPutString("-----TYPE ERROR--------", 0);
+        BufPutError("-----TYPE ERROR--------", "type code", type->variant, 0);
         break;
       case T_NL:
       case T_NOTABNL: BufPutChar('\n'); break;
@@ -492,7 +492,7 @@ char *Tool_Unparse_Type(data_type *type) {
         if (type->name && type->name->ident)
           BufPutString(type->name->ident, 0);
         else
-          BufPutString("-------TYPE ERROR (NAMEID)------", 0);
+          BufPutError("-------TYPE ERROR (NAMEID)------", "the unnamed type", type->id, 0);
         break;
       case T_SYMBID: print_type_symbol(type); break;
       case T_RANGLL1:

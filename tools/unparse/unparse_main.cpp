@@ -17,12 +17,18 @@ int main(int argc, char **argv) {
   }
   char *names[] = {argv[0], argv[1]};
   if (open_proj_toolbox("unparse", 2, names) != 0 || !cur_file) {
-    fprintf(stderr, "unparse: cannot read %s\n", argv[1]);
+    if (*unreadableFile())
+      fprintf(stderr, "%s\n", unreadableFile());
+    else
+      fprintf(stderr, "unparse: cannot read %s\n", argv[1]);
     return 1;
   }
   Init_Tool_Box();
   if (UnparseProgram(stdout) != 0) {
-    fprintf(stderr, "unparse: the text of %s is incomplete\n", argv[1]);
+    if (*UnparseErrorReason())
+      fprintf(stderr, "%s: %s\n", argv[1], UnparseErrorReason());
+    else
+      fprintf(stderr, "unparse: the text of %s is incomplete\n", argv[1]);
     return 1;
   }
   return 0;

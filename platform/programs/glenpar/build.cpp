@@ -576,7 +576,10 @@ bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {
   global = BfndMapping(cur_file->global_bfnd);
   open.push_back({global, 1, GLOBAL_STMT, false});
   try {
-    for (const SourceStmt &s : stmts) statement(s);
+    for (const SourceStmt &s : stmts) {
+      statement(s);
+      checkCounts();
+    }
     if (open.size() > 1) {
       line = stmts.empty() ? 0 : stmts.back().line;
       fail("end of file inside an open construct");

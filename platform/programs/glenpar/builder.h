@@ -94,6 +94,20 @@ class Builder {
     return true;
   }
   [[noreturn]] void fail(const std::string &m) { throw Fail{m}; }
+ public:
+  // The counts a parse-tree file holds: the statement that passes one is
+  // refused where it stands, not when the file is written.
+  void checkCounts() {
+    const file_obj *f = cur_file;
+    const std::pair<int, const char *> counts[] = {{f->num_llnds, "expressions"}, {f->num_bfnds, "statements"},
+                                                   {f->num_symbs, "symbols"},     {f->num_types, "types"},
+                                                   {f->num_label, "labels"},      {f->num_cmnt, "comments"}};
+    for (const auto &c : counts)
+      if (c.first > kMaxRecords)
+        fail(std::to_string(c.first) + " " + c.second + ", more than the " + std::to_string(kMaxRecords) +
+             " a parse-tree file holds");
+  }
+ private:
   void expectOp(const char *op) {
     if (!acceptOp(op)) fail(std::string("expected '") + op + "'");
   }
@@ -106,6 +120,8 @@ class Builder {
   std::string procName() {
     std::string name = expectName();
     while (fixedForm && (peek().kind == T_NAME || peek().kind == T_INT)) name += tk[pos++].text;
+    std::string why;
+    if (!nameFits(name, why)) fail(why);
     return name;
   }
   void expectEnd() {
@@ -244,6 +260,7 @@ class Builder {
         b.depth = 0;
         b.fail("expression nested too deeply");
       }
+      b.checkCounts();
     }
     ~Nest() {
       if (b.depth > 0) b.depth--;

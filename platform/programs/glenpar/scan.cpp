@@ -274,6 +274,13 @@ bool intrinsicOperator(const std::string &t) {
   return false;
 }
 
+bool nameFits(const std::string &name, std::string &why) {
+  if (name.size() <= kMaxName) return true;
+  why = "name " + name.substr(0, 20) + "... has " + std::to_string(name.size()) + " characters, more than the " +
+        std::to_string(kMaxName) + " Fortran allows";
+  return false;
+}
+
 bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why) {
   size_t i = 0, n = text.size();
   auto at = [&](size_t k) { return k < n ? text[k] : '\0'; };
@@ -290,6 +297,7 @@ bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why
       size_t b = i;
       while (i < n && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_')) i++;
       out.push_back({T_NAME, lower(text.substr(b, i - b))});
+      if (!nameFits(out.back().text, why)) return false;
       continue;
     }
     if (std::isdigit(static_cast<unsigned char>(c)) ||

@@ -32,7 +32,16 @@ struct Token {
 // Whether a dot operator (".eq.", ".true.") is one of the language's own.
 bool intrinsicOperator(const std::string &dotop);
 
-// Tokens of one statement; false with why set on a character it cannot read.
+// The longest name Fortran allows, and the most records of one kind a
+// parse-tree file holds.
+constexpr size_t kMaxName = 63;
+constexpr int kMaxRecords = 65535;
+
+// Whether a name is no longer than kMaxName; else why says so.
+bool nameFits(const std::string &name, std::string &why);
+
+// Tokens of one statement; false with why set on a character it cannot read
+// or a name that is too long.
 bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why);
 
 }  // namespace glenpar

@@ -24,7 +24,7 @@ int main(int argc, char **argv) {
   int r = readNodes(&fi);
   fclose(fp);
   if (r < 0) {
-    fprintf(stderr, "depdump: %s: not read (%d)\n", in, r);
+    fprintf(stderr, "%s: %s\n", in, readNodesReason());
     releaseReadNodes(&fi);
     return 1;
   }

@@ -20,7 +20,7 @@ flags=(-std=c++17 "${san[@]}" -I"$src/include" -I"$src/toolbox" -I"$src/tools/un
        -I"$src/instrumenter" -I"$src/lexer")
 sources=("$src"/toolbox/*.cpp "$src"/toolbox/basicop/depfile_*.cpp "$src"/tools/unparse/unp_*.cpp
          "$src"/classes/*.cpp "$src"/instrumenter/registration.cpp "$src"/instrumenter/shadows.cpp
-         "$src"/instrumenter/generator.cpp "$src"/instrumenter/placement.cpp "$src"/instrumenter/progress.cpp
+         "$src"/instrumenter/generator.cpp "$src"/instrumenter/placement.cpp "$src"/instrumenter/kinds.cpp "$src"/instrumenter/progress.cpp
          "$src"/instrumenter/longblocks.cpp)
 printf '%s\n' "${sources[@]}" |
   xargs -P 2 -I{} sh -c '"$@" -c "{}" -o "'"$work"'/obj/$(basename "$(dirname "{}")")_$(basename "{}" .cpp).o"' sh "${cxx[@]}" "${flags[@]}"

@@ -158,9 +158,10 @@ extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
 extern "C" {
 
 long hpf_hooks_to_skip = 0;
+uint64_t hpf_break_line_bits[HPF_BREAK_LINE_WORDS];
 
 void hpf_server_(const int *line, const char *routine, const char *file) {
-  if (hpf_hooks_to_skip > 0) {
+  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
     hpf_hooks_to_skip--;
     return;
   }

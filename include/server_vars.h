@@ -94,7 +94,8 @@ int var_site_repeat(const void *site, int type, void *data, const char *name, si
                     const char *scope, size_t scopelen, int ndims, const int *lower,
                     const int *upper, int attributes, int isDistributed);
 void var_site_keep(const void *site, int type, const char *name, size_t namelen,
-                   const char *scope, size_t scopelen, int entry, const char *own_scope);
+                   const char *scope, size_t scopelen, int entry, const char *own_scope,
+                   size_t own_len);
 int register_at_site(const void *site, int type, int *index, void *data, const char *name,
                      size_t namelen, int ndims, const char *scope, size_t scopelen, int attributes,
                      int isDistributed, const int *lower, const int *upper);

@@ -575,9 +575,13 @@ inline Site &site_of(const void *site) {
 
 }  // namespace
 
-int var_site_repeat(const void *site, int type, void *data, const char *name, size_t namelen,
-                    const char *scope, size_t scopelen, int ndims, const int *lower,
-                    const int *upper, int attributes, int isDistributed) {
+namespace {
+
+__attribute__((always_inline)) inline int site_repeat(const void *site, int type, void *data,
+                                                      const char *name, size_t namelen,
+                                                      const char *scope, size_t scopelen, int ndims,
+                                                      const int *lower, const int *upper,
+                                                      int attributes, int isDistributed) {
   const Site &s = site_of(site);
   if (s.site != site || s.name != name || s.scope != scope || s.epoch != memo_epoch ||
       s.type != type || s.namelen != namelen || s.scopelen != scopelen ||
@@ -595,31 +599,49 @@ int var_site_repeat(const void *site, int type, void *data, const char *name, si
   return e;
 }
 
+}  // namespace
+
+int var_site_repeat(const void *site, int type, void *data, const char *name, size_t namelen,
+                    const char *scope, size_t scopelen, int ndims, const int *lower,
+                    const int *upper, int attributes, int isDistributed) {
+  return site_repeat(site, type, data, name, namelen, scope, scopelen, ndims, lower, upper,
+                     attributes, isDistributed);
+}
+
 void var_site_keep(const void *site, int type, const char *name, size_t namelen,
-                   const char *scope, size_t scopelen, int entry, const char *own_scope) {
+                   const char *scope, size_t scopelen, int entry, const char *own_scope,
+                   size_t own_len) {
   // Kept only for an entry of the site's own scope: a name that a generated
   // scope holds is not refreshed by it.
-  if (!var_index_ok(entry) || strcmp(stack[entry].funcName, own_scope) != 0) return;
-  site_of(site) = {site, name, scope, namelen, scopelen, type, entry, memo_epoch};
+  if (!var_index_ok(entry)) return;
+  Site &s = site_of(site);
+  // A site that passes other texts each time (not a call with literals)
+  // keeps nothing.
+  if (s.site == site && (s.name != name || s.scope != scope)) return;
+  const Repeat &r = repeat(entry);
+  if (!cut_equals(own_scope, own_len, r.scope, r.len[1])) return;
+  s = {site, name, scope, namelen, scopelen, type, entry, memo_epoch};
 }
 
 int register_at_site(const void *site, int type, int *index, void *data, const char *name,
                      size_t namelen, int ndims, const char *scope, size_t scopelen, int attributes,
                      int isDistributed, const int *lower, const int *upper) {
-  int i = var_site_repeat(site, type, data, name, namelen, scope, scopelen, ndims, lower, upper,
-                          attributes, isDistributed);
+  int i = site_repeat(site, type, data, name, namelen, scope, scopelen, ndims, lower, upper,
+                      attributes, isDistributed);
   if (i >= 0) return i;
   i = register_variable(type, index, data, name, namelen, ndims, scope, scopelen, attributes,
                         isDistributed, lower, upper);
-  char own[VAR_NAME_SIZE];
-  if (i >= 0 && cut_name(scope, scopelen, own, sizeof own))
-    var_site_keep(site, type, name, namelen, scope, scopelen, i, own);
+  var_site_keep(site, type, name, namelen, scope, scopelen, i, scope, scopelen);
   return i;
 }
 
-int register_fortran(int type, int *index, void *data, const char *name, int ndims,
-                     const char *scope, int attributes, int isDistributed, va_list ap,
-                     const void *site) {
+namespace {
+
+__attribute__((always_inline)) inline int fortran_form(int type, int *index, void *data,
+                                                       const char *name, int ndims,
+                                                       const char *scope, int attributes,
+                                                       int isDistributed, va_list ap,
+                                                       const void *site) {
   // Bounds are present exactly when the rank is positive.
   const int *lower = nullptr, *upper = nullptr;
   if (ndims > 0) {
@@ -631,12 +653,24 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
   size_t charlen = type == TYPE_CHAR ? va_arg(ap, size_t) : 0;
   size_t namelen = va_arg(ap, size_t);
   size_t scopelen = va_arg(ap, size_t);
-  int i = site ? register_at_site(site, type, index, data, name, namelen, ndims, scope, scopelen,
-                                  attributes, isDistributed, lower, upper)
-               : register_variable(type, index, data, name, namelen, ndims, scope, scopelen,
-                                   attributes, isDistributed, lower, upper);
-  var_set_char_length(i, (long long)charlen);
+  int i = site ? site_repeat(site, type, data, name, namelen, scope, scopelen, ndims, lower, upper,
+                             attributes, isDistributed)
+               : -1;
+  if (i < 0) {
+    i = register_variable(type, index, data, name, namelen, ndims, scope, scopelen, attributes,
+                          isDistributed, lower, upper);
+    if (site) var_site_keep(site, type, name, namelen, scope, scopelen, i, scope, scopelen);
+  }
+  if (charlen) var_set_char_length(i, (long long)charlen);
   return i;
+}
+
+}  // namespace
+
+int register_fortran(int type, int *index, void *data, const char *name, int ndims,
+                     const char *scope, int attributes, int isDistributed, va_list ap,
+                     const void *site) {
+  return fortran_form(type, index, data, name, ndims, scope, attributes, isDistributed, ap, site);
 }
 
 void var_set_char_length(int index, long long length) {
@@ -666,8 +700,8 @@ extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void 
   va_start(ap, scope);
   int *attributes = va_arg(ap, int *);
   int *isDistributed = va_arg(ap, int *);
-  register_fortran(*type, index, data, name, *ndims, scope, *attributes, *isDistributed, ap,
-                   __builtin_return_address(0));
+  fortran_form(*type, index, data, name, *ndims, scope, *attributes, *isDistributed, ap,
+               __builtin_return_address(0));
   va_end(ap);
 }
 

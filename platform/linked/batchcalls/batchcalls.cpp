@@ -234,13 +234,19 @@ void do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, co
   // A shadow's registration marks its array as well: it is never a repeat.
   if (i >= 0 && !shadow)
     var_site_keep(site, code, static_cast<const char *>(name->base_addr), name->elem_len, nullptr, 0,
-                  i, unit.routine.c_str());
+                  i, unit.routine.c_str(), unit.routine.size());
   if (i < 0 || !shadow) return;
   int d = stack[i].distributedIndex;
   if (!var_index_ok(d)) return;
   stack[d].isDistributed = 1;
   stack[d].attributes |= ATTR_DISTRIBUTED;
   static_cast<hpf_desc *>(stack[d].desc)->distributed = 1;
+}
+
+__attribute__((noinline)) void batch_stop_hook(void *ra, const int *line, int header) {
+  start();
+  const Unit &u = unit_of(ra, header, *line);
+  hpf_server_(line, u.routine.c_str(), u.file.c_str());
 }
 
 }  // namespace
@@ -283,17 +289,15 @@ void hpf_batch_send_filter_reg_info(const int * /*line*/) {
   if (!started) start();
 }
 
-// A hook that the stop test lets pass returns before its unit is looked up.
+// A hook that the stop test lets pass returns before its unit is looked up;
+// the rest is out of line, so that this path saves no registers.
 __attribute__((noinline)) void hpf_batch_server(const int *line, const int *header,
                                                 const int * /*inloop*/) {
   if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
     hpf_hooks_to_skip--;
     return;
   }
-  void *ra = __builtin_return_address(0);
-  start();
-  const Unit &u = unit_of(ra, *header, *line);
-  hpf_server_(line, u.routine.c_str(), u.file.c_str());
+  batch_stop_hook(__builtin_return_address(0), line, *header);
 }
 
 }  // extern "C"

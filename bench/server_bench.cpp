@@ -97,6 +97,29 @@ void first_registration(int n) {
   }
 }
 
+// A routine's eight registrations, each from a call site of its own with
+// its own literals, as instrumented code makes them; data0 and data1 the
+// variables' storage (a recursive routine's is new at each depth).
+double site_data[2][kPerRoutine];
+
+__attribute__((noinline)) void routine_entry(double *v) {
+  int type = 553, ndims = 0, attributes = 0, distributed = 0;
+#define REG(k)                                                                                  \
+  register_var_(&type, &ignored_index, &v[k], "site_var" #k, &ndims, "site_routine", &attributes, \
+                &distributed, sizeof "site_var" #k, sizeof "site_routine")
+  REG(0); REG(1); REG(2); REG(3); REG(4); REG(5); REG(6); REG(7);
+#undef REG
+}
+
+void reregister_at_sites(int n) {
+  for (int i = 0; i < n; i += kPerRoutine) routine_entry(site_data[0]);
+}
+
+// Each entry at the other depth's storage.
+void reregister_recursive(int n) {
+  for (int i = 0; i < n; i += kPerRoutine) routine_entry(site_data[(i / kPerRoutine) & 1]);
+}
+
 void plain(int n) {
   int line = 42;
   for (int i = 0; i < n; i++) plain_call_(&line, "bench_routine", "bench.hpf");
@@ -195,6 +218,11 @@ int main(int argc, char **argv) {
   make_names(kFresh);
   std::string f = "first registration, table of 0 to " + std::to_string(kFresh);
   pair(f.c_str(), first_registration, plain, rounds, 2000, true);  // once per variable
+  reset_var_table();
+  routine_entry(site_data[0]);
+  pair("re-registration at its own call sites", reregister_at_sites, plain, rounds, 5, true);
+  pair("the same, at a new address each entry (recursion)", reregister_recursive, plain, rounds, 5,
+       true);
   hook(1);  // the first call starts the run time
   pair("hook, no stop wanted / plain call", hook, plain, rounds, 1.5, false);
   return 0;

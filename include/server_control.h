@@ -51,6 +51,18 @@ void hpf_server_(const int *line, const char *routine, const char *file);
 // STOP_NO and do nothing else (the same number on every process). Each such
 // hook costs one test and one decrement.
 extern long hpf_hooks_to_skip;
+// Lines that may hold a breakpoint, a bit a line (line modulo the bits): a
+// hook on such a line asks the stop test even while hooks are skipped.
+#define HPF_BREAK_LINE_WORDS 1024
+extern uint64_t hpf_break_line_bits[HPF_BREAK_LINE_WORDS];
+static inline int hpf_maybe_break_line(int line) {
+  unsigned l = (unsigned)line;
+  return (int)((hpf_break_line_bits[(l >> 6) % HPF_BREAK_LINE_WORDS] >> (l & 63)) & 1);
+}
+static inline void hpf_mark_break_line(int line) {
+  unsigned l = (unsigned)line;
+  hpf_break_line_bits[(l >> 6) % HPF_BREAK_LINE_WORDS] |= (uint64_t)1 << (l & 63);
+}
 // Processor 0: waits up to timeout_ms for front-end activity; accepts
 // waiting connections of the program's own user (at most MAX_CLIENTS
 // clients, others refused with a message), drops clients that have gone

@@ -82,7 +82,24 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
 // 0, then the hidden lengths: that of a CHARACTER variable (type code
 // TYPE_CHAR) first, then those of name and scope.
 int register_fortran(int type, int *index, void *data, const char *name, int ndims,
-                     const char *scope, int attributes, int isDistributed, va_list ap);
+                     const char *scope, int attributes, int isDistributed, va_list ap,
+                     const void *site = nullptr);
+
+// register_variable for a call site that always passes the same literals
+// and type (site: its return address): a repeat that changes nothing, or
+// only the address, costs a few loads and compares.
+// The two halves of it, for callers that know the scope's text only after
+// a miss: the entry of a repeat at site, its address refreshed, or -1; and
+// the entry to remember for the site after a registration in own_scope.
+int var_site_repeat(const void *site, int type, void *data, const char *name, size_t namelen,
+                    const char *scope, size_t scopelen, int ndims, const int *lower,
+                    const int *upper, int attributes, int isDistributed);
+void var_site_keep(const void *site, int type, const char *name, size_t namelen,
+                   const char *scope, size_t scopelen, int entry, const char *own_scope,
+                   size_t own_len);
+int register_at_site(const void *site, int type, int *index, void *data, const char *name,
+                     size_t namelen, int ndims, const char *scope, size_t scopelen, int attributes,
+                     int isDistributed, const int *lower, const int *upper);
 
 // A refusal that instrumented code may meet at every call: printed on the
 // standard error the first time its text comes (a line, no newline in fmt),

@@ -175,7 +175,12 @@ bool memo_holds(const Memo &m, const char *name, const char *scope) {
   return m.name == name && m.scope == (uint32_t)(uintptr_t)scope;
 }
 
+// Changes whenever the memo is emptied: a call site's remembered entry
+// (register_at_site) holds only while the epoch it was kept in lasts.
+unsigned memo_epoch = 1;
+
 void memo_clear() {
+  memo_epoch++;
   std::fill(memo.begin(), memo.end(), Memo{});
   for (int i = 0; i < max_push_id; i++) repeat(i).arg_name = repeat(i).arg_scope = nullptr;
   last_found = -1;
@@ -336,17 +341,23 @@ void fill_entry(int i, void *data, int type, int ndims, const int *lower, const 
   r.ndims = (unsigned short)ndims;
 }
 
-// Entry i was last registered with exactly these arguments.
-inline bool same_registration(int i, const void *data, int type, int ndims, const int *lower,
-                       const int *upper, int attributes, int isDistributed) {
+// Entry i was last registered with these arguments, its address aside.
+inline bool same_shape(int i, int type, int ndims, const int *lower, const int *upper,
+                       int attributes, int isDistributed) {
   const Repeat &r = repeat(i);
-  if (r.buf != data || r.type != type || r.ndims != ndims || r.attributes != attributes ||
+  if (r.type != type || r.ndims != ndims || r.attributes != attributes ||
       r.isDistributed != isDistributed)
     return false;
   const push_data &e = stack[i];
   for (int k = 0; k < ndims; k++)
     if (e.lbounds[k] != lower[k] || e.ubounds[k] != upper[k]) return false;
   return true;
+}
+
+// Entry i was last registered with exactly these arguments.
+inline bool same_registration(int i, const void *data, int type, int ndims, const int *lower,
+                       const int *upper, int attributes, int isDistributed) {
+  return repeat(i).buf == data && same_shape(i, type, ndims, lower, upper, attributes, isDistributed);
 }
 
 } // namespace
@@ -542,8 +553,95 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
                        isDistributed, lower, upper);
 }
 
-int register_fortran(int type, int *index, void *data, const char *name, int ndims,
-                     const char *scope, int attributes, int isDistributed, va_list ap) {
+namespace {
+
+// Per call site, by its return address: the entry its last registration
+// came to, with the texts and type it passed then. A site's literals and
+// type never change, so a hit needs no text compared; the entry is checked
+// against the address and shape passed, and the epoch against the memo's.
+struct Site {
+  const void *site;
+  const char *name, *scope;
+  size_t namelen, scopelen;
+  int type, entry;
+  unsigned epoch;
+};
+constexpr int SITE_BITS = 12;
+Site sites[1 << SITE_BITS];
+
+inline Site &site_of(const void *site) {
+  return sites[((uintptr_t)site * 0x9E3779B97F4A7C15ULL) >> (64 - SITE_BITS)];
+}
+
+}  // namespace
+
+namespace {
+
+__attribute__((always_inline)) inline int site_repeat(const void *site, int type, void *data,
+                                                      const char *name, size_t namelen,
+                                                      const char *scope, size_t scopelen, int ndims,
+                                                      const int *lower, const int *upper,
+                                                      int attributes, int isDistributed) {
+  const Site &s = site_of(site);
+  if (s.site != site || s.name != name || s.scope != scope || s.epoch != memo_epoch ||
+      s.type != type || s.namelen != namelen || s.scopelen != scopelen ||
+      (unsigned)ndims > MAX_VAR_DIMS || (ndims > 0 && (!lower || !upper)))
+    return -1;
+  int e = s.entry;
+  Repeat &r = repeat(e);
+  // A deeper call of a recursive routine, or storage that moved: the same
+  // shape at another address needs the address alone (a CHARACTER entry is
+  // made anew, its length with it).
+  if ((r.buf != data && type == TYPE_CHAR) ||
+      !same_shape(e, type, ndims, lower, upper, attributes, isDistributed))
+    return -1;
+  if (r.buf != data) r.buf = stack[e].buf = data;
+  return e;
+}
+
+}  // namespace
+
+int var_site_repeat(const void *site, int type, void *data, const char *name, size_t namelen,
+                    const char *scope, size_t scopelen, int ndims, const int *lower,
+                    const int *upper, int attributes, int isDistributed) {
+  return site_repeat(site, type, data, name, namelen, scope, scopelen, ndims, lower, upper,
+                     attributes, isDistributed);
+}
+
+void var_site_keep(const void *site, int type, const char *name, size_t namelen,
+                   const char *scope, size_t scopelen, int entry, const char *own_scope,
+                   size_t own_len) {
+  // Kept only for an entry of the site's own scope: a name that a generated
+  // scope holds is not refreshed by it.
+  if (!var_index_ok(entry)) return;
+  Site &s = site_of(site);
+  // A site that passes other texts each time (not a call with literals)
+  // keeps nothing.
+  if (s.site == site && (s.name != name || s.scope != scope)) return;
+  const Repeat &r = repeat(entry);
+  if (!cut_equals(own_scope, own_len, r.scope, r.len[1])) return;
+  s = {site, name, scope, namelen, scopelen, type, entry, memo_epoch};
+}
+
+int register_at_site(const void *site, int type, int *index, void *data, const char *name,
+                     size_t namelen, int ndims, const char *scope, size_t scopelen, int attributes,
+                     int isDistributed, const int *lower, const int *upper) {
+  int i = site_repeat(site, type, data, name, namelen, scope, scopelen, ndims, lower, upper,
+                      attributes, isDistributed);
+  if (i >= 0) return i;
+  i = register_variable(type, index, data, name, namelen, ndims, scope, scopelen, attributes,
+                        isDistributed, lower, upper);
+  var_site_keep(site, type, name, namelen, scope, scopelen, i, scope, scopelen);
+  return i;
+}
+
+namespace {
+
+__attribute__((always_inline)) inline int fortran_form(int type, int *index, void *data,
+                                                       const char *name, int ndims,
+                                                       const char *scope, int attributes,
+                                                       int isDistributed, va_list ap,
+                                                       const void *site) {
   // Bounds are present exactly when the rank is positive.
   const int *lower = nullptr, *upper = nullptr;
   if (ndims > 0) {
@@ -555,10 +653,24 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
   size_t charlen = type == TYPE_CHAR ? va_arg(ap, size_t) : 0;
   size_t namelen = va_arg(ap, size_t);
   size_t scopelen = va_arg(ap, size_t);
-  int i = register_variable(type, index, data, name, namelen, ndims, scope, scopelen, attributes,
-                            isDistributed, lower, upper);
-  var_set_char_length(i, (long long)charlen);
+  int i = site ? site_repeat(site, type, data, name, namelen, scope, scopelen, ndims, lower, upper,
+                             attributes, isDistributed)
+               : -1;
+  if (i < 0) {
+    i = register_variable(type, index, data, name, namelen, ndims, scope, scopelen, attributes,
+                          isDistributed, lower, upper);
+    if (site) var_site_keep(site, type, name, namelen, scope, scopelen, i, scope, scopelen);
+  }
+  if (charlen) var_set_char_length(i, (long long)charlen);
   return i;
+}
+
+}  // namespace
+
+int register_fortran(int type, int *index, void *data, const char *name, int ndims,
+                     const char *scope, int attributes, int isDistributed, va_list ap,
+                     const void *site) {
+  return fortran_form(type, index, data, name, ndims, scope, attributes, isDistributed, ap, site);
 }
 
 void var_set_char_length(int index, long long length) {
@@ -588,7 +700,8 @@ extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void 
   va_start(ap, scope);
   int *attributes = va_arg(ap, int *);
   int *isDistributed = va_arg(ap, int *);
-  register_fortran(*type, index, data, name, *ndims, scope, *attributes, *isDistributed, ap);
+  fortran_form(*type, index, data, name, *ndims, scope, *attributes, *isDistributed, ap,
+               __builtin_return_address(0));
   va_end(ap);
 }
 

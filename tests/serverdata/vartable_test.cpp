@@ -375,3 +375,58 @@ TEST_F(TableTest, CharacterVariablesKeepTheirNames) {
   EXPECT_EQ(stack[1].nelems, 3);
   EXPECT_EQ(idx, 1);
 }
+
+// A call site's repeats follow its entry: unchanged, moved (a deeper call
+// of a recursive routine), reshaped, refilled by another registration, held
+// by a generated scope, or gone with the table.
+TEST_F(TableTest, SiteRepeatsFollowTheEntry) {
+  static const char name[] = "v", scope[] = "rec";  // a site's literals
+  int site1, site2;                                  // two call sites
+  auto at = [&](const void *site, int type, void *data, std::vector<int> upper) {
+    std::vector<int> lower(upper.size(), 1);
+    int dummy = -1;
+    return register_at_site(site, type, &dummy, data, name, 1, (int)upper.size(), scope, 3, 0, 0,
+                            lower.data(), upper.data());
+  };
+  double a[12], b[12], c[12];
+  int i = at(&site1, TYPE_DOUBLE, a, {12});
+  ASSERT_EQ(i, 0);
+  EXPECT_EQ(at(&site1, TYPE_DOUBLE, a, {12}), i);
+  EXPECT_EQ(at(&site1, TYPE_DOUBLE, b, {12}), i);
+  EXPECT_EQ(stack[i].buf, b) << "a deeper call's storage";
+  EXPECT_EQ(stack[i].nelems, 12);
+  EXPECT_EQ(at(&site1, TYPE_DOUBLE, a, {3, 4}), i);
+  EXPECT_EQ(stack[i].buf, a);
+  EXPECT_EQ(stack[i].ndims, 2);
+  EXPECT_EQ(stack[i].dim_info[1], 4);
+  // Another site gives the entry another type: this site's next repeat
+  // makes it its own again.
+  int n;
+  EXPECT_EQ(at(&site2, TYPE_INT, &n, {}), i);
+  EXPECT_EQ(stack[i].type, TYPE_INT);
+  EXPECT_EQ(at(&site1, TYPE_DOUBLE, c, {3, 4}), i);
+  EXPECT_EQ(stack[i].type, TYPE_DOUBLE);
+  EXPECT_EQ(stack[i].buf, c);
+  EXPECT_EQ(stack[i].nelems, 12);
+  // A generated routine takes the name: the site no longer moves it.
+  int z;
+  int g = reg(TYPE_INT, &z, "v", "newfunction_2");
+  EXPECT_EQ(at(&site1, TYPE_DOUBLE, a, {3, 4}), g);
+  EXPECT_EQ(stack[g].buf, &z);
+  EXPECT_EQ(stack[i].buf, c);
+  // A new table: the site's entry is made anew.
+  reset_var_table();
+  int x;
+  reg(TYPE_INT, &x, "x", "rec");
+  EXPECT_EQ(at(&site1, TYPE_DOUBLE, b, {12}), 1);
+  EXPECT_EQ(stack[1].buf, b);
+  EXPECT_EQ(stack[0].buf, &x);
+  // A CHARACTER entry that moves takes its length again.
+  char s1[3][5], s2[3][9];
+  int k = at(&site2, TYPE_CHAR, s1, {3});
+  var_set_char_length(k, 5);
+  EXPECT_EQ(at(&site2, TYPE_CHAR, s2, {3}), k);
+  var_set_char_length(k, 9);
+  EXPECT_EQ(stack[k].buf, s2);
+  EXPECT_EQ(stack[k].sizeof_data, 27);
+}

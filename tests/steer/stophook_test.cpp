@@ -24,6 +24,7 @@
 namespace {
 
 int stop_answer = STOP_NO;
+int stop_tests = 0;  // calls of the stop test
 std::vector<int> served;  // descriptors handed to server()
 
 int listening(int *port) {
@@ -68,6 +69,25 @@ TEST_F(StopHook, NoStopTouchesNoSocket) {
   EXPECT_GE(fd, 0);
   close(fd);
   close(c);
+}
+
+// Skipped hooks return without the stop test, but on a line that may hold
+// a breakpoint (a line 1024 * 64 further shares its bit).
+TEST_F(StopHook, SkippedHooksAskOnlyOnBreakpointLines) {
+  stop_answer = STOP_NO;
+  hpf_mark_break_line(30);
+  const int lines[] = {12, 30, 13, 30 + 1024 * 64, 14};
+  const int asked[] = {0, 1, 1, 2, 2};
+  stop_tests = 0;
+  hpf_hooks_to_skip = 100;
+  for (int k = 0; k < 5; k++) {
+    hpf_server_(&lines[k], "main", "main.f");
+    EXPECT_EQ(stop_tests, asked[k]) << "line " << lines[k];
+  }
+  EXPECT_EQ(hpf_hooks_to_skip, 97) << "the stop test takes over the count";
+  EXPECT_FALSE(hpf_maybe_break_line(31));
+  hpf_hooks_to_skip = 0;
+  memset(hpf_break_line_bits, 0, sizeof hpf_break_line_bits);
 }
 
 TEST_F(StopHook, DropsGoneClientsAndServesTheNextUntilResume) {
@@ -278,7 +298,10 @@ TEST(StartUp, PairsTablesCallStackAndListeningSocket) {
 
 }  // namespace
 
-extern "C" int DoWeStopHere(int, const char *, const char *, int) { return stop_answer; }
+extern "C" int DoWeStopHere(int, const char *, const char *, int) {
+  stop_tests++;
+  return stop_answer;
+}
 
 // Reads one byte from the client; "r" resumes.
 extern "C" int server(int, const char *, const char *, int fd) {

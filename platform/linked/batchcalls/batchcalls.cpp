@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -65,7 +66,7 @@ void put_pair(std::vector<char> &pairs, int i, const char *text) {
 
 // Starts the server from the command line, asking the parse-tree server for
 // project (by default the program's name with ".prj").
-void start(const std::string &project_name = "") {
+void start(const char *project_name = nullptr) {
   if (started) return;
   started = true;
   int me = pghpf_myprocnum_();
@@ -84,8 +85,8 @@ void start(const std::string &project_name = "") {
   memset(pairs.data(), ' ', (size_t)npairs * ENV_PAIR_SIZE);
   for (int i = 0; i < npairs; i++) put_pair(pairs, i, g_argv[4 + i]);
   const char *prog = strrchr(g_argv[0], '/');
-  std::string project =
-      project_name.empty() ? std::string(prog ? prog + 1 : g_argv[0]) + ".prj" : project_name;
+  bool named = project_name && *project_name;
+  std::string project = named ? std::string(project_name) : std::string(prog ? prog + 1 : g_argv[0]) + ".prj";
   std::string port = g_argv[1];
   int argCount = g_argc - 1;
   start_hpf_server(&port[0], g_argv[2], g_argv[3], project.c_str(), &argCount, pairs.data(),
@@ -94,7 +95,7 @@ void start(const std::string &project_name = "") {
   hpf_batch_port = atoi(hpf_portnum);
   // The batch call set puts no hook before a unit's END: a breakpoint there
   // would never be taken.
-  if (project_name.empty())
+  if (!named)
     for (int f = 0; f < nfiles; f++)
       for (int l = 0; files[f].lineInfo && l < files[f].fileSize; l++)
         if (files[f].lineInfo[l].isExecutable == kFinalHookOnly) files[f].lineInfo[l].isExecutable = 0;
@@ -172,6 +173,30 @@ const Unit &unit_of(void *ra, int header, int line = -1) {
   return known.emplace(ra, u).first->second;
 }
 
+// Call sites whose registration was refused (its type and rank are those of
+// the site): refused again without a word.
+const void *refused_sites[256];
+
+const void *&refused_site(const void *site) {
+  return refused_sites[((uintptr_t)site * 0x9E3779B97F4A7C15ULL) >> 56];
+}
+
+// The wire's type code of an older registration code, by a table made once.
+int wire_code(int old) {
+  enum { N = 64 };
+  static int codes[N];
+  static bool made = false;
+  if ((unsigned)old >= N) return wire_type(old);
+  if (!made) {
+    for (int k = 0; k < N; k++) codes[k] = wire_type(k);
+    made = true;
+  }
+  return codes[old];
+}
+
+static_assert(MAX_VAR_DIMS == 7, "one lower bound a dimension");
+const int kOnes[MAX_VAR_DIMS] = {1, 1, 1, 1, 1, 1, 1};
+
 // "__DISTR_x__" names the serial copy of x; x is put in name.
 bool shadow_of(const std::string &name, std::string *array) {
   size_t p = sizeof kShadowPrefix - 1, s = sizeof kShadowSuffix - 1;
@@ -182,14 +207,15 @@ bool shadow_of(const std::string &name, std::string *array) {
   return true;
 }
 
-void do_register(int type, int *id, const CFI_cdesc_t *var, const CFI_cdesc_t *name, int ndims,
-                 const int *extents, const Unit &unit) {
+void do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, const CFI_cdesc_t *name,
+                 int ndims, const int *extents, const Unit &unit) {
   int code = wire_type(type);
   std::string vname(static_cast<const char *>(name->base_addr), name->elem_len);
   vname = vname.substr(0, vname.find_first_of(" '"));
   if (code < 0 || ndims < 0 || ndims > MAX_VAR_DIMS) {
     var_refuse_once("register_var: %s in %s: type %d, rank %d refused", vname.c_str(), unit.routine.c_str(),
                     type, ndims);
+    refused_site(site) = site;
     return;
   }
   int lower[MAX_VAR_DIMS], upper[MAX_VAR_DIMS];
@@ -205,12 +231,22 @@ void do_register(int type, int *id, const CFI_cdesc_t *var, const CFI_cdesc_t *n
   int i = register_variable(code, id, var->base_addr, vname.c_str(), vname.size(), ndims,
                             unit.routine.c_str(), unit.routine.size(), 0, 0, lower, upper);
   var_set_char_length(i, (long long)var->elem_len);
+  // A shadow's registration marks its array as well: it is never a repeat.
+  if (i >= 0 && !shadow)
+    var_site_keep(site, code, static_cast<const char *>(name->base_addr), name->elem_len, nullptr, 0,
+                  i, unit.routine.c_str(), unit.routine.size());
   if (i < 0 || !shadow) return;
   int d = stack[i].distributedIndex;
   if (!var_index_ok(d)) return;
   stack[d].isDistributed = 1;
   stack[d].attributes |= ATTR_DISTRIBUTED;
   static_cast<hpf_desc *>(stack[d].desc)->distributed = 1;
+}
+
+__attribute__((noinline)) void batch_stop_hook(void *ra, const int *line, int header) {
+  start();
+  const Unit &u = unit_of(ra, header, *line);
+  hpf_server_(line, u.routine.c_str(), u.file.c_str());
 }
 
 }  // namespace
@@ -221,30 +257,47 @@ extern "C" {
 // started from the program's command line for the project named (a text
 // ended by a NUL or its length).
 void hpf_start_server_(const char *project, size_t len) {
-  start(std::string(project, strnlen(project, len)));
+  start(std::string(project, strnlen(project, len)).c_str());
 }
 
+// A repeat of a call site's registration (known by its return address)
+// that changes nothing, or the address alone, costs a few compares; the
+// unit, the name's text and the table are reached only past that.
 __attribute__((noinline)) void hpf_batch_register_var(const int *type, int *id, CFI_cdesc_t *var,
                                                       CFI_cdesc_t *name, const int *ndims,
                                                       const int *extents, const int *scope) {
   void *ra = __builtin_return_address(0);
+  if (started) {
+    if (refused_site(ra) == ra) return;
+    int i = var_site_repeat(ra, wire_code(*type), var->base_addr, static_cast<const char *>(name->base_addr),
+                            name->elem_len, nullptr, 0, *ndims, kOnes, extents, 0, 0);
+    if (i >= 0) {
+      var_set_char_length(i, (long long)var->elem_len);
+      return;
+    }
+  }
   start();
-  do_register(*type, id, var, name, *ndims, extents, unit_of(ra, *scope));
+  do_register(ra, *type, id, var, name, *ndims, extents, unit_of(ra, *scope));
 }
 
 void hpf_batch_configure(const int *id, const int *port) {
-  start();
+  if (!started) start();
   if (!var_index_ok(*id)) var_refuse_once("configure: no variable %d for port %d", *id, *port);
 }
 
-void hpf_batch_send_filter_reg_info(const int * /*line*/) { start(); }
+void hpf_batch_send_filter_reg_info(const int * /*line*/) {
+  if (!started) start();
+}
 
+// A hook that the stop test lets pass returns before its unit is looked up;
+// the rest is out of line, so that this path saves no registers.
 __attribute__((noinline)) void hpf_batch_server(const int *line, const int *header,
                                                 const int * /*inloop*/) {
-  void *ra = __builtin_return_address(0);
-  start();
-  const Unit &u = unit_of(ra, *header, *line);
-  hpf_server_(line, u.routine.c_str(), u.file.c_str());
+  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
+    hpf_hooks_to_skip--;
+    return;
+  }
+  batch_stop_hook(__builtin_return_address(0), line, *header);
 }
 
 }  // extern "C"

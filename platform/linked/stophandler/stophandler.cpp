@@ -381,13 +381,17 @@ int DoWeStopHere(int line, const char * /*routine*/, const char *file, int /*soc
     distribute_oneitem_(&stop);
     stepping = stop != 0;
   }
+  // A hook on a line that may hold a breakpoint comes here while hooks are
+  // skipped: the skipped ones count as they would have.
+  countdown += hpf_hooks_to_skip;
+  hpf_hooks_to_skip = 0;
   if (--countdown <= 0 && agree_on_pause()) stepping = true;
   if (stepping) return 0;
   if (!break_lines.empty() && break_lines.count(line) && breakpoints.count({hook_file(file), line}))
     return 0;
-  // Without breakpoints the hooks before the next agreement would only count
-  // down: they return at once in the hook.
-  if (breakpoints.empty() && countdown > 1) {
+  // The hooks before the next agreement would only count down, but on lines
+  // that may hold a breakpoint: they return at once in the hook.
+  if (countdown > 1) {
     hpf_hooks_to_skip = countdown - 1;
     countdown = 1;
   }
@@ -506,6 +510,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
     } else {
       breakpoints.insert({f, arg});
       break_lines.insert(arg);
+      hpf_mark_break_line(arg);
       reply_int(fd, 0);
       return 0;
     }

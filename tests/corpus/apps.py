@@ -30,7 +30,7 @@ MUMPS_EXAMPLES = [("ssimpletest", "input_simpletest_real"), ("dsimpletest", "inp
                   ("multiple_arithmetics_example", None)]
 
 
-class Spec:
+class AppProgram:
     def __init__(self, name, files, includes, stdin, libs):
         self.name = name
         self.files = files  # [(name, text)] compiled in this order
@@ -163,5 +163,5 @@ def programs(root, jobs, names=None):
         text = preprocessed(os.path.join(mumps, "examples", name + ".F"), dirs)
         incs = sorted(included(text, dirs).items())
         stdin = os.path.join(mumps, "examples", inp) if inp else None
-        out.append(Spec("mumps_" + name, [(name + ".f", text)], incs, stdin, libs))
+        out.append(AppProgram("mumps_" + name, [(name + ".f", text)], incs, stdin, libs))
     return out

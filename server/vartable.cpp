@@ -713,6 +713,22 @@ struct var_table_state::entry {
   Repeat repeat;
 };
 var_table_state::var_table_state() = default;
+
+// What a registration sets in an entry, from an entry or a kept copy.
+template <class To, class From> void copy_registration(To &t, const From &f) {
+  t.type = f.type;
+  t.ndims = f.ndims;
+  t.sizeof_data = f.sizeof_data;
+  t.elsize = f.elsize;
+  t.nelems = f.nelems;
+  t.javabuflen = f.javabuflen;
+  t.isDistributed = f.isDistributed;
+  t.attributes = f.attributes;
+  memcpy(t.dim_info, f.dim_info, sizeof t.dim_info);
+  memcpy(t.lbounds, f.lbounds, sizeof t.lbounds);
+  memcpy(t.ubounds, f.ubounds, sizeof t.ubounds);
+  t.buf = f.buf;
+}
 var_table_state::~var_table_state() = default;
 
 void var_table_keep(var_table_state &state) {
@@ -720,18 +736,7 @@ void var_table_keep(var_table_state &state) {
   for (int i = 0; i < max_push_id; i++) {
     const push_data &e = stack[i];
     var_table_state::entry &k = state.entries[(size_t)i];
-    k.type = e.type;
-    k.ndims = e.ndims;
-    k.sizeof_data = e.sizeof_data;
-    k.elsize = e.elsize;
-    k.nelems = e.nelems;
-    k.javabuflen = e.javabuflen;
-    k.isDistributed = e.isDistributed;
-    k.attributes = e.attributes;
-    memcpy(k.dim_info, e.dim_info, sizeof k.dim_info);
-    memcpy(k.lbounds, e.lbounds, sizeof k.lbounds);
-    memcpy(k.ubounds, e.ubounds, sizeof k.ubounds);
-    k.buf = e.buf;
+    copy_registration(k, e);
     k.desc = extra(i).desc;
     k.repeat = repeat(i);
   }
@@ -742,18 +747,7 @@ void var_table_restore(const var_table_state &state) {
   for (int i = 0; i < n; i++) {
     const var_table_state::entry &k = state.entries[(size_t)i];
     push_data &e = stack[i];
-    e.type = k.type;
-    e.ndims = k.ndims;
-    e.sizeof_data = k.sizeof_data;
-    e.elsize = k.elsize;
-    e.nelems = k.nelems;
-    e.javabuflen = k.javabuflen;
-    e.isDistributed = k.isDistributed;
-    e.attributes = k.attributes;
-    memcpy(e.dim_info, k.dim_info, sizeof k.dim_info);
-    memcpy(e.lbounds, k.lbounds, sizeof k.lbounds);
-    memcpy(e.ubounds, k.ubounds, sizeof k.ubounds);
-    e.buf = k.buf;
+    copy_registration(e, k);
     extra(i).desc = k.desc;
     // The caller's texts of the last registration stay: they only steer the
     // lookup of a repeat, which compares the entry's own texts.

@@ -243,6 +243,24 @@ int refuse_set(const char *format, ...) {
   return -1;
 }
 
+// The first element of a wire value of reals (big-endian words) that the
+// variable's kind cannot hold, with its text in value; -1 when all fit.
+template <class Real, class Word>
+int first_real_misfit(int type, const char *bytes, int n, char *value, size_t size) {
+  for (int k = 0; k + (int)sizeof(Word) <= n; k += (int)sizeof(Word)) {
+    Word w;
+    Real f;
+    memcpy(&w, bytes + k, sizeof w);
+    w = be_word(w);
+    memcpy(&f, &w, sizeof f);
+    if (!element_real_fits(type, f)) {
+      snprintf(value, size, "%g", (double)f);
+      return k / (int)sizeof(Word);
+    }
+  }
+  return -1;
+}
+
 // Index of the first of the n wire bytes of entry e's value that its
 // elements cannot hold (an integer or character code out of range, a
 // logical other than 0 or 1, a real that is not finite or too large for
@@ -261,31 +279,9 @@ int first_misfit(const push_data &e, const char *bytes, int n, char *value, size
     }
     return -1;
   case TYPE_FLOAT:
-    for (int k = 0; k + 4 <= n; k += 4) {
-      uint32_t w;
-      float f;
-      memcpy(&w, bytes + k, 4);
-      w = be_word(w);
-      memcpy(&f, &w, 4);
-      if (!element_real_fits(e.type, f)) {
-        snprintf(value, size, "%g", f);
-        return k / 4;
-      }
-    }
-    return -1;
+    return first_real_misfit<float, uint32_t>(e.type, bytes, n, value, size);
   case TYPE_DOUBLE:
-    for (int k = 0; k + 8 <= n; k += 8) {
-      uint64_t w;
-      double d;
-      memcpy(&w, bytes + k, 8);
-      w = be_word(w);
-      memcpy(&d, &w, 8);
-      if (!element_real_fits(e.type, d)) {
-        snprintf(value, size, "%g", d);
-        return k / 8;
-      }
-    }
-    return -1;
+    return first_real_misfit<double, uint64_t>(e.type, bytes, n, value, size);
   default:  // 4- and 8-byte integers hold every wire value
     return -1;
   }

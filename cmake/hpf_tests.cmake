@@ -53,6 +53,43 @@ function(hpf_gtests target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST ${prefix} PROPERTIES LABELS unit ${G_PROPERTIES})
 endfunction()
 
+# hpf_chain_tests(PREFIX SCRIPT [PROGS P...] [NOMPI] [TIMEOUT S]): a
+# program's runs through the chain with each call set, one test per program
+# and call set (PREFIX_P_MODE, or PREFIX_MODE without PROGS), each running
+# `SCRIPT [P] MODE BINDIR SOURCEDIR [MPIRUN...]`, labelled chain (and mpi).
+function(hpf_chain_tests prefix script)
+  cmake_parse_arguments(C "NOMPI" "TIMEOUT" "PROGS" ${ARGN})
+  if(NOT C_TIMEOUT)
+    set(C_TIMEOUT 300)
+  endif()
+  set(launcher ${HPF_MPIRUN})
+  set(labels chain mpi)
+  if(C_NOMPI)
+    set(launcher)
+    set(labels chain)
+  endif()
+  set(progs ${C_PROGS})
+  if(NOT progs)
+    set(progs "-")
+  endif()
+  foreach(prog ${progs})
+    foreach(mode batch later)
+      if(prog STREQUAL "-")
+        set(name ${prefix}_${mode})
+        set(args ${mode})
+      else()
+        set(name ${prefix}_${prog}_${mode})
+        set(args ${prog} ${mode})
+      endif()
+      add_test(NAME ${name}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${args}
+                ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${CMAKE_CURRENT_SOURCE_DIR} ${launcher})
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" TIMEOUT ${C_TIMEOUT})
+      hpf_labels(${labels} TESTS ${name})
+    endforeach()
+  endforeach()
+endfunction()
+
 # Every test carries at least one of the labels: ctest lists none without.
 string(REPLACE ";" "|" any_label "${HPF_TEST_LABELS}")
 add_test(NAME tests_labelled

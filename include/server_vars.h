@@ -126,6 +126,11 @@ int var_wire_size(int type);
 
 // True when index names a valid entry.
 bool var_index_ok(int index);
+// The version of entry index, which grows with each change of what a
+// registration sets in it (var_entry_changed for changes made elsewhere);
+// for another index, a counter that never changes.
+const unsigned *var_entry_version(int index);
+void var_entry_changed(int index);
 // True when this process may write every byte of [p, p + n): they lie in
 // writable mappings (a named constant, and a dummy argument bound to one,
 // lie in read-only data).

@@ -16,6 +16,7 @@
 #include "brannock.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
+#include "quick_entries.h"
 #include "server_control.h"
 #include "server_io.h"
 #include "server_peers.h"
@@ -155,10 +156,6 @@ extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
   }
 }
 
-namespace {
-void stop_hook(const int *line, const char *routine, const char *file);
-}
-
 extern "C" {
 
 long hpf_hooks_to_skip = 0;
@@ -167,18 +164,10 @@ uint64_t hpf_break_line_bits[HPF_BREAK_LINE_WORDS];
 // A hook that the stop test lets pass costs a test and a decrement: the rest
 // is out of line, so that this path saves no registers.
 void hpf_server_(const int *line, const char *routine, const char *file) {
-  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
-    hpf_hooks_to_skip--;
-    return;
-  }
-  stop_hook(line, routine, file);
+  hpf_server_entry(line, routine, file);
 }
 
-}  // extern "C"
-
-namespace {
-
-__attribute__((noinline)) void stop_hook(const int *line, const char *routine, const char *file) {
+__attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routine, const char *file) {
   if (DoWeStopHere(*line, routine, file, last_sockfd) == STOP_NO) return;
   bool me_zero = pghpf_myprocnum_() == 0;
   for (;;) {
@@ -200,10 +189,6 @@ __attribute__((noinline)) void stop_hook(const int *line, const char *routine, c
     }
   }
 }
-
-}  // namespace
-
-extern "C" {
 
 void distribute_sock_event(int32_t *set) {
   if (!var_index_ok(SOCK_RECV) || stack[SOCK_RECV].type != TYPE_INT || stack[SOCK_RECV].ndims < 1 ||

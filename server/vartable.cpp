@@ -18,10 +18,13 @@
 #include "element_types.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
+#include "quick_entries.h"
 #include "server_io.h"
 
 extern "C" {
 int max_push_id;
+hpf_site_memo hpf_site_memos[1 << HPF_SITE_MEMO_BITS];
+unsigned hpf_table_generation = 1;
 }
 
 var_table stack;
@@ -34,6 +37,7 @@ namespace {
 // to those of the other entries of its routine, and not the whole record).
 struct EntryExtra {
   hpf_desc desc;
+  unsigned version;  // grows with each change of what a registration sets
 };
 struct alignas(64) Repeat {
   const char *arg_name, *arg_scope;  // the caller's texts at its last registration
@@ -181,6 +185,7 @@ unsigned memo_epoch = 1;
 
 void memo_clear() {
   memo_epoch++;
+  hpf_table_generation++;
   std::fill(memo.begin(), memo.end(), Memo{});
   for (int i = 0; i < max_push_id; i++) repeat(i).arg_name = repeat(i).arg_scope = nullptr;
   last_found = -1;
@@ -313,6 +318,7 @@ bool index_entry(int i) {
 void fill_entry(int i, void *data, int type, int ndims, const int *lower, const int *upper,
                 const int *extents, long long nelems, int elsize, long long wire, int attributes,
                 int isDistributed) {
+  extra(i).version++;
   push_data &e = stack[i];
   e.attributes = attributes;
   e.isDistributed = isDistributed;
@@ -383,6 +389,15 @@ int var_wire_size(int type) {
 }
 
 bool var_index_ok(int index) { return index >= 0 && index < max_push_id; }
+
+const unsigned *var_entry_version(int index) {
+  static const unsigned none = 0;  // a refused registration's: never changes
+  return var_index_ok(index) ? &extra(index).version : &none;
+}
+
+void var_entry_changed(int index) {
+  if (var_index_ok(index)) extra(index).version++;
+}
 
 void reset_var_table() {
   stack.clear();
@@ -595,7 +610,10 @@ __attribute__((always_inline)) inline int site_repeat(const void *site, int type
   if ((r.buf != data && type == TYPE_CHAR) ||
       !same_shape(e, type, ndims, lower, upper, attributes, isDistributed))
     return -1;
-  if (r.buf != data) r.buf = stack[e].buf = data;
+  if (r.buf != data) {
+    r.buf = stack[e].buf = data;
+    extra(e).version++;
+  }
   return e;
 }
 
@@ -637,22 +655,11 @@ int register_at_site(const void *site, int type, int *index, void *data, const c
 
 namespace {
 
-__attribute__((always_inline)) inline int fortran_form(int type, int *index, void *data,
-                                                       const char *name, int ndims,
-                                                       const char *scope, int attributes,
-                                                       int isDistributed, va_list ap,
-                                                       const void *site) {
-  // Bounds are present exactly when the rank is positive.
-  const int *lower = nullptr, *upper = nullptr;
-  if (ndims > 0) {
-    lower = va_arg(ap, const int *);
-    upper = va_arg(ap, const int *);
-  }
-  // The hidden lengths follow in argument order: a CHARACTER variable's own
-  // length comes first, before those of name and scope.
-  size_t charlen = type == TYPE_CHAR ? va_arg(ap, size_t) : 0;
-  size_t namelen = va_arg(ap, size_t);
-  size_t scopelen = va_arg(ap, size_t);
+// A registration with its arguments read; site (the caller's return
+// address, or null) remembers its entry.
+int register_args(const void *site, int type, int *index, void *data, const char *name,
+                  size_t namelen, int ndims, const char *scope, size_t scopelen, int attributes,
+                  int isDistributed, const int *lower, const int *upper, size_t charlen) {
   int i = site ? site_repeat(site, type, data, name, namelen, scope, scopelen, ndims, lower, upper,
                              attributes, isDistributed)
                : -1;
@@ -670,7 +677,32 @@ __attribute__((always_inline)) inline int fortran_form(int type, int *index, voi
 int register_fortran(int type, int *index, void *data, const char *name, int ndims,
                      const char *scope, int attributes, int isDistributed, va_list ap,
                      const void *site) {
-  return fortran_form(type, index, data, name, ndims, scope, attributes, isDistributed, ap, site);
+  // Bounds are present exactly when the rank is positive.
+  const int *lower = nullptr, *upper = nullptr;
+  if (ndims > 0) {
+    lower = va_arg(ap, const int *);
+    upper = va_arg(ap, const int *);
+  }
+  // The hidden lengths follow in argument order: a CHARACTER variable's own
+  // length comes first, before those of name and scope.
+  size_t charlen = type == TYPE_CHAR ? va_arg(ap, size_t) : 0;
+  size_t namelen = va_arg(ap, size_t);
+  size_t scopelen = va_arg(ap, size_t);
+  return register_args(site, type, index, data, name, namelen, ndims, scope, scopelen, attributes,
+                       isDistributed, lower, upper, charlen);
+}
+
+// Past the quick test: the registration leaves its arguments in the site's
+// memo with its entry's version, so that the next same call returns at the
+// quick test while nothing changes the entry.
+extern "C" void hpf_register_slow(const void *site, int type, int *index, void *data,
+                                  const char *name, size_t namelen, int ndims, const char *scope,
+                                  size_t scopelen, int attributes, int isDistributed,
+                                  const int *lower, const int *upper, size_t charlen) {
+  int i = register_args(site, type, index, data, name, namelen, ndims, scope, scopelen, attributes,
+                        isDistributed, lower, upper, charlen);
+  hpf_memo_keep(site, data, name, type, ndims, attributes, isDistributed, lower, upper, charlen,
+                var_entry_version(i));
 }
 
 void var_set_char_length(int index, long long length) {
@@ -684,6 +716,7 @@ void var_set_char_length(int index, long long length) {
             e.name, e.funcName);
     return;
   }
+  extra(index).version++;
   e.elsize = (int)length;
   e.sizeof_data = (int)bytes;
   e.javabuflen = (int)(bytes * 4);
@@ -698,10 +731,7 @@ extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void 
                                                     const char *scope, ...) {
   va_list ap;
   va_start(ap, scope);
-  int *attributes = va_arg(ap, int *);
-  int *isDistributed = va_arg(ap, int *);
-  fortran_form(*type, index, data, name, *ndims, scope, *attributes, *isDistributed, ap,
-               __builtin_return_address(0));
+  hpf_register_entry(__builtin_return_address(0), type, index, data, name, ndims, scope, ap);
   va_end(ap);
 }
 
@@ -743,12 +773,14 @@ void var_table_keep(var_table_state &state) {
 }
 
 void var_table_restore(const var_table_state &state) {
+  hpf_table_generation++;
   int n = std::min(max_push_id, (int)state.entries.size());
   for (int i = 0; i < n; i++) {
     const var_table_state::entry &k = state.entries[(size_t)i];
     push_data &e = stack[i];
     copy_registration(e, k);
     extra(i).desc = k.desc;
+    extra(i).version++;
     // The caller's texts of the last registration stay: they only steer the
     // lookup of a repeat, which compares the entry's own texts.
     Repeat &r = repeat(i);

@@ -332,7 +332,9 @@ PY
 shared_runtime)
   # Every demonstration program binds the run-time entry points at load time
   # from the shared libraries of the build, and defines none of them itself
-  # (beps1k keeps the older two-argument start-up in its own link).
+  # (beps1k keeps the older two-argument start-up in its own link), but for
+  # the quick paths of the hook and the registration, which a program linked
+  # with -lbrisel -lquorlis takes into its own code.
   lib=$(cd "$bin/../lib" && pwd)
   loads() { ldd "$bin/$1" >ldd.out && grep -q "lib$2.so => $lib/lib$2.so" ldd.out || fail "$1 does not load lib$2.so"; }
   defines() { nm -D --defined-only "$1" >nm.out && grep -q " [TW] $2\$" nm.out; }
@@ -344,6 +346,12 @@ shared_runtime)
     for l in $libs; do loads $p $l; done
     for sym in hpf_server_ register_var_ init_hpf_server_ setjmp_ callFuncDynamic distribute_oneitem_; do
       [ "$p:$sym" = beps1k:init_hpf_server_ ] && continue
+      case "$libs:$sym" in
+      brisel*:hpf_server_ | brisel*:register_var_)
+        defines "$bin/$p" $sym || fail "$p lacks the quick $sym"
+        continue
+        ;;
+      esac
       ! defines "$bin/$p" $sym || fail "$p defines $sym"
     done
   done

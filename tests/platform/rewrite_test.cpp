@@ -199,17 +199,31 @@ TEST(RewriteHpf, UnderscoreNamesTakeOnePrefix) {
     EXPECT_TRUE(is_unit_header("subroutine __filter_f__(x)"));
 }
 
-// The hooks' SETJMP is renamed in code wherever it is the whole name.
-TEST(RewriteHpf, SetjmpIsRenamed) {
+// The hooks' CALL SETJMP compiles to nothing (its lines become comments,
+// split ones and those sharing a line too); a labelled one, or one under a
+// logical IF, stays and is renamed, as is SETJMP wherever it is the whole
+// name.
+TEST(RewriteHpf, SetjmpCallsGoOrAreRenamed) {
     std::string src =
         "      CALL SETJMP (3)\n"
         "      call setjmp(4, 'setjmp'//char(0)) ! setjmp\n"
+        "      call\n"
+        "     +setjmp (5)\n"
+        "      x = 1; call setjmp (6)\n"
+        "   10 call setjmp (7)\n"
+        "      if (x > 0) call setjmp (8)\n"
         "      x = my_setjmp + setjmpx + t%setjmp\n";
     std::vector<std::string> l = original_lines(rewrite_hpf(src, false, "a.hpf"));
-    ASSERT_EQ(l.size(), 3u);
-    EXPECT_EQ(l[0], "      CALL hpf_SETJMP (3)");
-    EXPECT_EQ(l[1], "      call hpf_setjmp(4, 'setjmp'//char(0)) ! setjmp");
-    EXPECT_EQ(l[2], "      x = my_setjmp + setjmpx + t%setjmp");
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_EQ(l[0], "C      CALL SETJMP (3)");
+    EXPECT_EQ(l[1], "C      call setjmp(4, 'setjmp'//char(0)) ! setjmp");
+    EXPECT_EQ(l[2], "C      call");
+    EXPECT_EQ(l[3], "C     +setjmp (5)");
+    EXPECT_EQ(l[4].find("setjmp"), std::string::npos) << l[4];
+    EXPECT_EQ(l[4].substr(0, 11), "      x = 1");
+    EXPECT_EQ(l[5], "   10 call hpf_setjmp (7)");
+    EXPECT_EQ(l[6], "      if (x > 0) call hpf_setjmp (8)");
+    EXPECT_EQ(l[7], "      x = my_setjmp + setjmpx + t%setjmp");
 }
 
 }  // namespace

@@ -15,6 +15,22 @@ extern "C" void reg8_(int *x, int *idx);
 extern "C" void reg10_(int *a, int *idx);
 extern "C" void regchar_(char *c1, char *c2, int *idx, size_t c1len, size_t c2len);
 
+namespace {
+
+// Two call sites of the Fortran entry, each registering v of rec with the
+// same literals, as a routine's registration calls do.
+template <int Site>
+__attribute__((noinline)) void register_v(void *data, std::vector<int> upper) {
+  static const char name[] = "v", scope[] = "rec";
+  std::vector<int> lower(upper.size(), 1);
+  int type = TYPE_DOUBLE, nd = (int)upper.size(), attributes = 0, distributed = 0, index = -1;
+  register_var_(&type, &index, data, name, &nd, scope, &attributes, &distributed, lower.data(),
+                upper.data(), (size_t)1, (size_t)3);
+  asm volatile("");  // a call site of its own in each instance
+}
+
+}  // namespace
+
 TEST_F(TableTest, RepeatOfScopeAndNameRefreshesAddressAndShape) {
   int x = 0, i1 = -5, i2 = -5;
   double y[9];
@@ -379,6 +395,49 @@ TEST_F(TableTest, CharacterVariablesKeepTheirNames) {
 // A call site's repeats follow its entry: unchanged, moved (a deeper call
 // of a recursive routine), reshaped, refilled by another registration, held
 // by a generated scope, or gone with the table.
+// A site whose repeat returns at the quick test still finds the entry as
+// it left it: whatever another site, a deeper call or the table's put-back
+// changed is made again.
+TEST_F(TableTest, QuickRepeatsFollowTheEntry) {
+  double a[12], b[12], c[12];
+  for (int k = 0; k < 3; k++) register_v<1>(a, {12});
+  ASSERT_EQ(max_push_id, 1);
+  const push_data &e = stack[0];
+  EXPECT_EQ(e.buf, a);
+  register_v<2>(b, {12});  // another site moves the entry
+  EXPECT_EQ(e.buf, b);
+  register_v<1>(a, {12});
+  EXPECT_EQ(e.buf, a) << "the first site's repeat skipped";
+  register_v<1>(a, {12});
+  register_v<2>(b, {3, 4});  // and changes its shape
+  EXPECT_EQ(e.ndims, 2);
+  register_v<1>(a, {12});
+  EXPECT_EQ(e.buf, a);
+  EXPECT_EQ(e.ndims, 1);
+  // A deeper call and back.
+  register_v<1>(b, {12});
+  EXPECT_EQ(e.buf, b);
+  register_v<1>(a, {12});
+  EXPECT_EQ(e.buf, a);
+  // Kept, changed by the same site, put back: the site's next call changes
+  // it again.
+  var_table_state kept;
+  var_table_keep(kept);
+  register_v<1>(c, {6});
+  register_v<1>(c, {6});
+  EXPECT_EQ(e.buf, c);
+  var_table_restore(kept);
+  EXPECT_EQ(e.buf, a);
+  register_v<1>(c, {6});
+  EXPECT_EQ(e.buf, c);
+  EXPECT_EQ(e.nelems, 6);
+  // A new table: the site's entry is made anew.
+  reset_var_table();
+  register_v<1>(c, {6});
+  EXPECT_EQ(max_push_id, 1);
+  EXPECT_EQ(stack[0].buf, c);
+}
+
 TEST_F(TableTest, SiteRepeatsFollowTheEntry) {
   static const char name[] = "v", scope[] = "rec";  // a site's literals
   int site1, site2;                                  // two call sites

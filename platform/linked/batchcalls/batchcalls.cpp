@@ -24,6 +24,7 @@
 #include "element_types.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
+#include "quick_entries.h"
 #include "server_control.h"
 #include "server_state.h"
 #include "server_tables.h"
@@ -42,7 +43,6 @@ constexpr int ATTR_DISTRIBUTED = 0x20000;
 
 int g_argc = 0;
 char **g_argv = nullptr;
-bool started = false;
 
 // glibc hands constructors the program's arguments.
 __attribute__((constructor)) void keep_arguments(int argc, char **argv, char **) {
@@ -67,8 +67,8 @@ void put_pair(std::vector<char> &pairs, int i, const char *text) {
 // Starts the server from the command line, asking the parse-tree server for
 // project (by default the program's name with ".prj").
 void start(const char *project_name = nullptr) {
-  if (started) return;
-  started = true;
+  if (hpf_batch_started) return;
+  hpf_batch_started = 1;
   int me = pghpf_myprocnum_();
   if (g_argc < 4) {
     printf("ME:%d: steerable program: give PORT HOST PTPORT [NAME=VALUE ...]\n", me);
@@ -207,8 +207,10 @@ bool shadow_of(const std::string &name, std::string *array) {
   return true;
 }
 
-void do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, const CFI_cdesc_t *name,
-                 int ndims, const int *extents, const Unit &unit) {
+// The registration past the quick test: the entry, or -1 when refused;
+// *shadow tells a shadow's registration, which also marks its array.
+int do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, const CFI_cdesc_t *name,
+                int ndims, const int *extents, const Unit &unit, bool *shadow_out) {
   int code = wire_type(type);
   std::string vname(static_cast<const char *>(name->base_addr), name->elem_len);
   vname = vname.substr(0, vname.find_first_of(" '"));
@@ -216,7 +218,7 @@ void do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, co
     var_refuse_once("register_var: %s in %s: type %d, rank %d refused", vname.c_str(), unit.routine.c_str(),
                     type, ndims);
     refused_site(site) = site;
-    return;
+    return -1;
   }
   int lower[MAX_VAR_DIMS], upper[MAX_VAR_DIMS];
   for (int k = 0; k < ndims; k++) {
@@ -227,6 +229,7 @@ void do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, co
   // copy's name, the array becomes distributed.
   std::string array;
   bool shadow = shadow_of(vname, &array);
+  *shadow_out = shadow;
   if (shadow) vname = kLocalPrefix + array;
   int i = register_variable(code, id, var->base_addr, vname.c_str(), vname.size(), ndims,
                             unit.routine.c_str(), unit.routine.size(), 0, 0, lower, upper);
@@ -235,23 +238,27 @@ void do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, co
   if (i >= 0 && !shadow)
     var_site_keep(site, code, static_cast<const char *>(name->base_addr), name->elem_len, nullptr, 0,
                   i, unit.routine.c_str(), unit.routine.size());
-  if (i < 0 || !shadow) return;
+  if (i < 0 || !shadow) return i;
   int d = stack[i].distributedIndex;
-  if (!var_index_ok(d)) return;
+  if (!var_index_ok(d)) return i;
+  var_entry_changed(d);
   stack[d].isDistributed = 1;
   stack[d].attributes |= ATTR_DISTRIBUTED;
   static_cast<hpf_desc *>(stack[d].desc)->distributed = 1;
-}
-
-__attribute__((noinline)) void batch_stop_hook(void *ra, const int *line, int header) {
-  start();
-  const Unit &u = unit_of(ra, header, *line);
-  hpf_server_(line, u.routine.c_str(), u.file.c_str());
+  return i;
 }
 
 }  // namespace
 
 extern "C" {
+
+int hpf_batch_started = 0;
+
+__attribute__((noinline)) void hpf_batch_stop_hook(const void *site, const int *line, int header) {
+  start();
+  const Unit &u = unit_of(const_cast<void *>(site), header, *line);
+  hpf_server_(line, u.routine.c_str(), u.file.c_str());
+}
 
 // The start-up that instrumented main programs call first: the server is
 // started from the program's command line for the project named (a text
@@ -261,43 +268,57 @@ void hpf_start_server_(const char *project, size_t len) {
 }
 
 // A repeat of a call site's registration (known by its return address)
-// that changes nothing, or the address alone, costs a few compares; the
-// unit, the name's text and the table are reached only past that.
-__attribute__((noinline)) void hpf_batch_register_var(const int *type, int *id, CFI_cdesc_t *var,
-                                                      CFI_cdesc_t *name, const int *ndims,
-                                                      const int *extents, const int *scope) {
-  void *ra = __builtin_return_address(0);
-  if (started) {
-    if (refused_site(ra) == ra) return;
-    int i = var_site_repeat(ra, wire_code(*type), var->base_addr, static_cast<const char *>(name->base_addr),
-                            name->elem_len, nullptr, 0, *ndims, kOnes, extents, 0, 0);
+// that changes nothing returns at the quick test; the address alone costs a
+// few compares more; the unit, the name's text and the table are reached
+// only past that.
+__attribute__((noinline)) void hpf_batch_register_slow(const void *site, const int *type, int *id,
+                                                       CFI_cdesc_t *var, CFI_cdesc_t *name,
+                                                       const int *ndims, const int *extents,
+                                                       const int *scope) {
+  int i = -1;
+  bool shadow = false;
+  if (hpf_batch_started && refused_site(site) == site) {
+    i = -1;
+  } else {
+    i = hpf_batch_started ? var_site_repeat(site, wire_code(*type), var->base_addr,
+                                            static_cast<const char *>(name->base_addr), name->elem_len,
+                                            nullptr, 0, *ndims, kOnes, extents, 0, 0)
+                          : -1;
     if (i >= 0) {
       var_set_char_length(i, (long long)var->elem_len);
-      return;
+    } else {
+      start();
+      i = do_register(site, *type, id, var, name, *ndims, extents,
+                      unit_of(const_cast<void *>(site), *scope), &shadow);
     }
   }
-  start();
-  do_register(ra, *type, id, var, name, *ndims, extents, unit_of(ra, *scope));
+  // A shadow's registration marks its array each time, which the array's
+  // own registration may have changed since.
+  if (!shadow)
+    hpf_memo_keep(site, var->base_addr, name->base_addr, *type, *ndims, 0, 0, nullptr, extents,
+                  var->elem_len, var_entry_version(i));
 }
 
-void hpf_batch_configure(const int *id, const int *port) {
-  if (!started) start();
+void hpf_batch_register_var(const int *type, int *id, CFI_cdesc_t *var, CFI_cdesc_t *name,
+                            const int *ndims, const int *extents, const int *scope) {
+  hpf_batch_register_entry(__builtin_return_address(0), type, id, var, name, ndims, extents, scope);
+}
+
+void hpf_batch_configure_slow(const int *id, const int *port) {
+  if (!hpf_batch_started) start();
   if (!var_index_ok(*id)) var_refuse_once("configure: no variable %d for port %d", *id, *port);
 }
 
+void hpf_batch_configure(const int *id, const int *port) { hpf_batch_configure_entry(id, port); }
+
 void hpf_batch_send_filter_reg_info(const int * /*line*/) {
-  if (!started) start();
+  if (!hpf_batch_started) start();
 }
 
 // A hook that the stop test lets pass returns before its unit is looked up;
 // the rest is out of line, so that this path saves no registers.
-__attribute__((noinline)) void hpf_batch_server(const int *line, const int *header,
-                                                const int * /*inloop*/) {
-  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
-    hpf_hooks_to_skip--;
-    return;
-  }
-  batch_stop_hook(__builtin_return_address(0), line, *header);
+void hpf_batch_server(const int *line, const int *header, const int * /*inloop*/) {
+  hpf_batch_server_entry(__builtin_return_address(0), line, header);
 }
 
 }  // extern "C"

@@ -260,6 +260,18 @@ int main(int argc, char **argv) {
         pass[source_slots[k]] = tmp;
     }
 
+    // A program linked with the newer run time takes the quick paths of its
+    // hooks and registrations into its own code: the archive goes ahead of
+    // the first of the run time's libraries, so its entries are the ones
+    // bound (a static library named before it keeps its own).
+    if (!compile_only && !shared &&
+        std::find(pass.begin(), pass.end(), "-lquorlis") != pass.end() &&
+        std::find(pass.begin(), pass.end(), "-lmossrin") == pass.end()) {
+        auto first = std::find_if(pass.begin(), pass.end(),
+                                  [](const std::string &a) { return a == "-lbrisel" || a == "-lquorlis"; });
+        pass.insert(first, PGHPF_QUICK_LIB);
+    }
+
     std::vector<std::string> args = {PGHPF_FC};
     if (form == Form::Free) {
         args.push_back("-ffree-form");

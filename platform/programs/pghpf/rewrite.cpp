@@ -1,6 +1,7 @@
 // Rewriting of HPF source into what gfortran accepts.
 #include "rewrite.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -674,6 +675,20 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
             continue;
         }
         for (size_t k = b.first; k <= b.last; ++k) remove(k);
+    }
+    // The hooks' CALL SETJMP (...): this platform's setjmp does nothing, so
+    // the statement compiles to nothing. One that holds a label, or is the
+    // statement of a logical IF, is kept (and renamed below).
+    // Fixed form: blanks do not count ("call" may end a line, "setjmp" begin
+    // the next).
+    const std::string call_setjmp = std::string("call") + kSetjmp;
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        std::string text = stmts[k].text;
+        if (!free_form) text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        std::vector<std::string> t = tokens(text);
+        bool hook = free_form ? t.size() == 3 && t[0] == "call" && t[1] == kSetjmp && t[2][0] == '('
+                              : t.size() == 2 && t[0] == call_setjmp && t[1][0] == '(';
+        if (hook) remove(k);
     }
     for (size_t i = 0; i < lines.size(); ++i)
         if (dropped[i]) {

@@ -1,0 +1,165 @@
+// The quick paths of the entries that instrumented code calls at every
+// statement and on every routine entry: a hook that nothing asks of, and a
+// registration that changes nothing. The run time's own entries use them,
+// and so do their copies in the static library hpfquick, which pghpf links
+// into a program ahead of the shared run time, so that these calls reach
+// the program's own code and not the shared libraries' jump tables. Past
+// the quick test each goes on in the shared run time, by the names below.
+#ifndef HPF_QUICK_ENTRIES_H
+#define HPF_QUICK_ENTRIES_H
+
+#include <ISO_Fortran_binding.h>
+#include <stdarg.h>
+#include <stddef.h>
+#include <stdint.h>
+
+#include "nodecodes.h"
+#include "server_control.h"
+
+extern "C" {
+
+// A registration call site's last arguments and the entry they left as they
+// are: while that entry's version and the table's generation stay, the same
+// arguments from that site would change nothing. Sites are known by their
+// return address; a slot holds one site.
+struct hpf_site_memo {
+  const void *site;
+  const void *data;
+  const void *name;
+  const unsigned *version;  // the entry's version (it never moves)
+  unsigned seen;            // its value then
+  unsigned generation;      // hpf_table_generation then
+  int type, ndims, attributes, isDistributed;
+  int lower[7], upper[7];  // lower unused where the call passes extents
+  size_t charlen;
+};
+enum { HPF_SITE_MEMO_BITS = 12 };
+extern hpf_site_memo hpf_site_memos[1 << HPF_SITE_MEMO_BITS];
+// Grows whenever the way from a call site's texts to an entry may change
+// (the table emptied, kept or put back, a name taken over): every memo kept
+// before is void. An entry's own changes grow its version.
+extern unsigned hpf_table_generation;
+
+// The slow paths in the shared run time.
+void hpf_stop_hook(const int *line, const char *routine, const char *file);
+void hpf_register_slow(const void *site, int type, int *index, void *data, const char *name,
+                       size_t namelen, int ndims, const char *scope, size_t scopelen,
+                       int attributes, int isDistributed, const int *lower, const int *upper,
+                       size_t charlen);
+void hpf_batch_stop_hook(const void *site, const int *line, int header);
+void hpf_batch_register_slow(const void *site, const int *type, int *id, CFI_cdesc_t *var,
+                             CFI_cdesc_t *name, const int *ndims, const int *extents,
+                             const int *scope);
+void hpf_batch_configure_slow(const int *id, const int *port);
+// The batch call set's server has started (set once by its start-up).
+extern int hpf_batch_started;
+// Entries of the variable table: 0 .. max_push_id - 1.
+extern int max_push_id;
+}
+
+static inline hpf_site_memo *hpf_memo_slot(const void *site) {
+  return &hpf_site_memos[((uintptr_t)site * 0x9E3779B97F4A7C15ULL) >> (64 - HPF_SITE_MEMO_BITS)];
+}
+
+// The memo of site holds these arguments (lower null: all ones).
+__attribute__((always_inline)) static inline bool hpf_memo_holds(
+    const void *site, const void *data, const void *name, int type, int ndims, int attributes,
+    int isDistributed, const int *lower, const int *upper, size_t charlen) {
+  const hpf_site_memo *m = hpf_memo_slot(site);
+  if (m->site != site || m->generation != hpf_table_generation || *m->version != m->seen ||
+      m->data != data ||
+      m->name != name || m->type != type || m->ndims != ndims || m->attributes != attributes ||
+      m->isDistributed != isDistributed || m->charlen != charlen || (unsigned)ndims > 7)
+    return false;
+  for (int k = 0; k < ndims; k++)
+    if (m->upper[k] != upper[k] || (lower && m->lower[k] != lower[k])) return false;
+  return true;
+}
+
+// Kept by the slow path after a registration from site, which left the
+// entry whose version is version as these arguments make it.
+static inline void hpf_memo_keep(const void *site, const void *data, const void *name, int type,
+                                 int ndims, int attributes, int isDistributed, const int *lower,
+                                 const int *upper, size_t charlen, const unsigned *version) {
+  if ((unsigned)ndims > 7) return;
+  hpf_site_memo *m = hpf_memo_slot(site);
+  m->site = site;
+  m->data = data;
+  m->name = name;
+  m->version = version;
+  m->seen = *version;
+  m->generation = hpf_table_generation;
+  m->type = type;
+  m->ndims = ndims;
+  m->attributes = attributes;
+  m->isDistributed = isDistributed;
+  m->charlen = charlen;
+  for (int k = 0; k < ndims; k++) {
+    m->upper[k] = upper[k];
+    m->lower[k] = lower ? lower[k] : 1;
+  }
+}
+
+// The newer set's hook: a hook that the stop test lets pass costs a test
+// and a decrement.
+__attribute__((always_inline)) static inline void hpf_server_entry(const int *line,
+                                                                   const char *routine,
+                                                                   const char *file) {
+  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
+    hpf_hooks_to_skip--;
+    return;
+  }
+  hpf_stop_hook(line, routine, file);
+}
+
+// The newer set's registration, 8- and 10-argument forms (ap after scope):
+// attributes, isDistributed, [lower, upper when ndims > 0], the hidden
+// lengths: a CHARACTER variable's own first, then those of name and scope.
+__attribute__((always_inline)) static inline void hpf_register_entry(
+    const void *site, const int *type, int *index, void *data, const char *name, const int *ndims,
+    const char *scope, va_list ap) {
+  const int *attributes = va_arg(ap, const int *);
+  const int *isDistributed = va_arg(ap, const int *);
+  int t = *type, nd = *ndims;
+  const int *lower = nullptr, *upper = nullptr;
+  if (nd > 0) {
+    lower = va_arg(ap, const int *);
+    upper = va_arg(ap, const int *);
+  }
+  size_t charlen = t == TYPE_CHAR ? va_arg(ap, size_t) : 0;
+  size_t namelen = va_arg(ap, size_t);
+  size_t scopelen = va_arg(ap, size_t);
+  if (hpf_memo_holds(site, data, name, t, nd, *attributes, *isDistributed, lower, upper, charlen))
+    return;
+  hpf_register_slow(site, t, index, data, name, namelen, nd, scope, scopelen, *attributes,
+                    *isDistributed, lower, upper, charlen);
+}
+
+// The batch set's hook and registration.
+__attribute__((always_inline)) static inline void hpf_batch_server_entry(const void *site,
+                                                                         const int *line,
+                                                                         const int *header) {
+  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
+    hpf_hooks_to_skip--;
+    return;
+  }
+  hpf_batch_stop_hook(site, line, *header);
+}
+
+__attribute__((always_inline)) static inline void hpf_batch_register_entry(
+    const void *site, const int *type, int *id, CFI_cdesc_t *var, CFI_cdesc_t *name,
+    const int *ndims, const int *extents, const int *scope) {
+  if (hpf_batch_started &&
+      hpf_memo_holds(site, var->base_addr, name->base_addr, *type, *ndims, 0, 0, nullptr, extents,
+                     var->elem_len))
+    return;
+  hpf_batch_register_slow(site, type, id, var, name, ndims, extents, scope);
+}
+
+__attribute__((always_inline)) static inline void hpf_batch_configure_entry(const int *id,
+                                                                            const int *port) {
+  if (hpf_batch_started && *id >= 0 && *id < max_push_id) return;
+  hpf_batch_configure_slow(id, port);
+}
+
+#endif

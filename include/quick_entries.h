@@ -16,6 +16,19 @@
 #include "nodecodes.h"
 #include "server_control.h"
 
+// A program's quick entries and the shared run time must come from one
+// build: the names they share carry the version of what they share, so
+// that a program linked with other quick entries fails to load rather than
+// misread the run time's records.
+#define hpf_site_memos hpf_site_memos_q1
+#define hpf_table_generation hpf_table_generation_q1
+#define hpf_stop_hook hpf_stop_hook_q1
+#define hpf_register_slow hpf_register_slow_q1
+#define hpf_batch_stop_hook hpf_batch_stop_hook_q1
+#define hpf_batch_register_slow hpf_batch_register_slow_q1
+#define hpf_batch_configure_slow hpf_batch_configure_slow_q1
+#define hpf_batch_started hpf_batch_started_q1
+
 extern "C" {
 
 // A registration call site's last arguments and the entry they left as they

@@ -113,50 +113,63 @@ static inline void hpf_memo_keep(const void *site, const void *data, const void 
   }
 }
 
-// The newer set's hook: a hook that the stop test lets pass costs a test
-// and a decrement.
+// A hook that the stop test lets pass: a test and a decrement.
+__attribute__((always_inline)) static inline bool hpf_hook_passes(const int *line) {
+  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
+    hpf_hooks_to_skip--;
+    return true;
+  }
+  return false;
+}
+
+// The newer set's hook.
 __attribute__((always_inline)) static inline void hpf_server_entry(const int *line,
                                                                    const char *routine,
                                                                    const char *file) {
-  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
-    hpf_hooks_to_skip--;
-    return;
-  }
-  hpf_stop_hook(line, routine, file);
+  if (!hpf_hook_passes(line)) hpf_stop_hook(line, routine, file);
 }
 
-// The newer set's registration, 8- and 10-argument forms (ap after scope):
-// attributes, isDistributed, [lower, upper when ndims > 0], the hidden
-// lengths: a CHARACTER variable's own first, then those of name and scope.
+// The arguments of the newer set's registration that follow attributes and
+// isDistributed: [lower, upper] exactly when the rank is positive, then the
+// hidden lengths in argument order: a CHARACTER variable's own length
+// first, then those of name and scope.
+struct hpf_fortran_tail {
+  const int *lower, *upper;
+  size_t charlen, namelen, scopelen;
+};
+
+__attribute__((always_inline)) static inline hpf_fortran_tail hpf_read_tail(int type, int ndims,
+                                                                            va_list ap) {
+  hpf_fortran_tail f = {nullptr, nullptr, 0, 0, 0};
+  if (ndims > 0) {
+    f.lower = va_arg(ap, const int *);
+    f.upper = va_arg(ap, const int *);
+  }
+  if (type == TYPE_CHAR) f.charlen = va_arg(ap, size_t);
+  f.namelen = va_arg(ap, size_t);
+  f.scopelen = va_arg(ap, size_t);
+  return f;
+}
+
+// The newer set's registration, 8- and 10-argument forms (ap after scope).
 __attribute__((always_inline)) static inline void hpf_register_entry(
     const void *site, const int *type, int *index, void *data, const char *name, const int *ndims,
     const char *scope, va_list ap) {
-  const int *attributes = va_arg(ap, const int *);
-  const int *isDistributed = va_arg(ap, const int *);
+  int attributes = *va_arg(ap, const int *);
+  int isDistributed = *va_arg(ap, const int *);
   int t = *type, nd = *ndims;
-  const int *lower = nullptr, *upper = nullptr;
-  if (nd > 0) {
-    lower = va_arg(ap, const int *);
-    upper = va_arg(ap, const int *);
-  }
-  size_t charlen = t == TYPE_CHAR ? va_arg(ap, size_t) : 0;
-  size_t namelen = va_arg(ap, size_t);
-  size_t scopelen = va_arg(ap, size_t);
-  if (hpf_memo_holds(site, data, name, t, nd, *attributes, *isDistributed, lower, upper, charlen))
+  hpf_fortran_tail f = hpf_read_tail(t, nd, ap);
+  if (hpf_memo_holds(site, data, name, t, nd, attributes, isDistributed, f.lower, f.upper, f.charlen))
     return;
-  hpf_register_slow(site, t, index, data, name, namelen, nd, scope, scopelen, *attributes,
-                    *isDistributed, lower, upper, charlen);
+  hpf_register_slow(site, t, index, data, name, f.namelen, nd, scope, f.scopelen, attributes,
+                    isDistributed, f.lower, f.upper, f.charlen);
 }
 
 // The batch set's hook and registration.
 __attribute__((always_inline)) static inline void hpf_batch_server_entry(const void *site,
                                                                          const int *line,
                                                                          const int *header) {
-  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
-    hpf_hooks_to_skip--;
-    return;
-  }
-  hpf_batch_stop_hook(site, line, *header);
+  if (!hpf_hook_passes(line)) hpf_batch_stop_hook(site, line, *header);
 }
 
 __attribute__((always_inline)) static inline void hpf_batch_register_entry(

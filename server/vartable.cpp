@@ -677,19 +677,9 @@ int register_args(const void *site, int type, int *index, void *data, const char
 int register_fortran(int type, int *index, void *data, const char *name, int ndims,
                      const char *scope, int attributes, int isDistributed, va_list ap,
                      const void *site) {
-  // Bounds are present exactly when the rank is positive.
-  const int *lower = nullptr, *upper = nullptr;
-  if (ndims > 0) {
-    lower = va_arg(ap, const int *);
-    upper = va_arg(ap, const int *);
-  }
-  // The hidden lengths follow in argument order: a CHARACTER variable's own
-  // length comes first, before those of name and scope.
-  size_t charlen = type == TYPE_CHAR ? va_arg(ap, size_t) : 0;
-  size_t namelen = va_arg(ap, size_t);
-  size_t scopelen = va_arg(ap, size_t);
-  return register_args(site, type, index, data, name, namelen, ndims, scope, scopelen, attributes,
-                       isDistributed, lower, upper, charlen);
+  hpf_fortran_tail f = hpf_read_tail(type, ndims, ap);
+  return register_args(site, type, index, data, name, f.namelen, ndims, scope, f.scopelen,
+                       attributes, isDistributed, f.lower, f.upper, f.charlen);
 }
 
 // Past the quick test: the registration leaves its arguments in the site's

@@ -225,6 +225,8 @@ class Build:
                              stdin, err)
             if st == 0:
                 return t
+            if st == -9:
+                raise RuntimeError("%s run: no end within %d s" % (kind, RUN_LIMIT))
             with open(err, encoding="latin-1") as f:
                 if "Address already in use" not in f.read():
                     break
@@ -453,6 +455,12 @@ def main():
     print("\n%d programs of %.2f s plain user CPU or more (%d left out under it, %d failed); %.0f s on %d jobs; "
           "load average at the end: %.1f %.1f %.1f"
           % ((len(results), a.min_plain, len(left), len(failed), time.time() - t_start, a.jobs) + load))
+    if left:
+        by = {}
+        for r in left:
+            g = r.name.split("_")[0]
+            by[g] = by.get(g, 0) + 1
+        print("left out under %.2f s plain: %s" % (a.min_plain, ", ".join("%s %d" % kv for kv in by.items())))
     print("%-8s %8s %8s %8s" % ("build", "median", "p90", "worst"))
     for k in KINDS[1:]:
         xs = [r[k] for r in results]

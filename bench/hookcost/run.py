@@ -18,12 +18,14 @@ Runs of one program (LAPACK's test programs, one per input file) share its
 builds.
 
     python3 bench/hookcost/run.py --bin BUILD/bin [--names a,b] [--lapack]
-                                  [--lapack-sample N] [--apps]
+                                  [--lapack-sample N] [--apps] [--before BIN]
                                   [--runs 2] [--jobs 2] [--min-plain 0.1]
 
 --lapack takes LAPACK's and CBLAS's test programs too; --lapack-sample N
 takes N of LAPACK's test runs, spread evenly over its test list (every
-k-th), and all of CBLAS's.
+k-th), and all of CBLAS's. --before BIN builds the call sets with the tools
+of another build too (columns batch0, later0), measured in the same rounds:
+a change compared with what it changes under the same load.
 
 Prints one line per program (and why each that failed did), then, per
 build, the median, 90th percentile and worst ratio to the plain build, with
@@ -51,7 +53,7 @@ from runs import free_port, ptserver_port  # noqa: E402
 
 SETS = ("batch", "later")
 FLOORS = ("floor", "floor-in")
-KINDS = ("plain",) + FLOORS + SETS
+BEFORE = "0"  # the suffix of the call sets built with the tools of --before
 FLOOR_C = "void hpf_floor_hook_(const int *line, const int *header, const int *inloop) {}\n"
 RUN_LIMIT = 600  # seconds of one run
 
@@ -152,9 +154,11 @@ class Build:
     """One program's builds: plainly, as the two floors and with each call
     set; its runs (name, standard input) share them."""
 
-    def __init__(self, files, includes, libs, env, floor_lib, floor_obj):
+    def __init__(self, files, includes, libs, env, floor_lib, floor_obj, before_env=None):
         self.files, self.includes, self.libs = files, includes, libs
         self.env, self.floor_lib, self.floor_obj = env, floor_lib, floor_obj
+        # the call sets built with each set of tools: kind suffix, environment
+        self.tools = [("", env)] + ([(BEFORE, before_env)] if before_env else [])
         self.dirs, self.pt, self.args = {}, {}, {}
         self.root = None
         self.lock = threading.Lock()
@@ -168,8 +172,8 @@ class Build:
                 f.write(t)
         return d
 
-    def run_tool(self, args, d):
-        p = subprocess.run(args, cwd=d, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    def run_tool(self, args, d, env=None):
+        p = subprocess.run(args, cwd=d, env=env or self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         if p.returncode != 0:
             raise RuntimeError("%s: %s" % (args[0], why_failed(p.stdout.decode("latin-1"))))
 
@@ -182,38 +186,44 @@ class Build:
     def build_rest(self):
         names = [n for n, _ in self.files]
         hpf = ["instrumented_%s.hpf" % os.path.splitext(n)[0] for n in names]
-        for mode in SETS:
-            d = self.fresh(mode)
-            with open(os.path.join(d, "prog.list"), "w") as f:
-                f.write("".join(n + "\n" for n in names))
-            self.run_tool(["kettrin", "prog.list"], d)
-            if mode == "batch":
-                lib_dir = os.path.dirname(self.floor_lib)
-                links = {"floor": ["-L" + lib_dir, "-lfloorhook", "-Wl,-rpath," + lib_dir],
-                         "floor-in": [self.floor_obj]}
-                for kind in FLOORS:
-                    fd = self.fresh(kind)
-                    for h in hpf:
-                        with open(os.path.join(d, h), encoding="latin-1") as f:
-                            text = floor_source(f.read())
-                        with open(os.path.join(fd, h), "w", encoding="latin-1") as f:
-                            f.write(text)
-                    self.run_tool(["pghpf", "-o", "prog"] + hpf + self.libs + links[kind], fd)
-                    self.dirs[kind], self.args[kind] = fd, []
-            if mode == "later":
-                self.run_tool(["steerpass", "prog.list.prj"], d)
-            self.run_tool(["pghpf", "-o", "prog"] + hpf + self.libs + ["-lbrisel", "-lquorlis"], d)
-            log = os.path.join(d, "pt.log")
-            with open(log, "w") as logf:
-                pt = subprocess.Popen(["ptserver", "prog.list.prj"], cwd=d, env=self.env, stdout=logf,
-                                      stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                      start_new_session=True)
-            self.pt[mode] = pt
-            port = ptserver_port(log, pt, 60)
-            if not port:
-                raise RuntimeError("ptserver did not start")
-            self.dirs[mode] = d
-            self.args[mode] = lambda d=d, port=port: [str(free_port()), "127.0.0.1", port, "USERDIR=" + d]
+        for suffix, env in self.tools:
+            for mode in SETS:
+                self.build_set(mode, suffix, env, names, hpf)
+
+    def build_set(self, mode, suffix, env, names, hpf):
+        """One call set built with one set of tools, its parse-tree server
+        started; the floors from the batch build of this system's tools."""
+        kind = mode + suffix
+        d = self.fresh(kind)
+        with open(os.path.join(d, "prog.list"), "w") as f:
+            f.write("".join(n + "\n" for n in names))
+        self.run_tool(["kettrin", "prog.list"], d, env)
+        if kind == "batch":
+            lib_dir = os.path.dirname(self.floor_lib)
+            links = {"floor": ["-L" + lib_dir, "-lfloorhook", "-Wl,-rpath," + lib_dir],
+                     "floor-in": [self.floor_obj]}
+            for floor in FLOORS:
+                fd = self.fresh(floor)
+                for h in hpf:
+                    with open(os.path.join(d, h), encoding="latin-1") as f:
+                        text = floor_source(f.read())
+                    with open(os.path.join(fd, h), "w", encoding="latin-1") as f:
+                        f.write(text)
+                self.run_tool(["pghpf", "-o", "prog"] + hpf + self.libs + links[floor], fd)
+                self.dirs[floor], self.args[floor] = fd, []
+        if mode == "later":
+            self.run_tool(["steerpass", "prog.list.prj"], d, env)
+        self.run_tool(["pghpf", "-o", "prog"] + hpf + self.libs + ["-lbrisel", "-lquorlis"], d, env)
+        log = os.path.join(d, "pt.log")
+        with open(log, "w") as logf:
+            pt = subprocess.Popen(["ptserver", "prog.list.prj"], cwd=d, env=env, stdout=logf,
+                                  stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, start_new_session=True)
+        self.pt[kind] = pt
+        port = ptserver_port(log, pt, 60)
+        if not port:
+            raise RuntimeError("ptserver did not start (%s)" % kind)
+        self.dirs[kind] = d
+        self.args[kind] = lambda d=d, port=port: [str(free_port()), "127.0.0.1", port, "USERDIR=" + d]
 
     def time(self, kind, stdin):
         args = self.args[kind]
@@ -290,6 +300,8 @@ def main():
     ap.add_argument("--lapack-sample", type=int, default=0,
                     help="N of LAPACK's test runs, every k-th of its list (and CBLAS's)")
     ap.add_argument("--apps", action="store_true", help="the apps corpus's programs too")
+    ap.add_argument("--before", metavar="BIN",
+                    help="the call sets built with the tools of BIN too, in the same rounds (columns batch0, later0)")
     ap.add_argument("--runs", type=int, default=2)
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--min-plain", type=float, default=0.1)
@@ -300,6 +312,11 @@ def main():
     env["PATH"] = bin_dir + os.pathsep + env.get("PATH", "")
     env["HPF_STOP_AT_START"] = "0"
     env["LC_ALL"] = "C"
+    before_env = None
+    if a.before:
+        before_env = dict(env)
+        before_env["PATH"] = os.path.abspath(a.before) + os.pathsep + os.environ.get("PATH", "")
+    kinds = ("plain",) + FLOORS + SETS + (tuple(m + BEFORE for m in SETS) if a.before else ())
     names = set(a.names.split(",")) if a.names else None
     with_lapack = a.lapack or a.lapack_sample > 0 or bool(names and any(
         n.startswith(("lapack_", "cblas_")) for n in names))
@@ -340,7 +357,7 @@ def main():
     for name, files, includes, stdin, libs in progs:
         key = hashlib.md5(repr((files, includes, libs)).encode()).hexdigest()
         if key not in builds:
-            builds[key] = Build(files, includes, libs, env, floor_lib, floor_obj)
+            builds[key] = Build(files, includes, libs, env, floor_lib, floor_obj, before_env)
         runs.append(Run(name, stdin, builds[key]))
 
     def measure(r):
@@ -348,7 +365,7 @@ def main():
         try:
             best = {}
             for _ in range(a.runs):
-                for k in KINDS:
+                for k in kinds:
                     t = r.build.time(k, r.stdin)
                     best[k] = min(best.get(k, t), t)
             r.best = best
@@ -360,7 +377,7 @@ def main():
         return r
 
     start_build = Build([("one.f90", "program one\n  integer :: i\n  i = 1\nend program\n")], [], [], env,
-                        floor_lib, floor_obj)
+                        floor_lib, floor_obj, before_env)
     start = Run("start-up", None, start_build)
     start_build.users = 1
     try:
@@ -377,10 +394,12 @@ def main():
         base = start.best
         load = os.getloadavg()
         print("load average at the start: %.1f %.1f %.1f on %d cores" % (load + (os.cpu_count(),)))
-        print("start-up (user s, subtracted): " + "  ".join("%s %.3f" % (k, base[k]) for k in KINDS))
+        print("start-up (user s, subtracted): " + "  ".join("%s %.3f" % (k, base[k]) for k in kinds))
         print("floor: each hook an empty call into a shared library; floor-in: the same routine linked into "
               "the program; no registrations")
-        print("%-34s %8s %8s %8s %8s %8s" % (("program (user s plain; ratios)",) + KINDS), flush=True)
+        if a.before:
+            print("batch0, later0: the call sets built with the tools of %s" % os.path.abspath(a.before))
+        print(("%-34s" + " %8s" * len(kinds)) % (("program (user s plain; ratios)",) + kinds), flush=True)
 
         def plain_pass(key, b):
             """The plain build and one plain run of each of its runs: those
@@ -437,14 +456,14 @@ def main():
                     continue
                 if r.left_out:
                     continue
-                net = {k: max(r.best[k] - base[k], 1e-6) for k in KINDS}
+                net = {k: max(r.best[k] - base[k], 1e-6) for k in kinds}
                 if net["plain"] < a.min_plain:
                     r.left_out = True
                     continue
-                ratio = {k: net[k] / net["plain"] for k in KINDS}
+                ratio = {k: net[k] / net["plain"] for k in kinds}
                 results.append(ratio)
-                print("%-34s %8.3f %8.2f %8.2f %8.2f %8.2f"
-                      % ((r.name, net["plain"]) + tuple(ratio[k] for k in KINDS[1:])), flush=True)
+                print(("%-34s %8.3f" + " %8.2f" * (len(kinds) - 1))
+                      % ((r.name, net["plain"]) + tuple(ratio[k] for k in kinds[1:])), flush=True)
     finally:
         for b in builds.values():
             b.close()
@@ -462,7 +481,7 @@ def main():
             by[g] = by.get(g, 0) + 1
         print("left out under %.2f s plain: %s" % (a.min_plain, ", ".join("%s %d" % kv for kv in by.items())))
     print("%-8s %8s %8s %8s" % ("build", "median", "p90", "worst"))
-    for k in KINDS[1:]:
+    for k in kinds[1:]:
         xs = [r[k] for r in results]
         print("%-8s %8.2f %8.2f %8.2f" % (k, median(xs), quantile(xs, 0.9), max(xs) if xs else float("nan")))
     if failed:

@@ -96,6 +96,7 @@ def statements(lines):
     lines between them), or a comment line alone."""
     out = []
     last = None  # the group of the statement that is open
+    pending = []  # comment lines after it
     for line in lines:
         if CONTINUATION.match(line) and last is not None:
             last.extend(pending)

@@ -133,6 +133,8 @@ def floor_source(text):
         body = "".join(l[6:] for l in group if not COMMENT.match(l) or l is first).strip()
         low = body.lower()
         if REGISTRATION.match(low):
+            if first[:5].strip():  # a label stays, on a statement that does nothing
+                out.append("%-5s continue" % first[:5].rstrip())
             continue
         m = HOOK.match(low)
         if m:

@@ -2,10 +2,12 @@
 // processor 0's tables to the other processes, and the summary file.
 #include "server_tables.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "hpfrt.h"
 #include "server_io.h"
@@ -33,10 +35,22 @@ int fail(char *why, size_t whysize, const char *fmt, ...) {
   return -1;
 }
 
+// Every line of f gets its own attached-call table, all of them in one
+// block (the first line's), which stays untouched until used.
+void attach_call_tables(intermediateFiles &f) {
+  if (f.fileSize < 1) return;
+  char *block = static_cast<char *>(zalloc((size_t)f.fileSize * ATTACHED_FCALLS, ATTACHED_FCALL_SIZE));
+  for (int k = 0; k < f.fileSize; k++)
+    f.lineInfo[k].attachedFcalls = block + (size_t)k * ATTACHED_FCALLS * ATTACHED_FCALL_SIZE;
+}
+
+// Records of one kind arrive this many at a time.
+constexpr int RECORDS_AT_ONCE = 4096;
+
 void free_tables(intermediateFiles *fs, int n) {
   if (!fs) return;
   for (int i = 0; i < n; i++) {
-    for (int k = 0; fs[i].lineInfo && k < fs[i].fileSize; k++) free(fs[i].lineInfo[k].attachedFcalls);
+    if (fs[i].lineInfo && fs[i].fileSize > 0) free(fs[i].lineInfo[0].attachedFcalls);
     free(fs[i].lineInfo);
     free(fs[i].functab);
   }
@@ -56,7 +70,8 @@ int recv_project_tables(int sock, intermediateFiles **out_files, int *out_count,
   intermediateFiles *fs = static_cast<intermediateFiles *>(zalloc((size_t)nf, sizeof *fs));
   int done = 0;  // records with their arrays allocated
   int main_file = 0;
-  unsigned char img[FUNC_IMAGE_SIZE];  // the largest image
+  unsigned char img[FILE_IMAGE_SIZE];
+  std::vector<unsigned char> block;  // unit or line images, read many at once
   for (int i = 0; i < nf; i++) {
     intermediateFiles &f = fs[i];
     int lines = 0, units = 0;
@@ -81,29 +96,40 @@ int recv_project_tables(int sock, intermediateFiles **out_files, int *out_count,
     f.nfuncs = units;
     f.functab = static_cast<functable *>(zalloc((size_t)units, sizeof(functable)));
     f.lineInfo = static_cast<sourceinfo *>(zalloc((size_t)lines, sizeof(sourceinfo)));
+    attach_call_tables(f);
     done = i + 1;
-    for (int k = 0; k < units; k++) {
-      if (recv_raw_data(sock, img, FUNC_IMAGE_SIZE) != FUNC_IMAGE_SIZE) {
-        int r = fail(why, whysize, "file %s: reply ended inside unit %d", f.fileName, k);
+    for (int k = 0; k < units; k += RECORDS_AT_ONCE) {
+      int n = std::min(units - k, (int)RECORDS_AT_ONCE);
+      block.resize((size_t)n * FUNC_IMAGE_SIZE);
+      int got = recv_raw_data(sock, block.data(), (int)block.size());
+      if (got != (int)block.size()) {
+        int r = fail(why, whysize, "file %s: reply ended inside unit %d", f.fileName,
+                     k + std::max(got, 0) / (int)FUNC_IMAGE_SIZE);
         free_tables(fs, done);
         return r;
       }
-      decode_func_record(img, &f.functab[k]);
-      if (!has_terminator(f.functab[k].funcName, FUNC_NAME_SIZE) ||
-          !has_terminator(f.functab[k].fileName, FUNC_NAME_SIZE)) {
-        int r = fail(why, whysize, "file %s: unit %d: name without terminator", f.fileName, k);
-        free_tables(fs, done);
-        return r;
+      for (int j = 0; j < n; j++) {
+        functable &u = f.functab[k + j];
+        decode_func_record(block.data() + (size_t)j * FUNC_IMAGE_SIZE, &u);
+        if (!has_terminator(u.funcName, FUNC_NAME_SIZE) || !has_terminator(u.fileName, FUNC_NAME_SIZE)) {
+          int r = fail(why, whysize, "file %s: unit %d: name without terminator", f.fileName, k + j);
+          free_tables(fs, done);
+          return r;
+        }
       }
     }
-    for (int k = 0; k < lines; k++) {
-      if (recv_raw_data(sock, img, LINE_IMAGE_SIZE) != LINE_IMAGE_SIZE) {
-        int r = fail(why, whysize, "file %s: reply ended inside line %d", f.fileName, k);
+    for (int k = 0; k < lines; k += RECORDS_AT_ONCE) {
+      int n = std::min(lines - k, (int)RECORDS_AT_ONCE);
+      block.resize((size_t)n * LINE_IMAGE_SIZE);
+      int got = recv_raw_data(sock, block.data(), (int)block.size());
+      if (got != (int)block.size()) {
+        int r = fail(why, whysize, "file %s: reply ended inside line %d", f.fileName,
+                     k + std::max(got, 0) / (int)LINE_IMAGE_SIZE);
         free_tables(fs, done);
         return r;
       }
-      decode_line_record(img, &f.lineInfo[k]);
-      f.lineInfo[k].attachedFcalls = zalloc(ATTACHED_FCALLS, ATTACHED_FCALL_SIZE);
+      for (int j = 0; j < n; j++)
+        decode_line_record(block.data() + (size_t)j * LINE_IMAGE_SIZE, &f.lineInfo[k + j]);
     }
     if (f.isIncludeMain) main_file = i;
   }
@@ -183,8 +209,7 @@ void read_parse_tree_(void) {
     __hpf_crecv(0, f.functab, f.nfuncs * (int)sizeof(functable), 1, HPF_KIND_BYTE);
     __hpf_crecv(0, f.lineInfo, f.fileSize * (int)sizeof(sourceinfo), 1, HPF_KIND_BYTE);
     // Processor 0's pointers mean nothing here: every line gets its own table.
-    for (int k = 0; k < f.fileSize; k++)
-      f.lineInfo[k].attachedFcalls = zalloc(ATTACHED_FCALLS, ATTACHED_FCALL_SIZE);
+    attach_call_tables(f);
   }
   files = fs;
   nfiles = nf;

@@ -45,6 +45,7 @@ struct hpf_site_memo {
   int type, ndims, attributes, isDistributed;
   int lower[7], upper[7];  // lower unused where the call passes extents
   size_t charlen;
+  const void *pending;  // the address of the site's last slow call
 };
 enum { HPF_SITE_MEMO_BITS = 12 };
 extern hpf_site_memo hpf_site_memos[1 << HPF_SITE_MEMO_BITS];
@@ -90,12 +91,23 @@ __attribute__((always_inline)) static inline bool hpf_memo_holds(
 }
 
 // Kept by the slow path after a registration from site, which left the
-// entry whose version is version as these arguments make it.
+// entry whose version is version as these arguments make it. A site that
+// passes other texts keeps nothing after its first call, and one whose
+// address changes (a recursive routine) keeps its new address only when two
+// slow calls in a row pass it: the memo would not hold for its next call.
 static inline void hpf_memo_keep(const void *site, const void *data, const void *name, int type,
                                  int ndims, int attributes, int isDistributed, const int *lower,
                                  const int *upper, size_t charlen, const unsigned *version) {
   if ((unsigned)ndims > 7) return;
   hpf_site_memo *m = hpf_memo_slot(site);
+  if (m->site == site) {
+    if (m->name != name) return;
+    if (m->data != data && m->pending != data) {
+      m->pending = data;
+      return;
+    }
+  }
+  m->pending = data;
   m->site = site;
   m->data = data;
   m->name = name;

@@ -47,6 +47,14 @@ void attach_call_tables(intermediateFiles &f) {
 // Records of one kind arrive this many at a time.
 constexpr int RECORDS_AT_ONCE = 4096;
 
+// Receives n images of size bytes each into block: -1 when all came whole,
+// else the number of the first that did not.
+int recv_images(int sock, std::vector<unsigned char> &block, int n, int size) {
+  block.resize((size_t)n * (size_t)size);
+  int got = recv_raw_data(sock, block.data(), (int)block.size());
+  return got == (int)block.size() ? -1 : std::max(got, 0) / size;
+}
+
 void free_tables(intermediateFiles *fs, int n) {
   if (!fs) return;
   for (int i = 0; i < n; i++) {
@@ -100,11 +108,9 @@ int recv_project_tables(int sock, intermediateFiles **out_files, int *out_count,
     done = i + 1;
     for (int k = 0; k < units; k += RECORDS_AT_ONCE) {
       int n = std::min(units - k, (int)RECORDS_AT_ONCE);
-      block.resize((size_t)n * FUNC_IMAGE_SIZE);
-      int got = recv_raw_data(sock, block.data(), (int)block.size());
-      if (got != (int)block.size()) {
-        int r = fail(why, whysize, "file %s: reply ended inside unit %d", f.fileName,
-                     k + std::max(got, 0) / (int)FUNC_IMAGE_SIZE);
+      int cut = recv_images(sock, block, n, FUNC_IMAGE_SIZE);
+      if (cut >= 0) {
+        int r = fail(why, whysize, "file %s: reply ended inside unit %d", f.fileName, k + cut);
         free_tables(fs, done);
         return r;
       }
@@ -120,11 +126,9 @@ int recv_project_tables(int sock, intermediateFiles **out_files, int *out_count,
     }
     for (int k = 0; k < lines; k += RECORDS_AT_ONCE) {
       int n = std::min(lines - k, (int)RECORDS_AT_ONCE);
-      block.resize((size_t)n * LINE_IMAGE_SIZE);
-      int got = recv_raw_data(sock, block.data(), (int)block.size());
-      if (got != (int)block.size()) {
-        int r = fail(why, whysize, "file %s: reply ended inside line %d", f.fileName,
-                     k + std::max(got, 0) / (int)LINE_IMAGE_SIZE);
+      int cut = recv_images(sock, block, n, LINE_IMAGE_SIZE);
+      if (cut >= 0) {
+        int r = fail(why, whysize, "file %s: reply ended inside line %d", f.fileName, k + cut);
         free_tables(fs, done);
         return r;
       }

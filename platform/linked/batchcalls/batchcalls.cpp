@@ -173,14 +173,6 @@ const Unit &unit_of(void *ra, int header, int line = -1) {
   return known.emplace(ra, u).first->second;
 }
 
-// Call sites whose registration was refused (its type and rank are those of
-// the site): refused again without a word.
-const void *refused_sites[256];
-
-const void *&refused_site(const void *site) {
-  return refused_sites[((uintptr_t)site * 0x9E3779B97F4A7C15ULL) >> 56];
-}
-
 // The wire's type code of an older registration code, by a table made once.
 int wire_code(int old) {
   enum { N = 64 };
@@ -217,7 +209,6 @@ int do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, con
   if (code < 0 || ndims < 0 || ndims > MAX_VAR_DIMS) {
     var_refuse_once("register_var: %s in %s: type %d, rank %d refused", vname.c_str(), unit.routine.c_str(),
                     type, ndims);
-    refused_site(site) = site;
     return -1;
   }
   int lower[MAX_VAR_DIMS], upper[MAX_VAR_DIMS];
@@ -275,25 +266,21 @@ __attribute__((noinline)) void hpf_batch_register_slow(const void *site, const i
                                                        CFI_cdesc_t *var, CFI_cdesc_t *name,
                                                        const int *ndims, const int *extents,
                                                        const int *scope) {
-  int i = -1;
   bool shadow = false;
-  if (hpf_batch_started && refused_site(site) == site) {
-    i = -1;
+  int i = hpf_batch_started ? var_site_repeat(site, wire_code(*type), var->base_addr,
+                                              static_cast<const char *>(name->base_addr),
+                                              name->elem_len, nullptr, 0, *ndims, kOnes, extents, 0, 0)
+                            : -1;
+  if (i >= 0) {
+    var_set_char_length(i, (long long)var->elem_len);
   } else {
-    i = hpf_batch_started ? var_site_repeat(site, wire_code(*type), var->base_addr,
-                                            static_cast<const char *>(name->base_addr), name->elem_len,
-                                            nullptr, 0, *ndims, kOnes, extents, 0, 0)
-                          : -1;
-    if (i >= 0) {
-      var_set_char_length(i, (long long)var->elem_len);
-    } else {
-      start();
-      i = do_register(site, *type, id, var, name, *ndims, extents,
-                      unit_of(const_cast<void *>(site), *scope), &shadow);
-    }
+    start();
+    i = do_register(site, *type, id, var, name, *ndims, extents,
+                    unit_of(const_cast<void *>(site), *scope), &shadow);
   }
-  // A shadow's registration marks its array each time, which the array's
-  // own registration may have changed since.
+  // A refused registration is kept too: refused again at the quick test,
+  // without a word. A shadow's registration marks its array each time,
+  // which the array's own registration may have changed since.
   if (!shadow)
     hpf_memo_keep(site, var->base_addr, name->base_addr, *type, *ndims, 0, 0, nullptr, extents,
                   var->elem_len, var_entry_version(i));

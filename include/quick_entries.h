@@ -20,14 +20,14 @@
 // build: the names they share carry the version of what they share, so
 // that a program linked with other quick entries fails to load rather than
 // misread the run time's records.
-#define hpf_site_memos hpf_site_memos_q1
-#define hpf_table_generation hpf_table_generation_q1
-#define hpf_stop_hook hpf_stop_hook_q1
-#define hpf_register_slow hpf_register_slow_q1
-#define hpf_batch_stop_hook hpf_batch_stop_hook_q1
-#define hpf_batch_register_slow hpf_batch_register_slow_q1
-#define hpf_batch_configure_slow hpf_batch_configure_slow_q1
-#define hpf_batch_started hpf_batch_started_q1
+#define hpf_site_memos hpf_site_memos_q2
+#define hpf_table_generation hpf_table_generation_q2
+#define hpf_stop_hook hpf_stop_hook_q2
+#define hpf_register_slow hpf_register_slow_q2
+#define hpf_batch_stop_hook hpf_batch_stop_hook_q2
+#define hpf_batch_register_slow hpf_batch_register_slow_q2
+#define hpf_batch_configure_slow hpf_batch_configure_slow_q2
+#define hpf_batch_started hpf_batch_started_q2
 
 extern "C" {
 
@@ -56,10 +56,9 @@ extern unsigned hpf_table_generation;
 
 // The slow paths in the shared run time.
 void hpf_stop_hook(const int *line, const char *routine, const char *file);
-void hpf_register_slow(const void *site, int type, int *index, void *data, const char *name,
-                       size_t namelen, int ndims, const char *scope, size_t scopelen,
-                       int attributes, int isDistributed, const int *lower, const int *upper,
-                       size_t charlen);
+void hpf_register_slow(const void *site, const int *type, int *index, void *data,
+                       const char *name, const int *ndims, const char *scope,
+                       const uintptr_t *slot);
 void hpf_batch_stop_hook(const void *site, const int *line, int header);
 void hpf_batch_register_slow(const void *site, const int *type, int *id, CFI_cdesc_t *var,
                              CFI_cdesc_t *name, const int *ndims, const int *extents,
@@ -150,31 +149,58 @@ struct hpf_fortran_tail {
   size_t charlen, namelen, scopelen;
 };
 
+// next() gives the next argument as a word.
+template <class Next>
 __attribute__((always_inline)) static inline hpf_fortran_tail hpf_read_tail(int type, int ndims,
-                                                                            va_list ap) {
+                                                                            Next next) {
   hpf_fortran_tail f = {nullptr, nullptr, 0, 0, 0};
   if (ndims > 0) {
-    f.lower = va_arg(ap, const int *);
-    f.upper = va_arg(ap, const int *);
+    f.lower = (const int *)next();
+    f.upper = (const int *)next();
   }
-  if (type == TYPE_CHAR) f.charlen = va_arg(ap, size_t);
-  f.namelen = va_arg(ap, size_t);
-  f.scopelen = va_arg(ap, size_t);
+  if (type == TYPE_CHAR) f.charlen = (size_t)next();
+  f.namelen = (size_t)next();
+  f.scopelen = (size_t)next();
   return f;
 }
 
-// The newer set's registration, 8- and 10-argument forms (ap after scope).
+// The memo's bounds are these (out of line, so that a scalar's test needs
+// no registers for the loop).
+__attribute__((noinline)) static bool hpf_memo_bounds(const hpf_site_memo *m, int ndims,
+                                                      const int *lower, const int *upper) {
+  for (int k = 0; k < ndims; k++)
+    if (m->lower[k] != lower[k] || m->upper[k] != upper[k]) return false;
+  return true;
+}
+
+// Where the newer set's registration finds its arguments past the sixth:
+// the stack slots just above its return address (x86-64), in order
+// attributes, isDistributed, [lower, upper] when the rank is positive, then
+// the hidden lengths as hpf_read_tail reads them. Read in place, the quick
+// test needs no argument list built.
+#define HPF_STACK_ARGS() (reinterpret_cast<const uintptr_t *>(__builtin_frame_address(0)) + 2)
+
+// The newer set's registration, 8- and 10-argument forms (slot: the
+// arguments past scope, HPF_STACK_ARGS).
 __attribute__((always_inline)) static inline void hpf_register_entry(
     const void *site, const int *type, int *index, void *data, const char *name, const int *ndims,
-    const char *scope, va_list ap) {
-  int attributes = *va_arg(ap, const int *);
-  int isDistributed = *va_arg(ap, const int *);
-  int t = *type, nd = *ndims;
-  hpf_fortran_tail f = hpf_read_tail(t, nd, ap);
-  if (hpf_memo_holds(site, data, name, t, nd, attributes, isDistributed, f.lower, f.upper, f.charlen))
-    return;
-  hpf_register_slow(site, t, index, data, name, f.namelen, nd, scope, f.scopelen, attributes,
-                    isDistributed, f.lower, f.upper, f.charlen);
+    const char *scope, const uintptr_t *slot) {
+  const hpf_site_memo *m = hpf_memo_slot(site);
+  if (m->site == site && m->data == data && m->name == name &&
+      m->generation == hpf_table_generation && *m->version == m->seen) {
+    int t = *type, nd = *ndims;
+    if (m->type == t && m->ndims == nd && m->attributes == *(const int *)slot[0] &&
+        m->isDistributed == *(const int *)slot[1] && (unsigned)nd <= 7) {
+      const uintptr_t *rest = slot + 2;
+      bool same = true;
+      if (nd > 0) {
+        same = hpf_memo_bounds(m, nd, (const int *)rest[0], (const int *)rest[1]);
+        rest += 2;
+      }
+      if (same && m->charlen == (t == TYPE_CHAR ? (size_t)rest[0] : 0)) return;
+    }
+  }
+  hpf_register_slow(site, type, index, data, name, ndims, scope, slot);
 }
 
 // The batch set's hook and registration.

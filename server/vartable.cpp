@@ -677,7 +677,7 @@ int register_args(const void *site, int type, int *index, void *data, const char
 int register_fortran(int type, int *index, void *data, const char *name, int ndims,
                      const char *scope, int attributes, int isDistributed, va_list ap,
                      const void *site) {
-  hpf_fortran_tail f = hpf_read_tail(type, ndims, ap);
+  hpf_fortran_tail f = hpf_read_tail(type, ndims, [ap]() mutable { return va_arg(ap, uintptr_t); });
   return register_args(site, type, index, data, name, f.namelen, ndims, scope, f.scopelen,
                        attributes, isDistributed, f.lower, f.upper, f.charlen);
 }
@@ -685,13 +685,16 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
 // Past the quick test: the registration leaves its arguments in the site's
 // memo with its entry's version, so that the next same call returns at the
 // quick test while nothing changes the entry.
-extern "C" void hpf_register_slow(const void *site, int type, int *index, void *data,
-                                  const char *name, size_t namelen, int ndims, const char *scope,
-                                  size_t scopelen, int attributes, int isDistributed,
-                                  const int *lower, const int *upper, size_t charlen) {
-  int i = register_args(site, type, index, data, name, namelen, ndims, scope, scopelen, attributes,
-                        isDistributed, lower, upper, charlen);
-  hpf_memo_keep(site, data, name, type, ndims, attributes, isDistributed, lower, upper, charlen,
+extern "C" void hpf_register_slow(const void *site, const int *type, int *index, void *data,
+                                  const char *name, const int *ndims, const char *scope,
+                                  const uintptr_t *slot) {
+  int t = *type, nd = *ndims, attributes = *(const int *)slot[0],
+      isDistributed = *(const int *)slot[1];
+  const uintptr_t *rest = slot + 2;
+  hpf_fortran_tail f = hpf_read_tail(t, nd, [&rest] { return *rest++; });
+  int i = register_args(site, t, index, data, name, f.namelen, nd, scope, f.scopelen, attributes,
+                        isDistributed, f.lower, f.upper, f.charlen);
+  hpf_memo_keep(site, data, name, t, nd, attributes, isDistributed, f.lower, f.upper, f.charlen,
                 var_entry_version(i));
 }
 
@@ -719,10 +722,8 @@ void var_set_char_length(int index, long long length) {
 extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void *data,
                                                     const char *name, int *ndims,
                                                     const char *scope, ...) {
-  va_list ap;
-  va_start(ap, scope);
-  hpf_register_entry(__builtin_return_address(0), type, index, data, name, ndims, scope, ap);
-  va_end(ap);
+  hpf_register_entry(__builtin_return_address(0), type, index, data, name, ndims, scope,
+                     HPF_STACK_ARGS());
 }
 
 struct var_table_state::entry {

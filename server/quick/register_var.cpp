@@ -1,11 +1,105 @@
 // The newer call set's registration, linked into the program
 // (quick_entries.h); 8- and 10-argument forms.
+//
+// A routine re-registers every variable at each entry, so the commonest
+// call is a scalar whose site's memo holds: that test is written out below
+// for x86-64 (the compiler's own code saves registers the test does not
+// need, for the slow call). Any other call jumps on to hpf_register_quick
+// with its arguments, stack and return address as they came.
+#include <cstddef>
+
 #include "quick_entries.h"
 
-extern "C" void register_var_(int *type, int *index, void *data, const char *name, int *ndims,
-                              const char *scope, ...) {
-  va_list ap;
-  va_start(ap, scope);
-  hpf_register_entry(__builtin_return_address(0), type, index, data, name, ndims, scope, ap);
-  va_end(ap);
+extern "C" void hpf_register_quick(int *type, int *index, void *data, const char *name, int *ndims,
+                                   const char *scope, ...) {
+  hpf_register_entry(__builtin_return_address(0), type, index, data, name, ndims, scope,
+                     HPF_STACK_ARGS());
 }
+
+// Where the test below finds the memo's fields.
+#define MEMO_DATA 8
+#define MEMO_NAME 16
+#define MEMO_VERSION 24
+#define MEMO_SEEN 32
+#define MEMO_GENERATION 36
+#define MEMO_TYPE 40
+#define MEMO_NDIMS 44
+#define MEMO_ATTRIBUTES 48
+#define MEMO_DISTRIBUTED 52
+#define MEMO_CHARLEN 112
+#define MEMO_SIZE_LOG2 7
+static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data) == MEMO_DATA &&
+                  offsetof(hpf_site_memo, name) == MEMO_NAME &&
+                  offsetof(hpf_site_memo, version) == MEMO_VERSION &&
+                  offsetof(hpf_site_memo, seen) == MEMO_SEEN &&
+                  offsetof(hpf_site_memo, generation) == MEMO_GENERATION &&
+                  offsetof(hpf_site_memo, type) == MEMO_TYPE &&
+                  offsetof(hpf_site_memo, ndims) == MEMO_NDIMS &&
+                  offsetof(hpf_site_memo, attributes) == MEMO_ATTRIBUTES &&
+                  offsetof(hpf_site_memo, isDistributed) == MEMO_DISTRIBUTED &&
+                  offsetof(hpf_site_memo, charlen) == MEMO_CHARLEN &&
+                  sizeof(hpf_site_memo) == 1 << MEMO_SIZE_LOG2,
+              "the memo's layout as register_var_ reads it");
+static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12, "register_var_'s constants");
+
+#define STR2(x) #x
+#define STR(x) STR2(x)
+
+// rdi type, rsi index, rdx data, rcx name, r8 ndims, r9 scope; on the stack
+// above the return address: attributes, isDistributed, then for a scalar
+// its CHARACTER length (when it is one) and the texts' lengths. The hash
+// is hpf_memo_slot's.
+asm(R"(
+        .text
+        .globl  register_var_
+        .type   register_var_, @function
+        .p2align 4
+register_var_:
+        .cfi_startproc
+        movq    (%rsp), %r10
+        movabsq $0x9E3779B97F4A7C15, %rax
+        imulq   %r10, %rax
+        shrq    $52, %rax
+        shlq    $)" STR(MEMO_SIZE_LOG2) R"(, %rax
+        addq    )" STR(hpf_site_memos) R"(@GOTPCREL(%rip), %rax
+        cmpq    (%rax), %r10
+        jne     9f
+        cmpq    )" STR(MEMO_DATA) R"((%rax), %rdx
+        jne     9f
+        cmpq    )" STR(MEMO_NAME) R"((%rax), %rcx
+        jne     9f
+        movq    )" STR(hpf_table_generation) R"(@GOTPCREL(%rip), %r11
+        movl    (%r11), %r11d
+        cmpl    )" STR(MEMO_GENERATION) R"((%rax), %r11d
+        jne     9f
+        movq    )" STR(MEMO_VERSION) R"((%rax), %r11
+        movl    (%r11), %r11d
+        cmpl    )" STR(MEMO_SEEN) R"((%rax), %r11d
+        jne     9f
+        movl    (%r8), %r11d
+        testl   %r11d, %r11d
+        jne     9f
+        cmpl    )" STR(MEMO_NDIMS) R"((%rax), %r11d
+        jne     9f
+        movq    8(%rsp), %r10
+        movl    (%r10), %r10d
+        cmpl    )" STR(MEMO_ATTRIBUTES) R"((%rax), %r10d
+        jne     9f
+        movq    16(%rsp), %r10
+        movl    (%r10), %r10d
+        cmpl    )" STR(MEMO_DISTRIBUTED) R"((%rax), %r10d
+        jne     9f
+        movl    (%rdi), %r11d
+        cmpl    )" STR(MEMO_TYPE) R"((%rax), %r11d
+        jne     9f
+        xorl    %r10d, %r10d
+        cmpl    $554, %r11d
+        jne     1f
+        movq    24(%rsp), %r10
+1:      cmpq    )" STR(MEMO_CHARLEN) R"((%rax), %r10
+        jne     9f
+        ret
+9:      jmp     hpf_register_quick@PLT
+        .cfi_endproc
+        .size   register_var_, .-register_var_
+)");

@@ -773,6 +773,15 @@ STYLE = [
     ("eval", "s = 'xy'\ns(5:) = 'zw'\n", "ran"),
     ("get", "s", "= 'xy  zw'"),
     ("eval", "s(3:7) = 'q'\n", r"ended:upper bound \(7\) of 's' exceeds its length \(6\)"),
+    # Called again on the same storage with other lengths (the third call
+    # with no typed statements since the second).
+    ("to", "smain"),
+    ("to", "named"),
+    ("get", "s", "= 'xy  '"),
+    ("to", "smain"),
+    ("to", "named"),
+    ("get", "s", "= 'xy '"),
+    ("eval", "s(3:4) = 'q'\n", r"ended:upper bound \(4\) of 's' exceeds its length \(3\)"),
     ("to", "tick"),
     ("eval", "ncalls = ncalls + m\n", "ran", "if (m == 4) ncalls = ncalls + m\n"),
 ]

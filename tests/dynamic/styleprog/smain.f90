@@ -20,6 +20,8 @@ program smain
   call mixed(v, e, cnt, w)
   word6 = 'abcdef'
   call named(word6)
+  call named(word6(1:4))
+  call named(word6(1:3))
   got = tick(4)
   print '(a,f0.1,1x,i0,1x,f0.2,1x,f0.2,1x,i0,1x,f0.2,1x,i0,1x,i0)', 'final ', sum(big), ncalls, w, e, cnt, &
     v%x(1), got, st

@@ -2,18 +2,19 @@
 // (quick_entries.h); 8- and 10-argument forms.
 //
 // A routine re-registers every variable at each entry, so the commonest
-// call is a scalar whose site's memo holds: that test is written out below
-// for x86-64 (the compiler's own code saves registers the test does not
-// need, for the slow call). Any other call jumps on to hpf_register_quick
-// with its arguments, stack and return address as they came.
+// call is one whose site's memo holds: that test is written out below for
+// x86-64 (the compiler's own code saves registers that the test does not
+// need, for the slow call). A call that fails it jumps on to
+// hpf_register_missed with its arguments, stack and return address as they
+// came.
 #include <cstddef>
 
 #include "quick_entries.h"
 
-extern "C" void hpf_register_quick(int *type, int *index, void *data, const char *name, int *ndims,
-                                   const char *scope, ...) {
-  hpf_register_entry(__builtin_return_address(0), type, index, data, name, ndims, scope,
-                     HPF_STACK_ARGS());
+extern "C" void hpf_register_missed(int *type, int *index, void *data, const char *name,
+                                    int *ndims, const char *scope, ...) {
+  hpf_register_slow(__builtin_return_address(0), type, index, data, name, ndims, scope,
+                    HPF_STACK_ARGS());
 }
 
 // Where the test below finds the memo's fields.
@@ -26,6 +27,8 @@ extern "C" void hpf_register_quick(int *type, int *index, void *data, const char
 #define MEMO_NDIMS 44
 #define MEMO_ATTRIBUTES 48
 #define MEMO_DISTRIBUTED 52
+#define MEMO_LOWER 56
+#define MEMO_UPPER 84
 #define MEMO_CHARLEN 112
 #define MEMO_SIZE_LOG2 7
 static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data) == MEMO_DATA &&
@@ -37,6 +40,8 @@ static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data
                   offsetof(hpf_site_memo, ndims) == MEMO_NDIMS &&
                   offsetof(hpf_site_memo, attributes) == MEMO_ATTRIBUTES &&
                   offsetof(hpf_site_memo, isDistributed) == MEMO_DISTRIBUTED &&
+                  offsetof(hpf_site_memo, lower) == MEMO_LOWER &&
+                  offsetof(hpf_site_memo, upper) == MEMO_UPPER &&
                   offsetof(hpf_site_memo, charlen) == MEMO_CHARLEN &&
                   sizeof(hpf_site_memo) == 1 << MEMO_SIZE_LOG2,
               "the memo's layout as register_var_ reads it");
@@ -46,9 +51,9 @@ static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12, "register_var_'s con
 #define STR(x) STR2(x)
 
 // rdi type, rsi index, rdx data, rcx name, r8 ndims, r9 scope; on the stack
-// above the return address: attributes, isDistributed, then for a scalar
-// its CHARACTER length (when it is one) and the texts' lengths. The hash
-// is hpf_memo_slot's.
+// above the return address: attributes, isDistributed, then for an array
+// its lower and upper bounds, then a CHARACTER variable's length and the
+// texts' lengths. The hash is hpf_memo_slot's.
 asm(R"(
         .text
         .globl  register_var_
@@ -76,11 +81,6 @@ register_var_:
         movl    (%r11), %r11d
         cmpl    )" STR(MEMO_SEEN) R"((%rax), %r11d
         jne     9f
-        movl    (%r8), %r11d
-        testl   %r11d, %r11d
-        jne     9f
-        cmpl    )" STR(MEMO_NDIMS) R"((%rax), %r11d
-        jne     9f
         movq    8(%rsp), %r10
         movl    (%r10), %r10d
         cmpl    )" STR(MEMO_ATTRIBUTES) R"((%rax), %r10d
@@ -89,17 +89,52 @@ register_var_:
         movl    (%r10), %r10d
         cmpl    )" STR(MEMO_DISTRIBUTED) R"((%rax), %r10d
         jne     9f
-        movl    (%rdi), %r11d
-        cmpl    )" STR(MEMO_TYPE) R"((%rax), %r11d
+        movl    (%rdi), %r10d
+        cmpl    )" STR(MEMO_TYPE) R"((%rax), %r10d
         jne     9f
-        xorl    %r10d, %r10d
-        cmpl    $554, %r11d
+        movl    (%r8), %r11d
+        cmpl    )" STR(MEMO_NDIMS) R"((%rax), %r11d
+        jne     9f
+        testl   %r11d, %r11d
+        jne     2f
+        cmpl    $554, %r10d
         jne     1f
-        movq    24(%rsp), %r10
-1:      cmpq    )" STR(MEMO_CHARLEN) R"((%rax), %r10
+        movq    24(%rsp), %r11
+1:      cmpq    )" STR(MEMO_CHARLEN) R"((%rax), %r11
         jne     9f
         ret
-9:      jmp     hpf_register_quick@PLT
+2:      cmpl    $7, %r11d
+        ja      9f
+        xorl    %r10d, %r10d
+        cmpl    $554, (%rdi)
+        jne     3f
+        movq    40(%rsp), %r10
+3:      cmpq    )" STR(MEMO_CHARLEN) R"((%rax), %r10
+        jne     9f
+        movq    24(%rsp), %r10
+        pushq   %rbx
+        .cfi_adjust_cfa_offset 8
+4:      decl    %r11d
+        movl    (%r10,%r11,4), %ebx
+        cmpl    )" STR(MEMO_LOWER) R"((%rax,%r11,4), %ebx
+        jne     8f
+        testl   %r11d, %r11d
+        jne     4b
+        movq    40(%rsp), %r10
+        movl    (%r8), %r11d
+5:      decl    %r11d
+        movl    (%r10,%r11,4), %ebx
+        cmpl    )" STR(MEMO_UPPER) R"((%rax,%r11,4), %ebx
+        jne     8f
+        testl   %r11d, %r11d
+        jne     5b
+        popq    %rbx
+        .cfi_adjust_cfa_offset -8
+        ret
+8:      .cfi_adjust_cfa_offset 8
+        popq    %rbx
+        .cfi_adjust_cfa_offset -8
+9:      jmp     hpf_register_missed@PLT
         .cfi_endproc
         .size   register_var_, .-register_var_
 )");

@@ -751,6 +751,13 @@ STYLE = [
     ("set", "step", "4", "if (n == 6) step = 4\n"),
     ("set", "k", "4", "if (n == 6) k = 4\n"),
     ("get", "k", "= 4"),
+    # Called again on the same storage with other extents (the third call
+    # with no typed statements since the second).
+    ("to", "smain"),
+    ("to", "work"),
+    ("to", "smain"),
+    ("to", "work"),
+    ("get", "big", "(4) = 1 1 1 5"),
     ("to", "mixed"),
     ("step",),
     ("step",),

@@ -17,6 +17,8 @@ program smain
   nb = 6
   st = 3
   call work(big, nb, st)
+  call work(big, 5, st)
+  call work(big, 4, st)
   call mixed(v, e, cnt, w)
   word6 = 'abcdef'
   call named(word6)

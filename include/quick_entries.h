@@ -164,44 +164,13 @@ __attribute__((always_inline)) static inline hpf_fortran_tail hpf_read_tail(int 
   return f;
 }
 
-// The memo's bounds are these (out of line, so that a scalar's test needs
-// no registers for the loop).
-__attribute__((noinline)) static bool hpf_memo_bounds(const hpf_site_memo *m, int ndims,
-                                                      const int *lower, const int *upper) {
-  for (int k = 0; k < ndims; k++)
-    if (m->lower[k] != lower[k] || m->upper[k] != upper[k]) return false;
-  return true;
-}
-
 // Where the newer set's registration finds its arguments past the sixth:
 // the stack slots just above its return address (x86-64), in order
 // attributes, isDistributed, [lower, upper] when the rank is positive, then
-// the hidden lengths as hpf_read_tail reads them. Read in place, the quick
-// test needs no argument list built.
+// the hidden lengths as hpf_read_tail reads them. register_var_ (written
+// out in server/quick/register_var.cpp) settles a repeat that its site's
+// memo holds by itself, and passes every other call to hpf_register_slow.
 #define HPF_STACK_ARGS() (reinterpret_cast<const uintptr_t *>(__builtin_frame_address(0)) + 2)
-
-// The newer set's registration, 8- and 10-argument forms (slot: the
-// arguments past scope, HPF_STACK_ARGS).
-__attribute__((always_inline)) static inline void hpf_register_entry(
-    const void *site, const int *type, int *index, void *data, const char *name, const int *ndims,
-    const char *scope, const uintptr_t *slot) {
-  const hpf_site_memo *m = hpf_memo_slot(site);
-  if (m->site == site && m->data == data && m->name == name &&
-      m->generation == hpf_table_generation && *m->version == m->seen) {
-    int t = *type, nd = *ndims;
-    if (m->type == t && m->ndims == nd && m->attributes == *(const int *)slot[0] &&
-        m->isDistributed == *(const int *)slot[1] && (unsigned)nd <= 7) {
-      const uintptr_t *rest = slot + 2;
-      bool same = true;
-      if (nd > 0) {
-        same = hpf_memo_bounds(m, nd, (const int *)rest[0], (const int *)rest[1]);
-        rest += 2;
-      }
-      if (same && m->charlen == (t == TYPE_CHAR ? (size_t)rest[0] : 0)) return;
-    }
-  }
-  hpf_register_slow(site, type, index, data, name, ndims, scope, slot);
-}
 
 // The batch set's hook and registration.
 __attribute__((always_inline)) static inline void hpf_batch_server_entry(const void *site,

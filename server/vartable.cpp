@@ -716,16 +716,6 @@ void var_set_char_length(int index, long long length) {
   r.charlen = (int)length;
 }
 
-// Variadic, so that the 8- and 10-argument forms both arrive safely: the
-// callee reads only the arguments the caller passed. Weak, so that the form
-// without attribute word (server/compat) replaces it where linked.
-extern "C" __attribute__((weak)) void register_var_(int *type, int *index, void *data,
-                                                    const char *name, int *ndims,
-                                                    const char *scope, ...) {
-  hpf_register_entry(__builtin_return_address(0), type, index, data, name, ndims, scope,
-                     HPF_STACK_ARGS());
-}
-
 struct var_table_state::entry {
   int type, ndims, sizeof_data, elsize, nelems, javabuflen, isDistributed, attributes;
   int dim_info[MAX_VAR_DIMS], lbounds[MAX_VAR_DIMS], ubounds[MAX_VAR_DIMS];

@@ -1,5 +1,7 @@
-// The newer call set's registration, linked into the program
-// (quick_entries.h); 8- and 10-argument forms.
+// The newer call set's registration, 8- and 10-argument forms: linked
+// into the program (quick_entries.h), and weak in the run time
+// (register_var_weak.cpp), so that the form without attribute word
+// (server/compat) replaces it where linked.
 //
 // A routine re-registers every variable at each entry, so the commonest
 // call is one whose site's memo holds: that test is written out below for
@@ -47,6 +49,10 @@ static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data
               "the memo's layout as register_var_ reads it");
 static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12, "register_var_'s constants");
 
+#ifndef HPF_REGISTER_BINDING
+#define HPF_REGISTER_BINDING ".globl"
+#endif
+
 #define STR2(x) #x
 #define STR(x) STR2(x)
 
@@ -56,7 +62,7 @@ static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12, "register_var_'s con
 // texts' lengths. The hash is hpf_memo_slot's.
 asm(R"(
         .text
-        .globl  register_var_
+        )" HPF_REGISTER_BINDING R"(  register_var_
         .type   register_var_, @function
         .p2align 4
 register_var_:

@@ -124,16 +124,12 @@ register_var_:
         movl    (%r10,%r11,4), %ebx
         cmpl    )" STR(MEMO_LOWER) R"((%rax,%r11,4), %ebx
         jne     8f
-        testl   %r11d, %r11d
-        jne     4b
-        movq    40(%rsp), %r10
-        movl    (%r8), %r11d
-5:      decl    %r11d
-        movl    (%r10,%r11,4), %ebx
+        movq    40(%rsp), %rbx
+        movl    (%rbx,%r11,4), %ebx
         cmpl    )" STR(MEMO_UPPER) R"((%rax,%r11,4), %ebx
         jne     8f
         testl   %r11d, %r11d
-        jne     5b
+        jne     4b
         popq    %rbx
         .cfi_adjust_cfa_offset -8
         ret

@@ -419,6 +419,11 @@ TEST_F(TableTest, QuickRepeatsFollowTheEntry) {
   EXPECT_EQ(e.buf, b);
   register_v<1>(a, {12});
   EXPECT_EQ(e.buf, a);
+  // The same storage with another extent.
+  register_v<1>(a, {6});
+  EXPECT_EQ(e.nelems, 6);
+  register_v<1>(a, {12});
+  EXPECT_EQ(e.nelems, 12);
   // Kept, changed by the same site, put back: the site's next call changes
   // it again.
   var_table_state kept;

@@ -9,7 +9,6 @@
 #define HPF_QUICK_ENTRIES_H
 
 #include <ISO_Fortran_binding.h>
-#include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
 
@@ -74,7 +73,9 @@ static inline hpf_site_memo *hpf_memo_slot(const void *site) {
   return &hpf_site_memos[((uintptr_t)site * 0x9E3779B97F4A7C15ULL) >> (64 - HPF_SITE_MEMO_BITS)];
 }
 
-// The memo of site holds these arguments (lower null: all ones).
+// The memo of site holds these arguments (lower null: all ones). The newer
+// set's register_var_ makes the same test in assembly
+// (server/quick/register_var.cpp): a change here is made there too.
 __attribute__((always_inline)) static inline bool hpf_memo_holds(
     const void *site, const void *data, const void *name, int type, int ndims, int attributes,
     int isDistributed, const int *lower, const int *upper, size_t charlen) {

@@ -677,7 +677,7 @@ int register_args(const void *site, int type, int *index, void *data, const char
 int register_fortran(int type, int *index, void *data, const char *name, int ndims,
                      const char *scope, int attributes, int isDistributed, va_list ap,
                      const void *site) {
-  hpf_fortran_tail f = hpf_read_tail(type, ndims, [ap]() mutable { return va_arg(ap, uintptr_t); });
+  hpf_fortran_tail f = hpf_read_tail(type, ndims, [&ap] { return va_arg(ap, uintptr_t); });
   return register_args(site, type, index, data, name, f.namelen, ndims, scope, f.scopelen,
                        attributes, isDistributed, f.lower, f.upper, f.charlen);
 }

@@ -18,8 +18,17 @@ Runs of one program (LAPACK's test programs, one per input file) share its
 builds.
 
     python3 bench/hookcost/run.py --bin BUILD/bin [--names a,b] [--lapack]
-                                  [--lapack-sample N] [--apps] [--before BIN]
+                                  [--lapack-sample N] [--apps] [--small]
+                                  [--no-numerical] [--opt "-O2"] [--before BIN]
                                   [--runs 2] [--jobs 2] [--min-plain 0.1]
+
+--small takes the programs of small/ too: programs of our own made of
+small routines called in hot loops (Monte Carlo integration with a random
+number function and an integrand per sample, a sparse-grid rule of small
+recursive routines, a particle push calling small functions per
+particle); --no-numerical leaves the numerical corpus out. --opt gives
+every build (plain, floors, call sets, start-up program) the same compiler
+options, such as -O2.
 
 --lapack takes LAPACK's and CBLAS's test programs too; --lapack-sample N
 takes N of LAPACK's test runs, spread evenly over its test list (every
@@ -157,8 +166,9 @@ class Build:
     """One program's builds: plainly, as the two floors and with each call
     set; its runs (name, standard input) share them."""
 
-    def __init__(self, files, includes, libs, env, floor_lib, floor_obj, before_env=None):
+    def __init__(self, files, includes, libs, env, floor_lib, floor_obj, before_env=None, opt=()):
         self.files, self.includes, self.libs = files, includes, libs
+        self.opt = list(opt)  # compiler options of every build
         self.env, self.floor_lib, self.floor_obj = env, floor_lib, floor_obj
         # the call sets built with each set of tools: kind suffix, environment
         self.tools = [("", env)] + ([(BEFORE, before_env)] if before_env else [])
@@ -183,7 +193,7 @@ class Build:
     def build_plain(self, root):
         self.root = root
         d = self.fresh("plain")
-        self.run_tool(["pghpf", "-o", "prog"] + [n for n, _ in self.files] + self.libs, d)
+        self.run_tool(["pghpf"] + self.opt + ["-o", "prog"] + [n for n, _ in self.files] + self.libs, d)
         self.dirs["plain"], self.args["plain"] = d, []
 
     def build_rest(self):
@@ -212,11 +222,11 @@ class Build:
                         text = floor_source(f.read())
                     with open(os.path.join(fd, h), "w", encoding="latin-1") as f:
                         f.write(text)
-                self.run_tool(["pghpf", "-o", "prog"] + hpf + self.libs + links[floor], fd)
+                self.run_tool(["pghpf"] + self.opt + ["-o", "prog"] + hpf + self.libs + links[floor], fd)
                 self.dirs[floor], self.args[floor] = fd, []
         if mode == "later":
             self.run_tool(["steerpass", "prog.list.prj"], d, env)
-        self.run_tool(["pghpf", "-o", "prog"] + hpf + self.libs + ["-lbrisel", "-lquorlis"], d, env)
+        self.run_tool(["pghpf"] + self.opt + ["-o", "prog"] + hpf + self.libs + ["-lbrisel", "-lquorlis"], d, env)
         log = os.path.join(d, "pt.log")
         with open(log, "w") as logf:
             pt = subprocess.Popen(["ptserver", "prog.list.prj"], cwd=d, env=env, stdout=logf,
@@ -308,7 +318,12 @@ def main():
     ap.add_argument("--runs", type=int, default=2)
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--min-plain", type=float, default=0.1)
+    ap.add_argument("--small", action="store_true",
+                    help="this folder's programs of small routines called in hot loops (small/) too")
+    ap.add_argument("--no-numerical", action="store_true", help="leave the numerical corpus out")
+    ap.add_argument("--opt", default="", help="compiler options of every build, e.g. -O2")
     a = ap.parse_args()
+    opt = a.opt.split()
     t_start = time.time()
     bin_dir = os.path.abspath(a.bin)
     env = dict(os.environ)
@@ -324,8 +339,8 @@ def main():
     with_lapack = a.lapack or a.lapack_sample > 0 or bool(names and any(
         n.startswith(("lapack_", "cblas_")) for n in names))
     with_apps = a.apps or bool(names and any(n.startswith("mumps_") for n in names))
-    corpus = a.corpus or diffrun.fetch_corpus("numerical")
-    specs = numerical.programs(corpus, with_lapack)
+    corpus = None if a.no_numerical else (a.corpus or diffrun.fetch_corpus("numerical"))
+    specs = numerical.programs(corpus, with_lapack) if corpus else []
     if a.lapack_sample > 0 and not names:
         lapack = [s for s in specs if s.name.startswith("lapack_")]
         keep = set(id(s) for s in spread(lapack, a.lapack_sample))
@@ -337,6 +352,12 @@ def main():
     progs = [(s.name, s.sources(), [], s.stdin,
               (numerical.build_plain_c(corpus, s.plain_c) if s.plain_c else []) + ([lib] if s.plain_lib else []))
              for s in specs]
+    if a.small:
+        small = os.path.join(HERE, "small")
+        for n in sorted(os.listdir(small)):
+            if n.endswith(".f90") and (not names or "small_" + n[:-4] in names):
+                with open(os.path.join(small, n)) as f:
+                    progs.append(("small_" + n[:-4], [(n, f.read())], [], None, []))
     if with_apps:
         import apps
         apps_corpus = a.apps_corpus or diffrun.fetch_corpus("apps")
@@ -360,7 +381,7 @@ def main():
     for name, files, includes, stdin, libs in progs:
         key = hashlib.md5(repr((files, includes, libs)).encode()).hexdigest()
         if key not in builds:
-            builds[key] = Build(files, includes, libs, env, floor_lib, floor_obj, before_env)
+            builds[key] = Build(files, includes, libs, env, floor_lib, floor_obj, before_env, opt)
         runs.append(Run(name, stdin, builds[key]))
 
     def measure(r):
@@ -380,7 +401,7 @@ def main():
         return r
 
     start_build = Build([("one.f90", "program one\n  integer :: i\n  i = 1\nend program\n")], [], [], env,
-                        floor_lib, floor_obj, before_env)
+                        floor_lib, floor_obj, before_env, opt)
     start = Run("start-up", None, start_build)
     start_build.users = 1
     try:
@@ -397,6 +418,7 @@ def main():
         base = start.best
         load = os.getloadavg()
         print("load average at the start: %.1f %.1f %.1f on %d cores" % (load + (os.cpu_count(),)))
+        print("compiler options of every build: %s" % (" ".join(opt) or "none (gfortran's -O0)"))
         print("start-up (user s, subtracted): " + "  ".join("%s %.3f" % (k, base[k]) for k in kinds))
         print("floor: each hook an empty call into a shared library; floor-in: the same routine linked into "
               "the program; no registrations")

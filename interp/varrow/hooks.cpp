@@ -148,20 +148,29 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList())
     for (SgSymbol *S : declaredSymbols(t))
       if (S && S->variant() == VARIABLE_SYMB && !place::hasStorageAtEntry(S)) noStorage.insert(S->identifier());
+  // Each name once (a named constant may have a type statement and a
+  // PARAMETER), with the type the symbol has; none without a wire code
+  // (a derived type, a kind the table lacks).
+  std::set<std::string> done;
+  auto regSymbol = [&](SgSymbol *S) {
+    if (strncmp(S->identifier(), "LOCAL_", 6) == 0 && noStorage.count(S->identifier() + 6)) return;
+    SgType *st = S->type();
+    int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
+    if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) return;
+    if (notVariables.count(place::lowerName(S->identifier()))) return;
+    if (!done.insert(place::lowerName(S->identifier())).second) return;
+    const char *name = S->identifier();
+    bool local = strstr(name, "LOCAL_") != nullptr;
+    reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes());
+  };
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
     for (SgSymbol *S : declaredSymbols(t)) {
-      if (!S || (S->variant() != VARIABLE_SYMB && S->variant() != CONSTANT_SYMB)) continue;
-      if (strncmp(S->identifier(), "LOCAL_", 6) == 0 && noStorage.count(S->identifier() + 6)) continue;
-      SgType *st = S->type();
-      int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
-      // A derived type has no wire code.
-      if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) continue;
-      if (notVariables.count(place::lowerName(S->identifier()))) continue;
-      const char *name = S->identifier();
-      bool local = strstr(name, "LOCAL_") != nullptr;
-      reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes());
+      if (S && (S->variant() == VARIABLE_SYMB || S->variant() == CONSTANT_SYMB)) regSymbol(S);
     }
   }
+  // Variables no type statement names: dummies, DIMENSION and COMMON
+  // names, implicitly typed ones.
+  for (SgSymbol *S : place::localVariables(header, laterModules)) regSymbol(S);
   // A function's result without a declaration of its own, with the
   // function's type.
   std::string result = place::undeclaredResult(header);

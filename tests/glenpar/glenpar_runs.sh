@@ -8,7 +8,8 @@
 # sources (round trips of the demonstration programs and of the test
 # programs), instrument (the instrumenters over translated trees), trees
 # (tree shapes, output name), refusals (refused, damaged and deep inputs),
-# forms (forms of working codes, forms/: run, printed, run again).
+# forms (forms of working codes, forms/: run, printed, run again), include
+# (INCLUDE files: statements in place, their file names, where they are found).
 set -u
 concern=$1
 BIN=$2
@@ -411,7 +412,79 @@ if [ $? -eq 1 ] && [[ "$msg" == *"line 4: in broken.f90, line 2: expected ')'"* 
 # An INCLUDE that opens a file without PROGRAM statement stays an INCLUDE.
 printf '      integer n\n      common /c/ n\n' > decls.h
 printf '      include "decls.h"\n      n = 1\n      print *, n\n      end\n' > bare.f90
-if "$BIN/glenpar" bare.f90 > /dev/null && "$BIN/unparse" bare.dep | grep -q "include 'decls.h'"; then ok; else bad "INCLUDE before statements"; fi
+if "$BIN/glenpar" bare.f90 > /dev/null && "$BIN/unparse" bare.dep | grep -q "common /c/n"; then ok; else bad "INCLUDE before statements"; fi
+;;
+include)
+# Statements read from an included file carry its name, as the source's own
+# is named, and their lines in it; the source's keep its name. A source in a
+# folder, nested INCLUDEs inside units and between them, one found by -I.
+mkdir src
+cp -r "$SRC"/incl/* src/
+if "$BIN/glenpar" -I src/idir src/f77.f > /dev/null 2> gp.err; then ok; else bad "glenpar f77.f: $(cat gp.err)"; fi
+"$BIN/depdump" src/f77.dep | python3 "$SRC/depfiles.py" > files.got
+cat > files.want <<'LINES'
+GLOBAL_STMT src/f77.f:0
+PROG_HEDR_STMT src/f77.f:3
+IMPLICIT_STMT src/f77.h:2
+VAR_DECL_STMT src/f77par.h:1
+PARAMETER_STMT src/f77par.h:2
+COMMON_STMT src/f77.h:4
+VAR_DECL_STMT src/f77.h:5
+COMMON_STMT src/f77.h:6
+VAR_DECL_STMT src/f77.h:7
+DIMENSION_STMT src/f77.f:5
+DATA_STMT src/f77.f:6
+ASSIGN_STMT src/f77.f:7
+FOR_STMT src/f77.f:8
+ASSIGN_STMT src/f77.f:9
+ASSIGN_STMT src/f77.f:10
+CONTINUE_STMT src/f77.f:11
+CALL_STMT src/f77.f:12
+WRITE_STMT src/f77.f:13
+WRITE_STMT src/f77.f:14
+CONTROL_END_STMT src/f77.f:15
+PROC_HEDR_STMT src/f77sub.f:1
+IMPLICIT_STMT src/f77.h:2
+VAR_DECL_STMT src/f77par.h:1
+PARAMETER_STMT src/f77par.h:2
+COMMON_STMT src/f77.h:4
+VAR_DECL_STMT src/f77.h:5
+COMMON_STMT src/f77.h:6
+VAR_DECL_STMT src/f77.h:7
+PARAMETER_STMT src/idir/f77step.h:1
+DIMENSION_STMT src/f77sub.f:4
+ASSIGN_STMT src/f77sub.f:5
+ASSIGN_STMT src/f77sub.f:6
+FOR_STMT src/f77sub.f:7
+ASSIGN_STMT src/f77sub.f:8
+CONTINUE_STMT src/f77sub.f:9
+ASSIGN_STMT src/f77sub.f:10
+ASSIGN_STMT src/f77sub.f:11
+ASSIGN_STMT src/f77sub.f:12
+CONTROL_END_STMT src/f77sub.f:13
+LINES
+if cmp -s files.got files.want; then ok; else bad "files and lines of statements"; diff files.want files.got | head; fi
+# The instrumenters' trees keep them.
+"$BIN/indent" src/f77.dep > indent.log 2>&1 && "$BIN/depdump" debug.dep | python3 "$SRC/depfiles.py" > files.ind
+for w in "PARAMETER_STMT src/idir/f77step.h:1" "COMMON_STMT src/f77.h:6" "PROC_HEDR_STMT src/f77sub.f:1" \
+         "DIMENSION_STMT src/f77sub.f:4"; do
+  if grep -qxF "$w" files.ind; then ok; else bad "indent's tree lacks '$w'"; fi
+done
+# The chain: printed, compiled with pghpf, run as the plain program runs;
+# the instrumented texts compile.
+(cd src && gfortran -Iidir -O0 f77.f -o ../f77.orig) 2> gf.err || bad "f77.f does not compile: $(head -3 gf.err)"
+"$BIN/unparse" src/f77.dep > p_f77.f
+if grep -qi "^ *include" p_f77.f; then bad "INCLUDE lines printed"; else ok; fi
+if "$BIN/pghpf" -o f77.printed p_f77.f > pg.err 2>&1; then ok; else bad "printed f77 compiles with pghpf"; head -5 pg.err; fi
+./f77.orig > out1 2>&1
+./f77.printed > out2 2>&1
+if [ -s out1 ] && cmp -s out1 out2; then ok; else bad "printed f77 runs otherwise"; diff out1 out2; fi
+"$BIN/unparse" debug.dep > i_f77.f
+if "$BIN/pghpf" -c i_f77.f -o i.o > pg.err 2>&1; then ok; else bad "batch-instrumented f77 compiles"; head -5 pg.err; fi
+echo src/f77.dep > f77.prj
+if PATH="$BIN:$PATH" "$BIN/steerpass" f77.prj > steerpass.log 2>&1 && "$BIN/pghpf" -c instrumented_f77.hpf -o s.o > pg.err 2>&1; then
+  ok; else bad "steerpass f77 compiles"; tail -3 steerpass.log; head -5 pg.err
+fi
 ;;
 *) echo "glenpar_runs: unknown concern $concern"; exit 2 ;;
 esac

@@ -3,8 +3,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "builder.h"
 
@@ -49,6 +47,7 @@ void Builder::closeUnit() {
   // first list; the units are its second.
   if (o.list == 2) {
     if (pendingLabel) fail("a label on the END of a unit with contained units");
+    stamp(end);
     appendBfndToList1(end->thebif, o.node->thebif);
   } else {
     add(end);
@@ -413,30 +412,17 @@ void Builder::body() {
 bool Builder::includeUnits() {
   if (!isName("include") || peek(1).kind != T_STRING || peek(2).kind != T_END) return false;
   std::string name = peek(1).text;
-  std::string path = name.empty() || name[0] == '/' || folder.empty() ? name : folder + "/" + name;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  std::vector<SourceStmt> stmts;
-  if (in) stmts = splitSource(text.str());
   bool unitsDone = global->thebif->entry.Template.bl_ptr1 != nullptr;
-  if (!in || stmts.empty() || !beginsUnit(stmts[0])) {
-    if (unitsDone) fail("INCLUDE \"" + name + "\" between program units: " + (in ? "the file holds no program unit" : "cannot read " + path));
+  IncludeFile inc = readInclude(name);
+  // Not found before the first unit: read as an INCLUDE of a main program's.
+  if (!inc.found && !unitsDone) return false;
+  if (!inc.why.empty()) fail("INCLUDE \"" + name + "\"" + (unitsDone ? " between program units: " : ": ") + inc.why);
+  std::vector<SourceStmt> stmts = splitSource(inc.text);
+  if (stmts.empty() || !beginsUnit(stmts[0])) {
+    if (unitsDone) fail("INCLUDE \"" + name + "\" between program units: the file holds no program unit");
     return false;
   }
-  if (includeDepth >= 16) fail("INCLUDE \"" + name + "\" nested too deeply");
-  int at = line;
-  includeDepth++;
-  try {
-    for (const SourceStmt &st : stmts) statement(st);
-  } catch (const Fail &f) {
-    int inner = line;
-    line = at;
-    includeDepth--;
-    fail("in " + name + ", line " + std::to_string(inner) + ": " + f.msg);
-  }
-  includeDepth--;
-  line = at;
+  readIncluded(name, inc.path, stmts);
   return true;
 }
 
@@ -592,9 +578,11 @@ bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {
   return true;
 }
 
-bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder) {
+bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder,
+               const std::vector<std::string> &includeDirs) {
   Builder b;
   b.folder = folder;
+  b.includeDirs = includeDirs;
   return b.run(stmts, why);
 }
 

@@ -623,11 +623,7 @@ bool Builder::specStatement(const std::string &w) {
     return true;
   }
   if (w == "include") {
-    pos++;
-    if (peek().kind != T_STRING) fail("expected a file name");
-    SgExpression *f = new SgKeywordValExp(keep(tk[pos++].text));
-    expectEnd();
-    add(make(INCLUDE_STMT, nullptr, f));
+    includeHere();
     return true;
   }
   if (w == "nullify") {

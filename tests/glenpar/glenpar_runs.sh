@@ -9,7 +9,8 @@
 # programs), instrument (the instrumenters over translated trees), trees
 # (tree shapes, output name), refusals (refused, damaged and deep inputs),
 # forms (forms of working codes, forms/: run, printed, run again), include
-# (INCLUDE files: statements in place, their file names, where they are found).
+# (INCLUDE files: statements in place, their file names, where they are found),
+# typing (every name's type as gfortran gives it).
 set -u
 concern=$1
 BIN=$2
@@ -485,6 +486,26 @@ echo src/f77.dep > f77.prj
 if PATH="$BIN:$PATH" "$BIN/steerpass" f77.prj > steerpass.log 2>&1 && "$BIN/pghpf" -c instrumented_f77.hpf -o s.o > pg.err 2>&1; then
   ok; else bad "steerpass f77 compiles"; tail -3 steerpass.log; head -5 pg.err
 fi
+;;
+typing)
+# Each variable's and named constant's type, kind and rank in each unit as
+# gfortran gives it (its own dump the reference): implicit typing in every
+# form, in the unit, its host or an include; dummies, results, DIMENSION.
+cp "$SRC"/implicit/* .
+mkdir incl && cp -r "$SRC"/incl/* incl/
+for f in dummies.f forms.f host.f90 order.f incl/f77.f; do
+  s=${f%%.*}
+  inc=(); [ "$f" = incl/f77.f ] && inc=(-I incl/idir)
+  if "$BIN/glenpar" "${inc[@]}" "$f" > /dev/null 2> gp.err; then ok; else bad "glenpar $f: $(cat gp.err)"; continue; fi
+  "$BIN/depdump" "$s.dep" | python3 "$SRC/symtypes.py" > "$s.sym"
+  gfortran -fsyntax-only -fdump-fortran-original "${inc[@]}" "$f" > "$s.gf" 2>&1 || { bad "gfortran $f"; continue; }
+  if python3 "$SRC/typecheck.py" "$s.sym" "$s.gf" > tc.out; then ok; else bad "types of $f"; cat tc.out; fi
+done
+# gfortran prints no interface body: an interface body has the default
+# rules, not its host's.
+for w in "ext.a V ARRAY(FLOAT,1)" "ext.b V FLOAT"; do
+  if grep -qxF "$w" host.sym; then ok; else bad "host.f90: no '$w'"; fi
+done
 ;;
 *) echo "glenpar_runs: unknown concern $concern"; exit 2 ;;
 esac

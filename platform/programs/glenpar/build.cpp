@@ -16,6 +16,7 @@ void Builder::unitHeader(int code, int symcode, const std::string &name, SgExpre
   push(h, code);
   scopes.push_back(std::make_unique<Scope>());
   scopes.back()->header = h;
+  scopes.back()->interfaceBody = open.size() >= 2 && open[open.size() - 2].code == INTERFACE_STMT;
   if ((code == PROC_HEDR_STMT || code == FUNC_HEDR_STMT) && acceptOp("(")) {
     // Formal arguments: symbols of the unit chained as its parameters and
     // listed in the header; their declarations come from the source.
@@ -35,12 +36,47 @@ void Builder::unitHeader(int code, int symcode, const std::string &name, SgExpre
     expectOp("(");
     std::string r = expectName();
     expectOp(")");
+    scopes.back()->resultName = r;
     h->setExpression(0, *new SgVarRefExp(use(r)));
   }
   expectEnd();
 }
 
+// Names the unit gives no type take its implicit rules as they stand at its
+// end (those of its host where it has none): dummies and a RESULT name are
+// made before the IMPLICIT that types them. A function's result without a
+// declaration takes the type written before FUNCTION; the function, that of
+// its result.
+void Builder::settleImplicit() {
+  Scope *sc = scope();
+  for (auto &named : sc->vars) {
+    SgSymbol *s = named.second;
+    SgType *t = s->type();
+    int v = s->variant();
+    if (sc->declared.count(named.first) || sc->arrangements.count(named.first) || !t ||
+        (v != VARIABLE_SYMB && v != CONSTANT_SYMB))
+      continue;
+    SgType *it = implicitType(named.first);
+    if (t->variant() == TYPE_ARRAY)
+      t->thetype->entry.ar_decl.base_type = it->thetype;
+    else
+      s->setType(it);
+  }
+  SgStatement *h = sc->header;
+  if (h->variant() != FUNC_HEDR_STMT || !h->symbol()) return;
+  std::string r = sc->resultName.empty() ? h->symbol()->identifier() : sc->resultName;
+  auto rv = sc->vars.find(r);
+  SgSymbol *result = rv == sc->vars.end() ? nullptr : rv->second;
+  if (sc->resultType) {
+    if (result && !sc->declared.count(r) && result->type() && result->type()->variant() != TYPE_ARRAY)
+      result->setType(sc->resultType);
+    return;
+  }
+  h->symbol()->setType(result && result->type() ? result->type() : implicitType(r));
+}
+
 void Builder::closeUnit() {
+  settleImplicit();
   SgStatement *end = make(CONTROL_END_STMT);
   Open &o = open.back();
   // The END of a main program or module with contained units stays in its
@@ -274,6 +310,7 @@ void Builder::body() {
         SgStatement *h = scope()->header;
         h->thebif->entry.Template.ll_ptr2 = list(prefix)->thellnd;
         h->symbol()->setType(ts.type);
+        scope()->resultType = ts.type;
       }
       return;
     }

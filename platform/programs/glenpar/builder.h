@@ -55,6 +55,9 @@ struct Scope {
   std::map<std::string, SgSymbol *> groups;  // COMMON blocks, NAMELIST groups
   std::map<std::string, SgSymbol *> operators;  // defined operators used
   bool isType = false;                        // the components of a TYPE
+  bool interfaceBody = false;                 // a unit of an interface block: no host rules
+  SgType *resultType = nullptr;               // a function's type given before FUNCTION
+  std::string resultName;                     // a function's RESULT name
   bool execSeen = false;                      // past the declarations
 };
 
@@ -139,7 +142,7 @@ class Builder {
     char c = name.empty() ? 'a' : name[0];
     for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
       if (c >= 'a' && c <= 'z' && (*it)->implicit[c - 'a']) return (*it)->implicit[c - 'a'];
-      if ((*it)->implicitNone) break;
+      if ((*it)->implicitNone || (*it)->interfaceBody) break;
     }
     return (c >= 'i' && c <= 'n') ? SgTypeInt() : SgTypeFloat();
   }
@@ -349,6 +352,7 @@ class Builder {
   SgExpression *alignWith();
   void endStatement();
   void closeUnit();
+  void settleImplicit();
   void implicitMain();
   bool functionAhead() const;
   bool includeUnits();

@@ -436,6 +436,45 @@ std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *m
   return out;
 }
 
+bool staticStorage(SgStatement *header, SgSymbol *s) {
+  if (!s || !s->identifier() || (s->attributes() & (0x20000 | 0x40000))) return false;
+  if (s->attributes() & 0x2000) return true;
+  std::string name = lower(s->identifier());
+  bool common = false;
+  eachSpec(header, [&](SgStatement *c) {
+    if (c->variant() != COMMON_STMT) return;
+    for (SgExpression *g = c->expr(0); g && !common; g = g->rhs()) {
+      SgExpression *block = g->variant() == EXPR_LIST ? g->lhs() : g;
+      for (SgSymbol *m : listSymbols(block ? block->lhs() : nullptr))
+        if (m && m->identifier() && lower(m->identifier()) == name) common = true;
+      if (g->variant() != EXPR_LIST) break;
+    }
+  });
+  return common;
+}
+
+SgStatement *newOnceBlock(SgStatement *header, SgStatement *before, const std::string &lines) {
+  SgSymbol *flag = new SgVariableSymb(kOnceFlag, *header);
+  SgExpression *cond = new SgExpression(EQ_OP_EXPR, new SgVarRefExp(*flag), new SgValueExp(0), nullptr);
+  SgStatement *done = new SgAssignStmt(*new SgVarRefExp(*flag), *new SgValueExp(1));
+  SgIfStmt *once = new SgIfStmt(*cond, *done);
+  before->insertStmtBefore(*once, *before->controlParent());
+  done->setlineNumber(before->lineNumber());
+  once->setlineNumber(before->lineNumber());
+  once->setComments(lines.c_str());
+  return once;
+}
+
+bool inOnceBlock(SgStatement *s) {
+  for (SgStatement *t = s; t && !isUnitHeader(t); t = t->controlParent()) {
+    if (t->variant() != IF_THEN_ELSE_STMT) continue;
+    SgExpression *c = t->expr(0);
+    SgSymbol *f = c && c->variant() == EQ_OP_EXPR && c->lhs() ? c->lhs()->symbol() : nullptr;
+    if (f && f->identifier() && !strcmp(f->identifier(), kOnceFlag)) return true;
+  }
+  return false;
+}
+
 bool implicitNone(SgStatement *header) {
   bool none = false;
   eachSpec(header, [&](SgStatement *c) {

@@ -164,6 +164,19 @@ std::set<std::string> specImpliedDoNames(SgStatement *header);
 // uses undeclared (implicitly typed). Not the notVariables, a module's
 // names, an undeclared function result or statement-function dummies.
 std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules);
+// Storage that never moves is registered once per unit: the registrations
+// of its COMMON members and SAVE variables (not mapped ones, whose serial
+// copies move) stand in IF (flag .eq. 0) THEN ... flag = 1 END IF, the
+// flag a unit variable initialised by DATA.
+constexpr const char *kOnceFlag = "hpf_regonce";
+// Whether s, a variable of unit header, is a COMMON member or SAVE variable
+// (by SAVE statement or attribute) and not mapped.
+bool staticStorage(SgStatement *header, SgSymbol *s);
+// A new once block, right before `before` in its control parent; `lines`
+// (declarations of the flag, its DATA) print before it.
+SgStatement *newOnceBlock(SgStatement *header, SgStatement *before, const std::string &lines);
+// Whether s is a once block or a statement inside one: no hook goes there.
+bool inOnceBlock(SgStatement *s);
 // Whether the unit's declaration part holds IMPLICIT NONE.
 bool implicitNone(SgStatement *header);
 

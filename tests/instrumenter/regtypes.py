@@ -97,6 +97,15 @@ CASES = [
                "      SUBROUTINE PLAIN(W)\n      DIMENSION W(3)\n      X = W(1)\n      LAST = 3\n"
                "      W(LAST) = X\n      END\n"},
      ["fun.f"], {"total": ["g", "n", "s", "kstep", "i"], "plain": ["w", "x", "last"]}),
+    ("every type form the element table holds, and some it does not (left out)",
+     {"forms.f": "      SUBROUTINE FORMS(CS, NC)\n      IMPLICIT LOGICAL (L), CHARACTER*8 (C), INTEGER*8 (J)\n"
+                 "      CHARACTER*(*) CS\n      REAL*8 A\n      DOUBLE PRECISION B\n      REAL(KIND=8) D\n"
+                 "      INTEGER*1 I1\n      INTEGER*2 I2\n      LOGICAL*1 L1\n      COMPLEX Z\n"
+                 "      REAL*16 Q\n      CHARACTER*12 T(2)\n      DIMENSION E(3)\n      A = 1\n      B = 2\n"
+                 "      D = 3\n      I1 = 1\n      I2 = 2\n      L1 = .TRUE.\n      Z = (1, 2)\n      Q = 1\n"
+                 "      T(1) = CS\n      LFLAG = .TRUE.\n      CNAME = 'x'\n      JBIG = 2\n      E(1) = NC\n"
+                 "      PRINT *, A, B, D, I1, I2, L1, Z, Q, T, LFLAG, CNAME, JBIG, E\n      END\n"},
+     ["forms.f"], {"forms": ["cs", "nc", "a", "b", "d", "i1", "i2", "t", "e", "lflag", "cname", "jbig"]}),
     ("two used modules give k and x, which the unit never references",
      {"mods.f90": "module ma\n  integer :: k = 1\n  real :: x = 2.0\n  integer :: only_a = 3\nend module ma\n"
                   "module mb\n  integer :: k = 10\n  double precision :: x = 20.0d0\n"
@@ -126,11 +135,10 @@ def gfortran_symbols(work, sources):
             continue
         if unit is None or name is None:
             continue
-        m = re.match(r"\s*type spec : \((\w+) (\d+)", line)
-        if m:
-            unit[name][0], unit[name][1] = m.group(1), int(m.group(2))
-            if m.group(1) == "CHARACTER":
-                unit[name][1] = int(re.match(r"\s*type spec : \(CHARACTER \S+ (\d+)", line).group(1))
+        # (TYPE KIND), and (CHARACTER LENGTH KIND)
+        if re.match(r"\s*type spec : \(", line):
+            t = line.split("(", 1)[1].rsplit(")", 1)[0].split()
+            unit[name][0], unit[name][1] = t[0], int(t[-1]) if t[-1].isdigit() else 0
         m = re.match(r"\s*attributes: \((\w+)", line)
         if m:
             unit[name][3] = m.group(1) == "PARAMETER"

@@ -566,6 +566,8 @@ mkdir dir.h
 truncate -s $((16 * 1024 * 1024 + 1)) big.h
 printf '      include "self.h"\n' > self.h
 printf '      subroutine s\n      end\n      include "selfu.f"\n' > selfu.f
+# (Memory bounded by ulimit, but for a sanitizer's build, which maps more.)
+vlimit=1000000; ldd "$BIN/glenpar" 2> /dev/null | grep -q libasan && vlimit=unlimited
 while IFS='|' read -r places target reason; do
   for where in $places; do
     if [ $where = unit ]; then
@@ -574,7 +576,7 @@ while IFS='|' read -r places target reason; do
       printf '      program p\n      end\n      include "%s"\n' "$target" > hostile.f
     fi
     rm -f hostile.dep
-    msg=$( (ulimit -v 1000000; timeout 20 "$BIN/glenpar" hostile.f) 2>&1 > /dev/null)
+    msg=$( (ulimit -v $vlimit; timeout 20 "$BIN/glenpar" hostile.f) 2>&1 > /dev/null)
     st=$?
     if [ $st -eq 1 ] && [[ "$msg" == *"hostile.f: line 3: "*"INCLUDE \"$target\""*"$reason"* ]] && [ ! -e hostile.dep ]; then ok; else
       bad "include $target ($where): status $st, '$msg'"

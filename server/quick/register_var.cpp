@@ -32,6 +32,7 @@ extern "C" void hpf_register_missed(int *type, int *index, void *data, const cha
 #define MEMO_LOWER 56
 #define MEMO_UPPER 84
 #define MEMO_CHARLEN 112
+#define MEMO_FRAME 120
 #define MEMO_SIZE_LOG2 7
 static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data) == MEMO_DATA &&
                   offsetof(hpf_site_memo, name) == MEMO_NAME &&
@@ -45,6 +46,7 @@ static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data
                   offsetof(hpf_site_memo, lower) == MEMO_LOWER &&
                   offsetof(hpf_site_memo, upper) == MEMO_UPPER &&
                   offsetof(hpf_site_memo, charlen) == MEMO_CHARLEN &&
+                  offsetof(hpf_site_memo, frame) == MEMO_FRAME &&
                   sizeof(hpf_site_memo) == 1 << MEMO_SIZE_LOG2,
               "the memo's layout as register_var_ reads it");
 static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12, "register_var_'s constants");
@@ -59,7 +61,8 @@ static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12, "register_var_'s con
 // rdi type, rsi index, rdx data, rcx name, r8 ndims, r9 scope; on the stack
 // above the return address: attributes, isDistributed, then for an array
 // its lower and upper bounds, then a CHARACTER variable's length and the
-// texts' lengths. The hash is hpf_memo_slot's.
+// texts' lengths. The hash is hpf_memo_slot's; the frame is where the
+// stack arguments begin.
 asm(R"(
         .text
         )" HPF_REGISTER_BINDING R"(  register_var_
@@ -78,6 +81,9 @@ register_var_:
         cmpq    )" STR(MEMO_DATA) R"((%rax), %rdx
         jne     9f
         cmpq    )" STR(MEMO_NAME) R"((%rax), %rcx
+        jne     9f
+        leaq    8(%rsp), %r11
+        cmpq    )" STR(MEMO_FRAME) R"((%rax), %r11
         jne     9f
         movq    )" STR(hpf_table_generation) R"(@GOTPCREL(%rip), %r11
         movl    (%r11), %r11d

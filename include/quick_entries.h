@@ -186,13 +186,28 @@ __attribute__((always_inline)) static inline void hpf_batch_server_entry(const v
   if (!hpf_hook_passes(line)) hpf_batch_stop_hook(site, line, *header);
 }
 
+// The attribute bit of a registration whose storage is no contiguous
+// block of the registered shape: the variable is refused (server_vars.h).
+enum { HPF_ATTR_SECTION = 0x40000000 };
+
+// HPF_ATTR_SECTION when var's elements are not one contiguous block in
+// their order (a section with strides), else 0.
+__attribute__((always_inline)) static inline int hpf_section_bit(const CFI_cdesc_t *var) {
+  CFI_index_t step = (CFI_index_t)var->elem_len;
+  for (int k = 0; k < var->rank; k++) {
+    if (var->dim[k].extent > 1 && var->dim[k].sm != step) return HPF_ATTR_SECTION;
+    step *= var->dim[k].extent;
+  }
+  return 0;
+}
+
 // frame: where the call's stack arguments began (__builtin_dwarf_cfa()).
 __attribute__((always_inline)) static inline void hpf_batch_register_entry(
     const void *site, const void *frame, const int *type, int *id, CFI_cdesc_t *var,
     CFI_cdesc_t *name, const int *ndims, const int *extents, const int *scope) {
   if (hpf_batch_started &&
-      hpf_memo_holds(site, frame, var->base_addr, name->base_addr, *type, *ndims, 0, 0, nullptr,
-                     extents, var->elem_len))
+      hpf_memo_holds(site, frame, var->base_addr, name->base_addr, *type, *ndims,
+                     hpf_section_bit(var), 0, nullptr, extents, var->elem_len))
     return;
   hpf_batch_register_slow(site, frame, type, id, var, name, ndims, extents, scope);
 }

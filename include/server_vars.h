@@ -17,6 +17,11 @@ constexpr int NO_INDEX = -1;       // no partner entry
 
 // Attribute bits the server tests.
 constexpr int ATTR_NAMED_CONSTANT = 0x200;
+// Set by the registration of a variable whose storage is no contiguous
+// block of its shape (an array section with strides passed to an
+// assumed-shape dummy; the newer call set then sees only a copy of its
+// elements): such a variable is refused (var_refusal).
+constexpr int ATTR_SECTION = 0x40000000;
 
 extern "C" {
 
@@ -124,6 +129,10 @@ void var_set_char_length(int index, long long length);
 // without an encoding.
 int var_elsize(int type);
 int var_wire_size(int type);
+
+// Why entry index cannot be read or written where its registration put
+// it, into why; null when it can.
+const char *var_refusal(int index, char *why, size_t size);
 
 // True when index names a valid entry.
 bool var_index_ok(int index);

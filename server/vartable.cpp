@@ -561,6 +561,17 @@ int var_wire_size(int type) {
 
 bool var_index_ok(int index) { return index >= 0 && index < max_push_id; }
 
+static_assert(ATTR_SECTION == HPF_ATTR_SECTION, "one bit for a section with strides");
+
+const char *var_refusal(int index, char *why, size_t size) {
+  if (!var_index_ok(index) || !(stack[index].attributes & ATTR_SECTION)) return nullptr;
+  snprintf(why, size,
+           "%s is a non-contiguous array section (elements with strides, passed to an "
+           "assumed-shape dummy): the registration holds no storage that is its elements",
+           stack[index].name);
+  return why;
+}
+
 const unsigned *var_entry_version(int index) {
   static const unsigned none = 0;  // a refused registration's: never changes
   return var_index_ok(index) ? &extra(index).version : &none;

@@ -87,6 +87,33 @@ def recursion(c):
     finish(c, run, "rec", want, r"^ (f|res) ")
 
 
+def sections(c):
+    stop = c.line_of("sect.f90", "print *, 's', tag, a")
+    want = c.plain([("sect.f90", "    print *, 's', tag, a",
+                     "    if (tag == 2) a = (/ 50, 60, 70, 80, 90 /)\n    print *, 's', tag, a")])
+    c.build()
+    c.start_ptserver()
+    run, port = c.start("sec")
+    why = (r"a is a non-contiguous array section \(elements with strides, passed to an "
+           r"assumed-shape dummy\): the registration holds no storage that is its elements")
+    # At the section with strides: tag is read, a is refused either way.
+    if c.client(port, ["break", stop, "resume", "get", "tag", "get", "a"], "sec_get.log") == 0:
+        c.fail("get of the section was not refused")
+    expect(c, "sec_get.log", [r"^tag type 551 = 1$", r"get a refused: " + why])
+    if c.client(port, ["set", "a", "1,2,3,4,5"], "sec_set.log") == 0:
+        c.fail("set of the section was not refused")
+    expect(c, "sec_set.log", [r"(get|set) a refused: " + why])
+    c.client(port, ["eval", "a(2) = 0"], "sec_eval.log")
+    expect(c, "sec_eval.log", [r"^eval -2 -1$", r"^eval: " + why])
+    # A contiguous section and the whole array are served.
+    if c.client(port, ["resume", "get", "a", "set", "a", "50,60,70,80,90", "resume", "get", "a",
+                       "resume"], "sec_rest.log") != 0:
+        c.fail("the client failed")
+    expect(c, "sec_rest.log", [r"^a type 551 \(5\) = 4 2 3 4 5$",
+                               r"^a type 551 \(10\) = 53 60 70 80 90 6 7 8 9 10$"])
+    finish(c, run, "sec", want, r"^ (s|x) ")
+
+
 def main():
     what, mode, bin_dir, src = sys.argv[1:5]
     mpirun = sys.argv[5:] or None

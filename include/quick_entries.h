@@ -58,8 +58,10 @@ extern unsigned hpf_table_generation;
 
 // The slow paths in the shared run time.
 void hpf_stop_hook(const int *line, const char *routine, const char *file);
-void hpf_register_slow(const void *site, const int *type, int *index, void *data,
-                       const char *name, const int *ndims, const char *scope,
+// frame: where the call's stack arguments began; slot: the arguments past
+// scope, one word each (on x86-64 the stack itself).
+void hpf_register_slow(const void *site, const void *frame, const int *type, int *index,
+                       void *data, const char *name, const int *ndims, const char *scope,
                        const uintptr_t *slot);
 void hpf_batch_stop_hook(const void *site, const int *line, int header);
 void hpf_batch_register_slow(const void *site, const void *frame, const int *type, int *id, CFI_cdesc_t *var,
@@ -175,7 +177,8 @@ __attribute__((always_inline)) static inline hpf_fortran_tail hpf_read_tail(int 
 // the stack slots just above its return address (x86-64), in order
 // attributes, isDistributed, [lower, upper] when the rank is positive, then
 // the hidden lengths as hpf_read_tail reads them. register_var_ (written
-// out in server/quick/register_var.cpp) settles a repeat that its site's
+// out in server/quick/register_var.cpp, in assembly on x86-64 and in C++
+// elsewhere or with HPF_PORTABLE_QUICK) settles a repeat that its site's
 // memo holds by itself, and passes every other call to hpf_register_slow.
 #define HPF_STACK_ARGS() (reinterpret_cast<const uintptr_t *>(__builtin_frame_address(0)) + 2)
 

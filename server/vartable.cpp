@@ -461,10 +461,17 @@ void note_frame(int i) {
 } // namespace
 
 uintptr_t var_frame_of(const void *stack_args, int words) {
+#if defined(__x86_64__)
   // Calls push their stack arguments over a pad word that keeps the stack
   // aligned to 16 bytes: past both is the calling frame's stack pointer,
   // the same for every call it makes.
   return reinterpret_cast<uintptr_t>(stack_args) + (((size_t)words * sizeof(void *) + 15) & ~(size_t)15);
+#else
+  // The caller's stack pointer stays put while it calls: its outgoing
+  // arguments lie in room its frame keeps.
+  (void)words;
+  return reinterpret_cast<uintptr_t>(stack_args);
+#endif
 }
 
 var_frame_scope::var_frame_scope(uintptr_t frame) : before(registering_frame) {
@@ -874,20 +881,20 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
 // Past the quick test: the registration leaves its arguments in the site's
 // memo with its entry's version, so that the next same call returns at the
 // quick test while nothing changes the entry.
-extern "C" void hpf_register_slow(const void *site, const int *type, int *index, void *data,
-                                  const char *name, const int *ndims, const char *scope,
-                                  const uintptr_t *slot) {
+extern "C" void hpf_register_slow(const void *site, const void *frame_args, const int *type,
+                                  int *index, void *data, const char *name, const int *ndims,
+                                  const char *scope, const uintptr_t *slot) {
   int t = *type, nd = *ndims, attributes = *(const int *)slot[0],
       isDistributed = *(const int *)slot[1];
   const uintptr_t *rest = slot + 2;
   hpf_fortran_tail f = hpf_read_tail(t, nd, [&rest] { return *rest++; });
   int i;
   {
-    var_frame_scope frame(var_frame_of(slot, (int)(rest - slot)));
+    var_frame_scope frame(var_frame_of(frame_args, (int)(rest - slot)));
     i = register_args(site, t, index, data, name, f.namelen, nd, scope, f.scopelen, attributes,
                       isDistributed, f.lower, f.upper, f.charlen);
   }
-  hpf_memo_keep(site, slot, data, name, t, nd, attributes, isDistributed, f.lower, f.upper,
+  hpf_memo_keep(site, frame_args, data, name, t, nd, attributes, isDistributed, f.lower, f.upper,
                 f.charlen, var_entry_version(i));
 }
 

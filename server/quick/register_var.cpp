@@ -8,15 +8,47 @@
 // x86-64 (the compiler's own code saves registers that the test does not
 // need, for the slow call). A call that fails it jumps on to
 // hpf_register_missed with its arguments, stack and return address as they
-// came.
+// came. On other machines, and built with HPF_PORTABLE_QUICK, the same
+// test is the C++ below.
+#include <cstdarg>
 #include <cstddef>
 
 #include "quick_entries.h"
 
+#if !defined(__x86_64__) || defined(HPF_PORTABLE_QUICK)
+
+#if defined(HPF_REGISTER_BINDING)
+#define HPF_REGISTER_WEAK __attribute__((weak))
+#else
+#define HPF_REGISTER_WEAK
+#endif
+
+extern "C" HPF_REGISTER_WEAK void register_var_(int *type, int *index, void *data,
+                                                const char *name, int *ndims, const char *scope,
+                                                ...) {
+  // attributes, isDistributed, [lower, upper,] [length,] the texts' lengths
+  uintptr_t args[7];
+  int n = 0;
+  va_list ap;
+  va_start(ap, scope);
+  args[n++] = va_arg(ap, uintptr_t);
+  args[n++] = va_arg(ap, uintptr_t);
+  int t = *type, nd = *ndims;
+  hpf_fortran_tail f = hpf_read_tail(t, nd, [&] { return args[n++] = va_arg(ap, uintptr_t); });
+  va_end(ap);
+  const void *site = __builtin_return_address(0), *frame = __builtin_dwarf_cfa();
+  if (hpf_memo_holds(site, frame, data, name, t, nd, *(const int *)args[0], *(const int *)args[1],
+                     f.lower, f.upper, f.charlen))
+    return;
+  hpf_register_slow(site, frame, type, index, data, name, ndims, scope, args);
+}
+
+#else
+
 extern "C" void hpf_register_missed(int *type, int *index, void *data, const char *name,
                                     int *ndims, const char *scope, ...) {
-  hpf_register_slow(__builtin_return_address(0), type, index, data, name, ndims, scope,
-                    HPF_STACK_ARGS());
+  hpf_register_slow(__builtin_return_address(0), HPF_STACK_ARGS(), type, index, data, name, ndims,
+                    scope, HPF_STACK_ARGS());
 }
 
 // Where the test below finds the memo's fields.
@@ -146,3 +178,5 @@ register_var_:
         .cfi_endproc
         .size   register_var_, .-register_var_
 )");
+
+#endif

@@ -40,9 +40,9 @@ namespace {
 // of its registration compares (so that a repeat reads one cache line, next
 // to those of the other entries of its routine, and not the whole record).
 struct EntryExtra {
-  hpf_desc desc;
-  unsigned version;  // grows with each change of what a registration sets
   uintptr_t frame;   // the registering call's frame (var_frame_of), 0 unknown
+  unsigned version;  // grows with each change of what a registration sets
+  hpf_desc desc;
 };
 struct alignas(64) Repeat {
   const char *arg_name, *arg_scope;  // the caller's texts at its last registration
@@ -439,11 +439,8 @@ void put_back(int i, const Saved &k) {
 // shallower frame's drops what deeper frames, which have ended, left. A
 // change of frame changes the entry's version, so that no site's memo
 // holds across it.
-void note_frame(int i) {
-  uintptr_t f = registering_frame;
-  if (f == 0 || !var_index_ok(i)) return;
+__attribute__((noinline)) void frame_changes(int i, uintptr_t f) {
   uintptr_t cur = extra(i).frame;
-  if (cur == f) return;
   extra(i).version++;
   if (cur != 0 && deeper(f, cur)) {
     shallower[i].push_back(saved_of(i));
@@ -456,6 +453,11 @@ void note_frame(int i) {
     }
   }
   extra(i).frame = f;
+}
+
+inline void note_frame(int i) {
+  uintptr_t f = registering_frame;
+  if (f != 0 && (unsigned)i < (unsigned)max_push_id && extra(i).frame != f) frame_changes(i, f);
 }
 
 } // namespace

@@ -68,4 +68,21 @@ inline void element_range_reason(char *why, size_t size, const char *name, int c
              at, decl, -element_real_max(code), element_real_max(code));
 }
 
+// The smallest non-zero magnitude of a real type code (its least
+// subnormal); 0 for other codes.
+inline double element_real_least(int code) {
+  return code == TYPE_FLOAT ? (double)FLT_TRUE_MIN : code == TYPE_DOUBLE ? DBL_TRUE_MIN : 0.0;
+}
+
+// The reason for a non-zero value (as text) that element k of a real
+// variable would hold as zero, into why.
+inline void element_underflow_reason(char *why, size_t size, const char *name, int code, int k,
+                                     const char *value) {
+  const element_type *t = element_by_code(code);
+  char at[48] = "";
+  if (k >= 0) snprintf(at, sizeof at, " (element %d)", k + 1);
+  snprintf(why, size, "%s cannot hold %s%s: %s would hold it as 0 (its smallest non-zero magnitude is %.9g)",
+           name, value, at, t ? t->decl : "this type", element_real_least(code));
+}
+
 #endif

@@ -19,12 +19,13 @@
 // build: the names they share carry the version of what they share, so
 // that a program linked with other quick entries fails to load rather than
 // misread the run time's records.
-#define hpf_site_memos hpf_site_memos_q2
-#define hpf_table_generation hpf_table_generation_q2
+#define hpf_site_memos hpf_site_memos_q3
+#define hpf_site_pending hpf_site_pending_q3
+#define hpf_table_generation hpf_table_generation_q3
 #define hpf_stop_hook hpf_stop_hook_q2
-#define hpf_register_slow hpf_register_slow_q2
+#define hpf_register_slow hpf_register_slow_q3
 #define hpf_batch_stop_hook hpf_batch_stop_hook_q2
-#define hpf_batch_register_slow hpf_batch_register_slow_q2
+#define hpf_batch_register_slow hpf_batch_register_slow_q3
 #define hpf_batch_configure_slow hpf_batch_configure_slow_q2
 #define hpf_batch_started hpf_batch_started_q2
 
@@ -32,8 +33,8 @@ extern "C" {
 
 // A registration call site's last arguments and the entry they left as they
 // are: while that entry's version and the table's generation stay, the same
-// arguments from that site would change nothing. Sites are known by their
-// return address; a slot holds one site.
+// arguments from that site, called from the same frame, would change
+// nothing. Sites are known by their return address; a slot holds one site.
 struct hpf_site_memo {
   const void *site;
   const void *data;
@@ -44,10 +45,12 @@ struct hpf_site_memo {
   int type, ndims, attributes, isDistributed;
   int lower[7], upper[7];  // lower unused where the call passes extents
   size_t charlen;
-  const void *pending;  // the address of the site's last slow call
+  const void *frame;  // where the call's stack arguments began
 };
 enum { HPF_SITE_MEMO_BITS = 12 };
 extern hpf_site_memo hpf_site_memos[1 << HPF_SITE_MEMO_BITS];
+// Per memo slot, the address of its site's last slow call.
+extern const void *hpf_site_pending[1 << HPF_SITE_MEMO_BITS];
 // Grows whenever the way from a call site's texts to an entry may change
 // (the table emptied, kept or put back, a name taken over): every memo kept
 // before is void. An entry's own changes grow its version.
@@ -55,11 +58,13 @@ extern unsigned hpf_table_generation;
 
 // The slow paths in the shared run time.
 void hpf_stop_hook(const int *line, const char *routine, const char *file);
-void hpf_register_slow(const void *site, const int *type, int *index, void *data,
-                       const char *name, const int *ndims, const char *scope,
+// frame: where the call's stack arguments began; slot: the arguments past
+// scope, one word each (on x86-64 the stack itself).
+void hpf_register_slow(const void *site, const void *frame, const int *type, int *index,
+                       void *data, const char *name, const int *ndims, const char *scope,
                        const uintptr_t *slot);
 void hpf_batch_stop_hook(const void *site, const int *line, int header);
-void hpf_batch_register_slow(const void *site, const int *type, int *id, CFI_cdesc_t *var,
+void hpf_batch_register_slow(const void *site, const void *frame, const int *type, int *id, CFI_cdesc_t *var,
                              CFI_cdesc_t *name, const int *ndims, const int *extents,
                              const int *scope);
 void hpf_batch_configure_slow(const int *id, const int *port);
@@ -77,11 +82,11 @@ static inline hpf_site_memo *hpf_memo_slot(const void *site) {
 // set's register_var_ makes the same test in assembly
 // (server/quick/register_var.cpp): a change here is made there too.
 __attribute__((always_inline)) static inline bool hpf_memo_holds(
-    const void *site, const void *data, const void *name, int type, int ndims, int attributes,
-    int isDistributed, const int *lower, const int *upper, size_t charlen) {
+    const void *site, const void *frame, const void *data, const void *name, int type, int ndims,
+    int attributes, int isDistributed, const int *lower, const int *upper, size_t charlen) {
   const hpf_site_memo *m = hpf_memo_slot(site);
   if (m->site != site || m->generation != hpf_table_generation || *m->version != m->seen ||
-      m->data != data ||
+      m->data != data || m->frame != frame ||
       m->name != name || m->type != type || m->ndims != ndims || m->attributes != attributes ||
       m->isDistributed != isDistributed || m->charlen != charlen || (unsigned)ndims > 7)
     return false;
@@ -95,20 +100,23 @@ __attribute__((always_inline)) static inline bool hpf_memo_holds(
 // passes other texts keeps nothing after its first call, and one whose
 // address changes (a recursive routine) keeps its new address only when two
 // slow calls in a row pass it: the memo would not hold for its next call.
-static inline void hpf_memo_keep(const void *site, const void *data, const void *name, int type,
-                                 int ndims, int attributes, int isDistributed, const int *lower,
-                                 const int *upper, size_t charlen, const unsigned *version) {
+static inline void hpf_memo_keep(const void *site, const void *frame, const void *data,
+                                 const void *name, int type, int ndims, int attributes,
+                                 int isDistributed, const int *lower, const int *upper,
+                                 size_t charlen, const unsigned *version) {
   if ((unsigned)ndims > 7) return;
   hpf_site_memo *m = hpf_memo_slot(site);
+  const void **pending = &hpf_site_pending[m - hpf_site_memos];
   if (m->site == site) {
     if (m->name != name) return;
-    if (m->data != data && m->pending != data) {
-      m->pending = data;
+    if (m->data != data && *pending != data) {
+      *pending = data;
       return;
     }
   }
-  m->pending = data;
+  *pending = data;
   m->site = site;
+  m->frame = frame;
   m->data = data;
   m->name = name;
   m->version = version;
@@ -169,7 +177,8 @@ __attribute__((always_inline)) static inline hpf_fortran_tail hpf_read_tail(int 
 // the stack slots just above its return address (x86-64), in order
 // attributes, isDistributed, [lower, upper] when the rank is positive, then
 // the hidden lengths as hpf_read_tail reads them. register_var_ (written
-// out in server/quick/register_var.cpp) settles a repeat that its site's
+// out in server/quick/register_var.cpp, in assembly on x86-64 and in C++
+// elsewhere or with HPF_PORTABLE_QUICK) settles a repeat that its site's
 // memo holds by itself, and passes every other call to hpf_register_slow.
 #define HPF_STACK_ARGS() (reinterpret_cast<const uintptr_t *>(__builtin_frame_address(0)) + 2)
 
@@ -180,14 +189,30 @@ __attribute__((always_inline)) static inline void hpf_batch_server_entry(const v
   if (!hpf_hook_passes(line)) hpf_batch_stop_hook(site, line, *header);
 }
 
+// The attribute bit of a registration whose storage is no contiguous
+// block of the registered shape: the variable is refused (server_vars.h).
+enum { HPF_ATTR_SECTION = 0x40000000 };
+
+// HPF_ATTR_SECTION when var's elements are not one contiguous block in
+// their order (a section with strides), else 0.
+__attribute__((always_inline)) static inline int hpf_section_bit(const CFI_cdesc_t *var) {
+  CFI_index_t step = (CFI_index_t)var->elem_len;
+  for (int k = 0; k < var->rank; k++) {
+    if (var->dim[k].extent > 1 && var->dim[k].sm != step) return HPF_ATTR_SECTION;
+    step *= var->dim[k].extent;
+  }
+  return 0;
+}
+
+// frame: where the call's stack arguments began (__builtin_dwarf_cfa()).
 __attribute__((always_inline)) static inline void hpf_batch_register_entry(
-    const void *site, const int *type, int *id, CFI_cdesc_t *var, CFI_cdesc_t *name,
-    const int *ndims, const int *extents, const int *scope) {
+    const void *site, const void *frame, const int *type, int *id, CFI_cdesc_t *var,
+    CFI_cdesc_t *name, const int *ndims, const int *extents, const int *scope) {
   if (hpf_batch_started &&
-      hpf_memo_holds(site, var->base_addr, name->base_addr, *type, *ndims, 0, 0, nullptr, extents,
-                     var->elem_len))
+      hpf_memo_holds(site, frame, var->base_addr, name->base_addr, *type, *ndims,
+                     hpf_section_bit(var), 0, nullptr, extents, var->elem_len))
     return;
-  hpf_batch_register_slow(site, type, id, var, name, ndims, extents, scope);
+  hpf_batch_register_slow(site, frame, type, id, var, name, ndims, extents, scope);
 }
 
 __attribute__((always_inline)) static inline void hpf_batch_configure_entry(const int *id,

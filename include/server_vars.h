@@ -4,6 +4,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "stable_table.h"
@@ -16,6 +17,11 @@ constexpr int NO_INDEX = -1;       // no partner entry
 
 // Attribute bits the server tests.
 constexpr int ATTR_NAMED_CONSTANT = 0x200;
+// Set by the registration of a variable whose storage is no contiguous
+// block of its shape (an array section with strides passed to an
+// assumed-shape dummy; the newer call set then sees only a copy of its
+// elements): such a variable is refused (var_refusal).
+constexpr int ATTR_SECTION = 0x40000000;
 
 extern "C" {
 
@@ -124,6 +130,10 @@ void var_set_char_length(int index, long long length);
 int var_elsize(int type);
 int var_wire_size(int type);
 
+// Why entry index cannot be read or written where its registration put
+// it, into why; null when it can.
+const char *var_refusal(int index, char *why, size_t size);
+
 // True when index names a valid entry.
 bool var_index_ok(int index);
 // The version of entry index, which grows with each change of what a
@@ -135,6 +145,33 @@ void var_entry_changed(int index);
 // writable mappings (a named constant, and a dummy argument bound to one,
 // lie in read-only data).
 bool var_storage_writable(const void *p, size_t n);
+
+// Frames. A registration made from a deeper frame (a recursive call, or a
+// routine called again from deeper down) keeps what the entry held for the
+// shallower frames that are still live; a stop puts back, in every entry,
+// the registration of the deepest frame that is still live.
+//
+// The frame of a call whose stack arguments start at stack_args and take
+// words words: the calling routine's stack pointer, the same for each call
+// it makes.
+uintptr_t var_frame_of(const void *stack_args, int words);
+// Registrations made while one lives come from frame (0: unknown, no
+// frame kept).
+struct var_frame_scope {
+  explicit var_frame_scope(uintptr_t frame);
+  ~var_frame_scope();
+  var_frame_scope(const var_frame_scope &) = delete;
+  var_frame_scope &operator=(const var_frame_scope &) = delete;
+  uintptr_t before;
+};
+// Every entry registered from a frame deeper than live (those frames have
+// ended) takes back the registration of its deepest frame that is not.
+void var_frames_pop_to(uintptr_t live);
+// The same at a stop, live the frame of the stopped routine's hook (found
+// on the stack); nothing when it is not found.
+void var_frames_at_stop();
+// The frame entry index was last registered from; 0 unknown.
+uintptr_t var_entry_frame(int index);
 
 // What registration may change in the entries that exist: kept when typed
 // statements start and put back when they end, so that a routine they call

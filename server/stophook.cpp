@@ -169,6 +169,7 @@ void hpf_server_(const int *line, const char *routine, const char *file) {
 
 __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routine, const char *file) {
   if (DoWeStopHere(*line, routine, file, last_sockfd) == STOP_NO) return;
+  var_frames_at_stop();  // every entry to its live frame's storage
   bool me_zero = pghpf_myprocnum_() == 0;
   for (;;) {
     // Processor 0 waits in select, the others in the broadcast: a stopped

@@ -21,9 +21,13 @@
 #include "quick_entries.h"
 #include "server_io.h"
 
+#include <dlfcn.h>
+#include <unwind.h>
+
 extern "C" {
 int max_push_id;
 hpf_site_memo hpf_site_memos[1 << HPF_SITE_MEMO_BITS];
+const void *hpf_site_pending[1 << HPF_SITE_MEMO_BITS];
 unsigned hpf_table_generation = 1;
 }
 
@@ -36,8 +40,9 @@ namespace {
 // of its registration compares (so that a repeat reads one cache line, next
 // to those of the other entries of its routine, and not the whole record).
 struct EntryExtra {
-  hpf_desc desc;
+  uintptr_t frame;   // the registering call's frame (var_frame_of), 0 unknown
   unsigned version;  // grows with each change of what a registration sets
+  hpf_desc desc;
 };
 struct alignas(64) Repeat {
   const char *arg_name, *arg_scope;  // the caller's texts at its last registration
@@ -366,7 +371,182 @@ inline bool same_registration(int i, const void *data, int type, int ndims, cons
   return repeat(i).buf == data && same_shape(i, type, ndims, lower, upper, attributes, isDistributed);
 }
 
+// What a registration set in an entry, kept while a deeper frame's
+// registration of the same entry holds it.
+struct Saved {
+  uintptr_t frame;
+  int type, ndims, sizeof_data, elsize, nelems, javabuflen, isDistributed, attributes;
+  int dim_info[MAX_VAR_DIMS], lbounds[MAX_VAR_DIMS], ubounds[MAX_VAR_DIMS];
+  void *buf;
+  hpf_desc desc;
+  Repeat repeat;
+};
+
+// What a registration sets in an entry, from an entry or a kept copy.
+template <class To, class From> void copy_registration(To &t, const From &f) {
+  t.type = f.type;
+  t.ndims = f.ndims;
+  t.sizeof_data = f.sizeof_data;
+  t.elsize = f.elsize;
+  t.nelems = f.nelems;
+  t.javabuflen = f.javabuflen;
+  t.isDistributed = f.isDistributed;
+  t.attributes = f.attributes;
+  memcpy(t.dim_info, f.dim_info, sizeof t.dim_info);
+  memcpy(t.lbounds, f.lbounds, sizeof t.lbounds);
+  memcpy(t.ubounds, f.ubounds, sizeof t.ubounds);
+  t.buf = f.buf;
+}
+
+// Per entry registered from more than one live frame, the registrations of
+// the shallower frames, the deepest last.
+std::unordered_map<int, std::vector<Saved>> shallower;
+
+// The frame of the registration under way (var_frame_scope), 0 unknown.
+uintptr_t registering_frame = 0;
+
+// Frame a lies in a call made from frame b (the stack grows down; calls
+// of one frame differ by their stack arguments, kept apart by
+// var_frame_of, so that a callee's frame is at least a word below).
+inline bool deeper(uintptr_t a, uintptr_t b) { return a + sizeof(void *) <= b; }
+
+Saved saved_of(int i) {
+  Saved k;
+  copy_registration(k, stack[i]);
+  k.frame = extra(i).frame;
+  k.desc = extra(i).desc;
+  k.repeat = repeat(i);
+  return k;
+}
+
+void put_back(int i, const Saved &k) {
+  push_data &e = stack[i];
+  copy_registration(e, k);
+  extra(i).desc = k.desc;
+  extra(i).frame = k.frame;
+  extra(i).version++;
+  // The caller's texts of the last registration stay: they only steer the
+  // lookup of a repeat, which compares the entry's own texts.
+  Repeat &r = repeat(i);
+  const char *argName = r.arg_name, *argScope = r.arg_scope;
+  r = k.repeat;
+  r.arg_name = argName;
+  r.arg_scope = argScope;
+}
+
+// Entry i is about to take a registration made from the frame under way:
+// a deeper frame's keeps what the entry held for its shallower one, a
+// shallower frame's drops what deeper frames, which have ended, left. A
+// change of frame changes the entry's version, so that no site's memo
+// holds across it.
+__attribute__((noinline)) void frame_changes(int i, uintptr_t f) {
+  uintptr_t cur = extra(i).frame;
+  extra(i).version++;
+  if (cur != 0 && deeper(f, cur)) {
+    shallower[i].push_back(saved_of(i));
+  } else if (cur != 0 && deeper(cur, f)) {
+    auto it = shallower.find(i);
+    if (it != shallower.end()) {
+      std::vector<Saved> &v = it->second;
+      while (!v.empty() && !deeper(f, v.back().frame)) v.pop_back();
+      if (v.empty()) shallower.erase(it);
+    }
+  }
+  extra(i).frame = f;
+}
+
+inline void note_frame(int i) {
+  uintptr_t f = registering_frame;
+  if (f != 0 && (unsigned)i < (unsigned)max_push_id && extra(i).frame != f) frame_changes(i, f);
+}
+
 } // namespace
+
+uintptr_t var_frame_of(const void *stack_args, int words) {
+#if defined(__x86_64__)
+  // Calls push their stack arguments over a pad word that keeps the stack
+  // aligned to 16 bytes: past both is the calling frame's stack pointer,
+  // the same for every call it makes.
+  return reinterpret_cast<uintptr_t>(stack_args) + (((size_t)words * sizeof(void *) + 15) & ~(size_t)15);
+#else
+  // The caller's stack pointer stays put while it calls: its outgoing
+  // arguments lie in room its frame keeps.
+  (void)words;
+  return reinterpret_cast<uintptr_t>(stack_args);
+#endif
+}
+
+var_frame_scope::var_frame_scope(uintptr_t frame) : before(registering_frame) {
+  registering_frame = frame;
+}
+var_frame_scope::~var_frame_scope() { registering_frame = before; }
+
+void var_frames_pop_to(uintptr_t live) {
+  for (auto it = shallower.begin(); it != shallower.end();) {
+    int i = it->first;
+    std::vector<Saved> &v = it->second;
+    bool changed = false;
+    while (!v.empty() && var_index_ok(i) && deeper(extra(i).frame, live)) {
+      put_back(i, v.back());
+      v.pop_back();
+      changed = true;
+    }
+    if (changed) hpf_table_generation++;
+    it = v.empty() ? shallower.erase(it) : std::next(it);
+  }
+}
+
+namespace {
+
+// The frames of the stack from the caller of the walk outwards.
+struct FrameWalk {
+  enum { MAX = 64 };
+  uintptr_t ip[MAX], cfa[MAX];
+  int n = 0;
+};
+
+_Unwind_Reason_Code walk_step(_Unwind_Context *c, void *arg) {
+  FrameWalk *w = static_cast<FrameWalk *>(arg);
+  if (w->n >= FrameWalk::MAX) return _URC_END_OF_STACK;
+  w->ip[w->n] = _Unwind_GetIP(c);
+  w->cfa[w->n] = _Unwind_GetCFA(c);
+  w->n++;
+  return _URC_NO_REASON;
+}
+
+#define HPF_STR2(x) #x
+#define HPF_STR(x) HPF_STR2(x)
+
+// The code at ip belongs to a hook entry or the stop hook behind it.
+bool in_hook(uintptr_t ip) {
+  static const char *const names[] = {"hpf_server_", "hpf_batch_server", HPF_STR(hpf_stop_hook),
+                                      HPF_STR(hpf_batch_stop_hook)};
+  Dl_info info;
+  if (!dladdr(reinterpret_cast<void *>(ip - 1), &info) || !info.dli_sname) return false;
+  for (const char *n : names)
+    if (strcmp(info.dli_sname, n) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void var_frames_at_stop() {
+  if (shallower.empty()) return;
+  FrameWalk w;
+  _Unwind_Backtrace(walk_step, &w);
+  // The hook entries' frames, innermost first: the last one's frame
+  // begins where the stopped routine's stack pointer stood at its call.
+  int last = -1;
+  for (int k = 0; k < w.n; k++) {
+    if (in_hook(w.ip[k]))
+      last = k;
+    else if (last >= 0)
+      break;
+  }
+  if (last >= 0 && last + 1 < w.n) var_frames_pop_to(w.cfa[last]);
+}
+
+uintptr_t var_entry_frame(int index) { return var_index_ok(index) ? extra(index).frame : 0; }
 
 void var_refuse_once(const char *fmt, ...) {
   static std::unordered_set<std::string> told;
@@ -390,6 +570,17 @@ int var_wire_size(int type) {
 
 bool var_index_ok(int index) { return index >= 0 && index < max_push_id; }
 
+static_assert(ATTR_SECTION == HPF_ATTR_SECTION, "one bit for a section with strides");
+
+const char *var_refusal(int index, char *why, size_t size) {
+  if (!var_index_ok(index) || !(stack[index].attributes & ATTR_SECTION)) return nullptr;
+  snprintf(why, size,
+           "%s is a non-contiguous array section (elements with strides, passed to an "
+           "assumed-shape dummy): the registration holds no storage that is its elements",
+           stack[index].name);
+  return why;
+}
+
 const unsigned *var_entry_version(int index) {
   static const unsigned none = 0;  // a refused registration's: never changes
   return var_index_ok(index) ? &extra(index).version : &none;
@@ -407,6 +598,7 @@ void reset_var_table() {
   chunk_used = 0;
   scope_texts.clear();
   var_index = VarIndex{};
+  shallower.clear();
   memo_clear();
   max_push_id = 0;
 }
@@ -507,10 +699,12 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
     // A name that a generated scope holds stays with that scope; a repeat
     // of the same (scope, name) takes the variable's current address and
     // shape, since automatic and allocated storage moves between calls.
-    if ((known >= 0 || strcasecmp(stack[found].funcName, vscope) == 0) &&
-        !same_registration(found, data, type, ndims, lower, upper, attributes, isDistributed))
-      fill_entry(found, data, type, ndims, lower, upper, extents, nelems, elsize, wire,
-                 attributes, isDistributed);
+    if (known >= 0 || strcasecmp(stack[found].funcName, vscope) == 0) {
+      note_frame(found);
+      if (!same_registration(found, data, type, ndims, lower, upper, attributes, isDistributed))
+        fill_entry(found, data, type, ndims, lower, upper, extents, nelems, elsize, wire,
+                   attributes, isDistributed);
+    }
     if (known < 0) memo_keep(name, scope, found);
     return found;
   }
@@ -550,6 +744,7 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
   }
   fill_entry(i, data, type, ndims, lower, upper, extents, nelems, elsize, wire, attributes,
              isDistributed);
+  extra(i).frame = registering_frame;
   return i;
 }
 
@@ -562,8 +757,10 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
   // and nothing more when the variable has not moved or changed shape.
   int known = memo_find(name, namelen, scope, scopelen);
   if (known >= 0 && ndims >= 0 && ndims <= MAX_VAR_DIMS && (ndims == 0 || (lower && upper)) &&
-      same_registration(known, data, type, ndims, lower, upper, attributes, isDistributed))
+      same_registration(known, data, type, ndims, lower, upper, attributes, isDistributed)) {
+    note_frame(known);
     return known;
+  }
   return register_anew(known, type, index, data, name, namelen, ndims, scope, scopelen, attributes,
                        isDistributed, lower, upper);
 }
@@ -610,6 +807,7 @@ __attribute__((always_inline)) inline int site_repeat(const void *site, int type
   if ((r.buf != data && type == TYPE_CHAR) ||
       !same_shape(e, type, ndims, lower, upper, attributes, isDistributed))
     return -1;
+  note_frame(e);
   if (r.buf != data) {
     r.buf = stack[e].buf = data;
     extra(e).version++;
@@ -685,17 +883,21 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
 // Past the quick test: the registration leaves its arguments in the site's
 // memo with its entry's version, so that the next same call returns at the
 // quick test while nothing changes the entry.
-extern "C" void hpf_register_slow(const void *site, const int *type, int *index, void *data,
-                                  const char *name, const int *ndims, const char *scope,
-                                  const uintptr_t *slot) {
+extern "C" void hpf_register_slow(const void *site, const void *frame_args, const int *type,
+                                  int *index, void *data, const char *name, const int *ndims,
+                                  const char *scope, const uintptr_t *slot) {
   int t = *type, nd = *ndims, attributes = *(const int *)slot[0],
       isDistributed = *(const int *)slot[1];
   const uintptr_t *rest = slot + 2;
   hpf_fortran_tail f = hpf_read_tail(t, nd, [&rest] { return *rest++; });
-  int i = register_args(site, t, index, data, name, f.namelen, nd, scope, f.scopelen, attributes,
-                        isDistributed, f.lower, f.upper, f.charlen);
-  hpf_memo_keep(site, data, name, t, nd, attributes, isDistributed, f.lower, f.upper, f.charlen,
-                var_entry_version(i));
+  int i;
+  {
+    var_frame_scope frame(var_frame_of(frame_args, (int)(rest - slot)));
+    i = register_args(site, t, index, data, name, f.namelen, nd, scope, f.scopelen, attributes,
+                      isDistributed, f.lower, f.upper, f.charlen);
+  }
+  hpf_memo_keep(site, frame_args, data, name, t, nd, attributes, isDistributed, f.lower, f.upper,
+                f.charlen, var_entry_version(i));
 }
 
 void var_set_char_length(int index, long long length) {
@@ -717,39 +919,20 @@ void var_set_char_length(int index, long long length) {
 }
 
 struct var_table_state::entry {
-  int type, ndims, sizeof_data, elsize, nelems, javabuflen, isDistributed, attributes;
-  int dim_info[MAX_VAR_DIMS], lbounds[MAX_VAR_DIMS], ubounds[MAX_VAR_DIMS];
-  void *buf;
-  hpf_desc desc;
-  Repeat repeat;
+  Saved now;
+  std::vector<Saved> shallower;
 };
 var_table_state::var_table_state() = default;
 
-// What a registration sets in an entry, from an entry or a kept copy.
-template <class To, class From> void copy_registration(To &t, const From &f) {
-  t.type = f.type;
-  t.ndims = f.ndims;
-  t.sizeof_data = f.sizeof_data;
-  t.elsize = f.elsize;
-  t.nelems = f.nelems;
-  t.javabuflen = f.javabuflen;
-  t.isDistributed = f.isDistributed;
-  t.attributes = f.attributes;
-  memcpy(t.dim_info, f.dim_info, sizeof t.dim_info);
-  memcpy(t.lbounds, f.lbounds, sizeof t.lbounds);
-  memcpy(t.ubounds, f.ubounds, sizeof t.ubounds);
-  t.buf = f.buf;
-}
 var_table_state::~var_table_state() = default;
 
 void var_table_keep(var_table_state &state) {
   state.entries.resize((size_t)max_push_id);
   for (int i = 0; i < max_push_id; i++) {
-    const push_data &e = stack[i];
     var_table_state::entry &k = state.entries[(size_t)i];
-    copy_registration(k, e);
-    k.desc = extra(i).desc;
-    k.repeat = repeat(i);
+    k.now = saved_of(i);
+    auto it = shallower.find(i);
+    if (it != shallower.end()) k.shallower = it->second;
   }
 }
 
@@ -758,17 +941,11 @@ void var_table_restore(const var_table_state &state) {
   int n = std::min(max_push_id, (int)state.entries.size());
   for (int i = 0; i < n; i++) {
     const var_table_state::entry &k = state.entries[(size_t)i];
-    push_data &e = stack[i];
-    copy_registration(e, k);
-    extra(i).desc = k.desc;
-    extra(i).version++;
-    // The caller's texts of the last registration stay: they only steer the
-    // lookup of a repeat, which compares the entry's own texts.
-    Repeat &r = repeat(i);
-    const char *argName = r.arg_name, *argScope = r.arg_scope;
-    r = k.repeat;
-    r.arg_name = argName;
-    r.arg_scope = argScope;
+    put_back(i, k.now);
+    if (k.shallower.empty())
+      shallower.erase(i);
+    else
+      shallower[i] = k.shallower;
   }
 }
 

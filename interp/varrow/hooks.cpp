@@ -31,6 +31,16 @@ int laterModuleCode(SgSymbol *s) {
 
 namespace {
 
+// An assumed-shape array: its bounds are ":" or "lo:".
+bool assumedShape(SgSymbol *S) {
+  SgArrayType *a = isSgArrayType(S->type());
+  SgExpression *d = a ? a->getDimList() : nullptr;
+  SgExpression *first = d && d->variant() == EXPR_LIST ? d->lhs() : d;
+  if (!first) return false;
+  int v = first->variant();
+  return (v == DDOT_EXPR && !first->lhs() && !first->rhs()) || (v == RANGE_EXPR && !first->rhs());
+}
+
 bool is_call_of(SgStatement *s, const char *name) {
   SgCallStmt *c = isSgCallStmt(s);
   SgSymbol *callee = c ? c->name() : nullptr;
@@ -140,7 +150,19 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     call->addArg(*makeNulLiteral(name, header));
     call->addArg(*new SgValueExp(ndims));
     call->addArg(*U);
-    call->addArg(*new SgValueExp(attr));
+    // An assumed-shape dummy bound to a section with strides reaches the
+    // call as a copy: the run time is told so, and refuses it.
+    if (!local && assumedShape(S)) {
+      SgFunctionCallExp *contiguous = new SgFunctionCallExp(*new SgVariableSymb("is_contiguous", *header));
+      contiguous->addArg(*new SgVarRefExp(*S));
+      SgFunctionCallExp *pick = new SgFunctionCallExp(*new SgVariableSymb("merge", *header));
+      pick->addArg(*new SgValueExp(attr));
+      pick->addArg(*new SgValueExp(attr | ATTR_SECTION_BIT));
+      pick->addArg(*contiguous);
+      call->addArg(*pick);
+    } else {
+      call->addArg(*new SgValueExp(attr));
+    }
     call->addArg(*new SgValueExp((attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT)) ? 1 : 0));
     // The run time reads bounds whenever the rank is positive.
     if ((attr & ATTR_ARRAY_BIT) || local || ndims > 0) {

@@ -17,6 +17,8 @@
 constexpr int ATTR_ARRAY_BIT = 0x2;
 constexpr int ATTR_DISTRIBUTED_BIT = 0x20000;
 constexpr int ATTR_ALIGNED_BIT = 0x40000;
+// Passed, never declared: the registered array is a section with strides.
+constexpr int ATTR_SECTION_BIT = 0x40000000;
 
 // One instrumented unit: name, line of its first executable statement, header.
 struct festmts {

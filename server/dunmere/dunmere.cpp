@@ -816,6 +816,11 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   // as a copy: a store into it is dropped and refused, not a fault.
   std::vector<std::vector<char>> copies(static_cast<size_t>(list.n));
   for (int k = 0; k < list.n; k++) {
+    char section[2 * VAR_NAME_SIZE];
+    if (var_refusal(list.indices[k], section, sizeof section)) {
+      fptr = nullptr;
+      return fail(result, -1, section);
+    }
     const push_data &v = stack[list.indices[k]];
     size_t size = v.sizeof_data > 0 ? static_cast<size_t>(v.sizeof_data) : 1;
     if (var_storage_writable(v.buf, size)) continue;

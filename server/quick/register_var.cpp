@@ -8,15 +8,47 @@
 // x86-64 (the compiler's own code saves registers that the test does not
 // need, for the slow call). A call that fails it jumps on to
 // hpf_register_missed with its arguments, stack and return address as they
-// came.
+// came. On other machines, and built with HPF_PORTABLE_QUICK, the same
+// test is the C++ below.
+#include <cstdarg>
 #include <cstddef>
 
 #include "quick_entries.h"
 
+#if !defined(__x86_64__) || defined(HPF_PORTABLE_QUICK)
+
+#if defined(HPF_REGISTER_BINDING)
+#define HPF_REGISTER_WEAK __attribute__((weak))
+#else
+#define HPF_REGISTER_WEAK
+#endif
+
+extern "C" HPF_REGISTER_WEAK void register_var_(int *type, int *index, void *data,
+                                                const char *name, int *ndims, const char *scope,
+                                                ...) {
+  // attributes, isDistributed, [lower, upper,] [length,] the texts' lengths
+  uintptr_t args[7];
+  int n = 0;
+  va_list ap;
+  va_start(ap, scope);
+  args[n++] = va_arg(ap, uintptr_t);
+  args[n++] = va_arg(ap, uintptr_t);
+  int t = *type, nd = *ndims;
+  hpf_fortran_tail f = hpf_read_tail(t, nd, [&] { return args[n++] = va_arg(ap, uintptr_t); });
+  va_end(ap);
+  const void *site = __builtin_return_address(0), *frame = __builtin_dwarf_cfa();
+  if (hpf_memo_holds(site, frame, data, name, t, nd, *(const int *)args[0], *(const int *)args[1],
+                     f.lower, f.upper, f.charlen))
+    return;
+  hpf_register_slow(site, frame, type, index, data, name, ndims, scope, args);
+}
+
+#else
+
 extern "C" void hpf_register_missed(int *type, int *index, void *data, const char *name,
                                     int *ndims, const char *scope, ...) {
-  hpf_register_slow(__builtin_return_address(0), type, index, data, name, ndims, scope,
-                    HPF_STACK_ARGS());
+  hpf_register_slow(__builtin_return_address(0), HPF_STACK_ARGS(), type, index, data, name, ndims,
+                    scope, HPF_STACK_ARGS());
 }
 
 // Where the test below finds the memo's fields.
@@ -32,6 +64,7 @@ extern "C" void hpf_register_missed(int *type, int *index, void *data, const cha
 #define MEMO_LOWER 56
 #define MEMO_UPPER 84
 #define MEMO_CHARLEN 112
+#define MEMO_FRAME 120
 #define MEMO_SIZE_LOG2 7
 static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data) == MEMO_DATA &&
                   offsetof(hpf_site_memo, name) == MEMO_NAME &&
@@ -45,6 +78,7 @@ static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data
                   offsetof(hpf_site_memo, lower) == MEMO_LOWER &&
                   offsetof(hpf_site_memo, upper) == MEMO_UPPER &&
                   offsetof(hpf_site_memo, charlen) == MEMO_CHARLEN &&
+                  offsetof(hpf_site_memo, frame) == MEMO_FRAME &&
                   sizeof(hpf_site_memo) == 1 << MEMO_SIZE_LOG2,
               "the memo's layout as register_var_ reads it");
 static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12, "register_var_'s constants");
@@ -59,7 +93,8 @@ static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12, "register_var_'s con
 // rdi type, rsi index, rdx data, rcx name, r8 ndims, r9 scope; on the stack
 // above the return address: attributes, isDistributed, then for an array
 // its lower and upper bounds, then a CHARACTER variable's length and the
-// texts' lengths. The hash is hpf_memo_slot's.
+// texts' lengths. The hash is hpf_memo_slot's; the frame is where the
+// stack arguments begin.
 asm(R"(
         .text
         )" HPF_REGISTER_BINDING R"(  register_var_
@@ -78,6 +113,9 @@ register_var_:
         cmpq    )" STR(MEMO_DATA) R"((%rax), %rdx
         jne     9f
         cmpq    )" STR(MEMO_NAME) R"((%rax), %rcx
+        jne     9f
+        leaq    8(%rsp), %r11
+        cmpq    )" STR(MEMO_FRAME) R"((%rax), %r11
         jne     9f
         movq    )" STR(hpf_table_generation) R"(@GOTPCREL(%rip), %r11
         movl    (%r11), %r11d
@@ -140,3 +178,5 @@ register_var_:
         .cfi_endproc
         .size   register_var_, .-register_var_
 )");
+
+#endif

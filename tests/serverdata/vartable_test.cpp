@@ -494,3 +494,72 @@ TEST_F(TableTest, SiteRepeatsFollowTheEntry) {
   EXPECT_EQ(stack[k].buf, s2);
   EXPECT_EQ(stack[k].sizeof_data, 27);
 }
+
+// A registration from a deeper frame keeps the shallower frames'; a stop
+// puts back the deepest live frame's, with its shape; a registration from
+// a shallower frame drops what the ended deeper frames left.
+TEST_F(TableTest, EachLiveFrameKeepsItsOwnStorageAndShape) {
+  int a4[4], a3[3], a2[2], b3[3];
+  auto at = [](uintptr_t frame, int *data, int n) {
+    var_frame_scope scope(frame);
+    return reg(TYPE_INT, data, "w", "f", {1}, {n});
+  };
+  int i = at(4000, a4, 4);
+  at(3000, a3, 3);
+  at(2000, a2, 2);
+  const push_data &e = stack[i];
+  const unsigned v = *var_entry_version(i);
+  struct Step {
+    uintptr_t live;  // 0: no stop
+    uintptr_t frame;
+    int *data, n;    // a registration when data is set
+    int *buf;
+    int nelems;
+  } steps[] = {
+      {2000, 0, nullptr, 0, a2, 2},  // stopped in the deepest frame: as it is
+      {3000, 0, nullptr, 0, a3, 3},  // its caller, once it has returned
+      {2000, 2000, a2, 2, a2, 2},    // called again, stopped there
+      {4000, 0, nullptr, 0, a4, 4},  // two frames ended at once
+      {0, 3000, b3, 3, b3, 3},       // a new call of depth 3
+      {0, 4000, a4, 4, a4, 4},       // back at the top: depth 3 has ended
+      {4000, 0, nullptr, 0, a4, 4},
+      {9000, 0, nullptr, 0, a4, 4},  // above every frame: the last one stays
+  };
+  for (const Step &s : steps) {
+    if (s.data) at(s.frame, s.data, s.n);
+    if (s.live) var_frames_pop_to(s.live);
+    EXPECT_EQ(e.buf, s.buf) << "live " << s.live << " frame " << s.frame;
+    EXPECT_EQ(e.nelems, s.nelems);
+    EXPECT_EQ(e.ubounds[0], s.nelems);
+    EXPECT_EQ(static_cast<const hpf_desc *>(e.desc)->extent[0], s.nelems);
+  }
+  EXPECT_NE(*var_entry_version(i), v) << "memos of the entry must not hold across a put-back";
+  // The explicit form, frames unknown: as before, the last registration.
+  reg(TYPE_INT, b3, "w", "f", {1}, {3});
+  var_frames_pop_to(1);
+  EXPECT_EQ(e.buf, b3);
+}
+
+// Typed statements keep the frames with the entries and put both back.
+TEST_F(TableTest, KeptStateHoldsTheFrames) {
+  int top, deep, typed;
+  int i;
+  {
+    var_frame_scope scope(4000);
+    i = reg(TYPE_INT, &top, "n", "f");
+  }
+  {
+    var_frame_scope scope(3000);
+    reg(TYPE_INT, &deep, "n", "f");
+  }
+  var_table_state kept;
+  var_table_keep(kept);
+  {
+    var_frame_scope scope(100);
+    reg(TYPE_INT, &typed, "n", "f");
+  }
+  var_table_restore(kept);
+  EXPECT_EQ(stack[i].buf, &deep);
+  var_frames_pop_to(4000);
+  EXPECT_EQ(stack[i].buf, &top);
+}

@@ -41,6 +41,9 @@ REFUSED = [
     (["set", "rates", "1,2,1e39,4"], r"rates cannot hold 1e39 \(element 3\)"),
     (["set", "field", "1,2,3,4,5,1D400"], r"field cannot hold 1D400 \(element 6\)"),
     (["set", "rate", "2.5q0"], r"bad value 2.5q0"),
+    (["set", "rate", "1e-46"], r"rate cannot hold 1e-46: real would hold it as 0 \(its smallest non-zero magnitude is 1.4\d*e-45\)"),
+    (["set", "rates", "1,-1e-50,3,4"], r"rates cannot hold -1e-50 \(element 2\): real would hold it as 0"),
+    (["set", "dose", "1d-400"], r"dose cannot hold 1d-400: double precision would hold it as 0"),
 ]
 
 # Sets that are taken, and what get then prints; the plain program's edit.

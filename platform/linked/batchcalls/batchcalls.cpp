@@ -223,7 +223,8 @@ int do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, con
   *shadow_out = shadow;
   if (shadow) vname = kLocalPrefix + array;
   int i = register_variable(code, id, var->base_addr, vname.c_str(), vname.size(), ndims,
-                            unit.routine.c_str(), unit.routine.size(), 0, 0, lower, upper);
+                            unit.routine.c_str(), unit.routine.size(), hpf_section_bit(var), 0,
+                            lower, upper);
   var_set_char_length(i, (long long)var->elem_len);
   // A shadow's registration marks its array as well: it is never a repeat.
   if (i >= 0 && !shadow)
@@ -262,14 +263,19 @@ void hpf_start_server_(const char *project, size_t len) {
 // that changes nothing returns at the quick test; the address alone costs a
 // few compares more; the unit, the name's text and the table are reached
 // only past that.
-__attribute__((noinline)) void hpf_batch_register_slow(const void *site, const int *type, int *id,
+__attribute__((noinline)) void hpf_batch_register_slow(const void *site, const void *frame,
+                                                       const int *type, int *id,
                                                        CFI_cdesc_t *var, CFI_cdesc_t *name,
                                                        const int *ndims, const int *extents,
                                                        const int *scope) {
   bool shadow = false;
+  // The call's one stack argument is scope.
+  var_frame_scope scope_frame(var_frame_of(frame, 1));
+  int section = hpf_section_bit(var);
   int i = hpf_batch_started ? var_site_repeat(site, wire_code(*type), var->base_addr,
                                               static_cast<const char *>(name->base_addr),
-                                              name->elem_len, nullptr, 0, *ndims, kOnes, extents, 0, 0)
+                                              name->elem_len, nullptr, 0, *ndims, kOnes, extents,
+                                              section, 0)
                             : -1;
   if (i >= 0) {
     var_set_char_length(i, (long long)var->elem_len);
@@ -282,13 +288,13 @@ __attribute__((noinline)) void hpf_batch_register_slow(const void *site, const i
   // without a word. A shadow's registration marks its array each time,
   // which the array's own registration may have changed since.
   if (!shadow)
-    hpf_memo_keep(site, var->base_addr, name->base_addr, *type, *ndims, 0, 0, nullptr, extents,
-                  var->elem_len, var_entry_version(i));
+    hpf_memo_keep(site, frame, var->base_addr, name->base_addr, *type, *ndims, section, 0, nullptr,
+                  extents, var->elem_len, var_entry_version(i));
 }
 
 void hpf_batch_register_var(const int *type, int *id, CFI_cdesc_t *var, CFI_cdesc_t *name,
                             const int *ndims, const int *extents, const int *scope) {
-  hpf_batch_register_entry(__builtin_return_address(0), type, id, var, name, ndims, extents, scope);
+  hpf_batch_register_entry(__builtin_return_address(0), __builtin_dwarf_cfa(), type, id, var, name, ndims, extents, scope);
 }
 
 void hpf_batch_configure_slow(const int *id, const int *port) {

@@ -339,6 +339,7 @@ int transferable_var(const char *routine, const char *name, bool for_set, char *
   int i = find_visible_var(routine, name);
   if (i < 0) return because(why, "no variable %s in %s", name, routine);
   const push_data &e = stack[i];
+  if (var_refusal(i, why, REASON_SIZE)) return -1;
   if (var_wire_size(e.type) == 0)
     return because(why, "%s has type %d, which cannot travel", name, e.type);
   if (for_set && (e.attributes & ATTR_NAMED_CONSTANT))

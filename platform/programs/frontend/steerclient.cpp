@@ -325,17 +325,24 @@ void encode(const std::string &name, int type, int len, int k, const std::string
     if (non_finite_text(text)) out_of_range();
     if (!real_text(text, c)) fail("bad value " + text);
     double d = strtod(c.c_str(), &end);
-    // Too small a value rounds towards zero, as Fortran reads it.
     if (errno == ERANGE && std::fabs(d) > 1) out_of_range();
+    // A non-zero value that the kind would hold as zero is refused.
+    bool underflow = errno == ERANGE && d == 0;
     if (type == TYPE_FLOAT) {
       float f = (float)d;
       if (!element_real_fits(type, f)) out_of_range();
+      underflow = underflow || (f == 0 && d != 0);
       uint32_t b;
       memcpy(&b, &f, 4);
       bits = b;
     } else {
       if (!element_real_fits(type, d)) out_of_range();
       memcpy(&bits, &d, 8);
+    }
+    if (underflow) {
+      char why[512];
+      element_underflow_reason(why, sizeof why, name.c_str(), type, k, text.c_str());
+      fail("set " + name + " refused: " + why);
     }
   } else {
     long long v = strtoll(text.c_str(), &end, 10);

@@ -260,6 +260,17 @@ int main(int argc, char **argv) {
         pass[source_slots[k]] = tmp;
     }
 
+    // The older entry forms (libmossrin) replace the run time's own only
+    // when named before it: the dynamic linker binds the first library's.
+    if (!compile_only && !shared) {
+        auto old = std::find(pass.begin(), pass.end(), "-lmossrin");
+        auto brisel = std::find(pass.begin(), pass.end(), "-lbrisel");
+        if (old != pass.end() && brisel < old) {
+            pass.erase(old);
+            pass.insert(brisel, "-lmossrin");
+        }
+    }
+
     // A program linked with the newer run time takes the quick paths of its
     // hooks and registrations into its own code: the archive goes ahead of
     // the first of the run time's libraries, so its entries are the ones

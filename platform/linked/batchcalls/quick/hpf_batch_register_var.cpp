@@ -5,5 +5,5 @@
 extern "C" void hpf_batch_register_var(const int *type, int *id, CFI_cdesc_t *var,
                                        CFI_cdesc_t *name, const int *ndims, const int *extents,
                                        const int *scope) {
-  hpf_batch_register_entry(__builtin_return_address(0), type, id, var, name, ndims, extents, scope);
+  hpf_batch_register_entry(__builtin_return_address(0), __builtin_dwarf_cfa(), type, id, var, name, ndims, extents, scope);
 }

@@ -1,0 +1,23 @@
+! Sections passed to an assumed-shape dummy: with strides, contiguous, and
+! a whole array.
+module sects
+contains
+  subroutine s(a, tag)
+    implicit none
+    integer :: a(:)
+    integer :: tag
+    a(1) = a(1) + tag
+    print *, 's', tag, a
+  end subroutine
+end module
+
+program sect
+  use sects
+  implicit none
+  integer :: x(10), k
+  x = (/ (k, k = 1, 10) /)
+  call s(x(1:10:2), 1)
+  call s(x(1:5), 2)
+  call s(x, 3)
+  print *, 'x', x
+end program

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""The storage a variable means at a stop, through the chain, on 3 processes.
+
+usage: storage_runs.py recursion|sections batch|later BIN SRCDIR [MPIRUN...]
+
+recursion: recur.f90 stops in each frame of a recursive function after the
+deeper calls have returned (depths 1 to 4, then a second call tree); get
+reads that frame's n, loc and w, set and a typed statement write its loc
+and w, and every process prints what the plain program changed the same way
+prints.
+
+sections: sect.f90 passes a non-contiguous section, a contiguous one and a
+whole array to an assumed-shape dummy; at each stop get reads exactly the
+elements the routine sees and set writes them, or both are refused with the
+reason; the program prints what the plain program changed alike prints.
+"""
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from chainrun import Chain, run_test  # noqa: E402
+from runs import lines, rank_output  # noqa: E402
+
+
+def expect(chain, log, patterns):
+    """Each pattern must match a line of the client's log, in order."""
+    got = chain.read(log).splitlines()
+    k = 0
+    for p in patterns:
+        while k < len(got) and not re.search(p, got[k]):
+            k += 1
+        if k == len(got):
+            chain.fail("%s: no line matching %r after the ones before; the log:\n%s"
+                       % (log, p, "\n".join(got)))
+        k += 1
+
+
+def finish(c, run, tag, want, own):
+    """Waits for the program; each process must have printed want, less
+    the lines (the typed-statement path's trace) that own does not match."""
+    try:
+        status = run.wait(timeout=120)
+    except subprocess.TimeoutExpired:
+        c.fail("%s: the program did not end" % tag)
+    if status != 0:
+        c.fail("%s: the program ended with status %d" % (tag, status))
+    for r in range(c.np):
+        got = [l for l in lines(rank_output(os.path.join(c.work, tag + ".out"), r, "stdout"))
+               if re.match(own, l)]
+        if got != want:
+            c.fail("%s: process %d printed %r, the plain program %r" % (tag, r, got, want))
+
+
+def recursion(c):
+    stop = c.line_of("recur.f90", "r = r + loc + sum(w)")
+    # Stops in f(1), f(2), f(3), f(4), then in f(1) and f(2) of f(2).
+    cmds = ["break", stop, "resume",
+            "where", "get", "n", "get", "loc", "get", "w", "resume",
+            "get", "n", "get", "loc", "get", "w", "set", "loc", "1000", "set", "w", "7,8,9", "resume",
+            "get", "n", "get", "loc", "eval", "loc = loc + n", "get", "loc", "resume",
+            "get", "n", "get", "loc", "get", "r", "set", "loc", "500", "resume",
+            "get", "n", "get", "loc", "resume",
+            "get", "n", "get", "loc", "get", "w", "set", "w", "-1,-2,-3",
+            "resume"]
+    want = c.plain([("recur.f90", "  integer :: w(3)", "  integer :: w(3)\n  integer, save :: visits = 0"),
+                    ("recur.f90", "  r = r + loc + sum(w)",
+                     "  if (n == 2) visits = visits + 1\n"
+                     "  if (n == 2 .and. visits == 1) then\n    loc = 1000\n    w = (/ 7, 8, 9 /)\n  end if\n"
+                     "  if (n == 3) loc = loc + n\n"
+                     "  if (n == 4) loc = 500\n"
+                     "  if (n == 2 .and. visits == 2) w = (/ -1, -2, -3 /)\n"
+                     "  r = r + loc + sum(w)")])
+    c.build()
+    c.start_ptserver()
+    run, port = c.start("rec")
+    if c.client(port, cmds, "rec_client.log") != 0:
+        c.fail("the client failed")
+    expect(c, "rec_client.log", [
+        r"^n type 551 = 1$", r"^loc type 551 = 10$", r"^w type 551 \(3\) = 1 1 1$",
+        r"^n type 551 = 2$", r"^loc type 551 = 20$", r"^w type 551 \(3\) = 2 2 2$",
+        r"^n type 551 = 3$", r"^loc type 551 = 30$", r"^loc type 551 = 33$",
+        r"^n type 551 = 4$", r"^loc type 551 = 40$", r"^r type 551 = ",
+        r"^n type 551 = 1$", r"^loc type 551 = 10$",
+        r"^n type 551 = 2$", r"^loc type 551 = 20$", r"^w type 551 \(3\) = 2 2 2$"])
+    finish(c, run, "rec", want, r"^ (f|res) ")
+
+
+def sections(c):
+    stop = c.line_of("sect.f90", "print *, 's', tag, a")
+    want = c.plain([("sect.f90", "    print *, 's', tag, a",
+                     "    if (tag == 2) a = (/ 50, 60, 70, 80, 90 /)\n    print *, 's', tag, a")])
+    c.build()
+    c.start_ptserver()
+    run, port = c.start("sec")
+    why = (r"a is a non-contiguous array section \(elements with strides, passed to an "
+           r"assumed-shape dummy\): the registration holds no storage that is its elements")
+    # At the section with strides: tag is read, a is refused either way.
+    if c.client(port, ["break", stop, "resume", "get", "tag", "get", "a"], "sec_get.log") == 0:
+        c.fail("get of the section was not refused")
+    expect(c, "sec_get.log", [r"^tag type 551 = 1$", r"get a refused: " + why])
+    if c.client(port, ["set", "a", "1,2,3,4,5"], "sec_set.log") == 0:
+        c.fail("set of the section was not refused")
+    expect(c, "sec_set.log", [r"(get|set) a refused: " + why])
+    c.client(port, ["eval", "a(2) = 0"], "sec_eval.log")
+    expect(c, "sec_eval.log", [r"^eval -2 -1$", r"^eval: " + why])
+    # A contiguous section and the whole array are served.
+    if c.client(port, ["resume", "get", "a", "set", "a", "50,60,70,80,90", "resume", "get", "a",
+                       "resume"], "sec_rest.log") != 0:
+        c.fail("the client failed")
+    expect(c, "sec_rest.log", [r"^a type 551 \(5\) = 4 2 3 4 5$",
+                               r"^a type 551 \(10\) = 53 60 70 80 90 6 7 8 9 10$"])
+    finish(c, run, "sec", want, r"^ (s|x) ")
+
+
+def main():
+    what, mode, bin_dir, src = sys.argv[1:5]
+    mpirun = sys.argv[5:] or None
+    here = os.path.join(src, "storage")
+    if what == "recursion":
+        chain = Chain(bin_dir, here, ["recur.f90"], mode, mpirun)
+        run_test(chain, recursion, "storage recursion " + mode)
+    elif what == "sections":
+        chain = Chain(bin_dir, here, ["sect.f90"], mode, mpirun)
+        run_test(chain, sections, "storage sections " + mode)
+    else:
+        sys.exit("unknown case " + what)
+
+
+if __name__ == "__main__":
+    main()

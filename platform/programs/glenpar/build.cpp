@@ -3,8 +3,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "builder.h"
 
@@ -18,6 +16,7 @@ void Builder::unitHeader(int code, int symcode, const std::string &name, SgExpre
   push(h, code);
   scopes.push_back(std::make_unique<Scope>());
   scopes.back()->header = h;
+  scopes.back()->interfaceBody = open.size() >= 2 && open[open.size() - 2].code == INTERFACE_STMT;
   if ((code == PROC_HEDR_STMT || code == FUNC_HEDR_STMT) && acceptOp("(")) {
     // Formal arguments: symbols of the unit chained as its parameters and
     // listed in the header; their declarations come from the source.
@@ -37,18 +36,54 @@ void Builder::unitHeader(int code, int symcode, const std::string &name, SgExpre
     expectOp("(");
     std::string r = expectName();
     expectOp(")");
+    scopes.back()->resultName = r;
     h->setExpression(0, *new SgVarRefExp(use(r)));
   }
   expectEnd();
 }
 
+// Names the unit gives no type take its implicit rules as they stand at its
+// end (those of its host where it has none): dummies and a RESULT name are
+// made before the IMPLICIT that types them. A function's result without a
+// declaration takes the type written before FUNCTION; the function, that of
+// its result.
+void Builder::settleImplicit() {
+  Scope *sc = scope();
+  for (auto &named : sc->vars) {
+    SgSymbol *s = named.second;
+    SgType *t = s->type();
+    int v = s->variant();
+    if (sc->declared.count(named.first) || sc->arrangements.count(named.first) || !t ||
+        (v != VARIABLE_SYMB && v != CONSTANT_SYMB))
+      continue;
+    SgType *it = implicitType(named.first);
+    if (t->variant() == TYPE_ARRAY)
+      t->thetype->entry.ar_decl.base_type = it->thetype;
+    else
+      s->setType(it);
+  }
+  SgStatement *h = sc->header;
+  if (h->variant() != FUNC_HEDR_STMT || !h->symbol()) return;
+  std::string r = sc->resultName.empty() ? h->symbol()->identifier() : sc->resultName;
+  auto rv = sc->vars.find(r);
+  SgSymbol *result = rv == sc->vars.end() ? nullptr : rv->second;
+  if (sc->resultType) {
+    if (result && !sc->declared.count(r) && result->type() && result->type()->variant() != TYPE_ARRAY)
+      result->setType(sc->resultType);
+    return;
+  }
+  h->symbol()->setType(result && result->type() ? result->type() : implicitType(r));
+}
+
 void Builder::closeUnit() {
+  settleImplicit();
   SgStatement *end = make(CONTROL_END_STMT);
   Open &o = open.back();
   // The END of a main program or module with contained units stays in its
   // first list; the units are its second.
   if (o.list == 2) {
     if (pendingLabel) fail("a label on the END of a unit with contained units");
+    stamp(end);
     appendBfndToList1(end->thebif, o.node->thebif);
   } else {
     add(end);
@@ -275,6 +310,7 @@ void Builder::body() {
         SgStatement *h = scope()->header;
         h->thebif->entry.Template.ll_ptr2 = list(prefix)->thellnd;
         h->symbol()->setType(ts.type);
+        scope()->resultType = ts.type;
       }
       return;
     }
@@ -413,30 +449,17 @@ void Builder::body() {
 bool Builder::includeUnits() {
   if (!isName("include") || peek(1).kind != T_STRING || peek(2).kind != T_END) return false;
   std::string name = peek(1).text;
-  std::string path = name.empty() || name[0] == '/' || folder.empty() ? name : folder + "/" + name;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  std::vector<SourceStmt> stmts;
-  if (in) stmts = splitSource(text.str());
   bool unitsDone = global->thebif->entry.Template.bl_ptr1 != nullptr;
-  if (!in || stmts.empty() || !beginsUnit(stmts[0])) {
-    if (unitsDone) fail("INCLUDE \"" + name + "\" between program units: " + (in ? "the file holds no program unit" : "cannot read " + path));
+  IncludeFile inc = readInclude(name);
+  // Not found before the first unit: read as an INCLUDE of a main program's.
+  if (!inc.found && !unitsDone) return false;
+  if (!inc.why.empty()) fail("INCLUDE \"" + name + "\"" + (unitsDone ? " between program units: " : ": ") + inc.why);
+  std::vector<SourceStmt> stmts = splitSource(inc.text);
+  if (stmts.empty() || !beginsUnit(stmts[0])) {
+    if (unitsDone) fail("INCLUDE \"" + name + "\" between program units: the file holds no program unit");
     return false;
   }
-  if (includeDepth >= 16) fail("INCLUDE \"" + name + "\" nested too deeply");
-  int at = line;
-  includeDepth++;
-  try {
-    for (const SourceStmt &st : stmts) statement(st);
-  } catch (const Fail &f) {
-    int inner = line;
-    line = at;
-    includeDepth--;
-    fail("in " + name + ", line " + std::to_string(inner) + ": " + f.msg);
-  }
-  includeDepth--;
-  line = at;
+  readIncluded(name, inc.path, stmts);
   return true;
 }
 
@@ -592,9 +615,11 @@ bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {
   return true;
 }
 
-bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder) {
+bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder,
+               const std::vector<std::string> &includeDirs) {
   Builder b;
   b.folder = folder;
+  b.includeDirs = includeDirs;
   return b.run(stmts, why);
 }
 

@@ -21,6 +21,10 @@
 
 namespace glenpar {
 
+// The largest file an INCLUDE reads, and how deeply INCLUDEs nest.
+constexpr size_t kMaxInclude = 16u << 20;
+constexpr int kMaxIncludeDepth = 16;
+
 struct Fail {
   std::string msg;
 };
@@ -51,6 +55,9 @@ struct Scope {
   std::map<std::string, SgSymbol *> groups;  // COMMON blocks, NAMELIST groups
   std::map<std::string, SgSymbol *> operators;  // defined operators used
   bool isType = false;                        // the components of a TYPE
+  bool interfaceBody = false;                 // a unit of an interface block: no host rules
+  SgType *resultType = nullptr;               // a function's type given before FUNCTION
+  std::string resultName;                     // a function's RESULT name
   bool execSeen = false;                      // past the declarations
 };
 
@@ -64,6 +71,7 @@ class Builder {
  public:
   bool run(const std::vector<SourceStmt> &stmts, std::string &why);
   std::string folder;  // where INCLUDE looks for a relative name
+  std::vector<std::string> includeDirs;  // and then there (-I)
 
  private:
   std::vector<Token> tk;
@@ -134,7 +142,7 @@ class Builder {
     char c = name.empty() ? 'a' : name[0];
     for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
       if (c >= 'a' && c <= 'z' && (*it)->implicit[c - 'a']) return (*it)->implicit[c - 'a'];
-      if ((*it)->implicitNone) break;
+      if ((*it)->implicitNone || (*it)->interfaceBody) break;
     }
     return (c >= 'i' && c <= 'n') ? SgTypeInt() : SgTypeFloat();
   }
@@ -228,6 +236,7 @@ class Builder {
       s->addComment(pendingDirectives.c_str());
       pendingDirectives.clear();
     }
+    stamp(s);
     const Open &o = open.back();
     if (o.list == 1)
       appendBfndToList1(s->thebif, o.node->thebif);
@@ -343,9 +352,25 @@ class Builder {
   SgExpression *alignWith();
   void endStatement();
   void closeUnit();
+  void settleImplicit();
   void implicitMain();
   bool functionAhead() const;
   bool includeUnits();
+  struct IncludeFile {
+    bool found = false;  // a file of that name opened
+    std::string path;    // where
+    std::string text;
+    std::string why;     // why it is not read, else empty
+  };
+  IncludeFile readInclude(const std::string &name);
+  file_name *fileRecord(const std::string &path);
+  void readIncluded(const std::string &name, const std::string &path, const std::vector<SourceStmt> &stmts);
+  void includeHere();
+  file_name *curFile = nullptr;  // the included file being read; null: the source
+  // Statements of an included file carry its file-name record.
+  void stamp(SgStatement *s) {
+    if (curFile) s->thebif->filename = curFile;
+  }
   static size_t formatHead(const std::string &text);
   void keywordAgainstName();
   bool fixedDo();

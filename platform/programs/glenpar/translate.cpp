@@ -54,7 +54,8 @@ std::string depName(const std::string &src) {
   return (dot == std::string::npos ? src : src.substr(0, dot)) + ".dep";
 }
 
-bool translateText(const std::string &text, const char *name, std::string &why) {
+bool translateText(const std::string &text, const char *name, std::string &why,
+                   const std::vector<std::string> &includeDirs) {
   if (!newFile(name)) {
     why = "cannot make a parse tree";
     return false;
@@ -62,7 +63,7 @@ bool translateText(const std::string &text, const char *name, std::string &why) 
   std::string src = name ? name : "";
   size_t slash = src.rfind('/');
   std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : src.substr(0, slash);
-  return buildTree(splitSource(withoutMark(text)), why, folder);
+  return buildTree(splitSource(withoutMark(text)), why, folder, includeDirs);
 }
 
 }  // namespace glenpar

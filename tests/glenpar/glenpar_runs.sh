@@ -291,7 +291,8 @@ n63=$(printf 'v%.0s' $(seq 63)); n64=${n63}w
 printf 'program p\n  real %s\n  %s = 1\nend program\n' "$n63" "$n63" > name63.f90
 if "$BIN/glenpar" name63.f90 > /dev/null 2>&1 && [ -s name63.dep ]; then ok; else bad "a name of 63 characters"; fi
 printf 'program p\n  real x\n  x = %s + 1\nend program\n' "$n64" > name64.f90
-printf '      program p\n      call %s\n      end\n' "$n64" > name64.f
+# (fixed form: a name continued on the next line, within column 72)
+printf '      program p\n      call %s\n     +%s\n      end\n' "${n64:0:32}" "${n64:32}" > name64.f
 for fl in name64.f90:3 name64.f:2; do
   f=${fl%:*}
   msg=$("$BIN/glenpar" $f 2>&1 >/dev/null)
@@ -330,7 +331,7 @@ forms)
 # compiled and run, with the same status and output; the printed text
 # translates to the same tree; indent's and steerpass's output compiles.
 export GFORTRAN_ERROR_BACKTRACE=0
-cp "$SRC"/forms/* .
+cp "$SRC"/forms/*.f* .
 while IFS='|' read -r f flags; do
   s=${f%%.*}
   form=-ffree-form; [ "${f##*.}" = f ] && form=-ffixed-form
@@ -363,6 +364,8 @@ hpfdir.f90|
 fixkey.f|
 fixdo.f|
 inclmain.f90|
+runkey.f|
+tiekey.f|
 CASES
 # What the tree carries, as printed.
 while IFS='|' read -r s w; do
@@ -391,11 +394,34 @@ fixdo|      do 10 k=1,dose
 fixdo|            goto 30
 fixdo|      do1 = max (1,2)
 inclmain|      subroutine greet()
+runkey|      implicit none
+runkey|      double precision :: x,realfunctionv
+runkey|      common /blk/kount
+runkey|      data i2/7/,l4/.TRUE./
+runkey|      external bump
+runkey|      assign 30 to i
+runkey|      goto i
+runkey|40      goto 50
+runkey|      do while (k .gt. 0)
+runkey|      do 60 while (k .lt. 2)
+runkey|      rewind iu
+runkey|      backspace iu
+runkey|      endfile iu
+runkey|         call bump2 (1)
+runkey|      print 10, kount,i,k,i2,l4,name,other
+runkey|         stop 1
+runkey|      entry bump2 (n)
+runkey|      double precision  function half (y)
+runkey|      block data bd
+runkey|      callx = 1
+runkey|      stop1x = 5
+runkey|      doi = 11
+tiekey|      goto 30
 LINES
 if grep -qiE "^ *include " p_inclmain.f; then bad "INCLUDE between units printed"; else ok; fi
 # The same through the whole round trip of others' files (those gfortran
 # takes alone).
-for f in legacy.f90 hpfdir.f90 fixkey.f fixdo.f; do
+for f in legacy.f90 hpfdir.f90 fixkey.f fixdo.f runkey.f tiekey.f; do
   r=$(bash "$SRC/../support/roundtrip_one.sh" "$BIN" . run - "$PWD/$f")
   if [[ "$r" == "ok run "* ]]; then ok; else bad "round trip: $r"; fi
 done

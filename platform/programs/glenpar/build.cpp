@@ -479,33 +479,82 @@ size_t Builder::formatHead(const std::string &text) {
 }
 
 // Fixed form ignores blanks: a statement that is no assignment and whose
-// first name begins with a declaration keyword is that keyword and a name
+// first name begins with a keyword is that keyword and what follows it
 // ("integern_max" is "integer n_max", "realfunctionf(x)" "real function
-// f(x)"). The first name is split into two tokens.
+// f(x)", "callsub" "call sub", "print10" "print 10", "assign10toi" "assign
+// 10 to i"). The first name is split into tokens.
 void Builder::keywordAgainstName() {
   if (peek().kind != T_NAME) return;
   if (fixedDo()) return;
   if (assignmentAhead()) return;
-  // Splits the name at k into one of words and the name after it.
-  auto split = [&](size_t k, std::initializer_list<const char *> words) {
+  auto isDigits = [](const std::string &t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  // Splits the name at k into one of words and a name after it (or digits,
+  // where numbers is true); true when it was.
+  auto split = [&](size_t k, std::initializer_list<const char *> words, bool numbers = false) {
     const std::string w = tk[k].text;
     for (const char *word : words) {
       size_t n = std::strlen(word);
-      if (w.size() <= n || w.compare(0, n, word) != 0 || !std::isalpha(static_cast<unsigned char>(w[n]))) continue;
+      if (w.size() <= n || w.compare(0, n, word) != 0) continue;
+      std::string rest = w.substr(n);
+      bool name = std::isalpha(static_cast<unsigned char>(rest[0]));
+      if (!name && !(numbers && isDigits(rest))) continue;
       tk[k].text = word;
-      tk.insert(tk.begin() + static_cast<long>(k) + 1, Token{T_NAME, w.substr(n)});
+      tk.insert(tk.begin() + static_cast<long>(k) + 1, Token{name ? T_NAME : T_INT, rest});
       return true;
     }
     return false;
   };
+  const std::string first = tk[pos].text;
+  // PRINT and READ with a format's label or name, STOP with its code.
+  if ((first.compare(0, 5, "print") == 0 || first.compare(0, 4, "read") == 0) && (isOp(",", 1) || atEndAfter(1)) &&
+      split(pos, {"print", "read"}, true))
+    return;
+  if (first.compare(0, 4, "stop") == 0 && atEndAfter(1) && isDigits(first.substr(4))) {
+    split(pos, {"stop"}, true);
+    return;
+  }
+  // ASSIGN label TO name.
+  if (first.compare(0, 6, "assign") == 0 && atEndAfter(1)) {
+    size_t d = 6;
+    while (d < first.size() && std::isdigit(static_cast<unsigned char>(first[d]))) d++;
+    std::string rest = first.substr(d);
+    if (d > 6 && rest.size() > 2 && rest.compare(0, 2, "to") == 0 && std::isalpha(static_cast<unsigned char>(rest[2]))) {
+      tk[pos].text = "assign";
+      tk.insert(tk.begin() + static_cast<long>(pos) + 1,
+                {Token{T_INT, first.substr(6, d - 6)}, Token{T_NAME, "to"}, Token{T_NAME, rest.substr(2)}});
+    }
+    return;
+  }
+  // A unit number or name after REWIND, BACKSPACE, ENDFILE.
+  if (atEndAfter(1) && split(pos, {"rewind", "backspace", "endfile"}, true)) return;
   if (!split(pos, {"doubleprecision", "doublecomplex", "integer", "real", "logical", "character", "complex",
                    "dimension", "common", "external", "intrinsic", "data", "implicit", "subroutine", "function",
-                   "program", "call", "save"}))
+                   "program", "call", "save", "entry", "blockdata"}))
     return;
   const std::string &w = tk[pos].text;
-  if (w == "integer" || w == "real" || w == "logical" || w == "complex" || w == "doubleprecision" ||
-      w == "doublecomplex")
-    split(pos + 1, {"function"});
+  if ((w == "integer" || w == "real" || w == "logical" || w == "complex" || w == "doubleprecision" ||
+       w == "doublecomplex" || w == "character") &&
+      unitMayStart()) {
+    // "realfunctionf", "real*8functionf"
+    size_t k = pos + 1;
+    if (isOp("*", 1) && peek(2).kind == T_INT) k = pos + 3;
+    if (k < tk.size() && tk[k].kind == T_NAME) split(k, {"function"});
+  }
+}
+
+// Whether a unit may begin here: outside units, in an interface block, or
+// after CONTAINS (elsewhere "real functionx" declares a variable).
+bool Builder::unitMayStart() const {
+  if (scopes.empty()) return true;
+  const Open &o = open.back();
+  if (o.code == INTERFACE_STMT || o.list == 2) return o.code != IF_THEN_ELSE_STMT && o.code != WHERE_BLOCK_STMT;
+  if (o.code != PROC_HEDR_STMT && o.code != FUNC_HEDR_STMT) return false;
+  blob *b = o.node->thebif->entry.Template.bl_ptr1;
+  while (b && b->next) b = b->next;
+  int last = b && b->ref ? b->ref->variant : 0;
+  return last == CONTAINS_STMT || last == PROC_HEDR_STMT || last == FUNC_HEDR_STMT;
 }
 
 // A fixed-form DO written against its label or variable ("do10i=1,n",
@@ -519,7 +568,9 @@ bool Builder::fixedDo() {
   size_t d = 2;
   while (d < w.size() && std::isdigit(static_cast<unsigned char>(w[d]))) d++;
   std::string label = w.substr(2, d - 2), var = w.substr(d);
-  if (var.empty()) {
+  if (var == "while" && isOp("(", 1) && atEndAfter(closing(1))) {
+    // "dowhile(c)", "do10while(c)"
+  } else if (var.empty()) {
     if (label.empty() || peek(1).kind != T_NAME) return false;
   } else {
     if (!isOp("=", 1)) return false;

@@ -91,6 +91,7 @@ class Builder {
   bool isName(const char *w, size_t k = 0) const { return peek(k).kind == T_NAME && peek(k).text == w; }
   bool isDot(const char *w) const { return peek().kind == T_DOTOP && peek().text == w; }
   bool atEnd() const { return peek().kind == T_END; }
+  bool atEndAfter(size_t k) const { return peek(k).kind == T_END; }
   bool acceptOp(const char *op) {
     if (!isOp(op)) return false;
     pos++;
@@ -374,6 +375,7 @@ class Builder {
   static size_t formatHead(const std::string &text);
   void keywordAgainstName();
   bool fixedDo();
+  bool unitMayStart() const;
   static bool beginsUnit(const SourceStmt &st);
   int includeDepth = 0;
   const std::vector<SourceStmt> *source = nullptr;

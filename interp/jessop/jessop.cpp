@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <strings.h>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -969,6 +970,9 @@ class RoutineBuilder {
   void closeNeeds();
   void chooseParameters(char **usedVars, int *count);
   bool needsDropped(const std::string &text) const;
+  bool wanted(const std::string &n) const { return need_.count(n) && !dropped_.count(n); }
+  void typeDeclaration(const Spec &sp, const std::function<void(const std::string &)> &add);
+  void itemStatement(const Spec &sp, const std::function<void(const std::string &)> &add);
   std::string shapeOf(int index) const;
   void dropUnheld(SgFunctionSymb *stoppedSym);
   bool refuseUnreachable(const std::vector<std::string> &named);
@@ -1341,90 +1345,96 @@ std::string RoutineBuilder::prologue(int *count) {
   return p;
 }
 
+namespace {
+
+std::string joined(const std::vector<std::string> &v) {
+  std::string t;
+  for (const std::string &e : v) t += (t.empty() ? "" : ", ") + e;
+  return t;
+}
+
+// An assumed-length dummy would take its length from an argument the call
+// does not pass: it gets the length it was registered with.
+bool assumedLength(const DeclText &d, size_t j) {
+  static const std::regex inType("^character\\s*(\\(\\s*(len\\s*=\\s*)?\\*\\s*\\)|\\*\\s*\\(\\s*\\*\\s*\\))"),
+      inEntity("^\\w+\\s*(\\([^)]*\\))?\\s*\\*\\s*\\(\\s*\\*\\s*\\)");
+  return std::regex_search(d.type, inType) || std::regex_search(d.entities[j], inEntity);
+}
+
+}  // namespace
+
+// A type declaration with the entities the text needs: as it stands, or as
+// text where an entity goes or becomes a dummy that its attributes do not
+// fit.
+void RoutineBuilder::typeDeclaration(const Spec &sp, const std::function<void(const std::string &)> &add) {
+  const DeclText &d = sp.decl;
+  std::vector<std::string> kept, dummies;
+  bool whole = true;
+  for (size_t j = 0; j < d.names.size(); j++) {
+    const std::string &n = d.names[j];
+    if (!wanted(n)) {
+      whole = false;
+    } else if (!passed_.count(n)) {
+      kept.push_back(d.raw[j]);
+    } else if (needsDropped(d.head(false)) || needsDropped(d.entities[j]) || assumedLength(d, j)) {
+      // Its shape or length from the table.
+      int index = indexOf(n);
+      std::string type;
+      if (index >= 0 && stack[index].type == TYPE_CHAR)
+        type = "character(len=" + std::to_string(std::max(1, stack[index].elsize)) + ")";
+      add(declarationOf(n, index, true, type));
+      whole = false;
+    } else {
+      dummies.push_back(withoutInitialValue(d.raw[j]));
+      whole = whole && dummies.back() == d.raw[j] && d.head(true) == d.head(false);
+    }
+  }
+  if (whole) {
+    add(sp.text);
+    return;
+  }
+  if (!kept.empty()) add(d.indent + d.head(false) + " :: " + joined(kept) + "\n");
+  if (!dummies.empty()) add(d.indent + d.head(true) + " :: " + joined(dummies) + "\n");
+}
+
+// A DIMENSION or PARAMETER statement with the items the text needs; an
+// array passed whose bounds need a dummy that is not takes the table's.
+void RoutineBuilder::itemStatement(const Spec &sp, const std::function<void(const std::string &)> &add) {
+  std::vector<std::string> items;
+  for (size_t j = 0; j < sp.items.size(); j++) {
+    const std::string &n = sp.declares[j];
+    if (!wanted(n)) continue;
+    if (sp.variant == DIMENSION_STMT && passed_.count(n) && needsDropped(lower(sp.items[j])))
+      items.push_back(n + shapeOf(indexOf(n)));
+    else
+      items.push_back(sp.items[j]);
+  }
+  if (items == sp.items) add(sp.text);
+  else if (!items.empty() && sp.variant == DIMENSION_STMT) add("      dimension " + joined(items) + "\n");
+  else if (!items.empty()) add("      parameter (" + joined(items) + ")\n");
+}
+
 // The stopped routine's declarations of the names the text needs, in their
-// order: as they stand, or as text where an entity goes or becomes a dummy
-// that its attributes do not fit.
+// order. A COMMON statement, a type definition or a directive comes whole
+// (the closure of needs took every name it holds).
 std::string RoutineBuilder::declarations(int *count) {
   std::string out;
-  auto add = [&](const std::string &line) {
+  std::function<void(const std::string &)> add = [&](const std::string &line) {
     out += line;
     (*count)++;
   };
-  auto join = [](const std::vector<std::string> &v) {
-    std::string t;
-    for (const std::string &e : v) t += (t.empty() ? "" : ", ") + e;
-    return t;
-  };
-  // An assumed-length dummy would take its length from an argument the
-  // call does not pass: it gets the length it was registered with.
-  auto assumedLength = [](const DeclText &d, size_t j) {
-    static const std::regex inType("^character\\s*(\\(\\s*(len\\s*=\\s*)?\\*\\s*\\)|\\*\\s*\\(\\s*\\*\\s*\\))"),
-        inEntity("^\\w+\\s*(\\([^)]*\\))?\\s*\\*\\s*\\(\\s*\\*\\s*\\)");
-    return std::regex_search(d.type, inType) || std::regex_search(d.entities[j], inEntity);
-  };
-  auto wanted = [&](const std::string &n) { return need_.count(n) && !dropped_.count(n); };
   for (const Spec &sp : specs_) {
-    if (sp.variant == VAR_DECL_STMT && sp.parsed) {
-      const DeclText &d = sp.decl;
-      std::vector<std::string> kept, dummies;
-      bool whole = true;
-      for (size_t j = 0; j < d.names.size(); j++) {
-        const std::string &n = d.names[j];
-        if (!wanted(n)) {
-          whole = false;
-        } else if (!passed_.count(n)) {
-          kept.push_back(d.raw[j]);
-        } else if (needsDropped(d.head(false)) || needsDropped(d.entities[j]) || assumedLength(d, j)) {
-          // Its shape or length from the table.
-          int index = indexOf(n);
-          std::string type;
-          if (index >= 0 && stack[index].type == TYPE_CHAR)
-            type = "character(len=" + std::to_string(std::max(1, stack[index].elsize)) + ")";
-          add(declarationOf(n, index, true, type));
-          whole = false;
-        } else {
-          dummies.push_back(withoutInitialValue(d.raw[j]));
-          whole = whole && dummies.back() == d.raw[j] && d.head(true) == d.head(false);
-        }
-      }
-      if (whole) {
-        add(sp.text);
-        continue;
-      }
-      if (!kept.empty()) add(d.indent + d.head(false) + " :: " + join(kept) + "\n");
-      if (!dummies.empty()) add(d.indent + d.head(true) + " :: " + join(dummies) + "\n");
-    } else if (sp.variant == DIMENSION_STMT || sp.variant == PARAMETER_STMT) {
-      std::vector<std::string> items;
-      for (size_t j = 0; j < sp.items.size(); j++) {
-        const std::string &n = sp.declares[j];
-        if (!wanted(n)) continue;
-        if (sp.variant == DIMENSION_STMT && passed_.count(n) && needsDropped(lower(sp.items[j])))
-          items.push_back(n + shapeOf(indexOf(n)));
-        else
-          items.push_back(sp.items[j]);
-      }
-      if (items.size() == sp.items.size() && items == sp.items) add(sp.text);
-      else if (!items.empty() && sp.variant == DIMENSION_STMT) add("      dimension " + join(items) + "\n");
-      else if (!items.empty()) add("      parameter (" + join(items) + ")\n");
-    } else if (sp.variant == COMMON_STMT || sp.variant == STRUCT_STMT || (sp.variant == VAR_DECL_STMT)) {
-      bool any = false;
-      for (const std::string &n : sp.declares) any = any || wanted(n);
+    bool any = false, anyDropped = false;
+    for (const std::string &n : sp.declares) {
+      any = any || wanted(n);
+      anyDropped = anyDropped || dropped_.count(n);
+    }
+    if (sp.variant == VAR_DECL_STMT && sp.parsed) typeDeclaration(sp, add);
+    else if (sp.variant == DIMENSION_STMT || sp.variant == PARAMETER_STMT) itemStatement(sp, add);
+    else if (sp.variant == COMMON_STMT || sp.variant == STRUCT_STMT || sp.variant == VAR_DECL_STMT) {
       if (any) add(sp.text);
     } else if (sp.variant != STMT_FUNCTION_STMT && sp.variant != INCLUDE_STMT && sp.variant != IMPLICIT_STMT) {
-      // A directive goes with the declarations of every name it names.
-      bool any = false, all = true;
-      for (const std::string &w : sp.declares) {
-        bool declaredElsewhere = false;
-        auto it = declaring_.find(w);
-        for (size_t k = 0; it != declaring_.end() && k < it->second.size(); k++)
-          declaredElsewhere = declaredElsewhere || isDecl(specs_[it->second[k]].stmt) == 0 ||
-                              specs_[it->second[k]].variant == VAR_DECL_STMT ||
-                              specs_[it->second[k]].variant == DIMENSION_STMT;
-        if (!declaredElsewhere) continue;
-        any = any || wanted(w);
-        all = all && wanted(w) && !passed_.count(w);
-      }
-      if (any && all) add(sp.text);
+      if (any && !anyDropped) add(sp.text);
     }
   }
   return out;

@@ -829,6 +829,9 @@ F77 = [
     ("at", "fsub.f:24"),
     ("eval", "alpha = alpha + nx\nfield(1, 2) = halfv(2.0d0)\n", "ran"),
     ("eval", "field(2, 2) = field(2, 2) + k + ny\n", "ran"),
+    ("at", "fsub.f:42"),
+    # A statement function over a dummy the table does not hold.
+    ("eval", "work2 = twice(1.0)\n", r"twice is a statement function .* uses a\b"),
     ("at", "fsub.f:35"),
     ("eval", "rro = rro + i2\n", "ran"),
 ]

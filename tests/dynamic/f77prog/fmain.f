@@ -18,6 +18,7 @@
       call diffu(nx, ny, field)
       call blank()
       call smooth(3)
+      call scale(work, 5)
       call kern(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, r)
       print '(a,1x,f0.4,1x,f0.4,1x,f0.2)', 'final', alpha, sum(field),
      &  sum(work)

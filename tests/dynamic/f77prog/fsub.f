@@ -18,7 +18,7 @@
       end
 
       subroutine smooth(k)
-      implicit double precision (a-h, o-z)
+      implicit real*8 (a-h, o-z), integer (i-n)
       include 'fcom.h'
       halfv(x) = 0.5d0 * x + alpha
       do i = 1, nx
@@ -34,4 +34,11 @@
       real rro
       rro = rro + i1 + i14
       print '(a,1x,f0.2)', 'out rro', rro
+      end
+
+      subroutine scale(a, n)
+      dimension a(*)
+      twice(x) = 2.0 * x + a(1)
+      a(2) = twice(a(2)) + n
+      print '(a,1x,f0.2)', 'out scale', a(2)
       end

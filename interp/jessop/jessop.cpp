@@ -1554,6 +1554,8 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   std::string scanned = scannerText(text);
   if (!writeScannerInput(scanned, ME)) return nullptr;
 
+  // The program's modules are read first: reading them walks every file.
+  programModules();
   // The unit's file becomes the current one: the new routine is made in it.
   SgStatement *stopped = unitNamed(calledFunc);
   if (!stopped) {

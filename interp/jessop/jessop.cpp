@@ -13,6 +13,8 @@
 #include <cstring>
 #include <algorithm>
 #include <cctype>
+#include <strings.h>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -41,6 +43,8 @@ namespace {
 
 int numOfFuncs = 0;
 SgProject *project = nullptr;
+// The project's parse-tree files as they were opened.
+std::vector<std::string> projectFiles;
 char tmpFileName[256];
 FILE *tmpStream = nullptr;
 
@@ -64,6 +68,7 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
   for (const std::string &n : depFileNames) argv.push_back(copyOf(n.c_str()));
   argv.push_back(nullptr);
   project = new SgProject("", static_cast<int>(argv.size()) - 1, argv.data());
+  projectFiles = depFileNames;
   numOfFuncs = 0;
   for (int i = project->numberOfFiles() - 1; i >= 0; i--) {
     SgFile *file = project->file(i);
@@ -588,15 +593,18 @@ bool namesWord(const std::string &text, const std::string &name) {
 // its entities (name, shape, length, initial value).
 struct DeclText {
   std::string indent, type;
-  std::vector<std::string> attributes, entities, names;
+  // entities as written (raw) and in lower case
+  std::vector<std::string> attributes, entities, raw, names;
   bool parse(const std::string &line) {
-    std::string text = lower(line);
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    if (text.find('\n') != std::string::npos) return false;
-    size_t a = text.find_first_not_of(" \t");
+    std::string written = line;
+    while (!written.empty() && written.back() == '\n') written.pop_back();
+    if (written.find('\n') != std::string::npos) return false;
+    size_t a = written.find_first_not_of(" \t");
     if (a == std::string::npos) return false;
-    indent = text.substr(0, a);
-    text = text.substr(a);
+    indent = written.substr(0, a);
+    written = written.substr(a);
+    std::string text = lower(written);
+    size_t listAt = 0;
     std::string head, list;
     size_t colons = std::string::npos;
     {
@@ -620,7 +628,8 @@ struct DeclText {
     }
     if (colons != std::string::npos) {
       head = text.substr(0, colons);
-      list = text.substr(colons + 2);
+      listAt = colons + 2;
+      list = text.substr(listAt);
       std::vector<std::string> h = splitTopLevel(head, ',');
       type = trimmed(h[0]);
       for (size_t i = 1; i < h.size(); i++) attributes.push_back(trimmed(h[i]));
@@ -632,14 +641,19 @@ struct DeclText {
       std::smatch m;
       if (!std::regex_search(text, m, typeSpec)) return false;
       type = trimmed(m[1].str());
+      listAt = static_cast<size_t>(m.length(0));
       list = m.suffix().str();
     }
-    for (const std::string &e : splitTopLevel(list, ',')) {
-      std::string t = trimmed(e);
+    std::vector<std::string> asWritten = splitTopLevel(written.substr(listAt), ',');
+    std::vector<std::string> lowered = splitTopLevel(list, ',');
+    if (asWritten.size() != lowered.size()) return false;
+    for (size_t k = 0; k < lowered.size(); k++) {
+      std::string t = trimmed(lowered[k]);
       size_t n = 0;
       while (n < t.size() && (isalnum(static_cast<unsigned char>(t[n])) || t[n] == '_')) n++;
       if (n == 0) return false;
       entities.push_back(t);
+      raw.push_back(trimmed(asWritten[k]));
       names.push_back(t.substr(0, n));
     }
     return !type.empty() && !entities.empty();
@@ -764,27 +778,744 @@ std::string guardSubstrings(const std::string &text, const std::map<std::string,
   return out;
 }
 
-char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, char **usedVars, int *numOfusedVars,
-                          int nextFIndex, int *interface, int ME) {
-  generatorMessage.clear();
-  size_t len = strlen(hpfStmtList);
-  printf("in generateNewFunction : 1..=%zu\n", len);
-  char *text = static_cast<char *>(malloc(len + 5));
-  memcpy(text, hpfStmtList, len + 1);
-  printf("in generateNewFunction : 1-1..\n");
-  printf("in generateNewFunction : 2..\n");
+namespace {
 
-  // The scanner sees the statements as the compiler does: comments do not
-  // continue lines and no statement is too long to scan.
-  std::string scanned = scannerText(text);
+bool wordChar(char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The names in a statement's text, lower case, strings left out; a kind
+// after a number (1.0_wp) counts.
+std::vector<std::string> wordsOf(const std::string &text) {
+  std::vector<std::string> out;
+  char quote = 0;
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+      i++;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      i++;
+    } else if (wordChar(c)) {
+      size_t j = i;
+      while (j < text.size() && wordChar(text[j])) j++;
+      std::string w = lower(text.substr(i, j - i));
+      if (isalpha(static_cast<unsigned char>(c))) {
+        out.push_back(w);
+      } else {
+        size_t u = w.find('_');
+        if (u != std::string::npos && u + 1 < w.size() && isalpha(static_cast<unsigned char>(w[u + 1])))
+          out.push_back(w.substr(u + 1));
+      }
+      i = j;
+    } else {
+      i++;
+    }
+  }
+  return out;
+}
+
+// The first name of text, lower case.
+std::string leadingName(const std::string &text) {
+  std::string t = trimmed(text);
+  size_t n = 0;
+  while (n < t.size() && wordChar(t[n])) n++;
+  return lower(t.substr(0, n));
+}
+
+// What a statement's keyword leaves: the text after its first word.
+std::string afterKeyword(const std::string &text, const char *keyword) {
+  std::string t = trimmed(text);
+  size_t n = strlen(keyword);
+  return lower(t.substr(0, n)) == keyword ? t.substr(n) : std::string();
+}
+
+// The type each first letter gives a name that no statement types: the
+// default rule, then the IMPLICIT statements of the outermost unit first.
+struct ImplicitRules {
+  std::string type[26];
+  ImplicitRules() {
+    for (int c = 0; c < 26; c++) type[c] = c >= 'i' - 'a' && c <= 'n' - 'a' ? "integer" : "real";
+  }
+  // One IMPLICIT statement; false when it cannot be read.
+  bool apply(const std::string &stmt) {
+    std::string t = trimmed(afterKeyword(stmt, "implicit"));
+    if (lower(t).compare(0, 4, "none") == 0) {
+      for (std::string &s : type) s.clear();
+      return true;
+    }
+    for (const std::string &piece : splitTopLevel(t, ',')) {
+      std::string spec = trimmed(piece);
+      if (spec.empty() || spec.back() != ')') return false;
+      // The letters are the last parenthesised list.
+      size_t open = std::string::npos;
+      int depth = 0;
+      for (size_t i = spec.size(); i-- > 0;) {
+        if (spec[i] == ')') depth++;
+        else if (spec[i] == '(' && --depth == 0) {
+          open = i;
+          break;
+        }
+      }
+      if (open == std::string::npos || open == 0) return false;
+      std::string ty = lower(trimmed(spec.substr(0, open)));
+      for (const std::string &r : splitTopLevel(spec.substr(open + 1, spec.size() - open - 2), ',')) {
+        std::string range;
+        for (char c : r)
+          if (c != ' ' && c != '\t') range += static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        char a = range.empty() ? 0 : range[0], b = range.size() == 3 && range[1] == '-' ? range[2] : a;
+        if (a < 'a' || a > 'z' || b < a || b > 'z' || (range.size() != 1 && range.size() != 3)) return false;
+        for (char c = a; c <= b; c++) type[c - 'a'] = ty;
+      }
+    }
+    return true;
+  }
+  std::string of(const std::string &name) const {
+    char c = name.empty() ? 0 : static_cast<char>(tolower(static_cast<unsigned char>(name[0])));
+    return c >= 'a' && c <= 'z' ? type[c - 'a'] : "";
+  }
+};
+
+// A specification statement of the stopped routine: its text and what it
+// declares, and for each declared name the names its declaration needs.
+struct Spec {
+  SgStatement *stmt = nullptr;
+  int variant = 0;
+  std::string text;                   // one line, as the unparser gives it
+  std::vector<std::string> items;     // DIMENSION, PARAMETER items as written
+  std::vector<std::string> declares;  // lower case, one per item or entity
+  DeclText decl;
+  bool parsed = false;
+  std::string include;  // the file an INCLUDE line names
+};
+
+// Items of "KEYWORD list" or "KEYWORD (list)".
+std::vector<std::string> itemsAfter(const std::string &text, const char *keyword, bool parenthesised) {
+  std::string rest = trimmed(afterKeyword(text, keyword));
+  if (parenthesised) {
+    if (rest.empty() || rest[0] != '(') return {};
+    size_t past = closingParen(rest, 0);
+    if (past == std::string::npos) return {};
+    rest = rest.substr(1, past - 2);
+  }
+  std::vector<std::string> out;
+  for (const std::string &i : splitTopLevel(rest, ',')) out.push_back(trimmed(i));
+  return out;
+}
+
+// COMMON members, lower case, of "common /a/ x, y(3), /b/ z" or "common w(5)".
+std::vector<std::string> commonMembers(const std::string &text) {
+  std::vector<std::string> out;
+  std::string rest = afterKeyword(text, "common");
+  for (const std::string &piece : splitTopLevel(rest, '/')) {
+    // Pieces alternate between block names and member lists; a list is
+    // what holds a comma or a parenthesis, or comes after a name.
+    for (const std::string &m : splitTopLevel(piece, ',')) {
+      std::string n = leadingName(m);
+      if (!n.empty()) out.push_back(n);
+    }
+  }
+  // Block names are among them: the caller takes only declared names.
+  return out;
+}
+
+// A file's names (lower case) outside comments and strings: a fixed-form
+// file's comment lines begin with C, c, * or !.
+std::set<std::string> namesInFile(const std::string &path, bool fixedForm) {
+  std::set<std::string> out;
+  FILE *f = fopen(path.c_str(), "r");
+  if (!f) return out;
+  char buf[4096];
+  while (fgets(buf, sizeof buf, f)) {
+    std::string line = buf;
+    if (fixedForm && !line.empty() && strchr("Cc*", line[0])) continue;
+    size_t bang = std::string::npos;
+    char quote = 0;
+    for (size_t i = 0; i < line.size() && bang == std::string::npos; i++) {
+      if (quote) {
+        if (line[i] == quote) quote = 0;
+      } else if (line[i] == '\'' || line[i] == '"') {
+        quote = line[i];
+      } else if (line[i] == '!') {
+        bang = i;
+      }
+    }
+    if (fixedForm && line.size() > 6) line = line.substr(6);
+    for (const std::string &w : wordsOf(line.substr(0, bang))) out.insert(w);
+  }
+  fclose(f);
+  return out;
+}
+
+// The typed statements as a routine of their own: what it copies from the
+// stopped routine and its hosts, and the text it is made of.
+class RoutineBuilder {
+ public:
+  RoutineBuilder(SgStatement *stopped, const char *scope, const std::string &scanned, const std::string &folder)
+      : stopped_(stopped), folder_(folder) {
+    snprintf(scope_, sizeof scope_, "%s", scope);
+    lowerText_ = lower(scanned);
+  }
+  // Whether the typed text can become a routine; generatorMessage tells why
+  // not.
+  bool build(const std::vector<std::string> &named, char **usedVars, int *numOfusedVars, SgFunctionSymb *sym);
+  // The declarations, definitions and typed text, and how many statements
+  // come before the typed text.
+  std::string body(const std::string &typed, std::string *guardedTyped, int *count);
+
+ private:
+  void readUnit();
+  void readHosts();
+  void readImplicitRules();
+  void addNeeded(const std::string &n);
+  void closeNeeds();
+  void chooseParameters(char **usedVars, int *count);
+  bool needsDropped(const std::string &text) const;
+  bool wanted(const std::string &n) const { return need_.count(n) && !dropped_.count(n); }
+  void typeDeclaration(const Spec &sp, const std::function<void(const std::string &)> &add);
+  void itemStatement(const Spec &sp, const std::function<void(const std::string &)> &add);
+  std::string shapeOf(int index) const;
+  void dropUnheld(SgFunctionSymb *stoppedSym);
+  bool refuseUnreachable(const std::vector<std::string> &named);
+  std::string prologue(int *count);
+  std::string declarations(int *count);
+  std::string statementFunctions(int *count);
+  int indexOf(const std::string &n) const {
+    int index = find_var(scope_, n.c_str());
+    return index >= 0 ? index : hostVariableIndex(n.c_str());
+  }
+  bool reachedOtherwise(const std::string &n) const {
+    return declared_.constants.count(n) || hostConstantNames_.count(n) || common_.count(n) ||
+           fromInclude_.count(n) || stmtFunctions_.count(n) || throughUse_.count(n);
+  }
+
+  SgStatement *stopped_;
+  std::string folder_;  // of the unit's parse tree, with its '/'
+  char scope_[256];
+  std::string lowerText_;
+  std::vector<Spec> specs_;
+  Declared declared_;
+  std::map<std::string, std::vector<size_t>> declaring_;  // name to its specs
+  std::set<std::string> common_, fromInclude_, stmtFunctions_, stmtDummies_, throughUse_, direct_;
+  bool includeHasImplicit_ = false;
+  ImplicitRules rules_;
+  // Hosts: USE lines, named constants, scopes (the nearest first).
+  std::string uses_;
+  int nuses_ = 0;
+  std::vector<std::string> hostConstants_, hostScopes_;
+  std::vector<SgStatement *> hostUnits_;
+  std::set<std::string> hostConstantNames_;
+  // What the text needs, in the order it came.
+  std::vector<std::string> needOrder_;
+  std::set<std::string> need_, passed_, dropped_, isFormal_;
+  std::map<std::string, std::string> reasons_;
+  std::string intents_;
+  int nintents_ = 0;
+};
+
+void RoutineBuilder::readUnit() {
+  int nkids = stopped_->numberOfChildrenList1();
+  bool fixedForm = false;
+  // An INCLUDE names a file beside the source, which is beside its parse
+  // tree.
+  std::string folder = folder_;
+  if (const char *f = stopped_->fileName()) {
+    std::string file = f;
+    size_t slash = file.rfind('/');
+    if (slash != std::string::npos) folder = file[0] == '/' ? file.substr(0, slash + 1) : folder + file.substr(0, slash + 1);
+    std::string ext = lower(file.substr(file.rfind('.') == std::string::npos ? file.size() : file.rfind('.')));
+    fixedForm = ext == ".f" || ext == ".for" || ext == ".ftn";
+  }
+  for (int j = 0; j < nkids - 1; j++) {
+    SgStatement *s = stopped_->childList1(j);
+    if (!s) continue;
+    int v = s->variant();
+    bool kept = isDecl(s) || v == STRUCT_STMT || v == COMMON_STMT || v == STMT_FUNCTION_STMT ||
+                v == INCLUDE_STMT || v == IMPLICIT_STMT;
+    if (!kept) continue;
+    Spec sp;
+    sp.stmt = s;
+    sp.variant = v;
+    sp.text = statementText(s);
+    if (isDecl(s)) declared_.add(s);
+    if (v == VAR_DECL_STMT) {
+      sp.parsed = sp.decl.parse(sp.text);
+      if (sp.parsed) sp.declares = sp.decl.names;
+      else
+        for (SgSymbol *y : declaredSymbols(s)) sp.declares.push_back(lower(y->identifier()));
+      for (size_t k = 0; sp.parsed && k < sp.decl.names.size(); k++)
+        reasons_[sp.decl.names[k]] = unregisteredReason(sp.decl, sp.decl.entities[k]);
+    } else if (v == DIMENSION_STMT || v == PARAMETER_STMT) {
+      sp.items = itemsAfter(sp.text, v == PARAMETER_STMT ? "parameter" : "dimension", v == PARAMETER_STMT);
+      for (const std::string &i : sp.items) sp.declares.push_back(leadingName(i));
+    } else if (v == COMMON_STMT) {
+      sp.declares = commonMembers(sp.text);
+    } else if (v == STMT_FUNCTION_STMT) {
+      std::string n = leadingName(sp.text);
+      sp.declares.push_back(n);
+      stmtFunctions_.insert(n);
+    } else if (v == STRUCT_STMT) {
+      if (s->symbol()) sp.declares.push_back(lower(s->symbol()->identifier()));
+    } else if (v == INCLUDE_STMT) {
+      size_t q = sp.text.find_first_of("'\"");
+      size_t e = q == std::string::npos ? q : sp.text.find(sp.text[q], q + 1);
+      if (e != std::string::npos) sp.include = sp.text.substr(q + 1, e - q - 1);
+      std::string path = !sp.include.empty() && sp.include[0] == '/' ? sp.include : folder + sp.include;
+      std::set<std::string> names = namesInFile(path, fixedForm);
+      printf("INCLUDE %s: %zu names read from %s\n", sp.include.c_str(), names.size(), path.c_str());
+      fromInclude_.insert(names.begin(), names.end());
+      if (names.count("implicit")) includeHasImplicit_ = true;
+    } else if (v != IMPLICIT_STMT) {
+      // Directives: what they name.
+      for (const std::string &w : wordsOf(sp.text)) sp.declares.push_back(w);
+    }
+    for (const std::string &n : sp.declares) declaring_[n].push_back(specs_.size());
+    specs_.push_back(sp);
+  }
+  // Only names a COMMON statement lists that are not its block names.
+  for (const Spec &sp : specs_) {
+    if (sp.variant != COMMON_STMT) continue;
+    std::set<std::string> blocks;
+    std::string rest = afterKeyword(sp.text, "common");
+    std::vector<std::string> pieces = splitTopLevel(rest, '/');
+    for (size_t i = 1; i < pieces.size(); i += 2) blocks.insert(lower(trimmed(pieces[i])));
+    for (const std::string &n : sp.declares)
+      if (!blocks.count(n)) common_.insert(n);
+  }
+  for (auto it = declaring_.begin(); it != declaring_.end();) {
+    bool onlyBlock = !common_.count(it->first);
+    for (size_t k : it->second) onlyBlock = onlyBlock && specs_[k].variant == COMMON_STMT;
+    it = onlyBlock ? declaring_.erase(it) : std::next(it);
+  }
+}
+
+void RoutineBuilder::readHosts() {
+  for (SgStatement *h = stopped_->controlParent(); h && h->variant() != GLOBAL_STMT; h = h->controlParent()) {
+    const char *hn = h->symbol() ? h->symbol()->identifier() : nullptr;
+    if (h->variant() == MODULE_STMT) {
+      if (hn) {
+        uses_ += std::string("      use ") + hn + "\n";
+        nuses_++;
+      }
+      break;
+    }
+    if (!isSgProgHedrStmt(h)) continue;
+    std::vector<std::string> mine;
+    for (int j = 0; j < h->numberOfChildrenList1(); j++) {
+      SgStatement *s = h->childList1(j);
+      if (s && s->variant() == USE_STMT) {
+        uses_ += statementText(s);
+        nuses_++;
+        continue;
+      }
+      if (!isDecl(s)) continue;
+      Declared one;
+      one.add(s);
+      bool constantsOnly = !one.constants.empty(), hidden = false;
+      for (const std::string &n : one.typed) constantsOnly = constantsOnly && one.constants.count(n);
+      for (const std::string &n : one.constants)
+        hidden = hidden || declared_.typed.count(n) || declared_.untyped.count(n) || hostConstantNames_.count(n);
+      if (!constantsOnly || hidden) continue;
+      mine.push_back(statementText(s));
+      hostConstantNames_.insert(one.constants.begin(), one.constants.end());
+    }
+    // Outer units' constants come first: inner ones may use them.
+    hostConstants_.insert(hostConstants_.begin(), mine.begin(), mine.end());
+    if (hn) {
+      hostScopes_.push_back(hn);
+      hostUnits_.push_back(h);
+    }
+  }
+  int nkids = stopped_->numberOfChildrenList1();
+  for (int j = 0; j < nkids - 1; j++) {
+    SgStatement *s = stopped_->childList1(j);
+    if (s && s->variant() == USE_STMT) {
+      uses_ += statementText(s);
+      nuses_++;
+    }
+  }
+  // A module's variable that the routine sees through USE is reached
+  // through the copied USE statements.
+  for (const place::Visible &v : programModules().visible(stopped_)) throughUse_.insert(v.local);
+}
+
+// IMPLICIT statements of the hosts (the outermost first), then the unit's.
+void RoutineBuilder::readImplicitRules() {
+  std::vector<SgStatement *> units{stopped_};
+  for (SgStatement *h = stopped_->controlParent(); h && h->variant() != GLOBAL_STMT; h = h->controlParent())
+    units.push_back(h);
+  for (size_t u = units.size(); u-- > 0;) {
+    int n = units[u]->numberOfChildrenList1();
+    for (int j = 0; j < n; j++) {
+      SgStatement *s = units[u]->childList1(j);
+      if (s && s->variant() == IMPLICIT_STMT) rules_.apply(statementText(s));
+    }
+  }
+}
+
+void RoutineBuilder::addNeeded(const std::string &n) {
+  if (need_.insert(n).second) needOrder_.push_back(n);
+}
+
+// The names the text uses, and those their declarations need: bounds,
+// lengths and kinds, a COMMON block's other members, what a statement
+// function's definition names.
+void RoutineBuilder::closeNeeds() {
+  for (size_t q = 0; q < needOrder_.size(); q++) {
+    std::string n = needOrder_[q];
+    auto it = declaring_.find(n);
+    if (it == declaring_.end()) continue;
+    for (size_t k : it->second) {
+      const Spec &sp = specs_[k];
+      std::vector<std::string> words;
+      if (sp.variant == VAR_DECL_STMT && sp.parsed) {
+        words = wordsOf(sp.decl.head(false));
+        for (size_t j = 0; j < sp.decl.names.size(); j++)
+          if (sp.decl.names[j] == n)
+            for (const std::string &w : wordsOf(sp.decl.entities[j])) words.push_back(w);
+      } else if (sp.variant == DIMENSION_STMT || sp.variant == PARAMETER_STMT) {
+        for (const std::string &i : sp.items)
+          if (leadingName(i) == n)
+            for (const std::string &w : wordsOf(i)) words.push_back(w);
+      } else if (sp.variant == STMT_FUNCTION_STMT) {
+        std::string t = sp.text;
+        size_t open = t.find('('), past = open == std::string::npos ? open : closingParen(t, open);
+        std::set<std::string> dummies;
+        if (past != std::string::npos)
+          for (const std::string &w : wordsOf(t.substr(open, past - open))) dummies.insert(w);
+        for (const std::string &w : wordsOf(t.substr(past == std::string::npos ? 0 : past)))
+          if (!dummies.count(w)) words.push_back(w);
+        for (const std::string &d : dummies) {
+          stmtDummies_.insert(d);
+          addNeeded(d);
+        }
+      } else {
+        words = wordsOf(sp.text);
+      }
+      for (const std::string &w : words) addNeeded(w);
+    }
+  }
+}
+
+void RoutineBuilder::chooseParameters(char **usedVars, int *count) {
+  hostVariables.clear();
+  for (const std::string &n : needOrder_) {
+    if (reachedOtherwise(n) || (stmtDummies_.count(n) && !direct_.count(n))) continue;
+    int index = find_var(scope_, n.c_str());
+    bool declaredHere = declaring_.count(n) || declared_.typed.count(n) || declared_.untyped.count(n);
+    if (index < 0 && !declaredHere)
+      for (const std::string &hs : hostScopes_)
+        if ((index = find_var(hs.c_str(), n.c_str())) >= 0) {
+          hostVariables[n] = hs;
+          break;
+        }
+    if (index < 0 || isParamOrModuleVar(index) || *count >= USED_VARS_MAX) continue;
+    usedVars[(*count)++] = copyOf(n.c_str());
+  }
+}
+
+// Dummies of the stopped routine that the table does not hold are not
+// passed: their declarations go, and so do those of the names that need
+// them (automatic arrays, lengths).
+void RoutineBuilder::dropUnheld(SgFunctionSymb *stoppedSym) {
+  int nformals = stoppedSym ? stoppedSym->numberOfParameters() : 0;
+  for (int i = 0; i < nformals; i++)
+    if (SgSymbol *p = stoppedSym->parameter(i)) {
+      std::string n = lower(p->identifier());
+      isFormal_.insert(n);
+      if (need_.count(n) && !passed_.count(n)) dropped_.insert(n);
+    }
+  for (bool more = true; more;) {
+    more = false;
+    for (const Spec &sp : specs_) {
+      for (size_t j = 0; j < sp.declares.size(); j++) {
+        const std::string &n = sp.declares[j];
+        if (!need_.count(n) || passed_.count(n) || dropped_.count(n) || declared_.constants.count(n)) continue;
+        bool needs = false;
+        if (sp.variant == VAR_DECL_STMT && sp.parsed)
+          needs = needsDropped(sp.decl.head(false)) || needsDropped(sp.decl.entities[j]);
+        else if (sp.variant == DIMENSION_STMT)
+          needs = needsDropped(lower(sp.items[j]));
+        if (needs) {
+          dropped_.insert(n);
+          reasons_[n] = "its declaration needs a variable the table does not hold";
+          more = true;
+        }
+      }
+    }
+  }
+}
+
+bool RoutineBuilder::needsDropped(const std::string &text) const {
+  for (const std::string &d : dropped_)
+    if (namesWord(text, d)) return true;
+  return false;
+}
+
+// A name the text uses that the stopped routine declares but that reaches
+// the generated routine neither as a parameter nor otherwise would be a
+// new local variable there: the statement would answer success without its
+// effect. So would a statement function whose definition uses one.
+bool RoutineBuilder::refuseUnreachable(const std::vector<std::string> &named) {
+  auto unreachable = [&](const std::string &n) {
+    return (declared_.typed.count(n) || declared_.untyped.count(n)) && !declared_.constants.count(n) &&
+           !declared_.procedures.count(n) && !passed_.count(n) && !reachedOtherwise(n);
+  };
+  for (const std::string &raw : named) {
+    std::string n = lower(raw);
+    if (isFormal_.count(n) && dropped_.count(n) && !reasons_.count(n)) {
+      generatorMessage = n + " is not registered where the program stopped (a dummy the table does not hold): "
+                             "typed text cannot reach it";
+      return false;
+    }
+    if (!unreachable(n)) continue;
+    // A scalar named with an argument list is a function the routine calls;
+    // a name only after '%' is a component.
+    bool called = declared_.scalars.count(n) && !dropped_.count(n) &&
+                  std::regex_search(lowerText_, std::regex("\\b" + n + "\\s*\\("));
+    if (called || onlyAfterPercent(lowerText_, n)) continue;
+    auto why = reasons_.find(n);
+    generatorMessage = n + " is not registered where the program stopped (" +
+                       (why != reasons_.end() ? why->second
+                                              : std::string("derived-type, ALLOCATABLE and POINTER variables, "
+                                                            "optional dummies and assumed-size arrays are not")) +
+                       "): typed text cannot reach it";
+    return false;
+  }
+  for (const Spec &sp : specs_) {
+    if (sp.variant != STMT_FUNCTION_STMT || !need_.count(sp.declares[0])) continue;
+    std::string t = lower(sp.text);
+    size_t open = t.find('('), past = open == std::string::npos ? open : closingParen(t, open);
+    if (past == std::string::npos) continue;
+    std::set<std::string> dummies;
+    for (const std::string &w : wordsOf(t.substr(open, past - open))) dummies.insert(w);
+    for (const std::string &w : wordsOf(t.substr(past))) {
+      if (dummies.count(w) || !(unreachable(w) || dropped_.count(w))) continue;
+      auto why = reasons_.find(w);
+      generatorMessage = sp.declares[0] + " is a statement function of the stopped routine whose definition uses " +
+                         w + ", which is not registered there" +
+                         (why != reasons_.end() ? " (" + why->second + ")" : std::string()) +
+                         ": typed text cannot call it";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string RoutineBuilder::shapeOf(int index) const {
+  std::string s = "(";
+  for (int d = 0; d < stack[index].ndims && d < MAX_VAR_DIMS; d++)
+    s += (d ? "," : "") + std::to_string(stack[index].lbounds[d]) + ":" + std::to_string(stack[index].ubounds[d]);
+  return s + ")";
+}
+
+// USE statements, IMPLICIT NONE (generated routines declare every name, so
+// a misspelt one is an error), INCLUDE lines, the hosts' constants, then a
+// type for every name the text needs that no statement types: by the
+// unit's IMPLICIT rules, or from the table for a variable of a host or of
+// an earlier typed statement.
+std::string RoutineBuilder::prologue(int *count) {
+  std::string p = uses_;
+  *count += nuses_;
+  auto add = [&](const std::string &line) {
+    p += line;
+    (*count)++;
+  };
+  if (!includeHasImplicit_) add("      implicit none\n");
+  for (const Spec &sp : specs_)
+    if (sp.variant == INCLUDE_STMT) add(sp.text);
+  for (const std::string &c : hostConstants_) add(c);
+  for (const std::string &n : needOrder_) {
+    if (declared_.typed.count(n) || fromInclude_.count(n) || throughUse_.count(n) || hostConstantNames_.count(n) ||
+        dropped_.count(n))
+      continue;
+    int index = passed_.count(n) ? indexOf(n) : -1;
+    bool unitsOwn = declared_.untyped.count(n) || common_.count(n) || stmtFunctions_.count(n) ||
+                    stmtDummies_.count(n) || (index >= 0 && strcasecmp(stack[index].funcName, scope_) == 0);
+    if (unitsOwn && !includeHasImplicit_ && !rules_.of(n).empty()) {
+      add("      " + rules_.of(n) + " :: " + n + "\n");
+    } else if (index >= 0 && !unitsOwn) {
+      // A host's character variable keeps the length its host gives it.
+      std::string type;
+      for (size_t h = 0; h < hostUnits_.size() && type.empty(); h++) type = characterTypeIn(hostUnits_[h], n);
+      add(declarationOf(n, index, true, type));
+    }
+  }
+  p += intents_;
+  *count += nintents_;
+  return p;
+}
+
+namespace {
+
+std::string joined(const std::vector<std::string> &v) {
+  std::string t;
+  for (const std::string &e : v) t += (t.empty() ? "" : ", ") + e;
+  return t;
+}
+
+// An assumed-length dummy would take its length from an argument the call
+// does not pass: it gets the length it was registered with.
+bool assumedLength(const DeclText &d, size_t j) {
+  static const std::regex inType("^character\\s*(\\(\\s*(len\\s*=\\s*)?\\*\\s*\\)|\\*\\s*\\(\\s*\\*\\s*\\))"),
+      inEntity("^\\w+\\s*(\\([^)]*\\))?\\s*\\*\\s*\\(\\s*\\*\\s*\\)");
+  return std::regex_search(d.type, inType) || std::regex_search(d.entities[j], inEntity);
+}
+
+}  // namespace
+
+// A type declaration with the entities the text needs: as it stands, or as
+// text where an entity goes or becomes a dummy that its attributes do not
+// fit.
+void RoutineBuilder::typeDeclaration(const Spec &sp, const std::function<void(const std::string &)> &add) {
+  const DeclText &d = sp.decl;
+  std::vector<std::string> kept, dummies;
+  bool whole = true;
+  for (size_t j = 0; j < d.names.size(); j++) {
+    const std::string &n = d.names[j];
+    if (!wanted(n)) {
+      whole = false;
+    } else if (!passed_.count(n)) {
+      kept.push_back(d.raw[j]);
+    } else if (needsDropped(d.head(false)) || needsDropped(d.entities[j]) || assumedLength(d, j)) {
+      // Its shape or length from the table.
+      int index = indexOf(n);
+      std::string type;
+      if (index >= 0 && stack[index].type == TYPE_CHAR)
+        type = "character(len=" + std::to_string(std::max(1, stack[index].elsize)) + ")";
+      add(declarationOf(n, index, true, type));
+      whole = false;
+    } else {
+      dummies.push_back(withoutInitialValue(d.raw[j]));
+      whole = whole && dummies.back() == d.raw[j] && d.head(true) == d.head(false);
+    }
+  }
+  if (whole) {
+    add(sp.text);
+    return;
+  }
+  if (!kept.empty()) add(d.indent + d.head(false) + " :: " + joined(kept) + "\n");
+  if (!dummies.empty()) add(d.indent + d.head(true) + " :: " + joined(dummies) + "\n");
+}
+
+// A DIMENSION or PARAMETER statement with the items the text needs; an
+// array passed whose bounds need a dummy that is not takes the table's.
+void RoutineBuilder::itemStatement(const Spec &sp, const std::function<void(const std::string &)> &add) {
+  std::vector<std::string> items;
+  for (size_t j = 0; j < sp.items.size(); j++) {
+    const std::string &n = sp.declares[j];
+    if (!wanted(n)) continue;
+    if (sp.variant == DIMENSION_STMT && passed_.count(n) && needsDropped(lower(sp.items[j])))
+      items.push_back(n + shapeOf(indexOf(n)));
+    else
+      items.push_back(sp.items[j]);
+  }
+  if (items == sp.items) add(sp.text);
+  else if (!items.empty() && sp.variant == DIMENSION_STMT) add("      dimension " + joined(items) + "\n");
+  else if (!items.empty()) add("      parameter (" + joined(items) + ")\n");
+}
+
+// The stopped routine's declarations of the names the text needs, in their
+// order. A COMMON statement, a type definition or a directive comes whole
+// (the closure of needs took every name it holds).
+std::string RoutineBuilder::declarations(int *count) {
+  std::string out;
+  std::function<void(const std::string &)> add = [&](const std::string &line) {
+    out += line;
+    (*count)++;
+  };
+  for (const Spec &sp : specs_) {
+    bool any = false, anyDropped = false;
+    for (const std::string &n : sp.declares) {
+      any = any || wanted(n);
+      anyDropped = anyDropped || dropped_.count(n);
+    }
+    if (sp.variant == VAR_DECL_STMT && sp.parsed) typeDeclaration(sp, add);
+    else if (sp.variant == DIMENSION_STMT || sp.variant == PARAMETER_STMT) itemStatement(sp, add);
+    else if (sp.variant == COMMON_STMT || sp.variant == STRUCT_STMT || sp.variant == VAR_DECL_STMT) {
+      if (any) add(sp.text);
+    } else if (sp.variant != STMT_FUNCTION_STMT && sp.variant != INCLUDE_STMT && sp.variant != IMPLICIT_STMT) {
+      if (any && !anyDropped) add(sp.text);
+    }
+  }
+  return out;
+}
+
+std::string RoutineBuilder::statementFunctions(int *count) {
+  std::string out;
+  for (const Spec &sp : specs_)
+    if (sp.variant == STMT_FUNCTION_STMT && need_.count(sp.declares[0])) {
+      out += sp.text;
+      (*count)++;
+    }
+  return out;
+}
+
+bool RoutineBuilder::build(const std::vector<std::string> &named, char **usedVars, int *numOfusedVars,
+                           SgFunctionSymb *sym) {
+  readUnit();
+  readHosts();
+  readImplicitRules();
+  for (const std::string &raw : named) {
+    direct_.insert(lower(raw));
+    addNeeded(lower(raw));
+  }
+  closeNeeds();
+  int count = 0;
+  chooseParameters(usedVars, &count);
+  *numOfusedVars = count;
+  for (int i = 0; i < count; i++) {
+    int index = indexOf(usedVars[i]);
+    printf("usedvars[%d] = %s\n", i, usedVars[i]);
+    if (index < 0) continue;
+    printf("%s is appended as parameter \n", usedVars[i]);
+    SgVariableSymb *p = new SgVariableSymb(usedVars[i]);
+    sym->insertParameter(static_cast<int>(passed_.size()), *p);
+    std::string n = usedVars[i];
+    passed_.insert(n);
+    // Storage that cannot be written: the compiler refuses a store into it.
+    if (!var_storage_writable(stack[index].buf, stack[index].sizeof_data > 0 ? stack[index].sizeof_data : 1) &&
+        !declared_.intents.count(n)) {
+      intents_ += "      intent(in) :: " + n + "\n";
+      nintents_++;
+    }
+  }
+  dropUnheld(isSgFunctionSymb(stopped_->symbol()));
+  return refuseUnreachable(named);
+}
+
+std::string RoutineBuilder::body(const std::string &typed, std::string *guardedTyped, int *count) {
+  std::string head = prologue(count);
+  head += declarations(count);
+  // The compiler checks no substring whose bounds are variables: each of a
+  // registered character variable gets its bounds checked before use.
+  std::map<std::string, int> characterRanks;
+  for (const std::string &n : needOrder_) {
+    if (!direct_.count(n) || dropped_.count(n) || declared_.constants.count(n)) continue;
+    int index = passed_.count(n) ? indexOf(n) : -1;
+    if (index >= 0 && stack[index].type == TYPE_CHAR) characterRanks[n] = stack[index].ndims;
+  }
+  *guardedTyped = typed;
+  if (!characterRanks.empty()) {
+    std::string guarded = guardSubstrings(typed, characterRanks);
+    if (guarded != typed) {
+      *guardedTyped = guarded;
+      head += "      integer(8), external :: hpf_substring_end\n";
+      (*count)++;
+    }
+  }
+  return head + statementFunctions(count);
+}
+
+// The typed text as the scanner reads it, in this process's file.
+bool writeScannerInput(const std::string &scanned, int me) {
   char base[64];
-  snprintf(base, sizeof base, "tmpFile_%d", ME);
+  snprintf(base, sizeof base, "tmpFile_%d", me);
   snprintf(tmpFileName, sizeof tmpFileName, "%s", inDir(base).c_str());
   tmpStream = fopen(tmpFileName, "w");
   if (!tmpStream) {
     printf("I can not open input file : %s\n", tmpFileName);
     generatorMessage = std::string("cannot write ") + tmpFileName + ": " + strerror(errno);
-    return nullptr;
+    return false;
   }
   bool written = fwrite(scanned.data(), 1, scanned.size(), tmpStream) == scanned.size();
   written = fclose(tmpStream) == 0 && written;
@@ -792,11 +1523,39 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   if (!written) {
     printf("I can not open input file : %s\n", tmpFileName);
     generatorMessage = std::string("cannot write ") + tmpFileName;
-    return nullptr;
   }
-  printf("in generateNewFunction : 3..\n");
+  return written;
+}
 
-  const place::ModuleTable &modules = programModules();
+// The routine's text from its header: the unparser folds long lines in
+// fixed form; the file is compiled free form, whose lines have no limit.
+// The typed text keeps its own form.
+std::string routineText(SgProcHedrStmt *header, const std::string &typed) {
+  char *source = header->unparseToBuf();
+  std::string whole = source ? source : "";
+  size_t at = whole.rfind(typed);
+  generatorTypedLine = 0;
+  if (at == std::string::npos) return joinFoldedLines(whole);
+  std::string head = joinFoldedLines(whole.substr(0, at));
+  generatorTypedLine = 1 + static_cast<int>(std::count(head.begin(), head.end(), '\n'));
+  return head + typed + joinFoldedLines(whole.substr(at + typed.size()));
+}
+
+}  // namespace
+
+char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, char **usedVars, int *numOfusedVars,
+                          int nextFIndex, int *interface, int ME) {
+  generatorMessage.clear();
+  *numOfusedVars = 0;
+  std::string text = hpfStmtList;
+  printf("in generateNewFunction : 1..=%zu\n", text.size());
+  // The scanner sees the statements as the compiler does: comments do not
+  // continue lines and no statement is too long to scan.
+  std::string scanned = scannerText(text);
+  if (!writeScannerInput(scanned, ME)) return nullptr;
+
+  // The program's modules are read first: reading them walks every file.
+  programModules();
   // The unit's file becomes the current one: the new routine is made in it.
   SgStatement *stopped = unitNamed(calledFunc);
   if (!stopped) {
@@ -805,375 +1564,40 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   }
   SgProgHedrStmt *hedr = isSgProgHedrStmt(stopped);
   const char *scope = hedr && hedr->name() ? hedr->name()->identifier() : calledFunc;
-  char scopeName[256];
-  snprintf(scopeName, sizeof scopeName, "%s", scope);
-
-  // The stopped routine's declarations, all copied below.
-  std::vector<SgStatement *> decls;
-  Declared declared;
-  int nkids = stopped->numberOfChildrenList1();
-  for (int j = 0; j < nkids - 1; j++) {
-    SgStatement *s = stopped->childList1(j);
-    // The routine's own derived types come with the declarations that use
-    // them.
-    if (s && s->variant() == STRUCT_STMT) decls.push_back(s);
-    if (!isDecl(s)) continue;
-    decls.push_back(s);
-    declared.add(s);
-  }
-
-  // What the enclosing units make visible: a module by USE of it, a
-  // program or routine by its USE statements, its named constants and its
-  // registered variables (passed as parameters).
-  std::string uses;
-  std::vector<std::string> hostConstants;
-  std::vector<std::string> hostScopes;
-  std::vector<SgStatement *> hostUnits;  // the nearest first
-  std::set<std::string> hostConstantNames;
-  int nuses = 0;
-  for (SgStatement *h = stopped->controlParent(); h && h->variant() != GLOBAL_STMT; h = h->controlParent()) {
-    const char *hn = h->symbol() ? h->symbol()->identifier() : nullptr;
-    if (h->variant() == MODULE_STMT) {
-      if (hn) {
-        uses += std::string("      use ") + hn + "\n";
-        nuses++;
-      }
-      break;
-    }
-    if (!isSgProgHedrStmt(h)) continue;
-    Declared hd;
-    std::vector<SgStatement *> hdecls;
-    for (int j = 0; j < h->numberOfChildrenList1(); j++) {
-      SgStatement *s = h->childList1(j);
-      if (s && s->variant() == USE_STMT) {
-        uses += statementText(s);
-        nuses++;
-      } else if (isDecl(s)) {
-        hd.add(s);
-        hdecls.push_back(s);
-      }
-    }
-    std::vector<std::string> mine;
-    for (SgStatement *s : hdecls) {
-      Declared one;
-      one.add(s);
-      bool constantsOnly = !one.constants.empty(), hidden = false;
-      for (const std::string &n : one.typed) constantsOnly = constantsOnly && one.constants.count(n);
-      for (const std::string &n : one.constants)
-        hidden = hidden || declared.typed.count(n) || declared.untyped.count(n) || hostConstantNames.count(n);
-      if (!constantsOnly || hidden) continue;
-      mine.push_back(statementText(s));
-      hostConstantNames.insert(one.constants.begin(), one.constants.end());
-    }
-    // Outer units' constants come first: inner ones may use them.
-    hostConstants.insert(hostConstants.begin(), mine.begin(), mine.end());
-    if (hn) {
-      hostScopes.push_back(hn);
-      hostUnits.push_back(h);
-    }
-  }
-  for (int j = 0; j < nkids - 1; j++) {
-    SgStatement *s = stopped->childList1(j);
-    if (s && s->variant() == USE_STMT) {
-      uses += statementText(s);
-      nuses++;
-    }
-  }
-
-  int found = 0;
-  if (findUsedVars(tmpFileName, scopeName, usedVars, &found) != 0) {
+  std::vector<std::string> named;
+  if (!scannedNames(tmpFileName, named)) {
     generatorMessage = std::string("cannot read ") + tmpFileName;
     return nullptr;
   }
-  // Named constants of the stopped routine and its hosts come with the
-  // declarations.
-  int count = 0;
-  for (int i = 0; i < found; i++) {
-    std::string n = lower(usedVars[i]);
-    if (declared.constants.count(n) || hostConstantNames.count(n)) free(usedVars[i]);
-    else usedVars[count++] = usedVars[i];
-  }
-  // Variables of enclosing units that the routine does not hide.
-  hostVariables.clear();
-  for (const std::string &hs : hostScopes) {
-    char *hostVars[USED_VARS_MAX];
-    int nh = 0;
-    std::string scopeCopy = hs;
-    if (findUsedVars(tmpFileName, &scopeCopy[0], hostVars, &nh) != 0) nh = 0;
-    for (int i = 0; i < nh; i++) {
-      std::string n = lower(hostVars[i]);
-      bool hidden = declared.typed.count(n) || declared.untyped.count(n) || declared.constants.count(n) ||
-                    hostConstantNames.count(n) || hostVariables.count(n) || find_var(scopeName, hostVars[i]) >= 0;
-      if (!hidden && count < USED_VARS_MAX) {
-        hostVariables[n] = hs;
-        insertList(usedVars, &count, hostVars[i]);
-      }
-      free(hostVars[i]);
-    }
-  }
-
-  // A module's variable that the routine sees through USE is reached
-  // through the copied USE statements; a parameter of its name would make
-  // the name ambiguous (the batch call set registers it in every unit that
-  // uses the module).
-  std::set<std::string> throughUse;
-  for (const place::Visible &v : modules.visible(stopped)) throughUse.insert(v.local);
-  int kept = 0;
-  for (int i = 0; i < count; i++) {
-    if (throughUse.count(lower(usedVars[i]))) free(usedVars[i]);
-    else usedVars[kept++] = usedVars[i];
-  }
-  count = kept;
-
-  SgFunctionSymb *stoppedSym = isSgFunctionSymb(stopped->symbol());
-  int nformals = stoppedSym ? stoppedSym->numberOfParameters() : 0;
-  for (int i = 0; i < nformals && count < USED_VARS_MAX; i++) {
-    SgSymbol *p = stoppedSym->parameter(i);
-    if (p && !inUsedList(usedVars, count, p)) insertList(usedVars, &count, p->identifier());
-  }
-  *numOfusedVars = count;
 
   char newName[512];
   snprintf(newName, sizeof newName, "newfunction_%d", nextFIndex);
   snprintf(funcName, 128, "newfunction_%d", nextFIndex);
-
   SgType *voidType = new SgType(TYPE_VOID);
   SgStatement *outer = stopped->controlParent() ? stopped->controlParent() : stopped;
   SgFunctionSymb *sym = new SgFunctionSymb(PROCEDURE_SYMB, newName, *voidType, *outer);
+
+  std::string folder;
+  int fi = findex(calledFunc);
+  if (fi >= 0 && static_cast<size_t>(curFuncTable[fi].fileIndex) < projectFiles.size()) {
+    folder = projectFiles[curFuncTable[fi].fileIndex];
+    folder = folder.rfind('/') == std::string::npos ? "" : folder.substr(0, folder.rfind('/') + 1);
+  }
+  RoutineBuilder routine(stopped, scope, scanned, folder);
+  if (!routine.build(named, usedVars, numOfusedVars, sym)) return nullptr;
   SgProcHedrStmt *header = new SgProcHedrStmt(*sym);
-
-  // Generated routines declare every name, so a misspelt one is an error:
-  // IMPLICIT NONE, then a type for what the copied declarations leave
-  // untyped and for parameters they do not declare (variables of earlier
-  // modules).
-  std::string prologue = uses + "      implicit none\n";
-  int nprologue = nuses + 1;
-  for (const std::string &c : hostConstants) {
-    prologue += c;
-    nprologue++;
-  }
-  std::set<std::string> typedHere;
-  for (const std::string &n : declared.untyped)
-    if (!declared.typed.count(n)) {
-      prologue += declarationOf(n, find_var(scopeName, n.c_str()), false);
-      typedHere.insert(n);
-      nprologue++;
-    }
-
-  int position = 0;
-  for (int i = 0; i < count; i++) {
-    int index = find_var(scopeName, usedVars[i]);
-    if (index < 0) index = hostVariableIndex(usedVars[i]);
-    printf("usedvars[%d] = %s\n", i, usedVars[i]);
-    if (index < 0) continue;
-    printf("%s is appended as parameter \n", usedVars[i]);
-    SgVariableSymb *p = new SgVariableSymb(usedVars[i]);
-    sym->insertParameter(position++, *p);
-    std::string n = lower(usedVars[i]);
-    // Storage that cannot be written: the compiler refuses a store into it.
-    if (!var_storage_writable(stack[index].buf, stack[index].sizeof_data > 0 ? stack[index].sizeof_data : 1) &&
-        !declared.intents.count(n)) {
-      prologue += "      intent(in) :: " + std::string(usedVars[i]) + "\n";
-      nprologue++;
-    }
-    if (!declared.typed.count(n) && !declared.untyped.count(n) && !typedHere.count(n)) {
-      // A host's character variable keeps the length its host gives it.
-      std::string type;
-      for (size_t h = 0; h < hostUnits.size() && type.empty(); h++) type = characterTypeIn(hostUnits[h], n);
-      prologue += declarationOf(usedVars[i], index, true, type);
-      typedHere.insert(n);
-      nprologue++;
-    }
-  }
-
-  // A name the stopped routine declares but that reaches the generated
-  // routine only through its copied declaration would be a new local
-  // variable there: the statement would answer success without its effect.
-  std::set<std::string> passed;
-  for (int i = 0; i < sym->numberOfParameters(); i++)
-    if (sym->parameter(i)) passed.insert(lower(sym->parameter(i)->identifier()));
-  // Dummies of the stopped routine that the table does not hold are not
-  // passed: their declarations go, and so do those of locals that need
-  // them (automatic arrays, lengths).
-  std::set<std::string> dropped;
-  for (int i = 0; i < nformals; i++)
-    if (SgSymbol *p = stoppedSym->parameter(i))
-      if (!passed.count(lower(p->identifier()))) dropped.insert(lower(p->identifier()));
-  std::vector<DeclText> parsed(decls.size());
-  std::vector<bool> isParsed(decls.size(), false);
-  std::map<std::string, std::string> reasons;
-  for (size_t k = 0; k < decls.size(); k++) {
-    if (decls[k]->variant() != VAR_DECL_STMT) continue;
-    isParsed[k] = parsed[k].parse(statementText(decls[k]));
-    if (!isParsed[k]) continue;
-    for (size_t j = 0; j < parsed[k].names.size(); j++)
-      reasons[parsed[k].names[j]] = unregisteredReason(parsed[k], parsed[k].entities[j]);
-  }
-  auto needsDropped = [&](const std::string &text) {
-    for (const std::string &d : dropped)
-      if (namesWord(text, d)) return true;
-    return false;
-  };
-  // An assumed-length dummy would take its length from an argument the
-  // call does not pass: it gets the length it was registered with.
-  auto assumedLength = [](const DeclText &d, size_t j) {
-    static const std::regex inType("^character\\s*(\\(\\s*(len\\s*=\\s*)?\\*\\s*\\)|\\*\\s*\\(\\s*\\*\\s*\\))"),
-        inEntity("^\\w+\\s*(\\([^)]*\\))?\\s*\\*\\s*\\(\\s*\\*\\s*\\)");
-    return std::regex_search(d.type, inType) || std::regex_search(d.entities[j], inEntity);
-  };
-  for (bool more = true; more;) {
-    more = false;
-    for (size_t k = 0; k < decls.size(); k++) {
-      if (!isParsed[k]) continue;
-      bool headNeeds = needsDropped(parsed[k].head(false));
-      for (size_t j = 0; j < parsed[k].names.size(); j++) {
-        const std::string &n = parsed[k].names[j];
-        if (passed.count(n) || dropped.count(n) || declared.constants.count(n)) continue;
-        if (headNeeds || needsDropped(parsed[k].entities[j])) {
-          dropped.insert(n);
-          reasons[n] = "its declaration needs a variable the table does not hold";
-          more = true;
-        }
-      }
-    }
-  }
-
-  std::vector<std::string> named;
-  scannedNames(tmpFileName, named);
-  std::string lowerText = lower(scanned);
-  for (const std::string &raw : named) {
-    std::string n = lower(raw);
-    if ((!declared.typed.count(n) && !declared.untyped.count(n)) || declared.constants.count(n) ||
-        declared.procedures.count(n) || passed.count(n))
-      continue;
-    // A scalar named with an argument list is a function the routine calls;
-    // a name only after '%' is a component.
-    bool called = declared.scalars.count(n) && !dropped.count(n) &&
-                  std::regex_search(lowerText, std::regex("\\b" + n + "\\s*\\("));
-    bool component = onlyAfterPercent(lowerText, n);
-    if (!called && !component) {
-      auto why = reasons.find(n);
-      generatorMessage = n + " is not registered where the program stopped (" +
-                         (why != reasons.end() ? why->second
-                                               : std::string("derived-type, ALLOCATABLE and POINTER variables, "
-                                                             "optional dummies and assumed-size arrays are not")) +
-                         "): typed text cannot reach it";
-      return nullptr;
-    }
-  }
-
-  // The declarations in their order: copied as they stand, or as text where
-  // an entity goes or becomes a dummy that its attributes do not fit.
-  std::vector<std::pair<SgStatement *, std::string>> copied;
-  std::string pending;
-  int ndecls = 0;
-  auto join = [](const std::vector<std::string> &v) {
-    std::string t;
-    for (const std::string &e : v) t += (t.empty() ? "" : ", ") + e;
-    return t;
-  };
-  for (size_t k = 0; k < decls.size(); k++) {
-    const DeclText &d = parsed[k];
-    bool changed = false;
-    if (isParsed[k]) {
-      bool anyPassed = false;
-      for (size_t j = 0; j < d.names.size(); j++) {
-        const std::string &n = d.names[j];
-        if (dropped.count(n)) changed = true;
-        if (!passed.count(n)) continue;
-        anyPassed = true;
-        if (withoutInitialValue(d.entities[j]) != d.entities[j] || needsDropped(d.entities[j]) ||
-            assumedLength(d, j))
-          changed = true;
-      }
-      if (anyPassed && (d.head(true) != d.head(false) || needsDropped(d.head(false)))) changed = true;
-    }
-    if (!changed) {
-      copied.emplace_back(decls[k], pending);
-      pending.clear();
-      ndecls++;
-      continue;
-    }
-    std::vector<std::string> kept, dummies;
-    for (size_t j = 0; j < d.names.size(); j++) {
-      const std::string &n = d.names[j];
-      if (dropped.count(n)) continue;
-      if (!passed.count(n)) {
-        kept.push_back(d.entities[j]);
-      } else if (needsDropped(d.head(false)) || needsDropped(d.entities[j]) || assumedLength(d, j)) {
-        // Its shape or length from the table.
-        int index = find_var(scopeName, n.c_str());
-        if (index < 0) index = hostVariableIndex(n.c_str());
-        std::string type;
-        if (index >= 0 && stack[index].type == TYPE_CHAR)
-          type = "character(len=" + std::to_string(std::max(1, stack[index].elsize)) + ")";
-        pending += declarationOf(n, index, true, type);
-        ndecls++;
-      } else {
-        dummies.push_back(withoutInitialValue(d.entities[j]));
-      }
-    }
-    if (!kept.empty()) {
-      pending += d.indent + d.head(false) + " :: " + join(kept) + "\n";
-      ndecls++;
-    }
-    if (!dummies.empty()) {
-      pending += d.indent + d.head(true) + " :: " + join(dummies) + "\n";
-      ndecls++;
-    }
-  }
-
-  SgStatement *prev = header;
-  SgStatement *firstCopy = nullptr;
-  for (auto &c : copied) {
-    SgStatement *s = &c.first->copy();
-    prev->insertStmtAfter(*s, *header);
-    prev = s;
-    std::string before = (firstCopy ? "" : prologue) + c.second;
-    if (!firstCopy) firstCopy = s;
-    if (!before.empty()) s->addComment(before.c_str());
-  }
 
   // The typed text, without its comments, prints right before END; a text
   // without a final newline would run into it.
   std::string typed = withoutComments(text);
   if (typed.empty() || typed.back() != '\n') typed += '\n';
-  // The compiler checks no substring whose bounds are variables: each of a
-  // registered character variable gets its bounds checked before use.
-  std::map<std::string, int> characterRanks;
-  for (const std::string &raw : named) {
-    std::string n = lower(raw);
-    if (dropped.count(n) || declared.constants.count(n)) continue;
-    int index = find_var(scopeName, n.c_str());
-    if (index < 0) index = hostVariableIndex(n.c_str());
-    if (index >= 0 && stack[index].type == TYPE_CHAR) characterRanks[n] = stack[index].ndims;
-  }
-  if (!characterRanks.empty()) {
-    std::string guarded = guardSubstrings(typed, characterRanks);
-    if (guarded != typed) {
-      typed = guarded;
-      pending = "      integer(8), external :: hpf_substring_end\n" + pending;
-      ndecls++;
-    }
-  }
+  int ndecls = 0;
+  std::string head = routine.body(typed, &typed, &ndecls);
   SgStatement *end = header->childList1(header->numberOfChildrenList1() - 1);
-  if (end) end->addComment(((firstCopy ? "" : prologue) + pending + typed).c_str());
-
-  char *source = header->unparseToBuf();
-  std::string whole = source ? source : "";
-  // The unparser folds long lines in fixed form; the file is compiled free
-  // form, whose lines have no limit. The typed text keeps its own form.
-  size_t at = whole.rfind(typed);
-  generatorTypedLine = 0;
-  if (at == std::string::npos) {
-    whole = joinFoldedLines(whole);
-  } else {
-    std::string head = joinFoldedLines(whole.substr(0, at));
-    generatorTypedLine = 1 + static_cast<int>(std::count(head.begin(), head.end(), '\n'));
-    whole = head + typed + joinFoldedLines(whole.substr(at + typed.size()));
-  }
+  if (end) end->addComment((head + typed).c_str());
+  std::string whole = routineText(header, typed);
   printf("UNPARSE of FIRST FUNCTION = \n %s\n", whole.c_str());
-  *interface = ndecls + nprologue;
+  *interface = ndecls;
   return copyOf(whole.c_str());
 }
 

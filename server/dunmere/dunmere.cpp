@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -95,23 +96,33 @@ int open_dir_at(int at, const char *name) {
   return openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+// The names in the directory open as fd, read through fd itself: no other
+// descriptor is needed (there may be none free at the end of the run).
+std::vector<std::string> entries_of(int fd) {
+  std::vector<std::string> names;
+  if (lseek(fd, 0, SEEK_SET) < 0) return names;
+  alignas(8) char buf[8192];
+  // linux_dirent64: inode (8), offset (8), record length (2), type (1), name.
+  constexpr size_t LEN_AT = 16, NAME_AT = 19;
+  for (;;) {
+    long n = syscall(SYS_getdents64, fd, buf, sizeof buf);
+    if (n <= 0) break;
+    for (long off = 0; off + static_cast<long>(NAME_AT) < n;) {
+      unsigned short len;
+      memcpy(&len, buf + off + LEN_AT, sizeof len);
+      if (len == 0 || off + len > n) break;
+      std::string name(buf + off + NAME_AT, strnlen(buf + off + NAME_AT, len - NAME_AT));
+      if (name != "." && name != "..") names.push_back(name);
+      off += len;
+    }
+  }
+  return names;
+}
+
 // Removes what the directory open as fd holds, never following a link and
 // never leaving it.
 void remove_contents(int fd) {
-  int walk = dup(fd);
-  if (walk < 0) return;
-  DIR *d = fdopendir(walk);
-  if (!d) {
-    close(walk);
-    return;
-  }
-  // The copy shares the handle's place in the listing.
-  rewinddir(d);
-  std::vector<std::string> names;
-  while (dirent *e = readdir(d))
-    if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
-  closedir(d);
-  for (const std::string &n : names) {
+  for (const std::string &n : entries_of(fd)) {
     struct stat sb;
     if (fstatat(fd, n.c_str(), &sb, AT_SYMLINK_NOFOLLOW) != 0) continue;
     if (S_ISDIR(sb.st_mode)) {
@@ -136,7 +147,8 @@ void remove_dir(int at, const char *name, int fd) {
     unlinkat(at, name, AT_REMOVEDIR);
 }
 
-// Processor 0 made the directory: it removes it with the run.
+// Processor 0 made the directory: it removes it with the run, also when no
+// descriptor is free (its name is then checked to stand for the held one).
 void remove_work_dir() {
   if (workFd < 0) return;
   const char *slash = strrchr(workDir, '/');
@@ -146,8 +158,18 @@ void remove_work_dir() {
     remove_dir(at, slash ? slash + 1 : workDir, workFd);
     close(at);
   } else {
-    remove_contents(workFd);
+    remove_dir(AT_FDCWD, workDir, workFd);
   }
+}
+
+// Lets go of the held directory (removed by someone else): the next typed
+// statement makes another.
+void drop_work_dir() {
+  if (workFd >= 0) close(workFd);
+  if (lockFd >= 0) close(lockFd);
+  workFd = lockFd = -1;
+  workHandle[0] = '\0';
+  generatorDir = nullptr;
 }
 
 // True on every process when flag is set on any.
@@ -222,7 +244,14 @@ bool take_lock(int fd) {
 // is the one processor 0 made and holds it for the run, and takes the
 // limit of a typed statement's run. Empty, or why there is none.
 std::string ensure_work_dir(bool me0) {
-  if (workFd >= 0) return "";
+  if (workFd >= 0) {
+    // Removed (by a clean-up of TMPDIR, say): nothing can be made in it.
+    struct stat sb;
+    bool gone = fstat(workFd, &sb) != 0 || sb.st_nlink == 0;
+    if (!any_process(gone)) return "";
+    if (me0) fprintf(log_out(), "the directory %s was removed: another is made\n", workDir);
+    drop_work_dir();
+  }
   int ok = 1;
   char name[WORK_DIR_SIZE] = "";
   long long ino = 0;
@@ -235,7 +264,7 @@ std::string ensure_work_dir(bool me0) {
     remove_stale_dirs(tmp);
     snprintf(name, sizeof name, "%s/hpfdyn.XXXXXX", tmp);
     if (!mkdtemp(name)) {
-      why = std::string("cannot make a directory for generated files: ") + strerror(errno);
+      why = std::string("cannot make a directory for generated files in ") + tmp + ": " + strerror(errno);
     } else if ((fd = open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) < 0) {
       why = std::string("cannot open ") + name + ": " + strerror(errno);
     } else if (!(why = folder_problem(fd)).empty()) {
@@ -290,7 +319,8 @@ std::string ensure_work_dir(bool me0) {
   memcpy(workDir, name, sizeof workDir);
   workFd = fd;
   snprintf(workHandle, sizeof workHandle, "/proc/self/fd/%d", fd);
-  if (me0) atexit(remove_work_dir);
+  static bool removedAtExit = false;
+  if (me0 && !removedAtExit) removedAtExit = atexit(remove_work_dir) == 0;
   generatorDir = workHandle;
   return "";
 }
@@ -525,7 +555,12 @@ std::string typed_lines(const std::string &text, bool fromModule) {
 int fail(int *result, int status, const std::string &why) {
   result[0] = -2;
   result[1] = status;
-  lastMessage = why.size() > MESSAGE_MAX ? why.substr(0, MESSAGE_MAX) : why;
+  // Files of the directory by its name, not by the handle.
+  std::string told = why;
+  size_t handleLength = strlen(workHandle);
+  for (size_t at; handleLength && (at = told.find(workHandle)) != std::string::npos;)
+    told.replace(at, handleLength, workDir);
+  lastMessage = told.size() > MESSAGE_MAX ? told.substr(0, MESSAGE_MAX) : told;
   if (pghpf_myprocnum_() == 0) fprintf(log_out(), "typed statements refused (%d): %s\n", status, lastMessage.c_str());
   fflush(log_out());
   return status;

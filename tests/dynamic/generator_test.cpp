@@ -79,19 +79,20 @@ Result generate(const char *typed, const char *routine, int module) {
   return r;
 }
 
-TEST(Generator, UsedNamesThenFormalsBecomeParameters) {
+TEST(Generator, OnlyTheNamesTheTextUsesBecomeParameters) {
   Program p;
   Result r = generate("k = np + q + K + k + zz\n", "solve", 3);
   ASSERT_TRUE(r.ok) << r.log;
   EXPECT_EQ(r.name, "newfunction_3");
-  // First occurrences in order; np is a constant, zz unknown; the formals
-  // follow.
-  EXPECT_EQ(r.used, (std::vector<std::string>{"k", "q", "K", "a", "n"}));
+  // First occurrences in order, whatever their case; np is a constant, zz
+  // unknown; the formals the text does not name stay out.
+  EXPECT_EQ(r.used, (std::vector<std::string>{"k", "q"}));
   // IMPLICIT NONE, a type for np (untyped in its PARAMETER statement) and
-  // for q (a variable of an earlier module), then the 4 copied declarations.
-  EXPECT_EQ(r.ndecls, 7);
+  // for q (a variable of an earlier module), then the declarations of k
+  // and np.
+  EXPECT_EQ(r.ndecls, 5);
   std::string t = flat(r.text);
-  EXPECT_EQ(t.rfind("subroutinenewfunction_3(k,q,K,a,n)\n\nimplicitnone\ninteger::np\ninteger::q\n", 0), 0u)
+  EXPECT_EQ(t.rfind("subroutinenewfunction_3(k,q)\n\nimplicitnone\ninteger::np\ninteger::q\n", 0), 0u)
       << r.text;
   size_t decl = t.find("parameter(np=4)");
   size_t typed = t.find("k=np+q+K+k+zz\n");
@@ -100,7 +101,13 @@ TEST(Generator, UsedNamesThenFormalsBecomeParameters) {
   ASSERT_NE(typed, std::string::npos) << r.text;
   EXPECT_LT(decl, typed);
   EXPECT_LT(typed, end);
+  EXPECT_EQ(t.find("::a"), std::string::npos) << r.text;
   EXPECT_NE(r.log.find("usedvars[1] = q\n"), std::string::npos);
+  // A dummy the text names comes with its declaration.
+  r = generate("a(2) = n\n", "solve", 4);
+  ASSERT_TRUE(r.ok) << r.log;
+  EXPECT_EQ(r.used, (std::vector<std::string>{"a", "n"}));
+  EXPECT_EQ(flat(r.text).find("::k"), std::string::npos) << r.text;
 }
 
 TEST(Generator, MainProgramWithUnknownNamesHasNoParameters) {
@@ -121,7 +128,7 @@ TEST(Generator, NamedConstantsAreNeverParameters) {
   reg("np", "newfunction_9");
   Result r = generate("k = np\n", "solve", 4);
   ASSERT_TRUE(r.ok) << r.log;
-  EXPECT_EQ(r.used, (std::vector<std::string>{"k", "a", "n"}));
+  EXPECT_EQ(r.used, (std::vector<std::string>{"k"}));
 }
 
 TEST(Generator, CommentsAndLongStatementsAsTheCompilerSeesThem) {

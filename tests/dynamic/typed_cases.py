@@ -31,8 +31,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from typed_setup import free_port, ptserver_port, start_ptserver, translate  # noqa: E402
 
-CHAIN = HOST = MISUSE_MODE = STYLE_MODE = None
-if sys.argv[1] == "--misuse":
+CHAIN = HOST = MISUSE_MODE = STYLE_MODE = F77_MODE = None
+if sys.argv[1] == "--f77":
+    F77_MODE = sys.argv[2]
+    del sys.argv[1:3]
+elif sys.argv[1] == "--misuse":
     MISUSE_MODE = sys.argv[2]
     del sys.argv[1:3]
 elif sys.argv[1] == "--style":
@@ -349,7 +352,11 @@ def run_cases(port, cases, k0):
             fail("%s: the check print did not run: %s" % (name, out))
 
 
-def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None):
+def instrumented(f):
+    return "instrumented_" + os.path.splitext(f)[0] + ".hpf"
+
+
+def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None, extra=()):
     """Builds the program of folder's sources through the chain (MODE batch:
     kettrin; later: kettrin then steerpass) in work and starts it on NPROCS
     processes (in run_dir, default work) with its parse-tree server; (port,
@@ -361,7 +368,7 @@ def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None)
         if r.returncode != 0:
             fail("%s failed" % " ".join(args[:2]))
         return r.returncode == 0
-    for f in sources:
+    for f in list(sources) + list(extra):
         shutil.copy(os.path.join(SRC, folder, f), work)
     with open(os.path.join(work, folder + ".list"), "w") as f:
         f.write("\n".join(sources) + "\n")
@@ -369,7 +376,7 @@ def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None)
         return None
     if mode == "later" and not step(["steerpass", folder + ".list.prj"], "steerpass.log"):
         return None
-    if not step(["pghpf", "-o", folder] + ["instrumented_" + f[:-4] + ".hpf" for f in sources] +
+    if not step(["pghpf", "-o", folder] + [instrumented(f) for f in sources] +
                 ["-lbrisel", "-lquorlis"], "pghpf.log"):
         return None
     ptlog = open(os.path.join(work, "pt.log"), "w")
@@ -579,7 +586,8 @@ def where(port):
     return (int(m.group(1)), m.group(2), m.group(3)) if m else None
 
 
-def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"), table=None, compared="final"):
+def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"), table=None, compared="final",
+           extra=()):
     """The cases of table (MISUSE) on 3 processes, the program run from
     another folder than its own; then every process's output (its lines
     that begin with a word of compared) is compared with the plain
@@ -603,7 +611,7 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
         # program's.
         elsewhere = os.path.join(work, "elsewhere")
         os.mkdir(elsewhere)
-        started = build_and_start(mode, folder, sources, work, env, procs, logs, elsewhere)
+        started = build_and_start(mode, folder, sources, work, env, procs, logs, elsewhere, extra)
         if not started:
             return
         port, prog = started
@@ -652,6 +660,15 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
             elif row[0] == "step":
                 client(port, "step")
                 at = where(port)
+            elif row[0] == "at":
+                # ("at", FILE:LINE): a breakpoint there, then resumed to it.
+                client(port, "break", row[1], "resume")
+                at = where(port)
+                if not at or "%s:%d" % (os.path.basename(at[2]).replace("instrumented_", "").split(".")[0],
+                                        at[0]) != os.path.splitext(row[1].split(":")[0])[0] + ":" + \
+                        row[1].split(":")[1]:
+                    fail("no stop at %s: %s" % (row[1], at))
+                    return
             elif row[0] == "set":
                 # ("set", NAME, VALUE, PLAIN): PLAIN is the plain program's
                 # form of the change.
@@ -702,7 +719,7 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
         rc = prog.wait(timeout=120)
         pattern = r"^(?:%s) .*$" % compared
         got = sorted(re.findall(pattern, open(os.path.join(work, "prog.log")).read(), re.M))
-        want = plain_output(work, folder, sources, inserts, env, pattern)
+        want = plain_output(work, folder, sources, inserts, env, pattern, extra)
         if rc != 0 or got != sorted(want) or len(re.findall(r"^final ", "\n".join(got), re.M)) != NPROCS:
             fail("status %s; the processes print %s, the plain program changed alike %s" % (rc, got, want))
         left = [f for f in os.listdir(tmp) if f.startswith("hpfdyn.")]
@@ -713,19 +730,25 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
     print("typed_cases %s %s: %s" % (folder, mode, "FAILED" if failures else "ok"))
 
 
-def plain_output(work, folder, sources, inserts, env, pattern):
+def plain_output(work, folder, sources, inserts, env, pattern, extra=()):
     """The final lines of the plain program with each text that ran put
     before the line it was typed at, on NPROCS processes."""
     plain = os.path.join(work, "plain")
     os.mkdir(plain)
+    for f in extra:
+        shutil.copy(os.path.join(SRC, folder, f), plain)
     for f in sources:
         lines = open(os.path.join(SRC, folder, f)).read().splitlines(True)
+        # (Typed text in a fixed-form file: its lines begin in column 7.)
+        margin = "      " if f.endswith(".f") else ""
         for (name, line), texts in sorted(inserts.items(), key=lambda kv: -kv[0][1]):
-            if os.path.basename(name) in (f, "instrumented_" + f[:-4] + ".hpf"):
+            if os.path.basename(name) in (f, instrumented(f)):
                 # A block of its own: typed declarations stand among statements.
-                lines[line - 1:line - 1] = ["block\n" + t + "end block\n" for t in texts]
+                lines[line - 1:line - 1] = [margin + "block\n" + "".join(margin + t for t in t0.splitlines(True)) +
+                                            margin + "end block\n" for t0 in texts]
         open(os.path.join(plain, f), "w").writelines(lines)
-    r = subprocess.run(["pghpf", "-Mfree", "-o", "plain"] + sources, cwd=plain, env=env,
+    free = [] if any(f.endswith(".f") for f in sources) else ["-Mfree"]
+    r = subprocess.run(["pghpf"] + free + ["-o", "plain"] + sources, cwd=plain, env=env,
                        capture_output=True, text=True)
     if r.returncode != 0:
         fail("the plain program does not build: %s" % (r.stdout + r.stderr))
@@ -794,7 +817,29 @@ STYLE = [
 ]
 
 
-if STYLE_MODE:
+# Fortran 77 as working codes are written (f77prog/): COMMON and PARAMETER
+# from an include, IMPLICIT DOUBLE PRECISION, a DIMENSION-only array, blank
+# COMMON, a statement function, a routine of many dummies.
+F77 = [
+    ("at", "fsub.f:11"),
+    ("eval", "fmax = f(3, 1) + 1.0d0\n", "ran"),
+    ("eval", "f(2, 2) = f(2, 2) + n * m\n", "ran"),
+    ("at", "fsub.f:16"),
+    ("eval", "work(1) = work(1) + 2.5\n", "ran"),
+    ("at", "fsub.f:24"),
+    ("eval", "alpha = alpha + nx\nfield(1, 2) = halfv(2.0d0)\n", "ran"),
+    ("eval", "field(2, 2) = field(2, 2) + k + ny\n", "ran"),
+    ("at", "fsub.f:42"),
+    # A statement function over a dummy the table does not hold.
+    ("eval", "work2 = twice(1.0)\n", r"twice is a statement function .* uses a\b"),
+    ("at", "fsub.f:35"),
+    ("eval", "rro = rro + i2\n", "ran"),
+]
+
+
+if F77_MODE:
+    misuse(F77_MODE, "f77prog", ("fmain.f", "fsub.f"), F77, "final|out", extra=("fcom.h",))
+elif STYLE_MODE:
     misuse(STYLE_MODE, "styleprog", ("skinds.f90", "smain.f90"), STYLE, "final|mixedlabel")
 elif CHAIN:
     chain(CHAIN)

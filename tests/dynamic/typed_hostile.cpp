@@ -11,9 +11,13 @@
 //     following its links) and leaves a live run's (its lock held from
 //     another PID namespace when one can be made, its recorded process
 //     gone), another user's, an open one and a link.
+//   typed_hostile removed PROGRAM.f
+//     the directory of generated files removed between statements, then
+//     TMPDIR itself; the run ends with every descriptor taken (the caller
+//     checks that the directory went with it). Needs no root.
 //   typed_hostile attack PLANTED_LIB [DIR]
 //     (run by the compiler's wrapper) swaps DIR, or the working directory.
-// Exit 77 when not run as root.
+// Exit 77 when not run as root (but removed).
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
@@ -257,6 +261,37 @@ int cleanup(const char *prog) {
   return 0;
 }
 
+// The directory removed between two statements: the next makes another,
+// private like the first; the run then ends with no descriptor free, and
+// the directory goes with it (the caller checks).
+int removed(const char *prog) {
+  if (!open_program(prog)) return 1;
+  check(typed("x = x + 1\n") == 0 && x == 2, "the first statement runs");
+  std::string first = dynamicWorkDir() ? dynamicWorkDir() : "";
+  const char *rm[] = {"rm", "-rf", first.c_str(), nullptr};
+  check(!first.empty() && runProgram(nullptr, rm, nullptr) == 0 && !exists(first), "the directory removed");
+  int r = typed("x = x + 2\n");
+  std::string second = dynamicWorkDir() ? dynamicWorkDir() : "";
+  struct stat sb;
+  check(r == 0 && x == 4, "the statement after the removal runs (" + std::to_string(r) + ": " +
+                              dynamicCallMessage() + ")");
+  check(second.compare(0, base.size() + 8, base + "/shared/") == 0 && stat(second.c_str(), &sb) == 0 &&
+            S_ISDIR(sb.st_mode) && (sb.st_mode & 0777) == 0700,
+        "a new private directory " + second);
+  check(typed("x = x * 3\n") == 0 && x == 12, "statements go on");
+  // TMPDIR itself gone: refused, the reason naming the folder.
+  std::string shared = base + "/shared";
+  const char *rmShared[] = {"rm", "-rf", shared.c_str(), nullptr};
+  runProgram(nullptr, rmShared, nullptr);
+  r = typed("x = x + 1\n");
+  std::string why = dynamicCallMessage();
+  check(r != 0 && x == 12 && why.find(shared) != std::string::npos && why.find("/proc/") == std::string::npos,
+        "refused naming the folder: " + why);
+  mkdir(shared.c_str(), 0700);
+  check(typed("x = x + 1\n") == 0 && x == 13, "statements go on once TMPDIR is back");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -266,11 +301,11 @@ int main(int argc, char **argv) {
     std::string dir = argc > 3 ? argv[3] : getcwd(cwd, sizeof cwd) ? cwd : "";
     return attack(dir, argv[2]);
   }
-  if (!((mode == "neighbour" && argc == 5) || (mode == "cleanup" && argc == 3))) {
-    fprintf(stderr, "usage: typed_hostile neighbour PROGRAM.f PGHPF PLANTED_LIB | cleanup PROGRAM.f\n");
+  if (!((mode == "neighbour" && argc == 5) || ((mode == "cleanup" || mode == "removed") && argc == 3))) {
+    fprintf(stderr, "usage: typed_hostile neighbour PROGRAM.f PGHPF PLANTED_LIB | cleanup|removed PROGRAM.f\n");
     return 2;
   }
-  if (geteuid() != 0) {
+  if (geteuid() != 0 && mode != "removed") {
     printf("typed_hostile: not root, skipped\n");
     return 77;
   }
@@ -297,8 +332,17 @@ int main(int argc, char **argv) {
   setenv("HOSTILE_MARKER", marker.c_str(), 1);
   setenv("TMPDIR", (base + "/shared").c_str(), 1);
 
-  int st = mode == "neighbour" ? neighbour(argv[2], argv[3], argv[4]) : cleanup(argv[2]);
+  int st = mode == "neighbour" ? neighbour(argv[2], argv[3], argv[4]) : mode == "cleanup" ? cleanup(argv[2])
+                                                                                        : removed(argv[2]);
   if (st != 0) failures++;
+  if (mode == "removed") {
+    printf("typed_hostile %s: %s\n", mode.c_str(), failures ? "FAILED" : "ok");
+    fflush(stdout);
+    // Every descriptor taken: the directory is still removed at exit.
+    while (open("/dev/null", O_RDONLY) >= 0) {
+    }
+    exit(failures ? 1 : 0);
+  }
   const char *rm[] = {"rm", "-rf", base.c_str(), nullptr};
   if (!failures) runProgram(nullptr, rm, nullptr);
   printf("typed_hostile %s: %s\n", mode.c_str(), failures ? "FAILED" : "ok");

@@ -130,6 +130,18 @@ int create_functionTable_file(SgProject *project, int *nfiles) {
       if (isHpfLocal(unit)) continue;
       recordLines(i, unit, r, d, units);
     }
+    // Each module gets a routine record after the units, so that a module
+    // procedure is known by its module too (procedures of two modules may
+    // share a name); its lines have none.
+    for (SgStatement *s = file->firstStatement(); s; s = s->lexNext()) {
+      if (s->variant() != MODULE_STMT || !s->symbol()) continue;
+      int r = recordOf(i, s);
+      functable ft{};
+      ft.lineNum = s->lineNumber();
+      tableCopyName(ft.funcName, sizeof ft.funcName, s->symbol()->identifier());
+      tableCopyName(ft.fileName, sizeof ft.fileName, parts.name(r));
+      units[r].push_back(ft);
+    }
     place::planLongBlocks(file->firstStatement());
     transform_registration(file->firstStatement(), i);
   }

@@ -1,6 +1,7 @@
 // The steering run time's table builder: fills the server's program tables
 // from a project's parse-tree files.
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "garrith_tables.h"
@@ -146,7 +147,9 @@ void action(SgStatement *s, int find) {
       break;
   }
   SgStatement *cp = s->controlParent();
-  if (!cp || cp->lineNumber() != s->lineNumber()) r->isExecutable = 1;
+  // A statement an INCLUDE brought in is on a line of another file.
+  const char *fc = cp ? cp->fileName() : nullptr, *fs = s->fileName();
+  if (!cp || cp->lineNumber() != s->lineNumber() || (fc && fs && std::strcmp(fc, fs) != 0)) r->isExecutable = 1;
 }
 
 }  // namespace garrith

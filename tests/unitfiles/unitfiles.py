@@ -31,9 +31,12 @@ PROGRAMS = {
         "extra": ["body.inc", "sub.f90"],
         "session": [
             (["where"], ["stopped at line 4 of main in main.f90"]),
-            (["break", "sub.f90:6", "break", "main.f90:7", "break", "body.inc:2"],
+            (["break", "sub.f90:6", "break", "main.f90:7", "break", "body.inc:1", "break", "body.inc:2"],
              ["breakpoint at line 6 of sub.f90", "breakpoint at line 7 of main.f90",
-              "breakpoint at line 2 of body.inc"]),
+              "breakpoint at line 1 of body.inc", "breakpoint at line 2 of body.inc"]),
+            # Line 1 of the included file, though its unit's header is on line 1 too.
+            (["resume", "where"], ["stopped at line 1 of main in body.inc"]),
+            ("probe", "body.inc", "b = a * 3", ["a", "b"]),
             (["resume", "where"], ["stopped at line 2 of main in body.inc"]),
             ("probe", "body.inc", "a = a + 1", ["a", "b"]),
             # Line 7 of sub.f90 holds a hook too: only main.f90's is taken.

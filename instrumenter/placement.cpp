@@ -198,10 +198,16 @@ bool takesCallBefore(SgStatement *s) {
   return false;
 }
 
+// Inserted statements carry no file name and count as the same file.
+bool sameFile(SgStatement *a, SgStatement *b) {
+  const char *fa = a->fileName(), *fb = b->fileName();
+  return !fa || !fb || std::strcmp(fa, fb) == 0;
+}
+
 bool getsHook(SgStatement *s) {
   if (!takesCallBefore(s) || hookDropped(s)) return false;
   SgStatement *cp = s->controlParent();
-  return !cp || cp->lineNumber() != s->lineNumber();
+  return !cp || cp->lineNumber() != s->lineNumber() || !sameFile(cp, s);
 }
 
 SgStatement *finalHookBefore(SgStatement *header) {

@@ -42,6 +42,9 @@ bool takesCallBefore(SgStatement *s);
 // a logical IF), and its block does not give up its hook for the size a
 // parse-tree file holds (planLongBlocks).
 bool getsHook(SgStatement *s);
+// Whether a and b were read from the same file (an INCLUDE gives its
+// statements the included file's name).
+bool sameFile(SgStatement *a, SgStatement *b);
 // The statement before which the newer call set puts a unit's final hook
 // (its CONTAINS or END); null when the unit takes no calls, has no action
 // statement or ends in RETURN.

@@ -1,9 +1,14 @@
-// The file record of a project's tables, in the layout of either table
+// The file records of a project's tables, in the layout of either table
 // builder (the interpreter-module form and the run time's older form).
 #ifndef HPF_TABLE_FILE_H
 #define HPF_TABLE_FILE_H
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "sg.h"
 #include "table_names.h"
@@ -18,20 +23,78 @@ inline int sourceLineCount(SgFile *f) {
   return last + 1;
 }
 
-// Fills record rec of project file i (the main-program mark, the names and
-// zeroed arrays of `lines` line records and `units` routine records), leaves
-// file i the project's current file and returns the project's name of it.
+// Which file record each statement of a project belongs to. A project
+// file's own statements go to its record (the file's index); statements
+// that an INCLUDE brought in carry the included file's name and its lines,
+// and go to a record of that file, after the project's files (one record
+// per name, whichever project files include it).
+class TableSplit {
+ public:
+  explicit TableSplit(SgProject *project) {
+    int n = project->numberOfFiles();
+    for (int i = 0; i < n; i++) {
+      const char *name = project->fileName(i);
+      SgFile *file = project->file(i);
+      SgStatement *global = file ? file->firstStatement() : nullptr;
+      own_.push_back(global && global->fileName() ? global->fileName() : "");
+      records_.push_back({name ? name : "", 1});
+      byName_.emplace(records_.back().name, i);
+    }
+    for (int i = 0; i < n; i++) {
+      SgFile *file = project->file(i);
+      SgStatement *global = file ? file->firstStatement() : nullptr;
+      for (SgStatement *s = global ? global->lexNext() : nullptr; s; s = s->lexNext()) {
+        int r = recordOf(i, s, true);
+        records_[r].lines = std::max(records_[r].lines, s->lineNumber() + 1);
+      }
+    }
+  }
+  int count() const { return static_cast<int>(records_.size()); }
+  int projectFiles() const { return static_cast<int>(own_.size()); }
+  const char *name(int r) const { return records_[r].name.c_str(); }
+  int lines(int r) const { return records_[r].lines; }
+  // The record of statement s of project file i.
+  int recordOf(int i, SgStatement *s) const { return const_cast<TableSplit *>(this)->recordOf(i, s, false); }
+
+ private:
+  struct Record {
+    std::string name;
+    int lines;
+  };
+  int recordOf(int i, SgStatement *s, bool add) {
+    const char *n = s ? s->fileName() : nullptr;
+    if (i < 0 || i >= projectFiles() || !n || own_[i] == n) return i;
+    auto it = byName_.find(n);
+    if (it != byName_.end()) return it->second;
+    if (!add) return i;
+    records_.push_back({n, 1});
+    return byName_[n] = count() - 1;
+  }
+  std::vector<std::string> own_;  // the name a project file's own statements carry
+  std::vector<Record> records_;
+  std::map<std::string, int> byName_;
+};
+
+// Fills record rec (the names, zeroed lines and no units) of record r.
 template <class FileRecord>
-const char *startFileRecord(SgProject *project, int i, SgFile *file, FileRecord &rec, int units, int lines) {
-  rec.isIncludeMain = file->mainProgram() ? 1 : 0;
+void startFileRecord(const TableSplit &split, int r, FileRecord &rec) {
+  int lines = split.lines(r);
   rec.lineInfo = static_cast<decltype(rec.lineInfo)>(std::calloc(lines, sizeof *rec.lineInfo));
-  rec.functab = static_cast<decltype(rec.functab)>(std::calloc(units > 0 ? units : 1, sizeof *rec.functab));
-  const char *name = project->fileName(i);
-  tableCopyName(rec.fileName, sizeof rec.fileName, name);
+  rec.isIncludeMain = 0;
+  tableCopyName(rec.fileName, sizeof rec.fileName, split.name(r));
   rec.fileSize = lines;
-  tableDepName(rec.depFileName, sizeof rec.depFileName, name);
-  project->file(i);  // fileName switched files too; keep this one current
-  return name;
+  tableDepName(rec.depFileName, sizeof rec.depFileName, split.name(r));
+}
+
+// Moves the routine records of each file record into its array.
+template <class FileRecord, class Unit>
+void finishUnits(FileRecord *files, std::vector<std::vector<Unit>> &units) {
+  for (std::size_t r = 0; r < units.size(); r++) {
+    std::size_t u = units[r].size();
+    files[r].functab = static_cast<decltype(files[r].functab)>(std::calloc(u > 0 ? u : 1, sizeof(Unit)));
+    if (u) std::memcpy(static_cast<void *>(files[r].functab), units[r].data(), u * sizeof(Unit));
+    files[r].nfuncs = static_cast<int>(u);
+  }
 }
 
 #endif

@@ -1,6 +1,7 @@
 // The steering run time's table builder: fills the server's program tables
 // from a project's parse-tree files.
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "garrith_tables.h"
@@ -13,6 +14,12 @@
 namespace garrith {
 
 namespace {
+
+// How the statements of the project being built are split among the file
+// records; null outside a build: the file index is then the record's.
+const TableSplit *split = nullptr;
+
+int recordOf(int find, SgStatement *s) { return split ? split->recordOf(find, s) : find; }
 
 sourceinfo *lineRecord(int find, int line) {
   intermediateFiles &f = files[find];
@@ -32,11 +39,12 @@ int loopLine(SgStatement *s) {
   return 0;
 }
 
-// Records every statement of unit, header through END, in file find.
+// Records every statement of unit, header through END, of project file
+// find, each in the record of its own file.
 void recordLines(int find, SgStatement *unit) {
   SgStatement *last = unit->lastNodeOfStmt();
   for (SgStatement *s = unit; s; s = s->lexNext()) {
-    if (sourceinfo *r = lineRecord(find, s->lineNumber())) {
+    if (sourceinfo *r = lineRecord(recordOf(find, s), s->lineNumber())) {
       r->lineNum = s->lineNumber();
       r->stmtID = s->variant();
       r->parent = lineOf(s->controlParent());
@@ -71,30 +79,41 @@ SgStatement *find_first_exec_stmt(SgStatement *s) {
 
 int fileLength(SgFile *f, int) { return sourceLineCount(f); }
 
+// One file record per project file, in project order, then one per file
+// that INCLUDE lines brought statements from; a unit's routine record
+// goes to the file of its header.
 int create_functionTable_file(SgProject *project, int *nfiles) {
-  int n = project->numberOfFiles();
-  files = static_cast<intermediateFiles *>(std::calloc(n > 0 ? n : 1, sizeof(intermediateFiles)));
-  *nfiles = n;
-  for (int i = 0; i < n; i++) {
+  TableSplit parts(project);
+  split = &parts;
+  int total = parts.count();
+  files = static_cast<intermediateFiles *>(std::calloc(total > 0 ? total : 1, sizeof(intermediateFiles)));
+  *nfiles = total;
+  for (int r = 0; r < total; r++) startFileRecord(parts, r, files[r]);
+  std::vector<std::vector<functable>> units(total);
+  for (int i = 0; i < parts.projectFiles(); i++) {
     SgFile *file = project->file(i);
-    intermediateFiles &rec = files[i];
     int u = file->numberOfFunctions();
-    const char *name = startFileRecord(project, i, file, rec, u, fileLength(file, u));
     for (int j = 0; j < u; j++) {
       SgStatement *unit = file->functions(j);
       if (!unit) continue;
-      functable &ft = rec.functab[j];
+      int r = recordOf(i, unit);
+      functable ft{};
       ft.lineNum = unit->lineNumber();
       ft.fExecStmt = lineOf(find_first_exec_stmt(unit));
       SgSymbol *sym = unit->symbol();
       tableCopyName(ft.funcName, sizeof ft.funcName, sym ? sym->identifier() : "");
-      tableCopyName(ft.fileName, sizeof ft.fileName, name);
-      if (unit->variant() == PROG_HEDR_STMT) rec.mainFuncIndex = j;
+      tableCopyName(ft.fileName, sizeof ft.fileName, parts.name(r));
+      if (unit->variant() == PROG_HEDR_STMT) {
+        files[r].isIncludeMain = 1;
+        files[r].mainFuncIndex = static_cast<int>(units[r].size());
+      }
+      units[r].push_back(ft);
       recordLines(i, unit);
     }
-    rec.nfuncs = u;
     transform_registration(file->firstStatement(), i);
   }
+  finishUnits(files, units);
+  split = nullptr;
   return 0;
 }
 
@@ -116,7 +135,7 @@ void transform_registration(SgStatement *s, int find) {
 }
 
 void action(SgStatement *s, int find) {
-  sourceinfo *r = lineRecord(find, s->lineNumber());
+  sourceinfo *r = lineRecord(recordOf(find, s), s->lineNumber());
   if (!r || !isSgExecutableStatement(s)) return;
   switch (s->variant()) {
     case CONTROL_END_STMT:
@@ -128,7 +147,9 @@ void action(SgStatement *s, int find) {
       break;
   }
   SgStatement *cp = s->controlParent();
-  if (!cp || cp->lineNumber() != s->lineNumber()) r->isExecutable = 1;
+  // A statement an INCLUDE brought in is on a line of another file.
+  const char *fc = cp ? cp->fileName() : nullptr, *fs = s->fileName();
+  if (!cp || cp->lineNumber() != s->lineNumber() || (fc && fs && std::strcmp(fc, fs) != 0)) r->isExecutable = 1;
 }
 
 }  // namespace garrith

@@ -47,6 +47,16 @@ bool is_call_of(SgStatement *s, const char *name) {
   return callee && callee->identifier() && strcmp(callee->identifier(), name) == 0;
 }
 
+// The file an INCLUDE read s from, or null when s is the file's own: the
+// name its statements carry differs from the file's.
+const char *includedFile(SgStatement *s) {
+  const char *name = s->fileName();
+  SgStatement *top = s;
+  while (top->controlParent() && top->variant() != GLOBAL_STMT) top = top->controlParent();
+  const char *own = top->fileName();
+  return name && own && std::strcmp(name, own) != 0 ? name : nullptr;
+}
+
 void mark_line(int line, int in_loop) {
   if (!parsefiles) return;
   intermediateFiles &f = parsefiles[fileIndex];
@@ -78,13 +88,17 @@ void InsertFCallNode(SgStatement *s, int wfunction, int how) {
   // Hooks before any unit was registered have no callee.
   if (!callee || !jmp_symb) return;
 
-  mark_line(line, isInLoop(s));
+  // A statement read from an included file is named by that file and its
+  // own line, as the program tables name it; the current file's line table
+  // has no record of it.
+  const char *file = includedFile(s);
+  if (!file) mark_line(line, isInLoop(s));
 
   SgStatement *unit = find_outermost_scope(s);
   SgCallStmt *call = new SgCallStmt(*callee);
   call->addArg(*new SgValueExp(line));
   call->addArg(*makeNulLiteral(unit && unit->symbol() ? unit->symbol()->identifier() : "", unit));
-  call->addArg(*makeNulLiteral(parcurFileName ? parcurFileName : "", unit));
+  call->addArg(*makeNulLiteral(file ? file : parcurFileName ? parcurFileName : "", unit));
   SgStatement *cp = s->controlParent();
   if (how == 0)
     s->insertStmtBefore(*call, *cp);

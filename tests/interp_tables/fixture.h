@@ -24,14 +24,20 @@ struct ProjectDirs {
 };
 inline ProjectDirs projectDirs;
 
-// Copies each source into a new directory, runs glenpar on it there and
-// writes "units.prj" listing the parse-tree files; the directory becomes
-// the working directory.
-inline std::string makeProject(const std::vector<std::string> &sources) {
+// Copies each source (and the files they include) into a new directory,
+// runs glenpar on each source there and writes "units.prj" listing the
+// parse-tree files; the directory becomes the working directory.
+inline std::string makeProject(const std::vector<std::string> &sources,
+                               const std::vector<std::string> &included = {}) {
   char tmpl[] = "/tmp/tablesXXXXXX";
   std::string dir = mkdtemp(tmpl);
   projectDirs.dirs.push_back(dir);
   EXPECT_EQ(chdir(dir.c_str()), 0);
+  for (const std::string &f : included) {
+    std::ifstream in(std::string(FIXTURE_DIR) + "/" + f);
+    std::ofstream out(f);
+    out << in.rdbuf();
+  }
   std::ofstream prj("units.prj");
   for (const std::string &src : sources) {
     std::ifstream in(std::string(FIXTURE_DIR) + "/" + src);

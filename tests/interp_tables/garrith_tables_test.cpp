@@ -60,4 +60,30 @@ TEST(GarrithFirstExec, NullWithoutExecutableStatement) {
   EXPECT_EQ(files[0].functab[0].fExecStmt, 0);
 }
 
+// The run time's form splits included files alike.
+TEST(GarrithIncluded, RecordsOfTheirOwn) {
+  std::string prj = makeProject({"inc_main.f90"}, {"inc_body.inc", "inc_sub.f90"});
+  int n = 0;
+  garrith::readParseTree(const_cast<char *>(prj.c_str()), &n);
+  ASSERT_EQ(n, 3);
+  EXPECT_STREQ(files[1].fileName, "inc_body.inc");
+  EXPECT_STREQ(files[2].fileName, "inc_sub.f90");
+  EXPECT_EQ(files[0].nfuncs, 1);
+  EXPECT_EQ(files[1].nfuncs, 0);  // main's header is not in it
+  ASSERT_EQ(files[2].nfuncs, 1);
+  EXPECT_STREQ(files[2].functab[0].funcName, "sub");
+  EXPECT_EQ(files[0].isIncludeMain, 1);
+  EXPECT_EQ(files[2].isIncludeMain, 0);
+  struct Case {
+    int file, line, stmt, exec;
+  };
+  // Line 1 of the included file is not the line of its unit's header.
+  const Case cases[] = {{0, 7, CALL_STMT, 1}, {0, 6, 0, 0},       {1, 1, ASSIGN_STMT, 1}, {1, 2, ASSIGN_STMT, 1},
+                        {2, 7, PRINT_STMT, 1}, {2, 1, PROC_HEDR_STMT, 0}};
+  for (const Case &c : cases) {
+    EXPECT_EQ(files[c.file].lineInfo[c.line].stmtID, c.stmt) << c.file << ":" << c.line;
+    EXPECT_EQ(files[c.file].lineInfo[c.line].isExecutable, c.exec) << c.file << ":" << c.line;
+  }
+}
+
 }  // namespace

@@ -127,6 +127,81 @@ TEST(TablesLayout, MarksOnlyHookedLines) {
   for (int l : {5, 7, 9, 11, 12, 14, 15, 16, 17, 20, 21}) EXPECT_EQ(files[0].lineInfo[l].isExecutable, 0) << "line " << l;
 }
 
+// Statements an INCLUDE brought in go to a file record of their own, after
+// the project's files, with their own lines: a line number that two files
+// share keeps each file's statement.
+TEST(IncludedFiles, RecordsOfTheirOwn) {
+  std::string prj = makeProject({"inc_main.f90"}, {"inc_body.inc", "inc_sub.f90"});
+  int n = 0;
+  readParseTree(const_cast<char *>(prj.c_str()), &n, nullptr, nullptr);
+  ASSERT_EQ(n, 3);
+  const char *names[] = {"inc_main.f90", "inc_body.inc", "inc_sub.f90"};
+  const int sizes[] = {10, 3, 9};
+  const int mains[] = {1, 0, 0};
+  for (int f = 0; f < 3; f++) {
+    EXPECT_STREQ(files[f].fileName, names[f]);
+    EXPECT_EQ(files[f].fileSize, sizes[f]) << names[f];
+    EXPECT_EQ(files[f].isIncludeMain, mains[f]) << names[f];
+  }
+  // main's routine record in its file, and again in the file included
+  // inside it, whose lines name it; sub's in its own file.
+  ASSERT_EQ(files[0].nfuncs, 1);
+  ASSERT_EQ(files[1].nfuncs, 1);
+  ASSERT_EQ(files[2].nfuncs, 1);
+  EXPECT_STREQ(files[0].functab[0].funcName, "main");
+  EXPECT_STREQ(files[1].functab[0].funcName, "main");
+  EXPECT_EQ(files[1].functab[0].lineNum, 1);
+  EXPECT_STREQ(files[1].functab[0].fileName, "inc_main.f90");
+  EXPECT_STREQ(files[2].functab[0].funcName, "sub");
+  EXPECT_STREQ(files[2].functab[0].fileName, "inc_sub.f90");
+  struct Case {
+    int file, line, stmt, exec, func, prev, next;
+  };
+  const Case cases[] = {
+      {0, 5, ASSIGN_STMT, 1, 0, 4, -1},  // the next statement is the included file's
+      {0, 6, 0, 0, 0, 0, 0},             // the INCLUDE line: no statement of its own
+      {0, 7, CALL_STMT, 1, 0, -1, 8},    // line 7 of both main and sub
+      {1, 1, ASSIGN_STMT, 1, 0, -1, 2},
+      {1, 2, ASSIGN_STMT, 1, 0, 1, -1},
+      {2, 1, PROC_HEDR_STMT, 0, 0, -1, 2},
+      {2, 7, PRINT_STMT, 1, 0, 6, 8},
+      {2, 8, CONTROL_END_STMT, kFinalHookOnly, 0, 7, -1},
+  };
+  for (const Case &c : cases) {
+    const sourceinfo &l = files[c.file].lineInfo[c.line];
+    std::string at = std::string(names[c.file]) + ":" + std::to_string(c.line);
+    EXPECT_EQ(l.stmtID, c.stmt) << at;
+    EXPECT_EQ(l.isExecutable, c.exec) << at;
+    EXPECT_EQ(l.funcIndex, c.func) << at;
+    if (c.stmt) {
+      EXPECT_EQ(l.lineNum, c.line) << at;
+      EXPECT_EQ(l.prev, c.prev) << at;
+      EXPECT_EQ(l.next, c.next) << at;
+    }
+  }
+}
+
+// A module gets a routine record after the file's units, at the line that
+// its procedures' headers name as their control parent: procedures of two
+// modules that share a name are told apart by it.
+TEST(ModuleRecords, ProceduresKnownByTheirModule) {
+  std::string prj = makeProject({"twomods.f90"});
+  int n = 0;
+  readParseTree(const_cast<char *>(prj.c_str()), &n, nullptr, nullptr);
+  ASSERT_EQ(n, 1);
+  ASSERT_EQ(files[0].nfuncs, 4);
+  const char *names[] = {"step", "step", "alpha", "beta"};
+  const int lines[] = {4, 12, 1, 9};
+  for (int k = 0; k < 4; k++) {
+    EXPECT_STREQ(files[0].functab[k].funcName, names[k]);
+    EXPECT_EQ(files[0].functab[k].lineNum, lines[k]);
+  }
+  EXPECT_EQ(files[0].lineInfo[4].parent, 1);
+  EXPECT_EQ(files[0].lineInfo[12].parent, 9);
+  EXPECT_EQ(files[0].lineInfo[6].funcIndex, 0);
+  EXPECT_EQ(files[0].lineInfo[14].funcIndex, 1);
+}
+
 TEST(TablesLayout, UnopenableProjectEndsTheProgram) {
   EXPECT_EXIT(
       {

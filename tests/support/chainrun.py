@@ -71,10 +71,11 @@ class Chain:
     # -- the plain twin
     def plain(self, edits=(), tag="plain"):
         """Builds and runs the plain program with edits (file, old, new: each
-        old text replaced once); its printed lines."""
+        old text replaced once, in a source or a file it includes); its
+        printed lines."""
         d = os.path.join(self.work, tag)
         os.mkdir(d)
-        for f in self.sources:
+        for f in self.sources + self.extra:
             text = open(os.path.join(self.src, f)).read()
             for ef, old, new in edits:
                 if ef == f:
@@ -82,8 +83,6 @@ class Chain:
                         self.fail("no %r in %s" % (old, f))
                     text = text.replace(old, new, 1)
             open(os.path.join(d, f), "w").write(text)
-        for f in self.extra:
-            shutil.copy(os.path.join(self.src, f), d)
         if self.sh(["pghpf", "-o", "plain"] + self.sources, tag + "_build.log", cwd=d) != 0:
             self.fail("the plain program %s does not build" % tag)
         if self.sh(["./plain"], tag + "_run.log", 60, cwd=d) != 0:

@@ -106,41 +106,91 @@ struct Unit {
   std::string file;
 };
 
-// The routine and file of a unit of the program tables, by name.
-bool table_unit(const std::string &name, Unit *u) {
-  for (int f = 0; f < nfiles; f++) {
-    for (int k = 0; k < files[f].nfuncs; k++) {
+// Whether routine record k of file is the unit under the header on line
+// header that holds the hooked line (line < 0: any line).
+bool fits(const intermediateFiles &file, int k, int header, int line) {
+  if (file.functab[k].lineNum != header) return false;
+  return line < 0 || (file.lineInfo && line < file.fileSize && file.lineInfo[line].funcIndex == k &&
+                      file.lineInfo[line].isExecutable);
+}
+
+bool main_program(const intermediateFiles &file, int k) {
+  return file.isIncludeMain && file.mainFuncIndex == k;
+}
+
+// Whether routine record k of file lies in the module named module: the
+// tables give each module a record at the line its procedures' headers
+// name as their control parent.
+bool in_module(const intermediateFiles &file, int k, const std::string &module) {
+  int h = file.functab[k].lineNum;
+  if (!file.lineInfo || h <= 0 || h >= file.fileSize) return false;
+  int parent = file.lineInfo[h].parent;
+  for (int m = 0; m < file.nfuncs; m++)
+    if (file.functab[m].lineNum == parent && strcasecmp(file.functab[m].funcName, module.c_str()) == 0) return true;
+  return false;
+}
+
+// The routine and file of a procedure of the program tables named name, of
+// module when one is given (a main program of that name is another unit).
+// Units may share a name (a module procedure and the main program,
+// procedures of two modules): the one of the module whose header and
+// hooked line fit comes first, then one whose header and line fit, else
+// the first of the name.
+bool table_unit(const std::string &name, const std::string &module, int header, int line, Unit *u) {
+  int best = 0;  // 3: the module, header and line fit; 2: the header and line; 1: the name only
+  for (int f = 0; f < nfiles && best < 3; f++) {
+    for (int k = 0; k < files[f].nfuncs && best < 3; k++) {
       const functable &t = files[f].functab[k];
-      if (strcasecmp(t.funcName, name.c_str()) == 0) {
-        u->routine = t.funcName;
-        u->file = files[f].fileName;
-        return true;
-      }
+      if (strcasecmp(t.funcName, name.c_str()) != 0 || main_program(files[f], k)) continue;
+      int score = !fits(files[f], k, header, line) ? 1 : !module.empty() && in_module(files[f], k, module) ? 3 : 2;
+      if (score <= best) continue;
+      best = score;
+      u->routine = t.funcName;
+      u->file = files[f].fileName;
     }
   }
+  return best > 0;
+}
+
+// The main program's unit.
+bool main_unit(Unit *u) {
+  for (int f = 0; f < nfiles; f++)
+    if (files[f].isIncludeMain && files[f].mainFuncIndex >= 0 && files[f].mainFuncIndex < files[f].nfuncs) {
+      u->routine = files[f].functab[files[f].mainFuncIndex].funcName;
+      u->file = files[f].fileName;
+      return true;
+    }
   return false;
+}
+
+// Whether routine record k of file is a unit whose compiled code has no
+// exported symbol: the main program, or a routine contained in another
+// (its header's control parent is not the file).
+bool unexported(const intermediateFiles &file, int k) {
+  int h = file.functab[k].lineNum;
+  return main_program(file, k) || (file.lineInfo && h > 0 && h < file.fileSize && file.lineInfo[h].parent > 0);
 }
 
 // The unit whose header stands on line header and which holds the hooked
 // line (line < 0: any line): a contained routine or the main program,
-// whose code has no exported symbol. A unit of the main program's file
-// comes first when several fit.
+// whose code has no exported symbol, before any other unit. A unit of the
+// main program's file comes first when several fit.
 bool unit_by_lines(int header, int line, Unit *u) {
-  bool found = false;
-  for (int f = 0; f < nfiles; f++) {
-    const intermediateFiles &file = files[f];
-    for (int k = 0; k < file.nfuncs; k++) {
-      if (file.functab[k].lineNum != header) continue;
-      if (line >= 0 && (line >= file.fileSize || !file.lineInfo ||
-                        file.lineInfo[line].funcIndex != k || !file.lineInfo[line].isExecutable))
-        continue;
-      if (found && !file.isIncludeMain) continue;
-      u->routine = file.functab[k].funcName;
-      u->file = file.fileName;
-      found = true;
+  for (bool any : {false, true}) {
+    bool found = false;
+    for (int f = 0; f < nfiles; f++) {
+      const intermediateFiles &file = files[f];
+      for (int k = 0; k < file.nfuncs; k++) {
+        if (!fits(file, k, header, line) || (!any && !unexported(file, k))) continue;
+        if (found && !file.isIncludeMain) continue;
+        u->routine = file.functab[k].funcName;
+        u->file = file.fileName;
+        found = true;
+      }
     }
+    if (found) return true;
   }
-  return found;
+  return false;
 }
 
 // The unit whose compiled code holds the return address ra; header is its
@@ -160,12 +210,20 @@ const Unit &unit_of(void *ra, int header, int line = -1) {
       static_cast<char *>(ra) < static_cast<char *>(info.dli_saddr) + sym->st_size) {
     std::string name = info.dli_sname;
     size_t mod = name.find("_MOD_");
-    if (name.compare(0, 2, "__") == 0 && mod != std::string::npos) name = name.substr(mod + 5);
-    if (!name.empty() && name.back() == '_') name.pop_back();
-    found = table_unit(name, &u);
+    if (name == "MAIN__") {
+      found = main_unit(&u);
+    } else {
+      std::string module;
+      if (name.compare(0, 2, "__") == 0 && mod != std::string::npos) {
+        module = name.substr(2, mod - 2);
+        name = name.substr(mod + 5);
+      }
+      if (!name.empty() && name.back() == '_') name.pop_back();
+      found = table_unit(name, module, header, line, &u);
+    }
   }
   if (!found) found = unit_by_lines(header, line, &u);
-  if (!found && mainFuncName) found = table_unit(mainFuncName, &u);
+  if (!found) found = main_unit(&u);
   if (!found) {
     u.routine = "unit_at_line_" + std::to_string(header);
     u.file = "";

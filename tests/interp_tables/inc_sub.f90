@@ -1,0 +1,8 @@
+subroutine sub(c, d)
+  implicit none
+  integer :: c, d
+  integer :: e
+  e = c * 10
+  d = e + 3
+  print *, c, d, e
+end subroutine sub

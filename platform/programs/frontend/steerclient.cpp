@@ -430,7 +430,7 @@ void print_procs(Conn &c, bool all) {
   for (int p = 0; p < n; p++) {
     int state = c.get_int(), line = c.get_int();
     std::string routine = c.get_text(), file = c.get_text();
-    if (!all && state == STEER_PROC_STOPPED) continue;
+    if (!all && (state == STEER_PROC_STOPPED || p == 0)) continue;  // where said processor 0's place
     if (state == STEER_PROC_RUNNING)
       printf("processor %d is running\n", p);
     else if (state == STEER_PROC_ENDED)

@@ -15,7 +15,9 @@ the plain program changed alike; and with a breakpoint on a line only
 process 1 reaches: the others end, the client is told where each process
 is and what is refused, and a resume lets process 1 end. mpifh.f and
 mpif08.f90 check the other two forms of MPI_INIT (mpif.h with
-MPI_INIT_THREAD, the mpi_f08 module) unsteered.
+MPI_INIT_THREAD, the mpi_f08 module) unsteered; mpispin is paused while
+its processes wait for each other in MPI, and ended by a set at a
+breakpoint they all reach.
 """
 import os
 import re
@@ -149,6 +151,24 @@ def app_cases(c):
     c.finish_ranks(run, "branch", plain)
 
 
+def pause_case(c):
+    """A pause in a program whose processes wait for each other in MPI:
+    processor 0 answers, the others are stopped or wait; a breakpoint all
+    reach brings them together, and a set there ends the run."""
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks([("mpispin.f90", "go = 1", "go = 0")])
+    run, port = c.start("spin", ["HPF_STOP_AT_START=0"])
+    time.sleep(0.5)
+    c.session(port, ["pause", "where", "procs"], "spin_pause.log",
+              expect=[r"^paused$", r"^stopped at line \d+ of mpispin in mpispin.f90$", r"^processor 0 stopped"])
+    line = c.line_of("mpispin.f90", "if (passes >= ")
+    c.session(port, ["break", line, "resume", "where", "get", "go", "set", "go", "0", "unbreak", line, "resume"],
+              "spin_stop.log", expect=[r"^stopped at line %s of mpispin in mpispin.f90$" % line, r"^go type \d+ = 1$"],
+              refuse=[r"^processor \d"])
+    c.finish_ranks(run, "spin", plain)
+
+
 def form_case(c):
     c.build()
     c.start_ptserver()
@@ -162,6 +182,7 @@ def main():
     mpirun = sys.argv[4:] or None
     for np in (3, 4):
         run_test(MpiChain(bin_dir, src, SOURCES, mode, mpirun, np), app_cases, "mpiapp %s on %d" % (mode, np))
+    run_test(MpiChain(bin_dir, src, ["mpispin.f90"], mode, mpirun, 3), pause_case, "mpispin %s" % mode)
     for form in ("mpifh.f", "mpif08.f90"):
         run_test(MpiChain(bin_dir, src, [form], mode, mpirun, 3), form_case, "%s %s" % (form, mode))
 

@@ -2,16 +2,19 @@
 // the same stop state, changed only by requests that processor 0 read and
 // broadcast, so every process stops at the same hooks.
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <time.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <set>
 #include <string>
 #include <utility>
@@ -42,6 +45,7 @@ enum {
   BREAKPOINTS_MAX = 256,
   REQUEST_MS = 5000,            // a request must arrive, and its reply leave, within this
   CHECK_NS = 10 * 1000 * 1000,  // aimed time between two looks for news while running
+  AGREE_NS = 50 * 1000 * 1000,  // the same, between agreements of a program in step
   GROUP_WAIT_MS = 2000,         // a request waits this long for every process to stop
   CATCH_UP_ROUNDS = 4           // of a pause, in a program without MPI calls of its own
 };
@@ -55,12 +59,17 @@ bool stepping = false;  // stop at the next hook
 std::set<std::pair<int, int>> breakpoints;
 std::multiset<int> break_lines;
 
-// No process waits for another while running: processor 0 reads the
-// front end, and each process looks for notices from processor 0 at its
-// own hooks, about every CHECK_NS, with no message unless there is news.
-// A process that stops tells processor 0 where; processor 0 lets the
-// processes serve together when all have stopped at one place, and
-// serves alone otherwise (see assemble_zero).
+// Processor 0 never waits for another process while running. In a program
+// that passes no messages of its own every process passes the same hooks:
+// at agreed hook counts, about every AGREE_NS, processor 0 posts whether to
+// pause and the count of the next agreement, and each other process takes
+// that word at the same count (waiting for it only if processor 0 is
+// behind; processor 0 ending releases them). In a program that calls MPI
+// itself no process waits at all: each looks for notices at its own hooks,
+// about every CHECK_NS, and a pause stops each at its next look. A process
+// that stops tells processor 0 where; processor 0 lets the processes serve
+// together when all have stopped at one place, and serves alone otherwise
+// (see assemble_zero).
 enum NoteKind {
   NOTE_PAUSE = 1,  // 0 -> all: stop at hook count `count` (or now, if past it)
   NOTE_STOPPED,    // p -> 0: stopped at count, line, file, routine, for reason `why`
@@ -68,7 +77,9 @@ enum NoteKind {
   NOTE_RESUME,     // 0 -> all: go on (a = 1: stop at the next hook)
   NOTE_CATCH_UP,   // 0 -> p: go on and stop at hook count `count`
   NOTE_BREAK,      // 0 -> all: a = 1 set, 0 remove the breakpoint at (file, line)
-  NOTE_ENDED       // p -> 0: this process has ended its run
+  NOTE_ENDED,      // p -> 0: this process has ended its run
+  NOTE_AGREE,      // 0 -> all, in step: at hook count `count`, pause if a, next after `line` hooks
+  NOTE_FINAL       // 0 -> all, in step: processor 0 has ended; no more agreements
 };
 enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK };
 struct Note {
@@ -78,6 +89,32 @@ struct Note {
 };
 static_assert(sizeof(Note) == HPFRT_NOTE_BYTES, "a notice fills its message");
 
+// In a program that passes its own messages a process may wait in MPI for
+// long, and then pass the hooks it was told to skip without looking for
+// news (a breakpoint processor 0 set meanwhile): there a timer makes the
+// next hook look, every CHECK_NS.
+std::atomic<int> news_tick{0};
+bool ticking = false;
+
+void on_tick(union sigval) {
+  news_tick.store(1, std::memory_order_relaxed);
+  hpf_hooks_to_skip = 0;
+}
+
+void start_ticker() {
+  ticking = true;
+  sigevent ev;
+  memset(&ev, 0, sizeof ev);
+  ev.sigev_notify = SIGEV_THREAD;
+  ev.sigev_notify_function = on_tick;
+  timer_t t;
+  if (timer_create(CLOCK_MONOTONIC, &ev, &t) != 0) return;
+  itimerspec its;
+  memset(&its, 0, sizeof its);
+  its.it_interval.tv_nsec = its.it_value.tv_nsec = CHECK_NS;
+  timer_settime(t, 0, &its, nullptr);
+}
+
 long long hooks = 0;        // hooks this process has passed, this one included
 long skip_given = 0;        // hpf_hooks_to_skip as the stop test last set it
 long long next_check = 1;   // hook count of the next look for news
@@ -85,6 +122,8 @@ long check_interval = 1;
 long long last_check_ns = 0;
 long long pause_target = -1;  // hook count to stop at
 int epoch = 0;              // resumptions so far; the same on every process once told
+bool in_step = true;        // agreements at counted hooks (see above)
+std::deque<Note> early;     // agreements taken while stopped, for their hooks
 int catch_ups = 0;
 
 // Processor 0's view of every process.
@@ -192,12 +231,108 @@ long next_interval(long long elapsed) {
 
 void apply_break(int op, int file, int line);
 void note_from(int from, const Note &n);
+void read_notes();
+
+// The program calls MPI itself: it links MPI's Fortran entries.
+bool passes_own_messages() {
+  return dlsym(RTLD_DEFAULT, "mpi_init_") != nullptr || dlsym(RTLD_DEFAULT, "mpi_init_f08_") != nullptr ||
+         dlsym(RTLD_DEFAULT, "mpi_init_thread_") != nullptr;
+}
+
+// Any process but 0: a notice that changes what it stops at.
+void take_news(const Note &n) {
+  switch (n.kind) {
+  case NOTE_PAUSE:
+    if (n.epoch == epoch) pause_target = hpfrt_program_uses_mpi() || n.count < hooks ? hooks : n.count;
+    break;
+  case NOTE_RESUME:  // the stop this process did not reach is over
+    epoch = n.epoch + 1;
+    pause_target = -1;
+    break;
+  case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
+  default: break;  // stale: meant for a stop this process has left
+  }
+}
+
+// Processor 0, in step: the word of this agreement.
+void agree_zero() {
+  read_notes();
+  read_pause_requests();
+  long long now = now_ns();
+  long long elapsed = last_check_ns ? now - last_check_ns : 0;
+  last_check_ns = now;
+  long long want = elapsed > 0 ? (long long)((double)check_interval * AGREE_NS / (double)elapsed)
+                               : (long long)check_interval * 8;
+  if (want > (long long)check_interval * 8) want = (long long)check_interval * 8;
+  if (want < check_interval / 8) want = check_interval / 8;
+  if (want < 1) want = 1;
+  if (want > (1L << 30)) want = 1L << 30;
+  check_interval = (long)want;
+  Note n = make_note(NOTE_AGREE);
+  n.a = interrupt_requested || pause_requested;
+  n.line = (int32_t)check_interval;
+  n.count = hooks;
+  tell_all(n);
+  next_check = hooks + check_interval;
+  if (n.a) {
+    interrupt_requested = 0;
+    pause_requested = false;
+    pause_target = hooks;
+  }
+}
+
+// Any other process, in step: waits for processor 0's word of this
+// agreement (or of its end).
+void agree_other() {
+  long long waited = 0;
+  long step = 20000;
+  for (;;) {
+    Note n;
+    int from = 0;
+    bool got = false;
+    if (!early.empty()) {
+      n = early.front();
+      early.pop_front();
+      got = true;
+    } else {
+      got = hpfrt_note_take(&n, &from) != 0;
+    }
+    if (!got) {
+      if (waited > 200000) {
+        timespec t = {0, step};
+        nanosleep(&t, nullptr);
+        if (step < 1000000) step *= 2;
+      }
+      waited += step;
+      continue;
+    }
+    if (n.kind == NOTE_AGREE) {
+      check_interval = n.line > 0 ? n.line : 1;
+      next_check = hooks + check_interval;
+      if (n.a) pause_target = hooks;
+      return;
+    }
+    if (n.kind == NOTE_FINAL) {
+      in_step = false;
+      next_check = hooks + 1;
+      return;
+    }
+    take_news(n);
+  }
+}
 
 // Every process, running: reads its news. Processor 0 decides a pause here
 // and stops at once; the others stop when told, at processor 0's hook
 // count if they have not passed it (in a program that passes its own
 // messages, at once: the counts of its processes need not match).
 void look_for_news() {
+  if (in_step) {
+    if (me_zero())
+      agree_zero();
+    else
+      agree_other();
+    return;
+  }
   long long now = now_ns();
   check_interval = next_interval(last_check_ns ? now - last_check_ns : 0);
   last_check_ns = now;
@@ -205,7 +340,7 @@ void look_for_news() {
   Note n;
   int from = 0;
   if (me_zero()) {
-    while (hpfrt_note_take(&n, &from)) note_from(from, n);
+    read_notes();
     read_pause_requests();
     if (interrupt_requested || pause_requested) {
       interrupt_requested = 0;
@@ -218,19 +353,7 @@ void look_for_news() {
     }
     return;
   }
-  while (hpfrt_note_take(&n, &from)) {
-    switch (n.kind) {
-    case NOTE_PAUSE:
-      if (n.epoch == epoch) pause_target = hpfrt_program_uses_mpi() || n.count < hooks ? hooks : n.count;
-      break;
-    case NOTE_RESUME:  // the stop this process did not reach is over
-      epoch = n.epoch + 1;
-      pause_target = -1;
-      break;
-    case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
-    default: break;  // stale: meant for a stop this process has left
-    }
-  }
+  while (hpfrt_note_take(&n, &from)) take_news(n);
 }
 
 const char *last_component(const char *path) {
@@ -475,13 +598,17 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     stepping = stop != 0;
     procs.assign((size_t)pghpf_nprocs_(), ProcState());
     hpfrt_set_exit_hook(at_exit_of_run);
+    in_step = procs.size() > 1 && !passes_own_messages();
   }
   // A hook on a line that may hold a breakpoint comes here while hooks are
   // skipped: only the skipped ones count.
   hooks += skip_given - hpf_hooks_to_skip + 1;
   hpf_hooks_to_skip = 0;
   skip_given = 0;
-  if (hooks >= next_check) look_for_news();
+  if (hooks >= next_check || news_tick.exchange(0, std::memory_order_relaxed)) {
+    look_for_news();
+    if (!ticking && hpfrt_program_uses_mpi()) start_ticker();
+  }
   int why = 0;
   if (stepping)
     why = WHY_STEP;
@@ -492,7 +619,11 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
   if (why != 0) {
     stepping = false;
     pause_target = -1;
-    if (assemble(line, routine, file, why)) return 0;
+    // The first hook after the stop looks for news (a SIGUSR1 that came
+    // while stopped pauses there).
+    bool together = assemble(line, routine, file, why);
+    if (!in_step) next_check = hooks + 1;
+    if (together) return 0;
     if (stepping) return STOP_NO;  // released with a step: the next hook asks again
   }
   // The hooks before the next look for news or the pause's hook count only
@@ -514,14 +645,17 @@ struct {
   const char *routine, *file;
 } typed_stop;
 
-// Processor 0, while typed statements run: WHERE and PAUSE requests at the
-// head of a client's input get their answer; other requests wait for the
-// statements' end.
+void send_procs(int fd);
+
+// Processor 0, while typed statements run: WHERE, PROCS and PAUSE requests
+// at the head of a client's input get their answer; other requests wait
+// for the statements' end.
 void serve_while_typed() {
-  take_waiting_commands([](int cmd) { return cmd == STEER_WHERE || cmd == STEER_PAUSE; },
+  take_waiting_commands([](int cmd) { return cmd == STEER_WHERE || cmd == STEER_PAUSE || cmd == STEER_PROCS; },
                         [](int fd, int cmd) {
                           wire_set_deadline(REQUEST_MS);
                           if (cmd == STEER_PAUSE) reply_int(fd, 0);
+                          else if (cmd == STEER_PROCS) send_procs(fd);
                           else if (send_int(fd, typed_stop.line) != 0 || send_String(fd, typed_stop.routine) != 0 ||
                                    send_String(fd, typed_stop.file) != 0)
                             drop_client(fd, "reply failed");
@@ -596,6 +730,20 @@ void change_break(int op, int file, int line) {
   }
 }
 
+// Processor 0: the PROCS reply.
+void send_procs(int fd) {
+  if (!me_zero() || !alive(fd)) return;
+  bool ok = send_int(fd, (int)procs.size()) == 0;
+  for (size_t p = 0; ok && p < procs.size(); p++) {
+    int st = reported_state(p);
+    bool at = st == STEER_PROC_STOPPED || st == STEER_PROC_ELSEWHERE;
+    ok = send_int(fd, st) == 0 && send_int(fd, at ? procs[p].line : 0) == 0 &&
+         send_String(fd, at ? procs[p].routine.c_str() : "") == 0 &&
+         send_String(fd, at ? procs[p].where.c_str() : "") == 0;
+  }
+  if (!ok) drop_client(fd, "reply failed");
+}
+
 const char *file_name_of(int f) { return f >= 0 && f < nfiles ? files[f].fileName : ""; }
 
 int serve(int line, const char *routine, const char *file, int fd) {
@@ -626,17 +774,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
       drop_client(fd, "reply failed");
     return 0;
   case STEER_PROCS:
-    if (me_zero() && alive(fd)) {
-      bool ok = send_int(fd, (int)procs.size()) == 0;
-      for (size_t p = 0; ok && p < procs.size(); p++) {
-        int st = reported_state(p);
-        bool at = st == STEER_PROC_STOPPED || st == STEER_PROC_ELSEWHERE;
-        ok = send_int(fd, st) == 0 && send_int(fd, at ? procs[p].line : 0) == 0 &&
-             send_String(fd, at ? procs[p].routine.c_str() : "") == 0 &&
-             send_String(fd, at ? procs[p].where.c_str() : "") == 0;
-      }
-      if (!ok) drop_client(fd, "reply failed");
-    }
+    send_procs(fd);
     return 0;
   case STEER_LIST:
     send_localVars(fd, receivedHPFList[0] ? receivedHPFList : routine);
@@ -935,6 +1073,8 @@ bool assemble_other(int line, const char *routine, const char *file, int why) {
         }
         break;
       case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
+      case NOTE_AGREE:
+      case NOTE_FINAL: early.push_back(n); break;
       default: break;
       }
     }
@@ -960,16 +1100,12 @@ void at_exit_of_run() {
   }
   zero_ended = true;
   procs[0].state = STEER_PROC_ENDED;
-  bool said = false;
+  if (in_step) tell_all(make_note(NOTE_FINAL));
   for (;;) {
     read_notes();
     bool all_ended = true;
     for (size_t p = 1; p < procs.size(); p++) all_ended = all_ended && procs[p].state == STEER_PROC_ENDED;
     if (all_ended) return;
-    if (!said) {
-      said = true;
-      fputs("server: processor 0 has ended its run; it serves until every process has\n", stdout);
-    }
     read_pause_requests();
     answer_pause_waiters();
     bool served = false;

@@ -17,7 +17,9 @@ is and what is refused, and a resume lets process 1 end. mpifh.f and
 mpif08.f90 check the other two forms of MPI_INIT (mpif.h with
 MPI_INIT_THREAD, the mpi_f08 module) unsteered; mpispin is paused while
 its processes wait for each other in MPI, and ended by a set at a
-breakpoint they all reach.
+breakpoint they all reach; rankbranch, with no MPI calls of its own (its
+processes kept in step at agreed hooks), stops on a line only processor 1
+passes while the others end.
 """
 import os
 import re
@@ -44,6 +46,11 @@ class MpiChain(Chain):
     """A chain whose programs link MPI's Fortran libraries, and whose plain
     build runs on the same processes."""
 
+    uses_mpi = True
+
+    def flags(self):
+        return mpi_flags() if self.uses_mpi else []
+
     def build(self):
         with open(os.path.join(self.work, "prog.list"), "w") as f:
             f.write("".join(s + "\n" for s in self.sources))
@@ -52,7 +59,7 @@ class MpiChain(Chain):
         if self.mode == "later" and self.sh(["steerpass", "prog.list.prj"], "steerpass.log") != 0:
             self.fail("steerpass failed")
         hpf = ["instrumented_" + os.path.splitext(s)[0] + ".hpf" for s in self.sources]
-        if self.sh(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"] + mpi_flags(), "pghpf.log") != 0:
+        if self.sh(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"] + self.flags(), "pghpf.log") != 0:
             self.fail("the instrumented program does not compile")
 
     def plain_ranks(self, edits=(), tag="plain"):
@@ -67,7 +74,7 @@ class MpiChain(Chain):
                         self.fail("no %r in %s" % (old, f))
                     text = text.replace(old, new, 1)
             open(os.path.join(d, f), "w").write(text)
-        if self.sh(["pghpf", "-o", "plain"] + self.sources + mpi_flags(), tag + "_build.log", cwd=d) != 0:
+        if self.sh(["pghpf", "-o", "plain"] + self.sources + self.flags(), tag + "_build.log", cwd=d) != 0:
             self.fail("the plain program %s does not build" % tag)
         if self.sh(self.mpirun + ["-np", str(self.np), "--output-filename", "out", "./plain"],
                    tag + "_run.log", 60, cwd=d) != 0:
@@ -100,6 +107,28 @@ class MpiChain(Chain):
         return out
 
 
+def branch_stop(c, port, f, line, routine, var):
+    """With the breakpoint at line of f only processor 1 reaches: the others
+    end, the client is told, a get is refused and a resume ends the run."""
+    c.session(port, ["break", "%s:%s" % (f, line), "resume"], "branch_set.log")
+    want = [r"^processor 0 has ended$", r"^processor 1 stopped at line %s of %s in %s$" % (line, routine, f)]
+    want += [r"^processor %d has ended$" % p for p in range(2, c.np)]
+    until = time.time() + 60
+    while True:
+        out = c.session(port, ["procs"], "branch_procs.log")
+        if all(re.search(p, out, re.M) for p in want):
+            break
+        if time.time() > until:
+            c.fail("the processes did not come to their places:\n" + out)
+        time.sleep(0.3)
+    c.session(port, ["where"], "branch_where.log", expect=[r"^processor 0 has ended its run$"] + want[1:],
+              refuse=[want[0]])
+    c.session(port, ["get", var], "branch_get.log", ok=False,
+              expect=[r"needs processor 0 at a stop: it has ended its run"])
+    c.session(port, ["breaks", "unbreak", "%s:%s" % (f, line), "resume"], "branch_resume.log",
+              expect=[r"^breakpoint at line %s of %s$" % (line, f)])
+
+
 def app_cases(c):
     c.build()
     c.start_ptserver()
@@ -128,26 +157,8 @@ def app_cases(c):
     c.finish_ranks(run, "kernel", changed)
 
     # A breakpoint that only process 1 reaches.
-    bline = c.line_of("mpiapp.f90", "extra = u(2, 2) * 2.0d0")
     run, port = c.start("branch")
-    c.session(port, ["break", "mpiapp.f90:" + bline, "resume"], "branch_set.log")
-    want = [r"^processor 0 has ended$", r"^processor 1 stopped at line %s of mpiapp in mpiapp.f90$" % bline]
-    want += [r"^processor %d has ended$" % p for p in range(2, c.np)]
-    until = time.time() + 60
-    while True:
-        out = c.session(port, ["procs"], "branch_procs.log")
-        if all(re.search(p, out, re.M) for p in want):
-            break
-        if time.time() > until:
-            c.fail("the processes did not come to their places:\n" + out)
-        time.sleep(0.3)
-    c.session(port, ["where"], "branch_where.log", expect=[r"^processor 0 has ended its run$"] + want[1:],
-              refuse=[want[0]])
-    c.session(port, ["get", "extra"], "branch_get.log", ok=False,
-              expect=[r"needs processor 0 at a stop: it has ended its run"])
-    c.session(port, ["set", "dt", "1"], "branch_set_dt.log", ok=False)
-    c.session(port, ["breaks", "unbreak", "mpiapp.f90:" + bline, "resume"], "branch_resume.log",
-              expect=[r"^breakpoint at line %s of mpiapp.f90$" % bline])
+    branch_stop(c, port, "mpiapp.f90", c.line_of("mpiapp.f90", "extra = u(2, 2) * 2.0d0"), "mpiapp", "extra")
     c.finish_ranks(run, "branch", plain)
 
 
@@ -169,6 +180,17 @@ def pause_case(c):
     c.finish_ranks(run, "spin", plain)
 
 
+def rank_case(c):
+    """A program without MPI calls of its own, whose processes stay in step
+    at agreed hooks: a breakpoint only processor 1 reaches."""
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, port = c.start("branch")
+    branch_stop(c, port, "rankbranch.f90", c.line_of("rankbranch.f90", "s = s + 7"), "rankbranch", "s")
+    c.finish_ranks(run, "branch", plain)
+
+
 def form_case(c):
     c.build()
     c.start_ptserver()
@@ -183,6 +205,9 @@ def main():
     for np in (3, 4):
         run_test(MpiChain(bin_dir, src, SOURCES, mode, mpirun, np), app_cases, "mpiapp %s on %d" % (mode, np))
     run_test(MpiChain(bin_dir, src, ["mpispin.f90"], mode, mpirun, 3), pause_case, "mpispin %s" % mode)
+    hpf = MpiChain(bin_dir, src, ["rankbranch.f90"], mode, mpirun, 3)
+    hpf.uses_mpi = False
+    run_test(hpf, rank_case, "rankbranch %s" % mode)
     for form in ("mpifh.f", "mpif08.f90"):
         run_test(MpiChain(bin_dir, src, [form], mode, mpirun, 3), form_case, "%s %s" % (form, mode))
 

@@ -13,9 +13,19 @@
 //   BREAKIN text file, int line
 //                       -> the same for a file of the program tables, named as
 //                          the tables name it or by its last path component
+//   BREAKS              -> int n, then n times: text file, int line
+//   UNBREAK int line    -> int 0, or a refusal (no breakpoint there): the
+//                          breakpoint at the line of the file stopped in
+//   UNBREAKIN text file, int line
+//                       -> the same for a file named as in BREAKIN
 //   STEP, RESUME        -> int 0, and the program runs on
-//   PAUSE               -> int 0 once every process has stopped at the same
-//                          hook (sent while the program runs; at a stop at once)
+//   PAUSE               -> int 0 once processor 0 has stopped (sent while the
+//                          program runs; at a stop at once)
+//   PROCS               -> int n (the processes), then for each: int state
+//                          (STEER_PROC_*), int line, text routine, text file
+//                          (the place of a stopped process, else 0, "", "")
+// WHERE answers processor 0's place; line -1 (and empty texts) once
+// processor 0 has ended its run while another process goes on.
 //   EVAL text statements-> int kind, int status (-1: ran, with the routine's
 //                          status; -2: refused, with the compiler's status
 //                          or -1), text reason (empty when it ran)
@@ -41,7 +51,19 @@ enum SteerCommand {
   STEER_RESUME = 8,
   STEER_EVAL = 9,
   STEER_PAUSE = 10,
-  STEER_BREAK_IN = 11
+  STEER_BREAK_IN = 11,
+  STEER_BREAKS = 12,
+  STEER_UNBREAK = 13,
+  STEER_UNBREAK_IN = 14,
+  STEER_PROCS = 15
+};
+
+// States of a process in the PROCS reply.
+enum SteerProcState {
+  STEER_PROC_RUNNING = 0,
+  STEER_PROC_STOPPED = 1,  // stopped where processor 0 is, serving together
+  STEER_PROC_ELSEWHERE = 2,  // stopped, but not with processor 0
+  STEER_PROC_ENDED = 3
 };
 
 // First integer of a refused connection (the server's CLIENT_REFUSED).

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -18,6 +19,50 @@ int g_size = 1;
 bool g_we_initialised = false;
 bool g_skip_finalize = false;
 std::once_flag g_once;
+
+// Notices: their own communicator, one receive always posted.
+MPI_Comm g_note = MPI_COMM_NULL;
+MPI_Request g_note_recv = MPI_REQUEST_NULL;
+unsigned char g_note_in[HPFRT_NOTE_BYTES];
+struct Pending {
+    MPI_Request req;
+    std::unique_ptr<unsigned char[]> bytes;
+};
+std::vector<Pending> g_note_out;
+
+void (*g_exit_hook)(void) = nullptr;
+bool g_program_init = false, g_program_finalize = false;
+
+void post_note_recv() {
+    if (MPI_Irecv(g_note_in, HPFRT_NOTE_BYTES, MPI_BYTE, MPI_ANY_SOURCE, 0, g_note, &g_note_recv) !=
+        MPI_SUCCESS)
+        g_note_recv = MPI_REQUEST_NULL;
+}
+
+// Forgets the notices sent that have left.
+void settle_notes() {
+    for (size_t k = 0; k < g_note_out.size();) {
+        int done = 0;
+        MPI_Test(&g_note_out[k].req, &done, MPI_STATUS_IGNORE);
+        if (done) {
+            g_note_out[k] = std::move(g_note_out.back());
+            g_note_out.pop_back();
+        } else {
+            ++k;
+        }
+    }
+}
+
+// The posted receive and the notices still on their way, before MPI ends.
+void end_notes() {
+    if (g_note_recv != MPI_REQUEST_NULL) {
+        MPI_Cancel(&g_note_recv);
+        MPI_Wait(&g_note_recv, MPI_STATUS_IGNORE);
+    }
+    for (Pending &p : g_note_out) MPI_Wait(&p.req, MPI_STATUS_IGNORE);
+    g_note_out.clear();
+    if (g_note != MPI_COMM_NULL) MPI_Comm_free(&g_note);
+}
 
 constexpr int kTag = 0;  // one tag: order between a pair is kept
 
@@ -41,6 +86,11 @@ void end_at_exit(int status, void *) {
     MPI_Initialized(&initialised);
     MPI_Finalized(&finalized);
     if (!initialised || finalized) return;
+    if (status == 0 && g_exit_hook != nullptr) {
+        void (*hook)(void) = g_exit_hook;
+        g_exit_hook = nullptr;
+        hook();
+    }
     flush_all_output();
     if (status != 0 && g_size > 1) {
         std::fprintf(stderr, "hpfrt: processor %d ends with status %d: stopping every process\n",
@@ -49,6 +99,7 @@ void end_at_exit(int status, void *) {
         MPI_Abort(MPI_COMM_WORLD, status);
     }
     if (g_skip_finalize) return;
+    end_notes();
     if (g_comm != MPI_COMM_NULL) MPI_Comm_free(&g_comm);
     if (g_we_initialised) MPI_Finalize();
 }
@@ -69,6 +120,9 @@ void start() {
     MPI_Comm_rank(g_comm, &g_rank);
     MPI_Comm_size(g_comm, &g_size);
     hpfrt::wake_setup(g_comm, g_rank, g_size);
+    MPI_Comm_dup(MPI_COMM_WORLD, &g_note);
+    MPI_Comm_set_errhandler(g_note, MPI_ERRORS_RETURN);
+    if (g_size > 1) post_note_recv();
     on_exit(end_at_exit, nullptr);
 }
 
@@ -205,6 +259,58 @@ void hpfrt_allreduce_int(int32_t *buf, int32_t n, int32_t op) {
 long long hpfrt_set_longest_nap(long long ns) {
     return hpfrt::wake_set_longest_step(ns);
 }
+
+void hpfrt_note_send(int to, const void *note) {
+    ensure();
+    if (to < 0 || to >= g_size || to == g_rank || note == nullptr) return;
+    settle_notes();
+    Pending p;
+    p.bytes.reset(new unsigned char[HPFRT_NOTE_BYTES]);
+    std::memcpy(p.bytes.get(), note, HPFRT_NOTE_BYTES);
+    if (MPI_Isend(p.bytes.get(), HPFRT_NOTE_BYTES, MPI_BYTE, to, 0, g_note, &p.req) != MPI_SUCCESS)
+        fatal("notice could not be sent", to);
+    g_note_out.push_back(std::move(p));
+}
+
+int hpfrt_note_take(void *note, int *from) {
+    ensure();
+    if (g_note_recv == MPI_REQUEST_NULL) return 0;
+    int done = 0;
+    MPI_Status st;
+    if (MPI_Test(&g_note_recv, &done, &st) != MPI_SUCCESS || !done) return 0;
+    std::memcpy(note, g_note_in, HPFRT_NOTE_BYTES);
+    if (from != nullptr) *from = st.MPI_SOURCE;
+    post_note_recv();
+    return 1;
+}
+
+void hpfrt_set_exit_hook(void (*hook)(void)) {
+    ensure();
+    g_exit_hook = hook;
+}
+
+int hpfrt_program_mpi_init(int required, int *provided) {
+    if (g_program_init) return PMPI_Init(nullptr, nullptr);  // fails as MPI's own second one does
+    ensure();
+    g_program_init = true;
+    int level = MPI_THREAD_SINGLE;
+    MPI_Query_thread(&level);
+    (void)required;  // the level MPI has is the one the program gets
+    if (provided != nullptr) *provided = level;
+    return MPI_SUCCESS;
+}
+
+int hpfrt_program_mpi_finalize(void) {
+    if (g_program_finalize || !g_program_init) {
+        std::fprintf(stderr, "hpfrt: processor %d: MPI_FINALIZE %s\n", g_rank,
+                     g_program_finalize ? "called twice" : "called before MPI_INIT");
+        return MPI_ERR_OTHER;
+    }
+    g_program_finalize = true;  // MPI ends with the run time, at exit
+    return MPI_SUCCESS;
+}
+
+int hpfrt_program_uses_mpi(void) { return g_program_init; }
 
 void hpfrt_exit_failure(int status) {
     g_skip_finalize = true;

@@ -66,6 +66,30 @@ void hpfrt_allreduce_int(int32_t *buf, int32_t n, int32_t op);
  * set before. */
 long long hpfrt_set_longest_nap(long long ns);
 
+/* Notices: short messages between processes that neither side waits for,
+ * on a communicator of their own. A notice is HPFRT_NOTE_BYTES bytes; the
+ * send returns at once (the bytes are copied), and a take returns 1 with
+ * the oldest notice that has arrived (from any process; between one pair
+ * in the order sent), or 0 when none has. Neither blocks. */
+enum { HPFRT_NOTE_BYTES = 320 };
+void hpfrt_note_send(int to, const void *note);
+int hpfrt_note_take(void *note, int *from);
+
+/* Called once at a normal exit (status 0), before MPI is finalised. */
+void hpfrt_set_exit_hook(void (*hook)(void));
+
+/* The program's own MPI_INIT, MPI_INIT_THREAD and MPI_FINALIZE (the Fortran
+ * entries of every binding come here). MPI is the run time's, started
+ * before the program's first statement: an initialisation takes it as it
+ * is (provided: the level it has), and a finalisation is kept for the
+ * run time's own exit. Each returns an MPI error code (0: success); a
+ * second initialisation or finalisation fails as MPI's own would. */
+int hpfrt_program_mpi_init(int required, int *provided);
+int hpfrt_program_mpi_finalize(void);
+/* Nonzero once the program has initialised MPI itself: it passes its own
+ * messages, and its processes may pass different statements. */
+int hpfrt_program_uses_mpi(void);
+
 /* Ends this process with status (0 becomes 1) without waiting for the
  * others, and the whole job with it. */
 #ifdef __cplusplus

@@ -2,17 +2,21 @@
 // the same stop state, changed only by requests that processor 0 read and
 // broadcast, so every process stops at the same hooks.
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <time.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,8 +43,11 @@ namespace {
 
 enum {
   BREAKPOINTS_MAX = 256,
-  REQUEST_MS = 5000,           // a request must arrive, and its reply leave, within this
-  AGREE_NS = 50 * 1000 * 1000  // aimed time between two agreements on a pause
+  REQUEST_MS = 5000,            // a request must arrive, and its reply leave, within this
+  CHECK_NS = 10 * 1000 * 1000,  // aimed time between two looks for news while running
+  AGREE_NS = 50 * 1000 * 1000,  // the same, between agreements of a program in step
+  GROUP_WAIT_MS = 2000,         // a request waits this long for every process to stop
+  CATCH_UP_ROUNDS = 4           // of a pause, in a program without MPI calls of its own
 };
 
 static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
@@ -50,14 +57,87 @@ bool stepping = false;  // stop at the next hook
 // Breakpoints by (file of the program tables, line); file -1: a file the
 // tables do not name. break_lines holds their lines, for the quick test.
 std::set<std::pair<int, int>> breakpoints;
-std::set<int> break_lines;
+std::multiset<int> break_lines;
 
-// Every process counts down the same hooks to the next agreement, where
-// processor 0 tells all whether to pause and how many hooks follow until the
-// next one; between agreements the stop test sends nothing.
-long countdown = 1;
-long interval = 1;
-long long last_agree_ns = 0;
+// Processor 0 never waits for another process while running. In a program
+// that passes no messages of its own every process passes the same hooks:
+// at agreed hook counts, about every AGREE_NS, processor 0 posts whether to
+// pause and the count of the next agreement, and each other process takes
+// that word at the same count (waiting for it only if processor 0 is
+// behind; processor 0 ending releases them). In a program that calls MPI
+// itself no process waits at all: each looks for notices at its own hooks,
+// about every CHECK_NS, and a pause stops each at its next look. A process
+// that stops tells processor 0 where; processor 0 lets the processes serve
+// together when all have stopped at one place, and serves alone otherwise
+// (see assemble_zero).
+enum NoteKind {
+  NOTE_PAUSE = 1,  // 0 -> all: stop at hook count `count` (or now, if past it)
+  NOTE_STOPPED,    // p -> 0: stopped at count, line, file, routine, for reason `why`
+  NOTE_JOIN,       // 0 -> all: every process stopped at one place: serve together
+  NOTE_RESUME,     // 0 -> all: go on (a = 1: stop at the next hook)
+  NOTE_CATCH_UP,   // 0 -> p: go on and stop at hook count `count`
+  NOTE_BREAK,      // 0 -> all: a = 1 set, 0 remove the breakpoint at (file, line)
+  NOTE_ENDED,      // p -> 0: this process has ended its run
+  NOTE_AGREE,      // 0 -> all, in step: at hook count `count`, pause if a, next after `line` hooks
+  NOTE_FINAL       // 0 -> all, in step: processor 0 has ended; no more agreements
+};
+enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK };
+struct Note {
+  int32_t kind, epoch, line, file, why, a;
+  int64_t count;
+  char routine[128], where[HPFRT_NOTE_BYTES - 32 - 128];
+};
+static_assert(sizeof(Note) == HPFRT_NOTE_BYTES, "a notice fills its message");
+
+// In a program that passes its own messages a process may wait in MPI for
+// long, and then pass the hooks it was told to skip without looking for
+// news (a breakpoint processor 0 set meanwhile): there a timer makes the
+// next hook look, every CHECK_NS.
+std::atomic<int> news_tick{0};
+bool ticking = false;
+
+void on_tick(union sigval) {
+  news_tick.store(1, std::memory_order_relaxed);
+  hpf_hooks_to_skip = 0;
+}
+
+void start_ticker() {
+  ticking = true;
+  sigevent ev;
+  memset(&ev, 0, sizeof ev);
+  ev.sigev_notify = SIGEV_THREAD;
+  ev.sigev_notify_function = on_tick;
+  timer_t t;
+  if (timer_create(CLOCK_MONOTONIC, &ev, &t) != 0) return;
+  itimerspec its;
+  memset(&its, 0, sizeof its);
+  its.it_interval.tv_nsec = its.it_value.tv_nsec = CHECK_NS;
+  timer_settime(t, 0, &its, nullptr);
+}
+
+long long hooks = 0;        // hooks this process has passed, this one included
+long skip_given = 0;        // hpf_hooks_to_skip as the stop test last set it
+long long next_check = 1;   // hook count of the next look for news
+long check_interval = 1;
+long long last_check_ns = 0;
+long long pause_target = -1;  // hook count to stop at
+int epoch = 0;              // resumptions so far; the same on every process once told
+bool in_step = true;        // agreements at counted hooks (see above)
+std::deque<Note> early;     // agreements taken while stopped, for their hooks
+int catch_ups = 0;
+
+// Processor 0's view of every process.
+struct ProcState {
+  int state = STEER_PROC_RUNNING;  // RUNNING, STOPPED (somewhere), ENDED
+  int epoch = 0, line = 0, why = 0;
+  long long count = 0;
+  int file = -1;
+  std::string routine, where;
+};
+std::vector<ProcState> procs;
+bool zero_ended = false;     // processor 0 has ended its run
+bool serving_alone = false;  // processor 0 serves without the others
+
 // Processor 0: pause requests read from clients while the program runs, and
 // the clients owed their answer.
 bool pause_requested = false;
@@ -69,6 +149,11 @@ long long now_ns() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+void nap_ms(int ms) {
+  timespec t = {0, (long)ms * 1000000L};
+  nanosleep(&t, nullptr);
 }
 
 // Processor 0: the client is still connected.
@@ -106,46 +191,169 @@ void read_pause_requests() {
                         });
 }
 
+// Processor 0: the pause is answered once processor 0 serves.
+void answer_pause_waiters() {
+  if (pause_waiters.empty()) return;
+  fputs("server: pausing the program\n", stdout);
+  for (int fd : pause_waiters) {
+    wire_set_deadline(REQUEST_MS);
+    reply_int(fd, 0);
+  }
+  wire_set_deadline(0);
+  pause_waiters.clear();
+}
 
+Note make_note(int kind) {
+  Note n;
+  memset(&n, 0, sizeof n);
+  n.kind = kind;
+  n.epoch = epoch;
+  return n;
+}
 
-// Next number of hooks between agreements: aims at AGREE_NS between them
-// at the rate of the last interval, changing by a factor of 8 at most.
+// Processor 0: a notice to every process that has not ended.
+void tell_all(const Note &n) {
+  for (size_t p = 1; p < procs.size(); p++)
+    if (procs[p].state != STEER_PROC_ENDED) hpfrt_note_send((int)p, &n);
+}
+
+// Next number of hooks between looks for news: aims at CHECK_NS between
+// them at the rate of the last interval, changing by a factor of 8 at most.
 long next_interval(long long elapsed) {
-  long long want = elapsed > 0 ? (long long)((double)interval * AGREE_NS / (double)elapsed)
-                               : (long long)interval * 8;
-  if (want > (long long)interval * 8) want = (long long)interval * 8;
-  if (want < interval / 8) want = interval / 8;
+  long long want = elapsed > 0 ? (long long)((double)check_interval * CHECK_NS / (double)elapsed)
+                               : (long long)check_interval * 8;
+  if (want > (long long)check_interval * 8) want = (long long)check_interval * 8;
+  if (want < check_interval / 8) want = check_interval / 8;
   if (want < 1) want = 1;
   if (want > (1L << 30)) want = 1L << 30;
   return (long)want;
 }
 
-// Collective, at the same hook on every process: true when the program is
-// to pause here.
-bool agree_on_pause() {
-  int msg[2] = {0, 1};
-  if (me_zero()) {
-    read_pause_requests();
-    long long now = now_ns();
-    msg[0] = interrupt_requested || pause_requested;
-    msg[1] = (int)next_interval(last_agree_ns ? now - last_agree_ns : 0);
-    last_agree_ns = now;
+void apply_break(int op, int file, int line);
+void note_from(int from, const Note &n);
+void read_notes();
+
+// The program calls MPI itself: it links MPI's Fortran entries.
+bool passes_own_messages() {
+  return dlsym(RTLD_DEFAULT, "mpi_init_") != nullptr || dlsym(RTLD_DEFAULT, "mpi_init_f08_") != nullptr ||
+         dlsym(RTLD_DEFAULT, "mpi_init_thread_") != nullptr;
+}
+
+// Any process but 0: a notice that changes what it stops at.
+void take_news(const Note &n) {
+  switch (n.kind) {
+  case NOTE_PAUSE:
+    if (n.epoch == epoch) pause_target = hpfrt_program_uses_mpi() || n.count < hooks ? hooks : n.count;
+    break;
+  case NOTE_RESUME:  // the stop this process did not reach is over
+    epoch = n.epoch + 1;
+    pause_target = -1;
+    break;
+  case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
+  default: break;  // stale: meant for a stop this process has left
   }
-  distribute_array(msg, 2);
-  interval = countdown = msg[1];
-  if (!msg[0]) return false;
-  interrupt_requested = 0;
-  pause_requested = false;
-  if (me_zero()) {
-    fputs("server: pausing the program\n", stdout);
-    for (int fd : pause_waiters) {
-      wire_set_deadline(REQUEST_MS);
-      reply_int(fd, 0);
+}
+
+// Processor 0, in step: the word of this agreement.
+void agree_zero() {
+  read_notes();
+  read_pause_requests();
+  long long now = now_ns();
+  long long elapsed = last_check_ns ? now - last_check_ns : 0;
+  last_check_ns = now;
+  long long want = elapsed > 0 ? (long long)((double)check_interval * AGREE_NS / (double)elapsed)
+                               : (long long)check_interval * 8;
+  if (want > (long long)check_interval * 8) want = (long long)check_interval * 8;
+  if (want < check_interval / 8) want = check_interval / 8;
+  if (want < 1) want = 1;
+  if (want > (1L << 30)) want = 1L << 30;
+  check_interval = (long)want;
+  Note n = make_note(NOTE_AGREE);
+  n.a = interrupt_requested || pause_requested;
+  n.line = (int32_t)check_interval;
+  n.count = hooks;
+  tell_all(n);
+  next_check = hooks + check_interval;
+  if (n.a) {
+    interrupt_requested = 0;
+    pause_requested = false;
+    pause_target = hooks;
+  }
+}
+
+// Any other process, in step: waits for processor 0's word of this
+// agreement (or of its end).
+void agree_other() {
+  long long waited = 0;
+  long step = 20000;
+  for (;;) {
+    Note n;
+    int from = 0;
+    bool got = false;
+    if (!early.empty()) {
+      n = early.front();
+      early.pop_front();
+      got = true;
+    } else {
+      got = hpfrt_note_take(&n, &from) != 0;
     }
-    wire_set_deadline(0);
+    if (!got) {
+      if (waited > 200000) {
+        timespec t = {0, step};
+        nanosleep(&t, nullptr);
+        if (step < 1000000) step *= 2;
+      }
+      waited += step;
+      continue;
+    }
+    if (n.kind == NOTE_AGREE) {
+      check_interval = n.line > 0 ? n.line : 1;
+      next_check = hooks + check_interval;
+      if (n.a) pause_target = hooks;
+      return;
+    }
+    if (n.kind == NOTE_FINAL) {
+      in_step = false;
+      next_check = hooks + 1;
+      return;
+    }
+    take_news(n);
   }
-  pause_waiters.clear();
-  return true;
+}
+
+// Every process, running: reads its news. Processor 0 decides a pause here
+// and stops at once; the others stop when told, at processor 0's hook
+// count if they have not passed it (in a program that passes its own
+// messages, at once: the counts of its processes need not match).
+void look_for_news() {
+  if (in_step) {
+    if (me_zero())
+      agree_zero();
+    else
+      agree_other();
+    return;
+  }
+  long long now = now_ns();
+  check_interval = next_interval(last_check_ns ? now - last_check_ns : 0);
+  last_check_ns = now;
+  next_check = hooks + check_interval;
+  Note n;
+  int from = 0;
+  if (me_zero()) {
+    read_notes();
+    read_pause_requests();
+    if (interrupt_requested || pause_requested) {
+      interrupt_requested = 0;
+      pause_requested = false;
+      pause_target = hooks;
+      catch_ups = 0;
+      Note p = make_note(NOTE_PAUSE);
+      p.count = hooks;
+      tell_all(p);
+    }
+    return;
+  }
+  while (hpfrt_note_take(&n, &from)) take_news(n);
 }
 
 const char *last_component(const char *path) {
@@ -179,10 +387,12 @@ bool hooked(int line, int f) {
 
 bool has_text(int cmd) {
   return cmd == STEER_LIST || cmd == STEER_GET || cmd == STEER_SET || cmd == STEER_VIS ||
-         cmd == STEER_EVAL || cmd == STEER_BREAK_IN;
+         cmd == STEER_EVAL || cmd == STEER_BREAK_IN || cmd == STEER_UNBREAK_IN;
 }
 
-bool has_int(int cmd) { return cmd == STEER_BREAK || cmd == STEER_BREAK_IN; }
+bool has_int(int cmd) {
+  return cmd == STEER_BREAK || cmd == STEER_BREAK_IN || cmd == STEER_UNBREAK || cmd == STEER_UNBREAK_IN;
+}
 
 enum {
   TEXT_READ_MOST = 1 << 20,  // longest request text read; a longer one ends its client
@@ -194,7 +404,8 @@ const char *text_noun(int cmd) {
   switch (cmd) {
   case STEER_LIST: return "the scope name";
   case STEER_VIS: return "the call";
-  case STEER_BREAK_IN: return "the file name";
+  case STEER_BREAK_IN:
+  case STEER_UNBREAK_IN: return "the file name";
   case STEER_EVAL: return "the statements";
   default: return "the name";
   }
@@ -286,7 +497,7 @@ int read_request(int fd, int *arg, int *fault) {
     if (recv_int(fd, &cmd) != 0) {
       drop_client(fd, "no request");
       cmd = STEER_GONE;
-    } else if (cmd < STEER_WHERE || cmd > STEER_BREAK_IN) {
+    } else if (cmd < STEER_WHERE || cmd > STEER_PROCS) {
       fprintf(stdout, "server: unknown request %d\n", cmd);
       drop_client(fd, "unknown request");
       cmd = STEER_GONE;
@@ -297,9 +508,11 @@ int read_request(int fd, int *arg, int *fault) {
       cmd = STEER_GONE;
     }
   }
-  distribute_oneitem_(&cmd);
-  if (has_text(cmd)) c_distribute_string_();
-  if (has_int(cmd) || has_text(cmd)) distribute_array(extra, 2);
+  if (!serving_alone) {
+    distribute_oneitem_(&cmd);
+    if (has_text(cmd)) c_distribute_string_();
+    if (has_int(cmd) || has_text(cmd)) distribute_array(extra, 2);
+  }
   *arg = extra[0];
   *fault = extra[1];
   return cmd;
@@ -365,11 +578,14 @@ int hook_file(const char *file) {
   return f < 0 ? -1 : f;
 }
 
+bool assemble(int line, const char *routine, const char *file, int why);
+void at_exit_of_run();
+
 }  // namespace
 
 extern "C" {
 
-int DoWeStopHere(int line, const char * /*routine*/, const char *file, int /*sockfd*/) {
+int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/) {
   // The routines that typed statements call run to their end.
   if (dynamicCallRunning && dynamicCallRunning()) return STOP_NO;
   if (!started) {
@@ -381,21 +597,42 @@ int DoWeStopHere(int line, const char * /*routine*/, const char *file, int /*soc
     }
     distribute_oneitem_(&stop);
     stepping = stop != 0;
+    procs.assign((size_t)pghpf_nprocs_(), ProcState());
+    hpfrt_set_exit_hook(at_exit_of_run);
+    in_step = procs.size() > 1 && !passes_own_messages();
   }
   // A hook on a line that may hold a breakpoint comes here while hooks are
-  // skipped: the skipped ones count as they would have.
-  countdown += hpf_hooks_to_skip;
+  // skipped: only the skipped ones count.
+  hooks += skip_given - hpf_hooks_to_skip + 1;
   hpf_hooks_to_skip = 0;
-  if (--countdown <= 0 && agree_on_pause()) stepping = true;
-  if (stepping) return 0;
-  if (!break_lines.empty() && break_lines.count(line) && breakpoints.count({hook_file(file), line}))
-    return 0;
-  // The hooks before the next agreement would only count down, but on lines
-  // that may hold a breakpoint: they return at once in the hook.
-  if (countdown > 1) {
-    hpf_hooks_to_skip = countdown - 1;
-    countdown = 1;
+  skip_given = 0;
+  if (hooks >= next_check || news_tick.exchange(0, std::memory_order_relaxed)) {
+    look_for_news();
+    if (!ticking && hpfrt_program_uses_mpi()) start_ticker();
   }
+  int why = 0;
+  if (stepping)
+    why = WHY_STEP;
+  else if (pause_target >= 0 && hooks >= pause_target)
+    why = WHY_PAUSE;
+  else if (!break_lines.empty() && break_lines.count(line) && breakpoints.count({hook_file(file), line}))
+    why = WHY_BREAK;
+  if (why != 0) {
+    stepping = false;
+    pause_target = -1;
+    // The first hook after the stop looks for news (a SIGUSR1 that came
+    // while stopped pauses there).
+    bool together = assemble(line, routine, file, why);
+    if (!in_step) next_check = hooks + 1;
+    if (together) return 0;
+    if (stepping) return STOP_NO;  // released with a step: the next hook asks again
+  }
+  // The hooks before the next look for news or the pause's hook count only
+  // count, but on lines that may hold a breakpoint: they return at once in
+  // the hook.
+  long long until = next_check;
+  if (pause_target >= 0 && pause_target < until) until = pause_target;
+  if (until - hooks > 1) hpf_hooks_to_skip = skip_given = (long)(until - hooks - 1);
   return STOP_NO;
 }
 
@@ -409,14 +646,17 @@ struct {
   const char *routine, *file;
 } typed_stop;
 
-// Processor 0, while typed statements run: WHERE and PAUSE requests at the
-// head of a client's input get their answer; other requests wait for the
-// statements' end.
+void send_procs(int fd);
+
+// Processor 0, while typed statements run: WHERE, PROCS and PAUSE requests
+// at the head of a client's input get their answer; other requests wait
+// for the statements' end.
 void serve_while_typed() {
-  take_waiting_commands([](int cmd) { return cmd == STEER_WHERE || cmd == STEER_PAUSE; },
+  take_waiting_commands([](int cmd) { return cmd == STEER_WHERE || cmd == STEER_PAUSE || cmd == STEER_PROCS; },
                         [](int fd, int cmd) {
                           wire_set_deadline(REQUEST_MS);
                           if (cmd == STEER_PAUSE) reply_int(fd, 0);
+                          else if (cmd == STEER_PROCS) send_procs(fd);
                           else if (send_int(fd, typed_stop.line) != 0 || send_String(fd, typed_stop.routine) != 0 ||
                                    send_String(fd, typed_stop.file) != 0)
                             drop_client(fd, "reply failed");
@@ -428,8 +668,84 @@ void serve_while_typed() {
 // go on: the gathers that get owes may wait past them.
 bool leaves_serial_copies(int cmd) {
   return cmd == STEER_WHERE || cmd == STEER_LIST || cmd == STEER_GET || cmd == STEER_BREAK ||
-         cmd == STEER_BREAK_IN || cmd == STEER_PAUSE || cmd == STEER_GONE;
+         cmd == STEER_BREAK_IN || cmd == STEER_PAUSE || cmd == STEER_GONE || cmd == STEER_BREAKS ||
+         cmd == STEER_UNBREAK || cmd == STEER_UNBREAK_IN || cmd == STEER_PROCS;
 }
+
+bool same_place(const ProcState &a, const ProcState &b) {
+  return a.line == b.line && a.file == b.file && a.routine == b.routine && a.where == b.where;
+}
+
+// Processor 0: the state PROCS reports for process p.
+int reported_state(size_t p) {
+  const ProcState &s = procs[p];
+  if (s.state != STEER_PROC_STOPPED) return s.state;
+  return !zero_ended && same_place(s, procs[0]) ? STEER_PROC_STOPPED : STEER_PROC_ELSEWHERE;
+}
+
+// Processor 0, serving alone: why a request that needs every process is
+// refused.
+void alone_refusal(char *why, const char *what) {
+  std::string who;
+  for (size_t p = 1; p < procs.size(); p++) {
+    int st = reported_state(p);
+    if (st == STEER_PROC_STOPPED) continue;
+    char one[96];
+    snprintf(one, sizeof one, "%sprocessor %zu %s", who.empty() ? "" : ", ", p,
+             st == STEER_PROC_RUNNING ? "is running" : st == STEER_PROC_ENDED ? "has ended" : "stopped elsewhere");
+    who += one;
+  }
+  if (zero_ended)
+    because(why, "%s needs processor 0 at a stop: it has ended its run", what);
+  else
+    because(why, "%s needs every process stopped where processor 0 is: %s", what, who.c_str());
+}
+
+// The breakpoint lines of the quick test, again from the breakpoints.
+void mark_break_lines() {
+  memset(hpf_break_line_bits, 0, sizeof hpf_break_line_bits);
+  break_lines.clear();
+  for (const auto &b : breakpoints) {
+    break_lines.insert(b.second);
+    hpf_mark_break_line(b.second);
+  }
+}
+
+void apply_break(int op, int file, int line) {
+  if (op)
+    breakpoints.insert({file, line});
+  else
+    breakpoints.erase({file, line});
+  mark_break_lines();
+}
+
+// Every process alike, or processor 0 telling the others.
+void change_break(int op, int file, int line) {
+  apply_break(op, file, line);
+  if (serving_alone) {
+    Note n = make_note(NOTE_BREAK);
+    n.a = op;
+    n.file = file;
+    n.line = line;
+    tell_all(n);
+  }
+}
+
+// Processor 0: the PROCS reply.
+void send_procs(int fd) {
+  if (!me_zero() || !alive(fd)) return;
+  bool ok = send_int(fd, (int)procs.size()) == 0;
+  for (size_t p = 0; ok && p < procs.size(); p++) {
+    int st = reported_state(p);
+    bool at = st == STEER_PROC_STOPPED || st == STEER_PROC_ELSEWHERE;
+    ok = send_int(fd, st) == 0 && send_int(fd, at ? procs[p].line : 0) == 0 &&
+         send_String(fd, at ? procs[p].routine.c_str() : "") == 0 &&
+         send_String(fd, at ? procs[p].where.c_str() : "") == 0;
+  }
+  if (!ok) drop_client(fd, "reply failed");
+}
+
+const char *file_name_of(int f) { return f >= 0 && f < nfiles ? files[f].fileName : ""; }
 
 int serve(int line, const char *routine, const char *file, int fd) {
   int arg = 0, fault = 0;
@@ -442,12 +758,24 @@ int serve(int line, const char *routine, const char *file, int fd) {
     refuse(fd, why);
     return 0;
   }
-  if (!leaves_serial_copies(cmd)) settle_gathers();
+  if (!serving_alone && !leaves_serial_copies(cmd)) settle_gathers();
+  if (serving_alone && (cmd == STEER_SET || cmd == STEER_VIS ||
+                        ((cmd == STEER_LIST || cmd == STEER_GET) && zero_ended))) {
+    char why[REASON_SIZE];
+    alone_refusal(why, cmd == STEER_SET ? "set" : cmd == STEER_VIS ? "a visualisation call"
+                       : cmd == STEER_LIST ? "list" : "get");
+    refuse(fd, why);
+    return 0;
+  }
   switch (cmd) {
   case STEER_WHERE:
     if (me_zero() && alive(fd) &&
-        (send_int(fd, line) != 0 || send_String(fd, routine) != 0 || send_String(fd, file) != 0))
+        (send_int(fd, zero_ended ? -1 : line) != 0 || send_String(fd, zero_ended ? "" : routine) != 0 ||
+         send_String(fd, zero_ended ? "" : file) != 0))
       drop_client(fd, "reply failed");
+    return 0;
+  case STEER_PROCS:
+    send_procs(fd);
     return 0;
   case STEER_LIST:
     send_localVars(fd, receivedHPFList[0] ? receivedHPFList : routine);
@@ -455,6 +783,12 @@ int serve(int line, const char *routine, const char *file, int fd) {
   case STEER_GET: {
     char why[REASON_SIZE];
     int i = transferable_var(routine, receivedHPFList, false, why);
+    if (i >= 0 && serving_alone && (stack[i].isDistributed || var_copied_array(i) >= 0)) {
+      char what[SERVER_NAME_SIZE + 32];
+      snprintf(what, sizeof what, "get of the distributed %s", receivedHPFList);
+      alone_refusal(why, what);
+      i = -1;
+    }
     if (i < 0) {
       refuse(fd, why);
     } else {
@@ -494,39 +828,60 @@ int serve(int line, const char *routine, const char *file, int fd) {
       refuse(fd, vis_refusal());
     return 0;
   case STEER_BREAK:
-  case STEER_BREAK_IN: {
+  case STEER_BREAK_IN:
+  case STEER_UNBREAK:
+  case STEER_UNBREAK_IN: {
     // The tables are the same on every process, so is the answer.
     char why[REASON_SIZE];
-    const char *name = cmd == STEER_BREAK ? file : receivedHPFList;
-    int f = cmd == STEER_BREAK ? hook_file(file) : table_file(name);
-    if (f == -1 && cmd == STEER_BREAK_IN) {
+    bool here = cmd == STEER_BREAK || cmd == STEER_UNBREAK, set = cmd == STEER_BREAK || cmd == STEER_BREAK_IN;
+    const char *name = here ? file : receivedHPFList;
+    int f = here ? hook_file(file) : table_file(name);
+    if (here && zero_ended) {
+      because(why, "no breakpoint at line %d: processor 0 has ended its run, name the file", arg);
+    } else if (f == -1 && !here) {
       because(why, "no breakpoint at line %d: no file %s in the program tables", arg, name);
     } else if (f == -2) {
       because(why, "no breakpoint at line %d: several files of the program tables are named %s",
               arg, name);
+    } else if (!set && !breakpoints.count({f, arg})) {
+      because(why, "no breakpoint at line %d of %s", arg, name);
+    } else if (!set) {
+      change_break(0, f, arg);
+      reply_int(fd, 0);
+      return 0;
     } else if (!hooked(arg, f)) {
       because(why, "no breakpoint at line %d: no hook there in %s", arg, name);
     } else if (breakpoints.size() >= BREAKPOINTS_MAX && !breakpoints.count({f, arg})) {
       because(why, "no breakpoint at line %d: %d breakpoints already", arg, BREAKPOINTS_MAX);
     } else {
-      breakpoints.insert({f, arg});
-      break_lines.insert(arg);
-      hpf_mark_break_line(arg);
+      change_break(1, f, arg);
       reply_int(fd, 0);
       return 0;
     }
     refuse(fd, why);
     return 0;
   }
+  case STEER_BREAKS:
+    if (me_zero() && alive(fd)) {
+      bool ok = send_int(fd, (int)breakpoints.size()) == 0;
+      for (auto b = breakpoints.begin(); ok && b != breakpoints.end(); ++b)
+        ok = send_String(fd, file_name_of(b->first)) == 0 && send_int(fd, b->second) == 0;
+      if (!ok) drop_client(fd, "reply failed");
+    }
+    return 0;
   case STEER_PAUSE:  // already stopped
     reply_int(fd, 0);
     return 0;
   case STEER_EVAL: {
     int result[2] = {-2, -1};
     const char *why = "typed statements are not built into this program";
-    char tooLong[128];
+    char tooLong[REASON_SIZE];
     if (fault > 0) {
       text_refusal(tooLong, sizeof tooLong, cmd, fault);
+      why = tooLong;
+      printf("server: %s\n", why);
+    } else if (serving_alone) {
+      alone_refusal(tooLong, "typed statements");
       why = tooLong;
       printf("server: %s\n", why);
     } else if (callFuncDynamic) {
@@ -547,12 +902,215 @@ int serve(int line, const char *routine, const char *file, int fd) {
     return 0;
   }
   case STEER_STEP:
-  case STEER_RESUME:
+  case STEER_RESUME: {
     stepping = cmd == STEER_STEP;
     reply_int(fd, 0);
+    // Every process that has stopped goes on; the others forget the stop
+    // they were asked for.
+    if (serving_alone) {
+      Note n = make_note(NOTE_RESUME);
+      n.a = stepping;
+      tell_all(n);
+    }
+    epoch++;
+    if (me_zero())
+      for (size_t p = 1; p < procs.size(); p++)
+        if (procs[p].state != STEER_PROC_ENDED) procs[p].state = STEER_PROC_RUNNING;
     return SERVER_RESUME;
+  }
   default:  // the client went away
     return 0;
+  }
+}
+
+// Processor 0: a notice from process from.
+void note_from(int from, const Note &n) {
+  if (from <= 0 || (size_t)from >= procs.size()) return;
+  ProcState &p = procs[(size_t)from];
+  if (n.kind == NOTE_ENDED) {
+    p.state = STEER_PROC_ENDED;
+  } else if (n.kind == NOTE_STOPPED && n.epoch == epoch && p.state != STEER_PROC_ENDED) {
+    p.state = STEER_PROC_STOPPED;
+    p.epoch = n.epoch;
+    p.line = n.line;
+    p.file = n.file;
+    p.why = n.why;
+    p.count = n.count;
+    p.routine.assign(n.routine, strnlen(n.routine, sizeof n.routine));
+    p.where.assign(n.where, strnlen(n.where, sizeof n.where));
+  }
+}
+
+void read_notes() {
+  Note n;
+  int from = 0;
+  while (hpfrt_note_take(&n, &from)) note_from(from, n);
+}
+
+// Processor 0: every process stopped where processor 0 is.
+bool all_here() {
+  if (zero_ended) return false;
+  for (size_t p = 1; p < procs.size(); p++)
+    if (procs[p].state != STEER_PROC_STOPPED || !same_place(procs[p], procs[0])) return false;
+  return true;
+}
+
+bool any_running() {
+  for (size_t p = 1; p < procs.size(); p++)
+    if (procs[p].state == STEER_PROC_RUNNING) return true;
+  return false;
+}
+
+// Processor 0, after a pause that stopped the processes at different
+// hooks: in a program without messages of its own, whose processes pass
+// the same hooks, those behind run on to the furthest one. True when
+// processor 0 is to run on itself (to pause_target).
+bool catch_up(bool *started_one) {
+  *started_one = false;
+  if (hpfrt_program_uses_mpi() || catch_ups >= CATCH_UP_ROUNDS) return false;
+  long long furthest = 0;
+  for (const ProcState &p : procs) {
+    if (p.state != STEER_PROC_STOPPED || p.why != WHY_PAUSE) return false;
+    if (p.count > furthest) furthest = p.count;
+  }
+  catch_ups++;
+  Note n = make_note(NOTE_CATCH_UP);
+  n.count = furthest;
+  for (size_t p = 1; p < procs.size(); p++) {
+    if (procs[p].count >= furthest) continue;
+    hpfrt_note_send((int)p, &n);
+    procs[p].state = STEER_PROC_RUNNING;
+    *started_one = true;
+  }
+  if (procs[0].count >= furthest) return false;
+  pause_target = furthest;
+  return true;
+}
+
+// Processor 0 alone: serves the clients with requests waiting (waiting up
+// to timeout_ms for one). SERVER_RESUME when one let the program go on.
+int serve_alone(int line, const char *routine, const char *file, int timeout_ms, bool *served) {
+  fd_set ready;
+  accept_and_poll(&ready, timeout_ms);
+  serving_alone = true;
+  int r = 0;
+  for (int fd = 0; fd < nfds && r != SERVER_RESUME; fd++) {
+    if (fd == msock || !FD_ISSET(fd, &ready)) continue;
+    *served = true;
+    r = server(line, routine, file, fd);
+  }
+  serving_alone = false;
+  fflush(stdout);
+  return r;
+}
+
+// Processor 0 at a stop: waits (up to GROUP_WAIT_MS, while some process
+// still runs) for every process to stop where it is, and then lets all
+// serve together (true). Otherwise it serves alone: requests that need
+// every process are refused with the reason, and a resume lets every
+// stopped process go on (false).
+bool assemble_zero(int line, const char *routine, const char *file, int why) {
+  ProcState &me = procs[0];
+  me.state = STEER_PROC_STOPPED;
+  me.epoch = epoch;
+  me.line = line;
+  me.why = why;
+  me.count = hooks;
+  me.file = hook_file(file);
+  me.routine = routine ? routine : "";
+  me.where = file ? file : "";
+  long long since = now_ns();
+  bool served = false;
+  for (;;) {
+    read_notes();
+    if (all_here()) {
+      if (procs.size() > 1) tell_all(make_note(NOTE_JOIN));
+      answer_pause_waiters();
+      return true;
+    }
+    bool any = any_running();
+    if (!served && !any) {
+      bool started_one = false;
+      if (catch_up(&started_one)) return false;
+      if (started_one) continue;
+    }
+    if (any && now_ns() - since < (long long)GROUP_WAIT_MS * 1000000LL) {
+      nap_ms(2);
+      continue;
+    }
+    answer_pause_waiters();
+    if (serve_alone(line, routine, file, 10, &served) == SERVER_RESUME) return false;
+  }
+}
+
+// Any other process at a stop: tells processor 0 where, and waits for its
+// word: serve together (true), or go on (false).
+bool assemble_other(int line, const char *routine, const char *file, int why) {
+  Note s = make_note(NOTE_STOPPED);
+  s.line = line;
+  s.file = hook_file(file);
+  s.why = why;
+  s.count = hooks;
+  snprintf(s.routine, sizeof s.routine, "%s", routine ? routine : "");
+  snprintf(s.where, sizeof s.where, "%s", file ? file : "");
+  hpfrt_note_send(0, &s);
+  int ms = 1;
+  for (;;) {
+    Note n;
+    int from = 0;
+    while (hpfrt_note_take(&n, &from)) {
+      switch (n.kind) {
+      case NOTE_JOIN:
+        if (n.epoch == epoch) return true;
+        break;
+      case NOTE_RESUME:
+        epoch = n.epoch + 1;
+        stepping = n.a != 0;
+        return false;
+      case NOTE_CATCH_UP:
+        if (n.epoch == epoch) {
+          pause_target = n.count;
+          return false;
+        }
+        break;
+      case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
+      case NOTE_AGREE:
+      case NOTE_FINAL: early.push_back(n); break;
+      default: break;
+      }
+    }
+    fflush(stdout);
+    nap_ms(ms);
+    if (ms < 16) ms *= 2;
+  }
+}
+
+bool assemble(int line, const char *routine, const char *file, int why) {
+  return me_zero() ? assemble_zero(line, routine, file, why) : assemble_other(line, routine, file, why);
+}
+
+// At the normal end of a process's run. Processor 0 waits for the others
+// to end, serving the clients alone meanwhile (a process may be stopped);
+// the others tell processor 0 they have ended.
+void at_exit_of_run() {
+  if (procs.size() < 2) return;
+  if (!me_zero()) {
+    Note n = make_note(NOTE_ENDED);
+    hpfrt_note_send(0, &n);
+    return;
+  }
+  zero_ended = true;
+  procs[0].state = STEER_PROC_ENDED;
+  if (in_step) tell_all(make_note(NOTE_FINAL));
+  for (;;) {
+    read_notes();
+    bool all_ended = true;
+    for (size_t p = 1; p < procs.size(); p++) all_ended = all_ended && procs[p].state == STEER_PROC_ENDED;
+    if (all_ended) return;
+    read_pause_requests();
+    answer_pause_waiters();
+    bool served = false;
+    serve_alone(-1, "", "", 10, &served);
   }
 }
 

@@ -10,8 +10,13 @@
 //   vis TEXT              a visualisation call
 //   break [FILE:]LINE     stop before LINE of FILE (by default the file the
 //                         program stopped in)
+//   unbreak [FILE:]LINE   remove that breakpoint
+//   breaks                the breakpoints, one a line
+//   procs                 where each process is (stopped, running, ended)
 //   step | resume         run on to the next hook | to the next breakpoint
 //   pause                 stop the running program at its next hook
+// where also prints the place of every process that is not stopped where
+// processor 0 is.
 // For tests: "cycle N" opens and closes N connections first; "getpart NAME"
 // and "setpart NAME" leave in the middle of a transfer.
 //
@@ -423,12 +428,31 @@ void expect_ok(Conn &c, const std::string &what) {
   if (c.get_int() != 0) refused(c, what);
 }
 
+// The place of each process (all: every one; else only those not stopped
+// where processor 0 is).
+void print_procs(Conn &c, bool all) {
+  c.request(STEER_PROCS);
+  int n = c.get_int();
+  if (n < 0 || n > 1 << 20) fail("bad process count");
+  for (int p = 0; p < n; p++) {
+    int state = c.get_int(), line = c.get_int();
+    std::string routine = c.get_text(), file = c.get_text();
+    if (!all && (state == STEER_PROC_STOPPED || p == 0)) continue;  // where said processor 0's place
+    if (state == STEER_PROC_RUNNING)
+      printf("processor %d is running\n", p);
+    else if (state == STEER_PROC_ENDED)
+      printf("processor %d has ended\n", p);
+    else
+      printf("processor %d stopped at line %d of %s in %s\n", p, line, routine.c_str(), file.c_str());
+  }
+}
+
 // Runs the commands from argv[i]; returns the index after the last one used.
 void run(Conn &c, const std::vector<std::string> &cmds) {
   for (size_t i = 0; i < cmds.size(); i++) {
     const std::string &cmd = cmds[i];
     {
-      static const char *const one_arg[] = {"list", "get", "getpart", "setpart", "vis", "eval", "break"};
+      static const char *const one_arg[] = {"list", "get", "getpart", "setpart", "vis", "eval", "break", "unbreak"};
       size_t nargs = cmd == "set" ? 2 : 0;
       for (const char *o : one_arg)
         if (cmd == o) nargs = 1;
@@ -445,7 +469,23 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       int line = c.get_int();
       std::string routine = c.get_text();
       std::string file = c.get_text();
-      printf("stopped at line %d of %s in %s\n", line, routine.c_str(), file.c_str());
+      if (line < 0)
+        printf("processor 0 has ended its run\n");
+      else
+        printf("stopped at line %d of %s in %s\n", line, routine.c_str(), file.c_str());
+      print_procs(c, false);
+    } else if (cmd == "procs") {
+      print_procs(c, true);
+    } else if (cmd == "breaks") {
+      c.request(STEER_BREAKS);
+      int n = c.get_int();
+      if (n < 0 || n > 4096) fail("bad breakpoint count");
+      if (n == 0) printf("no breakpoints\n");
+      for (int k = 0; k < n; k++) {
+        std::string file = c.get_text();
+        int line = c.get_int();
+        printf("breakpoint at line %d of %s\n", line, file.c_str());
+      }
     } else if (cmd == "list") {
       std::string scope = arg();
       c.request(STEER_LIST, scope == "-" ? std::string() : scope);
@@ -501,7 +541,7 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
         printf("eval: %s\n", why.substr(p, eol - p).c_str());
         p = eol + 1;
       }
-    } else if (cmd == "break") {
+    } else if (cmd == "break" || cmd == "unbreak") {
       // LINE, or FILE:LINE for a file the program did not stop in.
       std::string where = arg(), file;
       size_t colon = where.rfind(':');
@@ -510,13 +550,15 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
         where = where.substr(colon + 1);
       }
       int line = number(where, "line");
-      if (colon != std::string::npos && file.empty()) fail("break: no file before the ':'");
+      if (colon != std::string::npos && file.empty()) fail(cmd + ": no file before the ':'");
+      bool set = cmd == "break";
       if (file.empty())
-        c.request(STEER_BREAK, line);
+        c.request(set ? STEER_BREAK : STEER_UNBREAK, line);
       else
-        c.request(STEER_BREAK_IN, file, line);
-      expect_ok(c, "break");
-      printf("breakpoint at line %d%s\n", line, file.empty() ? "" : (" of " + file).c_str());
+        c.request(set ? STEER_BREAK_IN : STEER_UNBREAK_IN, file, line);
+      expect_ok(c, cmd);
+      printf("%s at line %d%s\n", set ? "breakpoint" : "removed the breakpoint", line,
+             file.empty() ? "" : (" of " + file).c_str());
     } else if (cmd == "pause") {
       c.request(STEER_PAUSE);
       expect_ok(c, cmd);

@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""An MPI application of our own through the chain, on 3 and 4 processes.
+
+usage: mpiapp.py batch|later BIN SRCDIR [MPIRUN...]
+
+mpiapp calls MPI_INIT and MPI_FINALIZE itself, splits a grid over the
+processes in two dimensions, exchanges halos with nonblocking sends and
+receives and sums the field over every process each step; its fields live
+in modules. Built through kettrin (and steerpass for the later call set)
+and pghpf with MPI's Fortran flags, it must print on every process what
+its plain build prints there: unsteered; steered at a breakpoint inside
+the kernel's loop that is listed, removed after the first stop (the run
+then ends) and where a set of the time step changes every later result as
+the plain program changed alike; and with a breakpoint on a line only
+process 1 reaches: the others end, the client is told where each process
+is and what is refused, and a resume lets process 1 end. mpifh.f and
+mpif08.f90 check the other two forms of MPI_INIT (mpif.h with
+MPI_INIT_THREAD, the mpi_f08 module) unsteered; mpispin is paused while
+its processes wait for each other in MPI, and ended by a set at a
+breakpoint they all reach; rankbranch, with no MPI calls of its own (its
+processes kept in step at agreed hooks), stops on a line only processor 1
+passes while the others end.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from chainrun import Chain, run_test  # noqa: E402
+from runs import lines, rank_output  # noqa: E402
+
+SOURCES = ["grid.f90", "comms.f90", "heat.f90", "mpiapp.f90"]
+
+
+def mpi_flags():
+    out = []
+    for what in ("compile", "link"):
+        out += subprocess.run(["mpif90", "--showme:" + what], capture_output=True, text=True,
+                              check=True).stdout.split()
+    return out
+
+
+class MpiChain(Chain):
+    """A chain whose programs link MPI's Fortran libraries, and whose plain
+    build runs on the same processes."""
+
+    uses_mpi = True
+
+    def flags(self):
+        return mpi_flags() if self.uses_mpi else []
+
+    def build(self):
+        with open(os.path.join(self.work, "prog.list"), "w") as f:
+            f.write("".join(s + "\n" for s in self.sources))
+        if self.sh(["kettrin", "prog.list"], "kettrin.log") != 0:
+            self.fail("kettrin failed")
+        if self.mode == "later" and self.sh(["steerpass", "prog.list.prj"], "steerpass.log") != 0:
+            self.fail("steerpass failed")
+        hpf = ["instrumented_" + os.path.splitext(s)[0] + ".hpf" for s in self.sources]
+        if self.sh(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"] + self.flags(), "pghpf.log") != 0:
+            self.fail("the instrumented program does not compile")
+
+    def plain_ranks(self, edits=(), tag="plain"):
+        """Each process's lines of the plain build, changed by edits."""
+        d = os.path.join(self.work, tag)
+        os.mkdir(d)
+        for f in self.sources:
+            text = open(os.path.join(self.src, f)).read()
+            for ef, old, new in edits:
+                if ef == f:
+                    if old not in text:
+                        self.fail("no %r in %s" % (old, f))
+                    text = text.replace(old, new, 1)
+            open(os.path.join(d, f), "w").write(text)
+        if self.sh(["pghpf", "-o", "plain"] + self.sources + self.flags(), tag + "_build.log", cwd=d) != 0:
+            self.fail("the plain program %s does not build" % tag)
+        if self.sh(self.mpirun + ["-np", str(self.np), "--output-filename", "out", "./plain"],
+                   tag + "_run.log", 60, cwd=d) != 0:
+            self.fail("the plain program %s fails" % tag)
+        return [lines(rank_output(os.path.join(d, "out"), r, "stdout")) for r in range(self.np)]
+
+    def finish_ranks(self, run, tag, want):
+        try:
+            status = run.wait(timeout=120)
+        except subprocess.TimeoutExpired:
+            self.fail("%s: the program did not end" % tag)
+        if status != 0:
+            self.fail("%s: the program ended with status %d" % (tag, status))
+        for r in range(self.np):
+            got = lines(rank_output(os.path.join(self.work, tag + ".out"), r, "stdout"))
+            if got != want[r]:
+                self.fail("%s: process %d printed %r, the plain program %r" % (tag, r, got, want[r]))
+
+    def session(self, port, cmds, log, ok=True, expect=(), refuse=()):
+        status = self.client(port, cmds, log)
+        out = self.read(log)
+        if (status == 0) != ok:
+            self.fail("%s: steerclient %s ended with %d:\n%s" % (log, " ".join(cmds), status, out))
+        for pat in expect:
+            if not re.search(pat, out, re.M):
+                self.fail("%s: no %r in:\n%s" % (log, pat, out))
+        for pat in refuse:
+            if re.search(pat, out, re.M):
+                self.fail("%s: %r in:\n%s" % (log, pat, out))
+        return out
+
+
+def branch_stop(c, port, f, line, routine, var):
+    """With the breakpoint at line of f only processor 1 reaches: the others
+    end, the client is told, a get is refused and a resume ends the run."""
+    c.session(port, ["break", "%s:%s" % (f, line), "resume"], "branch_set.log")
+    want = [r"^processor 0 has ended$", r"^processor 1 stopped at line %s of %s in %s$" % (line, routine, f)]
+    want += [r"^processor %d has ended$" % p for p in range(2, c.np)]
+    until = time.time() + 60
+    while True:
+        out = c.session(port, ["procs"], "branch_procs.log")
+        if all(re.search(p, out, re.M) for p in want):
+            break
+        if time.time() > until:
+            c.fail("the processes did not come to their places:\n" + out)
+        time.sleep(0.3)
+    c.session(port, ["where"], "branch_where.log", expect=[r"^processor 0 has ended its run$"] + want[1:],
+              refuse=[want[0]])
+    c.session(port, ["get", var], "branch_get.log", ok=False,
+              expect=[r"needs processor 0 at a stop: it has ended its run"])
+    c.session(port, ["breaks", "unbreak", "%s:%s" % (f, line), "resume"], "branch_resume.log",
+              expect=[r"^breakpoint at line %s of %s$" % (line, f)])
+
+
+def app_cases(c):
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+
+    # Unsteered.
+    run, _ = c.start("free", ["HPF_STOP_AT_START=0"])
+    c.finish_ranks(run, "free", plain)
+
+    # A breakpoint inside the kernel's loop: every process stops there
+    # together; the time step is read and set; the breakpoint is listed,
+    # removed, and the run ends.
+    kline = c.line_of("heat.f90", "unew(i, j) = ")
+    changed = c.plain_ranks([("grid.f90", "dt = 0.1d0", "dt = 0.05d0")], "plain_dt")
+    run, port = c.start("kernel")
+    c.session(port, ["break", "heat.f90:" + kline, "breaks", "resume", "where", "get", "dt", "set", "dt", "0.05",
+                     "get", "dt", "unbreak", "heat.f90:" + kline, "breaks"], "kernel_client.log",
+              expect=[r"^breakpoint at line %s of heat.f90$" % kline,
+                      r"^stopped at line %s of relax in heat.f90$" % kline,
+                      r"^dt type \d+ = 0.1$", r"^dt type \d+ = 0.05$",
+                      r"^removed the breakpoint at line %s of heat.f90$" % kline, r"^no breakpoints$"],
+              refuse=[r"^processor \d"])
+    c.session(port, ["unbreak", "heat.f90:" + kline], "kernel_unbreak.log", ok=False,
+              expect=[r"unbreak refused: no breakpoint at line %s of heat.f90" % kline])
+    c.session(port, ["resume"], "kernel_resume.log")
+    c.finish_ranks(run, "kernel", changed)
+
+    # A breakpoint that only process 1 reaches.
+    run, port = c.start("branch")
+    branch_stop(c, port, "mpiapp.f90", c.line_of("mpiapp.f90", "extra = u(2, 2) * 2.0d0"), "mpiapp", "extra")
+    c.finish_ranks(run, "branch", plain)
+
+
+def pause_case(c):
+    """A pause in a program whose processes wait for each other in MPI:
+    processor 0 answers, the others are stopped or wait; a breakpoint all
+    reach brings them together, and a set there ends the run."""
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks([("mpispin.f90", "go = 1", "go = 0")])
+    run, port = c.start("spin", ["HPF_STOP_AT_START=0"])
+    time.sleep(0.5)
+    c.session(port, ["pause", "where", "procs"], "spin_pause.log",
+              expect=[r"^paused$", r"^stopped at line \d+ of mpispin in mpispin.f90$", r"^processor 0 stopped"])
+    line = c.line_of("mpispin.f90", "if (passes >= ")
+    c.session(port, ["break", line, "resume", "where", "get", "go", "set", "go", "0", "unbreak", line, "resume"],
+              "spin_stop.log", expect=[r"^stopped at line %s of mpispin in mpispin.f90$" % line, r"^go type \d+ = 1$"],
+              refuse=[r"^processor \d"])
+    c.finish_ranks(run, "spin", plain)
+
+
+def rank_case(c):
+    """A program without MPI calls of its own, whose processes stay in step
+    at agreed hooks: a breakpoint only processor 1 reaches."""
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, port = c.start("branch")
+    branch_stop(c, port, "rankbranch.f90", c.line_of("rankbranch.f90", "s = s + 7"), "rankbranch", "s")
+    c.finish_ranks(run, "branch", plain)
+
+
+def form_case(c):
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, _ = c.start("free", ["HPF_STOP_AT_START=0"])
+    c.finish_ranks(run, "free", plain)
+
+
+def main():
+    mode, bin_dir, src = sys.argv[1:4]
+    mpirun = sys.argv[4:] or None
+    for np in (3, 4):
+        run_test(MpiChain(bin_dir, src, SOURCES, mode, mpirun, np), app_cases, "mpiapp %s on %d" % (mode, np))
+    run_test(MpiChain(bin_dir, src, ["mpispin.f90"], mode, mpirun, 3), pause_case, "mpispin %s" % mode)
+    hpf = MpiChain(bin_dir, src, ["rankbranch.f90"], mode, mpirun, 3)
+    hpf.uses_mpi = False
+    run_test(hpf, rank_case, "rankbranch %s" % mode)
+    for form in ("mpifh.f", "mpif08.f90"):
+        run_test(MpiChain(bin_dir, src, [form], mode, mpirun, 3), form_case, "%s %s" % (form, mode))
+
+
+if __name__ == "__main__":
+    main()

@@ -514,7 +514,9 @@ if PATH="$BIN:$PATH" "$BIN/steerpass" f77.prj > steerpass.log 2>&1 && "$BIN/pghp
 fi
 # kettrin passes its -I folders on to the translator.
 echo src/f77.f > k.list
-if PATH="$BIN:$PATH" "$BIN/kettrin" k.list > kettrin.log 2>&1; then bad "kettrin without -I found f77step.h"; else ok; fi
+# (without, f77step.h is in no folder searched: its INCLUDE stays a line)
+if PATH="$BIN:$PATH" "$BIN/kettrin" k.list > kettrin.log 2>&1 && grep -q 'f77step.h" is in no folder searched' kettrin.log; then ok; else
+  bad "kettrin without -I: f77step.h not kept as a line"; fi
 if PATH="$BIN:$PATH" "$BIN/kettrin" -I src/idir k.list > kettrin.log 2>&1 &&
    "$BIN/pghpf" -c instrumented_f77.hpf -o k.o > pg.err 2>&1; then ok; else bad "kettrin -I"; tail -3 kettrin.log; head -3 pg.err; fi
 # Free form: a unit's whole declaration part from included files (IMPLICIT
@@ -547,7 +549,9 @@ if "$BIN/glenpar" -I where/a -Iwhere/b where/w.f > /dev/null 2> gp.err &&
   bad "INCLUDE search order: $(cat gp.err)"
 fi
 msg=$("$BIN/glenpar" where/w.f 2>&1 > /dev/null)
-if [ $? -eq 1 ] && [[ "$msg" == *"w.f: line 3: INCLUDE \"k.h\": cannot read where/k.h"* ]]; then ok; else bad "unfound INCLUDE: $msg"; fi
+# found in no folder (a compiler's own, as MPI's mpif.h): kept as the line
+if [ $? -eq 0 ] && [[ "$msg" == *"line 3: INCLUDE \"k.h\" is in no folder searched (cannot read where/k.h"*"kept as an INCLUDE line"* ]] &&
+   "$BIN/unparse" where/w.dep | grep -qi 'include.*k\.h'; then ok; else bad "unfound INCLUDE: $msg"; fi
 if "$BIN/glenpar" -I 2> /dev/null; then bad "-I without a folder accepted"; else ok; fi
 # An INCLUDE refused inside an included file names both files' lines.
 printf '      program q\n      include "outer.h"\n      end\n' > nest.f
@@ -560,7 +564,7 @@ if [ $? -eq 1 ] && [[ "$msg" == *"nest.f: line 2: in outer.h, line 2: in inner.h
 # blocking: a device, a FIFO, a directory, a file past 16 MiB, a missing one
 # and one that includes itself are refused with the file, the line and the
 # reason, status 1, at once and in bounded memory; inside a unit and between
-# units alike.
+# units alike (but a missing file inside a unit stays an INCLUDE line, above).
 mkfifo fifo.h
 mkdir dir.h
 truncate -s $((16 * 1024 * 1024 + 1)) big.h
@@ -587,7 +591,7 @@ unit between|/dev/zero|/dev/zero is not a regular file
 unit between|fifo.h|fifo.h is not a regular file
 unit between|dir.h|dir.h is a directory
 unit between|big.h|big.h has 16777217 bytes, more than the 16777216
-unit between|none.h|cannot read none.h: No such file or directory
+between|none.h|cannot read none.h: No such file or directory
 unit|self.h|nested too deeply
 between|selfu.f|nested too deeply
 CASES

@@ -174,9 +174,16 @@ def pause_case(c):
     c.session(port, ["pause", "where", "procs"], "spin_pause.log",
               expect=[r"^paused$", r"^stopped at line \d+ of mpispin in mpispin.f90$", r"^processor 0 stopped"])
     line = c.line_of("mpispin.f90", "if (passes >= ")
-    c.session(port, ["break", line, "resume", "where", "get", "go", "set", "go", "0", "unbreak", line, "resume"],
-              "spin_stop.log", expect=[r"^stopped at line %s of mpispin in mpispin.f90$" % line, r"^go type \d+ = 1$"],
-              refuse=[r"^processor \d"])
+    stopped = [r"^stopped at line %s of mpispin in mpispin.f90$" % line]
+    out = c.session(port, ["break", line, "resume", "where", "procs"], "spin_break.log", expect=stopped)
+    # Paused after its MPI_ALLREDUCE, processor 0 is a pass behind the
+    # others, which wait in the next one: the next pass brings all to the line.
+    if "is running" in out:
+        out = c.session(port, ["resume", "where", "procs"], "spin_again.log", expect=stopped)
+    if "is running" in out:
+        c.fail("a second pass did not bring every process to line %s:\n%s" % (line, out))
+    c.session(port, ["get", "go", "set", "go", "0", "unbreak", line, "resume"],
+              "spin_stop.log", expect=[r"^go type \d+ = 1$"], refuse=[r"^processor \d"])
     c.finish_ranks(run, "spin", plain)
 
 

@@ -359,6 +359,7 @@ class Builder {
   bool includeUnits();
   struct IncludeFile {
     bool found = false;  // a file of that name opened
+    bool missing = false;  // no folder holds a file of that name
     std::string path;    // where
     std::string text;
     std::string why;     // why it is not read, else empty

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <cstdio>
+
 #include "builder.h"
 #include "tb_curfile.h"
 
@@ -50,6 +52,7 @@ Builder::IncludeFile Builder::readInclude(const std::string &name) {
     err = errno;
   }
   if (fd < 0) {
+    r.missing = err == ENOENT;
     r.why = "cannot read " + places.front() + ": " + std::strerror(err);
     return r;
   }
@@ -143,6 +146,15 @@ void Builder::includeHere() {
   expectEnd();
   if (pendingLabel) fail("a label on an INCLUDE line");
   IncludeFile inc = readInclude(name);
+  if (inc.missing) {
+    // A file of the compiler's own folders (MPI's mpif.h): the INCLUDE
+    // stays for the compiler to read; the tools do not know its names.
+    const char *src = cur_file && cur_file->head_file && cur_file->head_file->name ? cur_file->head_file->name : "";
+    std::fprintf(stderr, "glenpar: %s: line %d: INCLUDE \"%s\" is in no folder searched (%s): kept as an INCLUDE line\n",
+                 src, line, name.c_str(), inc.why.c_str());
+    add(make(INCLUDE_STMT, nullptr, new SgKeywordValExp(keep(name))));
+    return;
+  }
   if (!inc.why.empty()) fail("INCLUDE \"" + name + "\": " + inc.why);
   readIncluded(name, inc.path, splitSource(inc.text, fixedForm ? 1 : 2));
 }

@@ -22,6 +22,8 @@ BY_BATCH = {v[1]: v[0] for v in ELEMENTS.values()}
 BY_NEWER = {v[2]: v[0] for v in ELEMENTS.values()}
 BY_NEWER[561] = BY_BATCH[8] = "derived"
 ATTR_CONSTANT = 0x200
+# the key of a file's main program, named or not
+PROGRAM = "%program"
 
 
 class Name:
@@ -75,6 +77,10 @@ class Name:
     def origin(self):
         """Where the name comes from, for the report."""
         a = self.attrs
+        if "PARAMETER" in a:
+            return "constant"
+        if "FUNCTION" in a:
+            return "function result"
         if "USE-ASSOC" in a:
             return "module"
         if "IN-COMMON" in a:
@@ -187,6 +193,8 @@ def parse_dump(text):
         if me is not None:
             if "PROGRAM" in me.attrs:
                 u.kind = "program"
+                u.names[PROGRAM] = me
+                u.name = PROGRAM
             elif "MODULE" in me.attrs:
                 u.kind = "module"
             elif "BLOCK-DATA" in me.attrs:
@@ -262,7 +270,7 @@ def instrumented(text, newer):
             continue
         m = UNIT_HEAD.match(s)
         if m and not s.lower().startswith("end"):
-            stack.append(m.group(2).lower())
+            stack.append(PROGRAM if m.group(1).lower() == "program" else m.group(2).lower())
             continue
         if UNIT_END.match(s):
             if stack:
@@ -272,7 +280,7 @@ def instrumented(text, newer):
         m = (NEWER_REG if newer else BATCH_REG).match(s)
         if m:
             if newer:
-                regs.append(Registration(m.group(5).lower(), m.group(3).lower(), int(m.group(1)), int(m.group(4)),
+                regs.append(Registration(unit, m.group(3).lower(), int(m.group(1)), int(m.group(4)),
                                          int(m.group(6)), line))
             else:
                 regs.append(Registration(unit, m.group(3).lower(), int(m.group(1)), int(m.group(4)), 0, line))

@@ -28,6 +28,7 @@ import argparse
 import collections
 import concurrent.futures
 import hashlib
+import json
 import os
 import shutil
 import subprocess
@@ -116,7 +117,11 @@ def check(prog, opts, env):
         write_all(plain, prog)
         units = {}
         for name, _ in prog.files:
-            units[name] = compiler_view.dump(name, plain, prog.flags)
+            try:
+                units[name] = compiler_view.dump(name, plain, prog.flags)
+            except RuntimeError:
+                res["note"] = "left out: gfortran does not compile it"
+                return res
         hooks_by_file = collections.defaultdict(dict)
         per_mode = {}
         for mode in opts.modes:
@@ -149,7 +154,7 @@ def check(prog, opts, env):
         if opts.static_only:
             return res
         # the probe build, run twice: values that differ between its runs
-        # are not compared
+        # are unset there and not compared
         safe = {n: probe.safe_lines(n, t) for n, t in prog.files}
         points = probe.choose_points(hooks_by_file, safe)
         pd = os.path.join(root, "probe")
@@ -168,7 +173,10 @@ def check(prog, opts, env):
         if st != 0:
             res["note"] = "probe build fails: " + out[-400:]
             return res
-        outs = [run(["./probe"], pd, env, stdin=prog.stdin)[1] for _ in range(2)]
+        # the second run's heap holds other bytes: values read before the
+        # program sets them differ
+        perturbed = dict(env, MALLOC_PERTURB_="165")
+        outs = [run(["./probe"], pd, e, stdin=prog.stdin)[1] for e in (env, perturbed)]
         evs, again = probe.events(outs[0]), probe.events(outs[1])
         if [e.pid for e in evs] != [e.pid for e in again]:
             res["note"] = "the probe passes its points in another order in a second run"
@@ -217,8 +225,8 @@ def report(results, modes, out):
         c = st.counts
         var = c["variables"]
         un = c["unregistered"]
-        lines.append("%s call set: static: %d registrations over %d units' variables of the table's types: %d" % (
-            mode, c["registrations"], len(results), var))
+        lines.append("%s call set: static: %d registrations; %d variables of the table's types in %d programs" % (
+            mode, c["registrations"], var, len(results)))
         lines.append("  wrong type/kind %d, wrong rank %d, named constants writable %d, not a variable %d, "
                      "unknown name %d, left-out kinds registered %d, variables read-only %d"
                      % (c["wrong type"], c["wrong rank"], c["constant writable"], c["not a variable"],
@@ -241,7 +249,7 @@ def report(results, modes, out):
                                         d["wrong value"], d["stops elsewhere"], d["not readable"],
                                         d["skipped: large array"], d["steering failed"], d["does not compile"]))
         for t, keys in ((st, FAULTS + ("instrumenter fails", "unregistered")),
-                        (dyn, DYN_FAULTS + ("steering failed", "does not compile"))):
+                        (dyn, DYN_FAULTS + ("steering failed", "does not compile", "not readable"))):
             for k in keys:
                 for ex in t.examples.get(k, [])[:3]:
                     lines.append("    %s: %s" % (k, ex))
@@ -252,11 +260,25 @@ def report(results, modes, out):
     return lines
 
 
+def write_json(results, modes, path):
+    out = {"programs": len(results), "left out": [[r["name"], r["note"]] for r in results if r["note"]]}
+    for mode in modes:
+        st, dyn = Tally(), Tally()
+        for r in results:
+            if mode in r["modes"]:
+                st.merge(r["modes"][mode][0])
+                dyn.merge(r["modes"][mode][1])
+        out[mode] = {"static": dict(st.counts), "dynamic": dict(dyn.counts),
+                     "examples": {k: v for t in (st, dyn) for k, v in t.examples.items()}}
+    with open(path, "w") as f:
+        json.dump(out, f, indent=1)
+
+
 def faults_of(results, modes, max_unregistered):
     """(program, call set, finding) of every fault."""
     out = []
     for r in results:
-        if r["note"]:
+        if r["note"] and not r["note"].startswith("left out"):
             out.append((r["name"], "-", "not checked"))
         for mode in modes:
             if mode not in r["modes"]:
@@ -288,6 +310,7 @@ def main():
     ap.add_argument("--known", help="faults expected today: program<TAB>call set<TAB>finding")
     ap.add_argument("--max-unregistered", type=float, default=0.01)
     ap.add_argument("--keep", action="store_true")
+    ap.add_argument("--json", help="write the totals of each call set here")
     ap.add_argument("--mpirun", default="mpirun --allow-run-as-root --oversubscribe")
     opts = ap.parse_args()
     opts.modes = [m for m in opts.modes.split(",") if m]
@@ -319,6 +342,8 @@ def main():
     print("regcheck: %s, %d programs, %.0f s on %d jobs, %d processes" % (
         opts.set, len(progs), time.time() - t0, opts.jobs, opts.np))
     report(results, opts.modes, sys.stdout)
+    if opts.json:
+        write_json(results, opts.modes, opts.json)
     faults = faults_of(results, opts.modes, opts.max_unregistered)
     known = set()
     if opts.known and os.path.exists(opts.known):

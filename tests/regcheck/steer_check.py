@@ -235,7 +235,7 @@ def compare_stop(prog, prog_name, mode, f, line, unit, e, tally, refused_names):
     for n, el in names:
         val = e.values[n.name]
         if n.name in refused_names[key]:
-            tally.add("not readable")
+            tally.add("not readable", where_ + ": %s (%s)" % (n.name, n.origin()))
             continue
         r = replies.get(n.name)
         if r is None:

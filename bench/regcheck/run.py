@@ -33,6 +33,7 @@ def main():
     ap.add_argument("--stops", type=int, default=60)
     ap.add_argument("--sets", default="fixtures,numerical,apps")
     ap.add_argument("--static-only", action="store_true")
+    ap.add_argument("--without-lapack", action="store_true")
     a = ap.parse_args()
     report = a.report or os.path.join(os.getcwd(), "regcheck-report")
     os.makedirs(report, exist_ok=True)
@@ -41,9 +42,10 @@ def main():
         t0 = time.time()
         js = os.path.join(report, s + ".json")
         cmd = [sys.executable, CHECK, "--bin", a.bin, "--set", s, "--jobs", str(a.jobs), "--np", str(a.np),
-               "--stops", str(a.stops), "--json", js] + (["--static-only"] if a.static_only else [])
-        with open(os.path.join(report, s + ".txt"), "w") as out:
-            st = subprocess.run(cmd, stdout=out, stderr=subprocess.STDOUT).returncode
+               "--stops", str(a.stops), "--json", js] + (["--static-only"] if a.static_only else []) + \
+            (["--without-lapack"] if a.without_lapack and s == "numerical" else [])
+        with open(os.path.join(report, s + ".txt"), "w") as out, open(os.path.join(report, s + ".log"), "w") as log:
+            st = subprocess.run(cmd, stdout=out, stderr=log).returncode
         took = time.time() - t0
         if not os.path.exists(js):
             print("%s: the check did not finish (status %s): see %s.txt" % (s, st, s))

@@ -118,6 +118,11 @@ class Unit:
                 out.append((n, n.left_out()))
             elif n.is_variable():
                 why = n.left_out()
+                if not why and self.depth > 0 and "IMPLICIT-TYPE" in n.attrs and not n.rank and \
+                        not n.attrs & {"DUMMY", "IN-COMMON", "USE-ASSOC"}:
+                    # a name a contained procedure uses undeclared may be
+                    # its host's: the README leaves it out
+                    why = "undeclared in a contained procedure"
                 if not why and "DUMMY" in n.attrs and me is not None and n.name not in own_args:
                     why = "entry dummy"
                 out.append((n, why))

@@ -72,11 +72,13 @@ def fixture_programs():
     return out
 
 
-def corpus_programs(which, jobs, names, sample):
+def corpus_programs(which, jobs, names, without_lapack):
     import diffrun
     corpus = diffrun.fetch_corpus(which)
     if which == "numerical":
-        progs = diffrun.numerical_programs(corpus, "/nonexistent", names, jobs, sample)
+        # without LAPACK's and CBLAS's test programs unless named: they
+        # need the plain library built first
+        progs = diffrun.numerical_programs(corpus, "/nonexistent", names, jobs, without_lapack)
     else:
         progs = diffrun.apps_programs(corpus, "/nonexistent", jobs, names)
     return [Prog(p.name, p.files, p.includes, p.stdin, p.libs, ["-fallow-argument-mismatch"]) for p in progs]
@@ -310,6 +312,8 @@ def main():
     ap.add_argument("--known", help="faults expected today: program<TAB>call set<TAB>finding")
     ap.add_argument("--max-unregistered", type=float, default=0.01)
     ap.add_argument("--keep", action="store_true")
+    ap.add_argument("--without-lapack", action="store_true",
+                    help="the numerical corpus without LAPACK's and CBLAS's test programs")
     ap.add_argument("--json", help="write the totals of each call set here")
     ap.add_argument("--mpirun", default="mpirun --allow-run-as-root --oversubscribe")
     opts = ap.parse_args()
@@ -325,7 +329,7 @@ def main():
     if opts.set == "fixtures":
         progs = fixture_programs()
     else:
-        progs = corpus_programs(opts.set, opts.jobs, names, opts.sample)
+        progs = corpus_programs(opts.set, opts.jobs, names, opts.without_lapack)
     if names is not None:
         progs = [p for p in progs if p.name in names]
     progs.sort(key=lambda p: hashlib.md5(p.name.encode()).hexdigest())
@@ -335,7 +339,12 @@ def main():
     t0 = time.time()
     try:
         with concurrent.futures.ThreadPoolExecutor(opts.jobs) as ex:
-            results = list(ex.map(lambda p: check(p, opts, env), progs))
+            futs = [ex.submit(check, p, opts, env) for p in progs]
+            results = []
+            for f in futs:
+                results.append(f.result())
+                print("regcheck: %d of %d done (%s), %.0f s" % (len(results), len(progs), results[-1]["name"],
+                                                              time.time() - t0), file=sys.stderr, flush=True)
     finally:
         if not opts.keep:
             shutil.rmtree(opts.tmp, ignore_errors=True)

@@ -407,6 +407,74 @@ std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
   return names;
 }
 
+std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules) {
+  std::vector<SgSymbol *> out;
+  if (!isUnitHeader(header)) return out;
+  // An undeclared name is a local of implicit type only in an outside unit
+  // without IMPLICIT NONE whose modules are all known: elsewhere it may be
+  // the host's or a module's.
+  SgStatement *host = header->controlParent();
+  bool usesModule = false;
+  eachSpec(header, [&](SgStatement *c) { usesModule = usesModule || c->variant() == USE_STMT; });
+  bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !implicitNone(header) &&
+                        (modules ? !modules->usesUnknownModule(header) : !usesModule);
+  std::set<std::string> declared = locallyDeclared(header), notVars = notVariables(header),
+                        impliedDo = specImpliedDoNames(header), seen;
+  std::set<symb *> stmtDummies = statementFunctionDummies(header);
+  if (modules)
+    for (const Visible &v : modules->visible(header)) notVars.insert(v.local);
+  std::string result = undeclaredResult(header);
+  if (!result.empty()) notVars.insert(result);
+  SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(header);
+  for (SgSymbol *sy = h->firstSymbolInScope(); sy; sy = sy->nextInScope()) {
+    if (sy->variant() != VARIABLE_SYMB || !sy->identifier() || stmtDummies.count(sy->thesymb)) continue;
+    if (!sy->scope() || sy->scope()->thebif != header->thebif) continue;
+    std::string n = lower(sy->identifier());
+    if (notVars.count(n) || !(declared.count(n) || (implicitLocals && !impliedDo.count(n)))) continue;
+    if (hasStorageAtEntry(sy) && seen.insert(n).second) out.push_back(sy);
+  }
+  return out;
+}
+
+bool staticStorage(SgStatement *header, SgSymbol *s) {
+  if (!s || !s->identifier() || (s->attributes() & (0x20000 | 0x40000))) return false;
+  if (s->attributes() & 0x2000) return true;
+  std::string name = lower(s->identifier());
+  bool common = false;
+  eachSpec(header, [&](SgStatement *c) {
+    if (c->variant() != COMMON_STMT) return;
+    for (SgExpression *g = c->expr(0); g && !common; g = g->rhs()) {
+      SgExpression *block = g->variant() == EXPR_LIST ? g->lhs() : g;
+      for (SgSymbol *m : listSymbols(block ? block->lhs() : nullptr))
+        if (m && m->identifier() && lower(m->identifier()) == name) common = true;
+      if (g->variant() != EXPR_LIST) break;
+    }
+  });
+  return common;
+}
+
+SgStatement *newOnceBlock(SgStatement *header, SgStatement *before, const std::string &lines) {
+  SgSymbol *flag = new SgVariableSymb(kOnceFlag, *header);
+  SgExpression *cond = new SgExpression(EQ_OP_EXPR, new SgVarRefExp(*flag), new SgValueExp(0), nullptr);
+  SgStatement *done = new SgAssignStmt(*new SgVarRefExp(*flag), *new SgValueExp(1));
+  SgIfStmt *once = new SgIfStmt(*cond, *done);
+  before->insertStmtBefore(*once, *before->controlParent());
+  done->setlineNumber(before->lineNumber());
+  once->setlineNumber(before->lineNumber());
+  once->setComments(lines.c_str());
+  return once;
+}
+
+bool inOnceBlock(SgStatement *s) {
+  for (SgStatement *t = s; t && !isUnitHeader(t); t = t->controlParent()) {
+    if (t->variant() != IF_THEN_ELSE_STMT) continue;
+    SgExpression *c = t->expr(0);
+    SgSymbol *f = c && c->variant() == EQ_OP_EXPR && c->lhs() ? c->lhs()->symbol() : nullptr;
+    if (f && f->identifier() && !strcmp(f->identifier(), kOnceFlag)) return true;
+  }
+  return false;
+}
+
 bool implicitNone(SgStatement *header) {
   bool none = false;
   eachSpec(header, [&](SgStatement *c) {
@@ -559,13 +627,30 @@ std::vector<ModuleTable::Use> ModuleTable::merged(const std::vector<Use> &uses) 
   return out;
 }
 
+const ModuleEntity ModuleTable::ambiguous_{};
+
+void ModuleTable::markAmbiguous(std::vector<Visible> &level) {
+  std::map<std::string, const ModuleEntity *> first;
+  std::set<std::string> clash;
+  for (const Visible &v : level) {
+    auto f = first.emplace(v.local, v.e);
+    if (!f.second && f.first->second != v.e) clash.insert(v.local);
+  }
+  for (Visible &v : level)
+    if (clash.count(v.local)) v.e = &ambiguous_;
+}
+
 std::vector<Visible> ModuleTable::visible(SgStatement *header) const {
   std::vector<Visible> all;
   std::set<std::string> seen;
-  // The unit's own USEs, then those of its hosts, then a host module.
+  // The unit's own USEs, then those of its hosts, then a host module. Two
+  // entities of one name in one scope make the name ambiguous there.
   for (SgStatement *u = header; u; u = enclosingUnit(u)) {
+    std::vector<Visible> level;
     if (u->variant() == MODULE_STMT) {
-      if (u->symbol()) exported(lower(u->symbol()->identifier()), true, all, seen);
+      if (u->symbol()) exported(lower(u->symbol()->identifier()), true, level, seen);
+      markAmbiguous(level);
+      all.insert(all.end(), level.begin(), level.end());
       break;
     }
     if (!isUnitHeader(u)) break;
@@ -575,8 +660,10 @@ std::vector<Visible> ModuleTable::visible(SgStatement *header) const {
     });
     for (const Use &use : merged(uses)) {
       std::set<std::string> s2;
-      throughUse(use, all, s2);
+      throughUse(use, level, s2);
     }
+    markAmbiguous(level);
+    all.insert(all.end(), level.begin(), level.end());
   }
   // The unit's own name and the procedures it and its hosts contain shadow
   // a module's names.

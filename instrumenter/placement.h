@@ -81,7 +81,8 @@ class ModuleTable {
   // Records the modules of the file whose first statement is `first`.
   void addFile(SgStatement *first, CodeOf code);
   // Entities of used (and host) modules that unit `header` sees and does
-  // not declare itself, in declaration order.
+  // not declare itself, in declaration order; a name two modules give one
+  // scope has an entity without type code or value.
   std::vector<Visible> visible(SgStatement *header) const;
   // Whether the unit uses a module that is not in the table.
   bool usesUnknownModule(SgStatement *header) const;
@@ -113,6 +114,11 @@ class ModuleTable {
   // procedures see them).
   void exported(const std::string &module, bool all, std::vector<Visible> &out, std::set<std::string> &seen) const;
   void throughUse(const Use &u, std::vector<Visible> &out, std::set<std::string> &seen) const;
+  // Entities of a name that one scope sees from two modules: the name is
+  // ambiguous there (legal while the unit does not reference it), and no
+  // call set registers it.
+  static const ModuleEntity ambiguous_;
+  static void markAmbiguous(std::vector<Visible> &level);
 };
 
 // The value of an integer constant expression that a kind may be written
@@ -152,6 +158,25 @@ std::set<std::string> mayBeAbsentDummies(SgStatement *header);
 // The variables of implied DOs in the unit's declarations (PARAMETER values,
 // DATA), in lower case: statement-scope names, no variables of the unit.
 std::set<std::string> specImpliedDoNames(SgStatement *header);
+// The unit's own variables with storage at its entry, one symbol per name:
+// the names it declares and, in a unit of no host under no IMPLICIT NONE
+// that uses no module missing from `modules` (null: uses none), those it
+// uses undeclared (implicitly typed). Not the notVariables, a module's
+// names, an undeclared function result or statement-function dummies.
+std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules);
+// Storage that never moves is registered once per unit: the registrations
+// of its COMMON members and SAVE variables (not mapped ones, whose serial
+// copies move) stand in IF (flag .eq. 0) THEN ... flag = 1 END IF, the
+// flag a unit variable initialised by DATA.
+constexpr const char *kOnceFlag = "hpf_regonce";
+// Whether s, a variable of unit header, is a COMMON member or SAVE variable
+// (by SAVE statement or attribute) and not mapped.
+bool staticStorage(SgStatement *header, SgSymbol *s);
+// A new once block, right before `before` in its control parent; `lines`
+// (declarations of the flag, its DATA) print before it.
+SgStatement *newOnceBlock(SgStatement *header, SgStatement *before, const std::string &lines);
+// Whether s is a once block or a statement inside one: no hook goes there.
+bool inOnceBlock(SgStatement *s);
 // Whether the unit's declaration part holds IMPLICIT NONE.
 bool implicitNone(SgStatement *header);
 

@@ -126,7 +126,7 @@ SgStatement *transform_registration(SgStatement *s) {
   std::vector<SgStatement *> a = childArray(s);
   for (size_t j = 0; j < a.size(); j++) {
     SgStatement *e = a[j];
-    if (!e) continue;
+    if (!e || place::inOnceBlock(e)) continue;
     int v = e->variant();
     if (v == FORALL_CONSTRUCT_STMT || v == INTERFACE_STMT || v == FORALL_STMT) {
       action(e);
@@ -145,7 +145,7 @@ SgStatement *transform_registration(SgStatement *s) {
 SgStatement *action(SgStatement *s) {
   place::atLine(s->lineNumber());
   printf("id:%4d   variant:%4d linenum:%4d\n", s->id(), s->variant(), s->lineNumber());
-  if (isRegistrationCall(s) || assignsShadow(s)) return s;
+  if (isRegistrationCall(s) || assignsShadow(s) || place::inOnceBlock(s)) return s;
   if (place::getsHook(s)) InsertFCallNode(s->lineNumber(), s, 5, 0);
   return s;
 }
@@ -214,6 +214,23 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   std::set<std::string> impliedDo = place::specImpliedDoNames(s);
   std::string result = place::undeclaredResult(s);
   std::string key;
+  // COMMON and SAVE storage is registered at the unit's first entry only.
+  SgStatement *once = nullptr, *onceEnd = nullptr, *firstReg = nullptr;
+  auto registerAt = [&](int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope, bool fixed) {
+    if (fixed && s->variant() != PROG_HEDR_STMT) {
+      if (!once) {
+        std::string lines = std::string("      integer ") + place::kOnceFlag + "\n      data " + place::kOnceFlag +
+                            " /0/\n";
+        once = place::newOnceBlock(s, firstReg ? firstReg : e, lines);
+        onceEnd = static_cast<SgIfStmt *>(once)->trueBody();
+        firstReg = once;
+      }
+      insertRegistration(onceEnd, code, sy, id, ndims, scope);
+      return;
+    }
+    insertRegistration(e, code, sy, id, ndims, scope);
+    if (!firstReg) firstReg = e->lexPrev() ? e->lexPrev()->lexPrev() : nullptr;
+  };
   for (symb *p = first; p; p = p->thread) {
     // Only the unit's own symbols: another unit's symbol of the same name
     // belongs to that unit, and the pass's own have none.
@@ -231,14 +248,14 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       if (!result.empty() && lname == result) type = s->symbol()->type();
       int code = sy->variant() == VARIABLE_SYMB && place::hasStorageAtEntry(sy) ? give_type_symbol(type)
                                                                                 : REG_TYPE_NONE;
-      if (code != REG_TYPE_NONE) insertRegistration(e, code, sy, id, symb_ndims(sy), sy->scope());
+      if (code != REG_TYPE_NONE) registerAt(code, sy, id, symb_ndims(sy), sy->scope(), place::staticStorage(s, sy));
     }
     if (p == last) break;
   }
   // Module variables (named constants are not registered by this call set).
   for (const place::Visible &v : used)
     if (!v.e->constant && v.e->code != REG_TYPE_NONE)
-      insertRegistration(e, v.e->code, new SgVariableSymb(v.local.c_str()), v.local.c_str(), v.e->ndims, s);
+      registerAt(v.e->code, new SgVariableSymb(v.local.c_str()), v.local.c_str(), v.e->ndims, s, false);
   if (strstr(name, "filter_")) {
     SgCallStmt *info = newCall(call_name(CALL_SEND_FILTER_REG_INFO));
     info->addArg(*num(s->lineNumber()));

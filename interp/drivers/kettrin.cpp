@@ -1,8 +1,10 @@
 // Project build driver: translates each listed source, writes the project
 // of their parse-tree files, instruments each and unparses the results.
 //
-//   kettrin LIST
+//   kettrin [-I DIR]... LIST
 //
+// -I DIR is passed on to the translator: where INCLUDE files are looked for
+// after the source's folder.
 // For a source dir/heat.f90 it leaves dir/heat.dep (the translator's), the
 // project LIST.prj, and in the working directory instrumented_heat.f90.dep
 // and instrumented_heat.hpf. The first step that fails ends the run with
@@ -16,11 +18,24 @@
 #include "listfile.h"
 
 int main(int argc, char **argv) {
-  if (argc < 2) {
+  std::vector<std::string> includes;
+  int k = 1;
+  for (; k < argc && argv[k][0] == '-' && argv[k][1] == 'I'; k++) {
+    includes.push_back("-I");
+    if (argv[k][2]) {
+      includes.push_back(argv[k] + 2);
+    } else if (k + 1 < argc) {
+      includes.push_back(argv[++k]);
+    } else {
+      std::fprintf(stderr, "kettrin: -I without a folder\n");
+      return 1;
+    }
+  }
+  if (k != argc - 1) {
     std::printf("Give the project file including .dep files \n");
     return 1;
   }
-  const char *list = argv[1];
+  const char *list = argv[k];
   std::vector<std::string> names;
   if (!drivers::readList(list, &names)) return 1;
   if (names.empty()) {
@@ -32,7 +47,10 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "kettrin: cannot read the source %s\n", name.c_str());
       return 1;
     }
-    if (drivers::runAndWait({"glenpar", name}, nullptr) != 0) return 1;
+    std::vector<std::string> translate{"glenpar"};
+    translate.insert(translate.end(), includes.begin(), includes.end());
+    translate.push_back(name);
+    if (drivers::runAndWait(translate, nullptr) != 0) return 1;
   }
 
   // The project is complete on disk before the first instrumenter run.

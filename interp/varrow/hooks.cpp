@@ -50,7 +50,7 @@ void mark_line(int line, int in_loop) {
 SgStatement *action(SgStatement *s) {
   place::atLine(s->lineNumber());
   if (is_call_of(s, call_name(CALL_REGISTER_VAR)) || is_call_of(s, call_name(CALL_SETJMP)) ||
-      is_call_of(s, call_name(CALL_HPF_SERVER)))
+      is_call_of(s, call_name(CALL_HPF_SERVER)) || place::inOnceBlock(s))
     return s;
   if (place::getsHook(s)) InsertFCallNode(s, 5, 0);
   return s;
@@ -106,8 +106,24 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *cpE = E->controlParent();
   SgStatement *firstCall = nullptr;
   SgExprListExp *ids = nullptr;  // the id variables, declared for IMPLICIT NONE
-  // One register_var call before E.
-  auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int attr) {
+  // COMMON and SAVE storage is registered at the unit's first entry only,
+  // in a once block before the other calls.
+  SgStatement *once = nullptr, *onceEnd = nullptr;
+  auto onceBlock = [&]() {
+    if (once) return onceEnd;
+    std::string lines = std::string("      data ") + place::kOnceFlag + " /0/\n";
+    once = place::newOnceBlock(header, firstCall ? firstCall : E, lines);
+    onceEnd = static_cast<SgIfStmt *>(once)->trueBody();
+    firstCall = once;
+    SgExprListExp *cell = new SgExprListExp(*new SgVarRefExp(*new SgVariableSymb(place::kOnceFlag, *header)));
+    if (ids)
+      ids->append(*cell);
+    else
+      ids = cell;
+    return onceEnd;
+  };
+  // One register_var call before E (or in the once block).
+  auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int attr, bool fixed = false) {
     bool local = strstr(name, "LOCAL_") != nullptr;
     SgCallStmt *call = new SgCallStmt(*register_var_symb);
     call->addArg(*new SgValueExp(T));
@@ -139,6 +155,11 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     }
     // A serial copy is allocated like its array before it is registered.
     if (local && ndims > 0) call->addComment(allocateLine(S, header).c_str());
+    if (fixed && header->variant() != PROG_HEDR_STMT) {
+      SgStatement *at = onceBlock();
+      at->insertStmtBefore(*call, *once);
+      return;
+    }
     E->insertStmtBefore(*call, *cpE);
     if (!firstCall) firstCall = call;
   };
@@ -148,20 +169,30 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList())
     for (SgSymbol *S : declaredSymbols(t))
       if (S && S->variant() == VARIABLE_SYMB && !place::hasStorageAtEntry(S)) noStorage.insert(S->identifier());
+  // Each name once (a named constant may have a type statement and a
+  // PARAMETER), with the type the symbol has; none without a wire code
+  // (a derived type, a kind the table lacks).
+  std::set<std::string> done;
+  auto regSymbol = [&](SgSymbol *S) {
+    if (strncmp(S->identifier(), "LOCAL_", 6) == 0 && noStorage.count(S->identifier() + 6)) return;
+    SgType *st = S->type();
+    int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
+    if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) return;
+    if (notVariables.count(place::lowerName(S->identifier()))) return;
+    if (!done.insert(place::lowerName(S->identifier())).second) return;
+    const char *name = S->identifier();
+    bool local = strstr(name, "LOCAL_") != nullptr;
+    reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes(),
+        place::staticStorage(header, S));
+  };
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
     for (SgSymbol *S : declaredSymbols(t)) {
-      if (!S || (S->variant() != VARIABLE_SYMB && S->variant() != CONSTANT_SYMB)) continue;
-      if (strncmp(S->identifier(), "LOCAL_", 6) == 0 && noStorage.count(S->identifier() + 6)) continue;
-      SgType *st = S->type();
-      int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
-      // A derived type has no wire code.
-      if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) continue;
-      if (notVariables.count(place::lowerName(S->identifier()))) continue;
-      const char *name = S->identifier();
-      bool local = strstr(name, "LOCAL_") != nullptr;
-      reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes());
+      if (S && (S->variant() == VARIABLE_SYMB || S->variant() == CONSTANT_SYMB)) regSymbol(S);
     }
   }
+  // Variables no type statement names: dummies, DIMENSION and COMMON
+  // names, implicitly typed ones.
+  for (SgSymbol *S : place::localVariables(header, laterModules)) regSymbol(S);
   // A function's result without a declaration of its own, with the
   // function's type.
   std::string result = place::undeclaredResult(header);
@@ -207,6 +238,7 @@ SgStatement *transform_registration(SgStatement *s) {
   for (int i = 0; i < s->numberOfChildrenList2(); i++) kids.push_back(s->childList2(i));
   for (size_t j = 0; j < kids.size(); j++) {
     SgStatement *b = kids[j];
+    if (place::inOnceBlock(b)) continue;
     switch (b->variant()) {
     case FORALL_CONSTRUCT_STMT:
     case INTERFACE_STMT:

@@ -8,7 +8,9 @@
 # sources (round trips of the demonstration programs and of the test
 # programs), instrument (the instrumenters over translated trees), trees
 # (tree shapes, output name), refusals (refused, damaged and deep inputs),
-# forms (forms of working codes, forms/: run, printed, run again).
+# forms (forms of working codes, forms/: run, printed, run again), include
+# (INCLUDE files: statements in place, their file names, where they are found),
+# typing (every name's type as gfortran gives it).
 set -u
 concern=$1
 BIN=$2
@@ -289,7 +291,8 @@ n63=$(printf 'v%.0s' $(seq 63)); n64=${n63}w
 printf 'program p\n  real %s\n  %s = 1\nend program\n' "$n63" "$n63" > name63.f90
 if "$BIN/glenpar" name63.f90 > /dev/null 2>&1 && [ -s name63.dep ]; then ok; else bad "a name of 63 characters"; fi
 printf 'program p\n  real x\n  x = %s + 1\nend program\n' "$n64" > name64.f90
-printf '      program p\n      call %s\n      end\n' "$n64" > name64.f
+# (fixed form: a name continued on the next line, within column 72)
+printf '      program p\n      call %s\n     +%s\n      end\n' "${n64:0:32}" "${n64:32}" > name64.f
 for fl in name64.f90:3 name64.f:2; do
   f=${fl%:*}
   msg=$("$BIN/glenpar" $f 2>&1 >/dev/null)
@@ -328,7 +331,7 @@ forms)
 # compiled and run, with the same status and output; the printed text
 # translates to the same tree; indent's and steerpass's output compiles.
 export GFORTRAN_ERROR_BACKTRACE=0
-cp "$SRC"/forms/* .
+cp "$SRC"/forms/*.f* .
 while IFS='|' read -r f flags; do
   s=${f%%.*}
   form=-ffree-form; [ "${f##*.}" = f ] && form=-ffixed-form
@@ -361,6 +364,8 @@ hpfdir.f90|
 fixkey.f|
 fixdo.f|
 inclmain.f90|
+runkey.f|
+tiekey.f|
 CASES
 # What the tree carries, as printed.
 while IFS='|' read -r s w; do
@@ -389,11 +394,34 @@ fixdo|      do 10 k=1,dose
 fixdo|            goto 30
 fixdo|      do1 = max (1,2)
 inclmain|      subroutine greet()
+runkey|      implicit none
+runkey|      double precision :: x,realfunctionv
+runkey|      common /blk/kount
+runkey|      data i2/7/,l4/.TRUE./
+runkey|      external bump
+runkey|      assign 30 to i
+runkey|      goto i
+runkey|40      goto 50
+runkey|      do while (k .gt. 0)
+runkey|      do 60 while (k .lt. 2)
+runkey|      rewind iu
+runkey|      backspace iu
+runkey|      endfile iu
+runkey|         call bump2 (1)
+runkey|      print 10, kount,i,k,i2,l4,name,other
+runkey|         stop 1
+runkey|      entry bump2 (n)
+runkey|      double precision  function half (y)
+runkey|      block data bd
+runkey|      callx = 1
+runkey|      stop1x = 5
+runkey|      doi = 11
+tiekey|      goto 30
 LINES
 if grep -qiE "^ *include " p_inclmain.f; then bad "INCLUDE between units printed"; else ok; fi
 # The same through the whole round trip of others' files (those gfortran
 # takes alone).
-for f in legacy.f90 hpfdir.f90 fixkey.f fixdo.f; do
+for f in legacy.f90 hpfdir.f90 fixkey.f fixdo.f runkey.f tiekey.f; do
   r=$(bash "$SRC/../support/roundtrip_one.sh" "$BIN" . run - "$PWD/$f")
   if [[ "$r" == "ok run "* ]]; then ok; else bad "round trip: $r"; fi
 done
@@ -411,7 +439,178 @@ if [ $? -eq 1 ] && [[ "$msg" == *"line 4: in broken.f90, line 2: expected ')'"* 
 # An INCLUDE that opens a file without PROGRAM statement stays an INCLUDE.
 printf '      integer n\n      common /c/ n\n' > decls.h
 printf '      include "decls.h"\n      n = 1\n      print *, n\n      end\n' > bare.f90
-if "$BIN/glenpar" bare.f90 > /dev/null && "$BIN/unparse" bare.dep | grep -q "include 'decls.h'"; then ok; else bad "INCLUDE before statements"; fi
+if "$BIN/glenpar" bare.f90 > /dev/null && "$BIN/unparse" bare.dep | grep -q "common /c/n"; then ok; else bad "INCLUDE before statements"; fi
+;;
+include)
+# Statements read from an included file carry its name, as the source's own
+# is named, and their lines in it; the source's keep its name. A source in a
+# folder, nested INCLUDEs inside units and between them, one found by -I.
+mkdir src
+cp -r "$SRC"/incl/* src/
+if "$BIN/glenpar" -I src/idir src/f77.f > /dev/null 2> gp.err; then ok; else bad "glenpar f77.f: $(cat gp.err)"; fi
+"$BIN/depdump" src/f77.dep | python3 "$SRC/depfiles.py" > files.got
+cat > files.want <<'LINES'
+GLOBAL_STMT src/f77.f:0
+PROG_HEDR_STMT src/f77.f:3
+IMPLICIT_STMT src/f77.h:2
+VAR_DECL_STMT src/f77par.h:1
+PARAMETER_STMT src/f77par.h:2
+COMMON_STMT src/f77.h:4
+VAR_DECL_STMT src/f77.h:5
+COMMON_STMT src/f77.h:6
+VAR_DECL_STMT src/f77.h:7
+DIMENSION_STMT src/f77.f:5
+DATA_STMT src/f77.f:6
+ASSIGN_STMT src/f77.f:7
+FOR_STMT src/f77.f:8
+ASSIGN_STMT src/f77.f:9
+ASSIGN_STMT src/f77.f:10
+CONTINUE_STMT src/f77.f:11
+CALL_STMT src/f77.f:12
+WRITE_STMT src/f77.f:13
+WRITE_STMT src/f77.f:14
+CONTROL_END_STMT src/f77.f:15
+PROC_HEDR_STMT src/f77sub.f:1
+IMPLICIT_STMT src/f77.h:2
+VAR_DECL_STMT src/f77par.h:1
+PARAMETER_STMT src/f77par.h:2
+COMMON_STMT src/f77.h:4
+VAR_DECL_STMT src/f77.h:5
+COMMON_STMT src/f77.h:6
+VAR_DECL_STMT src/f77.h:7
+PARAMETER_STMT src/idir/f77step.h:1
+DIMENSION_STMT src/f77sub.f:4
+ASSIGN_STMT src/f77sub.f:5
+ASSIGN_STMT src/f77sub.f:6
+FOR_STMT src/f77sub.f:7
+ASSIGN_STMT src/f77sub.f:8
+CONTINUE_STMT src/f77sub.f:9
+ASSIGN_STMT src/f77sub.f:10
+ASSIGN_STMT src/f77sub.f:11
+ASSIGN_STMT src/f77sub.f:12
+CONTROL_END_STMT src/f77sub.f:13
+LINES
+if cmp -s files.got files.want; then ok; else bad "files and lines of statements"; diff files.want files.got | head; fi
+# The instrumenters' trees keep them.
+"$BIN/indent" src/f77.dep > indent.log 2>&1 && "$BIN/depdump" debug.dep | python3 "$SRC/depfiles.py" > files.ind
+for w in "PARAMETER_STMT src/idir/f77step.h:1" "COMMON_STMT src/f77.h:6" "PROC_HEDR_STMT src/f77sub.f:1" \
+         "DIMENSION_STMT src/f77sub.f:4"; do
+  if grep -qxF "$w" files.ind; then ok; else bad "indent's tree lacks '$w'"; fi
+done
+# The chain: printed, compiled with pghpf, run as the plain program runs;
+# the instrumented texts compile.
+(cd src && gfortran -Iidir -O0 f77.f -o ../f77.orig) 2> gf.err || bad "f77.f does not compile: $(head -3 gf.err)"
+"$BIN/unparse" src/f77.dep > p_f77.f
+if grep -qi "^ *include" p_f77.f; then bad "INCLUDE lines printed"; else ok; fi
+if "$BIN/pghpf" -o f77.printed p_f77.f > pg.err 2>&1; then ok; else bad "printed f77 compiles with pghpf"; head -5 pg.err; fi
+./f77.orig > out1 2>&1
+./f77.printed > out2 2>&1
+if [ -s out1 ] && cmp -s out1 out2; then ok; else bad "printed f77 runs otherwise"; diff out1 out2; fi
+"$BIN/unparse" debug.dep > i_f77.f
+if "$BIN/pghpf" -c i_f77.f -o i.o > pg.err 2>&1; then ok; else bad "batch-instrumented f77 compiles"; head -5 pg.err; fi
+echo src/f77.dep > f77.prj
+if PATH="$BIN:$PATH" "$BIN/steerpass" f77.prj > steerpass.log 2>&1 && "$BIN/pghpf" -c instrumented_f77.hpf -o s.o > pg.err 2>&1; then
+  ok; else bad "steerpass f77 compiles"; tail -3 steerpass.log; head -5 pg.err
+fi
+# kettrin passes its -I folders on to the translator.
+echo src/f77.f > k.list
+if PATH="$BIN:$PATH" "$BIN/kettrin" k.list > kettrin.log 2>&1; then bad "kettrin without -I found f77step.h"; else ok; fi
+if PATH="$BIN:$PATH" "$BIN/kettrin" -I src/idir k.list > kettrin.log 2>&1 &&
+   "$BIN/pghpf" -c instrumented_f77.hpf -o k.o > pg.err 2>&1; then ok; else bad "kettrin -I"; tail -3 kettrin.log; head -3 pg.err; fi
+# Free form: a unit's whole declaration part from included files (IMPLICIT
+# NONE, PARAMETER, EQUIVALENCE, SAVE, DATA, DIMENSION, COMMON), in a main
+# program and in its contained procedure; printed, compiled and run.
+(cd src && gfortran -O0 free.f90 -o ../free.orig) 2> gf.err || bad "free.f90 does not compile: $(head -3 gf.err)"
+if "$BIN/glenpar" src/free.f90 > /dev/null 2> gp.err; then ok; else bad "glenpar free.f90: $(cat gp.err)"; fi
+"$BIN/unparse" src/free.dep > p_free.f
+if "$BIN/pghpf" -o free.printed p_free.f > pg.err 2>&1; then ok; else bad "printed free.f90 compiles with pghpf"; head -5 pg.err; fi
+./free.orig > out1 2>&1
+./free.printed > out2 2>&1
+if [ -s out1 ] && cmp -s out1 out2; then ok; else bad "printed free.f90 runs otherwise"; diff out1 out2; fi
+"$BIN/depdump" src/free.dep | python3 "$SRC/depfiles.py" > free.files
+for w in "EQUIVALENCE_STMT src/free.inc:6" "SAVE_STMT src/free.inc:7" "DATA_STMT src/show.inc:4" \
+         "PARAMETER_STMT src/show.inc:3" "PRINT_STMT src/free.f90:11"; do
+  if grep -qxF "$w" free.files; then ok; else bad "free.f90's tree lacks '$w'"; fi
+done
+# Where a compiler finds an included file: the source's folder before the
+# -I folders, the first -I folder first, a nested INCLUDE in the source's
+# folder (not the including file's); an unfound one is refused.
+mkdir -p where/a where/b where/sub
+printf '      program w\n      include "sub/n.h"\n      include "k.h"\n      print *, k, n\n      end\n' > where/w.f
+printf '      include "m.h"\n' > where/sub/n.h
+printf '      parameter (n = 1)\n' > where/m.h
+printf '      parameter (n = 2)\n' > where/sub/m.h
+printf '      parameter (k = 3)\n' > where/a/k.h
+printf '      parameter (k = 4)\n' > where/b/k.h
+if "$BIN/glenpar" -I where/a -Iwhere/b where/w.f > /dev/null 2> gp.err &&
+   "$BIN/unparse" where/w.dep | grep -q "parameter (n = 1)" && "$BIN/unparse" where/w.dep | grep -q "parameter (k = 3)"; then ok; else
+  bad "INCLUDE search order: $(cat gp.err)"
+fi
+msg=$("$BIN/glenpar" where/w.f 2>&1 > /dev/null)
+if [ $? -eq 1 ] && [[ "$msg" == *"w.f: line 3: INCLUDE \"k.h\": cannot read where/k.h"* ]]; then ok; else bad "unfound INCLUDE: $msg"; fi
+if "$BIN/glenpar" -I 2> /dev/null; then bad "-I without a folder accepted"; else ok; fi
+# An INCLUDE refused inside an included file names both files' lines.
+printf '      program q\n      include "outer.h"\n      end\n' > nest.f
+printf '      integer j\n      include "inner.h"\n' > outer.h
+printf '      integer i\n      bind(c) i\n' > inner.h
+msg=$("$BIN/glenpar" nest.f 2>&1 > /dev/null)
+if [ $? -eq 1 ] && [[ "$msg" == *"nest.f: line 2: in outer.h, line 2: in inner.h, line 2: "* ]]; then ok; else bad "nested refusal: $msg"; fi
+
+# An INCLUDE reads only a regular file within the bound, opened without
+# blocking: a device, a FIFO, a directory, a file past 16 MiB, a missing one
+# and one that includes itself are refused with the file, the line and the
+# reason, status 1, at once and in bounded memory; inside a unit and between
+# units alike.
+mkfifo fifo.h
+mkdir dir.h
+truncate -s $((16 * 1024 * 1024 + 1)) big.h
+printf '      include "self.h"\n' > self.h
+printf '      subroutine s\n      end\n      include "selfu.f"\n' > selfu.f
+# (Memory bounded by ulimit, but for a sanitizer's build, which maps more.)
+vlimit=1000000; ldd "$BIN/glenpar" 2> /dev/null | grep -q libasan && vlimit=unlimited
+while IFS='|' read -r places target reason; do
+  for where in $places; do
+    if [ $where = unit ]; then
+      printf '      program p\n      integer k\n      include "%s"\n      end\n' "$target" > hostile.f
+    else
+      printf '      program p\n      end\n      include "%s"\n' "$target" > hostile.f
+    fi
+    rm -f hostile.dep
+    msg=$( (ulimit -v $vlimit; timeout 20 "$BIN/glenpar" hostile.f) 2>&1 > /dev/null)
+    st=$?
+    if [ $st -eq 1 ] && [[ "$msg" == *"hostile.f: line 3: "*"INCLUDE \"$target\""*"$reason"* ]] && [ ! -e hostile.dep ]; then ok; else
+      bad "include $target ($where): status $st, '$msg'"
+    fi
+  done
+done <<'CASES'
+unit between|/dev/zero|/dev/zero is not a regular file
+unit between|fifo.h|fifo.h is not a regular file
+unit between|dir.h|dir.h is a directory
+unit between|big.h|big.h has 16777217 bytes, more than the 16777216
+unit between|none.h|cannot read none.h: No such file or directory
+unit|self.h|nested too deeply
+between|selfu.f|nested too deeply
+CASES
+;;
+typing)
+# Each variable's and named constant's type, kind and rank in each unit as
+# gfortran gives it (its own dump the reference): implicit typing in every
+# form, in the unit, its host or an include; dummies, results, DIMENSION.
+cp "$SRC"/implicit/* .
+mkdir incl && cp -r "$SRC"/incl/* incl/
+for f in dummies.f forms.f host.f90 order.f incl/f77.f incl/free.f90; do
+  s=${f%%.*}
+  inc=(); [ "$f" = incl/f77.f ] && inc=(-I incl/idir)
+  if "$BIN/glenpar" "${inc[@]}" "$f" > /dev/null 2> gp.err; then ok; else bad "glenpar $f: $(cat gp.err)"; continue; fi
+  "$BIN/depdump" "$s.dep" | python3 "$SRC/symtypes.py" > "$s.sym"
+  gfortran -fsyntax-only -fdump-fortran-original "${inc[@]}" "$f" > "$s.gf" 2>&1 || { bad "gfortran $f"; continue; }
+  if python3 "$SRC/typecheck.py" "$s.sym" "$s.gf" > tc.out; then ok; else bad "types of $f"; cat tc.out; fi
+done
+# gfortran prints no interface body: an interface body has the default
+# rules, not its host's.
+for w in "ext.a V ARRAY(FLOAT,1)" "ext.b V FLOAT"; do
+  if grep -qxF "$w" host.sym; then ok; else bad "host.f90: no '$w'"; fi
+done
 ;;
 *) echo "glenpar_runs: unknown concern $concern"; exit 2 ;;
 esac

@@ -3,8 +3,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "builder.h"
 
@@ -18,6 +16,7 @@ void Builder::unitHeader(int code, int symcode, const std::string &name, SgExpre
   push(h, code);
   scopes.push_back(std::make_unique<Scope>());
   scopes.back()->header = h;
+  scopes.back()->interfaceBody = open.size() >= 2 && open[open.size() - 2].code == INTERFACE_STMT;
   if ((code == PROC_HEDR_STMT || code == FUNC_HEDR_STMT) && acceptOp("(")) {
     // Formal arguments: symbols of the unit chained as its parameters and
     // listed in the header; their declarations come from the source.
@@ -37,18 +36,54 @@ void Builder::unitHeader(int code, int symcode, const std::string &name, SgExpre
     expectOp("(");
     std::string r = expectName();
     expectOp(")");
+    scopes.back()->resultName = r;
     h->setExpression(0, *new SgVarRefExp(use(r)));
   }
   expectEnd();
 }
 
+// Names the unit gives no type take its implicit rules as they stand at its
+// end (those of its host where it has none): dummies and a RESULT name are
+// made before the IMPLICIT that types them. A function's result without a
+// declaration takes the type written before FUNCTION; the function, that of
+// its result.
+void Builder::settleImplicit() {
+  Scope *sc = scope();
+  for (auto &named : sc->vars) {
+    SgSymbol *s = named.second;
+    SgType *t = s->type();
+    int v = s->variant();
+    if (sc->declared.count(named.first) || sc->arrangements.count(named.first) || !t ||
+        (v != VARIABLE_SYMB && v != CONSTANT_SYMB))
+      continue;
+    SgType *it = implicitType(named.first);
+    if (t->variant() == TYPE_ARRAY)
+      t->thetype->entry.ar_decl.base_type = it->thetype;
+    else
+      s->setType(it);
+  }
+  SgStatement *h = sc->header;
+  if (h->variant() != FUNC_HEDR_STMT || !h->symbol()) return;
+  std::string r = sc->resultName.empty() ? h->symbol()->identifier() : sc->resultName;
+  auto rv = sc->vars.find(r);
+  SgSymbol *result = rv == sc->vars.end() ? nullptr : rv->second;
+  if (sc->resultType) {
+    if (result && !sc->declared.count(r) && result->type() && result->type()->variant() != TYPE_ARRAY)
+      result->setType(sc->resultType);
+    return;
+  }
+  h->symbol()->setType(result && result->type() ? result->type() : implicitType(r));
+}
+
 void Builder::closeUnit() {
+  settleImplicit();
   SgStatement *end = make(CONTROL_END_STMT);
   Open &o = open.back();
   // The END of a main program or module with contained units stays in its
   // first list; the units are its second.
   if (o.list == 2) {
     if (pendingLabel) fail("a label on the END of a unit with contained units");
+    stamp(end);
     appendBfndToList1(end->thebif, o.node->thebif);
   } else {
     add(end);
@@ -275,6 +310,7 @@ void Builder::body() {
         SgStatement *h = scope()->header;
         h->thebif->entry.Template.ll_ptr2 = list(prefix)->thellnd;
         h->symbol()->setType(ts.type);
+        scope()->resultType = ts.type;
       }
       return;
     }
@@ -413,30 +449,17 @@ void Builder::body() {
 bool Builder::includeUnits() {
   if (!isName("include") || peek(1).kind != T_STRING || peek(2).kind != T_END) return false;
   std::string name = peek(1).text;
-  std::string path = name.empty() || name[0] == '/' || folder.empty() ? name : folder + "/" + name;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  std::vector<SourceStmt> stmts;
-  if (in) stmts = splitSource(text.str());
   bool unitsDone = global->thebif->entry.Template.bl_ptr1 != nullptr;
-  if (!in || stmts.empty() || !beginsUnit(stmts[0])) {
-    if (unitsDone) fail("INCLUDE \"" + name + "\" between program units: " + (in ? "the file holds no program unit" : "cannot read " + path));
+  IncludeFile inc = readInclude(name);
+  // Not found before the first unit: read as an INCLUDE of a main program's.
+  if (!inc.found && !unitsDone) return false;
+  if (!inc.why.empty()) fail("INCLUDE \"" + name + "\"" + (unitsDone ? " between program units: " : ": ") + inc.why);
+  std::vector<SourceStmt> stmts = splitSource(inc.text);
+  if (stmts.empty() || !beginsUnit(stmts[0])) {
+    if (unitsDone) fail("INCLUDE \"" + name + "\" between program units: the file holds no program unit");
     return false;
   }
-  if (includeDepth >= 16) fail("INCLUDE \"" + name + "\" nested too deeply");
-  int at = line;
-  includeDepth++;
-  try {
-    for (const SourceStmt &st : stmts) statement(st);
-  } catch (const Fail &f) {
-    int inner = line;
-    line = at;
-    includeDepth--;
-    fail("in " + name + ", line " + std::to_string(inner) + ": " + f.msg);
-  }
-  includeDepth--;
-  line = at;
+  readIncluded(name, inc.path, stmts);
   return true;
 }
 
@@ -456,33 +479,82 @@ size_t Builder::formatHead(const std::string &text) {
 }
 
 // Fixed form ignores blanks: a statement that is no assignment and whose
-// first name begins with a declaration keyword is that keyword and a name
+// first name begins with a keyword is that keyword and what follows it
 // ("integern_max" is "integer n_max", "realfunctionf(x)" "real function
-// f(x)"). The first name is split into two tokens.
+// f(x)", "callsub" "call sub", "print10" "print 10", "assign10toi" "assign
+// 10 to i"). The first name is split into tokens.
 void Builder::keywordAgainstName() {
   if (peek().kind != T_NAME) return;
   if (fixedDo()) return;
   if (assignmentAhead()) return;
-  // Splits the name at k into one of words and the name after it.
-  auto split = [&](size_t k, std::initializer_list<const char *> words) {
+  auto isDigits = [](const std::string &t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  // Splits the name at k into one of words and a name after it (or digits,
+  // where numbers is true); true when it was.
+  auto split = [&](size_t k, std::initializer_list<const char *> words, bool numbers = false) {
     const std::string w = tk[k].text;
     for (const char *word : words) {
       size_t n = std::strlen(word);
-      if (w.size() <= n || w.compare(0, n, word) != 0 || !std::isalpha(static_cast<unsigned char>(w[n]))) continue;
+      if (w.size() <= n || w.compare(0, n, word) != 0) continue;
+      std::string rest = w.substr(n);
+      bool name = std::isalpha(static_cast<unsigned char>(rest[0]));
+      if (!name && !(numbers && isDigits(rest))) continue;
       tk[k].text = word;
-      tk.insert(tk.begin() + static_cast<long>(k) + 1, Token{T_NAME, w.substr(n)});
+      tk.insert(tk.begin() + static_cast<long>(k) + 1, Token{name ? T_NAME : T_INT, rest});
       return true;
     }
     return false;
   };
+  const std::string first = tk[pos].text;
+  // PRINT and READ with a format's label or name, STOP with its code.
+  if ((first.compare(0, 5, "print") == 0 || first.compare(0, 4, "read") == 0) && (isOp(",", 1) || atEndAfter(1)) &&
+      split(pos, {"print", "read"}, true))
+    return;
+  if (first.compare(0, 4, "stop") == 0 && atEndAfter(1) && isDigits(first.substr(4))) {
+    split(pos, {"stop"}, true);
+    return;
+  }
+  // ASSIGN label TO name.
+  if (first.compare(0, 6, "assign") == 0 && atEndAfter(1)) {
+    size_t d = 6;
+    while (d < first.size() && std::isdigit(static_cast<unsigned char>(first[d]))) d++;
+    std::string rest = first.substr(d);
+    if (d > 6 && rest.size() > 2 && rest.compare(0, 2, "to") == 0 && std::isalpha(static_cast<unsigned char>(rest[2]))) {
+      tk[pos].text = "assign";
+      tk.insert(tk.begin() + static_cast<long>(pos) + 1,
+                {Token{T_INT, first.substr(6, d - 6)}, Token{T_NAME, "to"}, Token{T_NAME, rest.substr(2)}});
+    }
+    return;
+  }
+  // A unit number or name after REWIND, BACKSPACE, ENDFILE.
+  if (atEndAfter(1) && split(pos, {"rewind", "backspace", "endfile"}, true)) return;
   if (!split(pos, {"doubleprecision", "doublecomplex", "integer", "real", "logical", "character", "complex",
                    "dimension", "common", "external", "intrinsic", "data", "implicit", "subroutine", "function",
-                   "program", "call", "save"}))
+                   "program", "call", "save", "entry", "blockdata"}))
     return;
   const std::string &w = tk[pos].text;
-  if (w == "integer" || w == "real" || w == "logical" || w == "complex" || w == "doubleprecision" ||
-      w == "doublecomplex")
-    split(pos + 1, {"function"});
+  if ((w == "integer" || w == "real" || w == "logical" || w == "complex" || w == "doubleprecision" ||
+       w == "doublecomplex" || w == "character") &&
+      unitMayStart()) {
+    // "realfunctionf", "real*8functionf"
+    size_t k = pos + 1;
+    if (isOp("*", 1) && peek(2).kind == T_INT) k = pos + 3;
+    if (k < tk.size() && tk[k].kind == T_NAME) split(k, {"function"});
+  }
+}
+
+// Whether a unit may begin here: outside units, in an interface block, or
+// after CONTAINS (elsewhere "real functionx" declares a variable).
+bool Builder::unitMayStart() const {
+  if (scopes.empty()) return true;
+  const Open &o = open.back();
+  if (o.code == INTERFACE_STMT || o.list == 2) return o.code != IF_THEN_ELSE_STMT && o.code != WHERE_BLOCK_STMT;
+  if (o.code != PROC_HEDR_STMT && o.code != FUNC_HEDR_STMT) return false;
+  blob *b = o.node->thebif->entry.Template.bl_ptr1;
+  while (b && b->next) b = b->next;
+  int last = b && b->ref ? b->ref->variant : 0;
+  return last == CONTAINS_STMT || last == PROC_HEDR_STMT || last == FUNC_HEDR_STMT;
 }
 
 // A fixed-form DO written against its label or variable ("do10i=1,n",
@@ -496,7 +568,9 @@ bool Builder::fixedDo() {
   size_t d = 2;
   while (d < w.size() && std::isdigit(static_cast<unsigned char>(w[d]))) d++;
   std::string label = w.substr(2, d - 2), var = w.substr(d);
-  if (var.empty()) {
+  if (var == "while" && isOp("(", 1) && atEndAfter(closing(1))) {
+    // "dowhile(c)", "do10while(c)"
+  } else if (var.empty()) {
     if (label.empty() || peek(1).kind != T_NAME) return false;
   } else {
     if (!isOp("=", 1)) return false;
@@ -592,9 +666,11 @@ bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {
   return true;
 }
 
-bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder) {
+bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder,
+               const std::vector<std::string> &includeDirs) {
   Builder b;
   b.folder = folder;
+  b.includeDirs = includeDirs;
   return b.run(stmts, why);
 }
 

@@ -12,8 +12,9 @@ namespace glenpar {
 // Builds the units of stmts under the global statement of the current file.
 // False with a message "line N: ..." in why on the first statement it cannot
 // translate or an unclosed construct.
-// An INCLUDE between units names a file in folder (the source's).
-bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder = "");
+// An INCLUDE names a file in folder (the source's), else in includeDirs.
+bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder = "",
+               const std::vector<std::string> &includeDirs = {});
 
 }  // namespace glenpar
 

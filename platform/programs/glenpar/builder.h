@@ -21,6 +21,10 @@
 
 namespace glenpar {
 
+// The largest file an INCLUDE reads, and how deeply INCLUDEs nest.
+constexpr size_t kMaxInclude = 16u << 20;
+constexpr int kMaxIncludeDepth = 16;
+
 struct Fail {
   std::string msg;
 };
@@ -51,6 +55,9 @@ struct Scope {
   std::map<std::string, SgSymbol *> groups;  // COMMON blocks, NAMELIST groups
   std::map<std::string, SgSymbol *> operators;  // defined operators used
   bool isType = false;                        // the components of a TYPE
+  bool interfaceBody = false;                 // a unit of an interface block: no host rules
+  SgType *resultType = nullptr;               // a function's type given before FUNCTION
+  std::string resultName;                     // a function's RESULT name
   bool execSeen = false;                      // past the declarations
 };
 
@@ -64,6 +71,7 @@ class Builder {
  public:
   bool run(const std::vector<SourceStmt> &stmts, std::string &why);
   std::string folder;  // where INCLUDE looks for a relative name
+  std::vector<std::string> includeDirs;  // and then there (-I)
 
  private:
   std::vector<Token> tk;
@@ -83,6 +91,7 @@ class Builder {
   bool isName(const char *w, size_t k = 0) const { return peek(k).kind == T_NAME && peek(k).text == w; }
   bool isDot(const char *w) const { return peek().kind == T_DOTOP && peek().text == w; }
   bool atEnd() const { return peek().kind == T_END; }
+  bool atEndAfter(size_t k) const { return peek(k).kind == T_END; }
   bool acceptOp(const char *op) {
     if (!isOp(op)) return false;
     pos++;
@@ -134,7 +143,7 @@ class Builder {
     char c = name.empty() ? 'a' : name[0];
     for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
       if (c >= 'a' && c <= 'z' && (*it)->implicit[c - 'a']) return (*it)->implicit[c - 'a'];
-      if ((*it)->implicitNone) break;
+      if ((*it)->implicitNone || (*it)->interfaceBody) break;
     }
     return (c >= 'i' && c <= 'n') ? SgTypeInt() : SgTypeFloat();
   }
@@ -228,6 +237,7 @@ class Builder {
       s->addComment(pendingDirectives.c_str());
       pendingDirectives.clear();
     }
+    stamp(s);
     const Open &o = open.back();
     if (o.list == 1)
       appendBfndToList1(s->thebif, o.node->thebif);
@@ -343,12 +353,29 @@ class Builder {
   SgExpression *alignWith();
   void endStatement();
   void closeUnit();
+  void settleImplicit();
   void implicitMain();
   bool functionAhead() const;
   bool includeUnits();
+  struct IncludeFile {
+    bool found = false;  // a file of that name opened
+    std::string path;    // where
+    std::string text;
+    std::string why;     // why it is not read, else empty
+  };
+  IncludeFile readInclude(const std::string &name);
+  file_name *fileRecord(const std::string &path);
+  void readIncluded(const std::string &name, const std::string &path, const std::vector<SourceStmt> &stmts);
+  void includeHere();
+  file_name *curFile = nullptr;  // the included file being read; null: the source
+  // Statements of an included file carry its file-name record.
+  void stamp(SgStatement *s) {
+    if (curFile) s->thebif->filename = curFile;
+  }
   static size_t formatHead(const std::string &text);
   void keywordAgainstName();
   bool fixedDo();
+  bool unitMayStart() const;
   static bool beginsUnit(const SourceStmt &st);
   int includeDepth = 0;
   const std::vector<SourceStmt> *source = nullptr;

@@ -222,6 +222,10 @@ void Builder::declaration(const TypeSpec &ts) {
       s->setType(new SgArrayType(*ts.type, n, *d));
       mark(s, 0x2);
       item = new SgExpression(ARRAY_REF_EXPR, d, nullptr, s);
+    } else if (s->type() && s->type()->variant() == TYPE_ARRAY) {
+      // Bounds given before, by DIMENSION or COMMON: an array of this type.
+      s->type()->thetype->entry.ar_decl.base_type = ts.type->thetype;
+      item = new SgVarRefExp(s);
     } else {
       s->setType(ts.type);
       item = new SgVarRefExp(s);
@@ -623,11 +627,7 @@ bool Builder::specStatement(const std::string &w) {
     return true;
   }
   if (w == "include") {
-    pos++;
-    if (peek().kind != T_STRING) fail("expected a file name");
-    SgExpression *f = new SgKeywordValExp(keep(tk[pos++].text));
-    expectEnd();
-    add(make(INCLUDE_STMT, nullptr, f));
+    includeHere();
     return true;
   }
   if (w == "nullify") {

@@ -103,6 +103,13 @@ void Builder::executable(bool inLogicalIf) {
     return;
   }
   if (w == "go" || w == "goto") {
+    if (w == "go" && fixedForm && peek().kind == T_NAME && peek().text.size() > 2 && peek().text.compare(0, 2, "to") == 0) {
+      // "go to10", "go toi"
+      std::string rest = tk[pos].text.substr(2);
+      bool digits = rest.find_first_not_of("0123456789") == std::string::npos;
+      tk[pos].text = "to";
+      tk.insert(tk.begin() + static_cast<long>(pos) + 1, Token{digits ? T_INT : T_NAME, rest});
+    }
     if (w == "go" && !acceptName("to")) fail("expected TO");
     if (acceptOp("(")) {
       // GO TO (labels), e
@@ -238,6 +245,7 @@ void Builder::executable(bool inLogicalIf) {
     SgStatement *s = make(IF_THEN_ELSE_STMT, nullptr, c);
     add(s);
     push(s, LOG_IF_STMT);
+    if (fixedForm) keywordAgainstName();
     executable(true);
     add(make(CONTROL_END_STMT));
     open.pop_back();

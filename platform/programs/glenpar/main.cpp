@@ -1,10 +1,13 @@
-// glenpar FILE: translates a Fortran 90/95 / HPF source (free or fixed form) into its
-// parse-tree file, named by the source up to its first "." followed by
-// ".dep", beside the source.
+// glenpar [-I DIR]... FILE: translates a Fortran 90/95 / HPF source (free or
+// fixed form) into its parse-tree file, named by the source up to its first
+// "." followed by ".dep", beside the source. An INCLUDE's file is looked for
+// in the source's folder, then in each DIR in order.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tb_depfile.h"
 #include "tb_records.h"
@@ -13,11 +16,23 @@
 extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
 
 int main(int argc, char **argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: glenpar SOURCE\n");
+  std::vector<std::string> dirs;
+  int k = 1;
+  for (; k < argc && argv[k][0] == '-' && argv[k][1] == 'I'; k++) {
+    if (argv[k][2]) {
+      dirs.push_back(argv[k] + 2);
+    } else if (k + 1 < argc) {
+      dirs.push_back(argv[++k]);
+    } else {
+      k = argc;
+      break;
+    }
+  }
+  if (k != argc - 1) {
+    std::fprintf(stderr, "usage: glenpar [-I DIR]... SOURCE\n");
     return 2;
   }
-  const char *src = argv[1];
+  const char *src = argv[k];
   std::ifstream in(src, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "glenpar: cannot open %s\n", src);
@@ -26,7 +41,7 @@ int main(int argc, char **argv) {
   std::stringstream text;
   text << in.rdbuf();
   std::string why;
-  if (!glenpar::translateText(text.str(), src, why)) {
+  if (!glenpar::translateText(text.str(), src, why, dirs)) {
     std::fprintf(stderr, "glenpar: %s: %s\n", src, why.c_str());
     return 1;
   }

@@ -144,10 +144,11 @@ bool letterContinuation(const std::string &l) {
   return n != std::string::npos && std::string("=(%!").find(l[n]) == std::string::npos;
 }
 
-// Whether the source is in fixed form: lines that only fixed form reads
+// How much the source reads as fixed form: lines that only fixed form reads
 // (column-6 continuations, column-1 comment letters) against lines that only
 // free form reads (a trailing "&", a statement from column 1).
-bool looksFixed(const std::vector<std::string> &lines) {
+// Positive: fixed form, negative: free form, zero: either.
+int looksFixed(const std::vector<std::string> &lines) {
   int fixed = 0, free = 0;
   bool prevAmp = false;
   for (const std::string &l : lines) {
@@ -170,7 +171,7 @@ bool looksFixed(const std::vector<std::string> &lines) {
     if (amp && !fixedComment(l)) free++;
     if (!fixedComment(l) || blankLine(l)) prevAmp = amp;
   }
-  return fixed > free;
+  return fixed - free;
 }
 
 std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
@@ -225,7 +226,7 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
 
 }  // namespace
 
-std::vector<SourceStmt> splitSource(const std::string &src) {
+std::vector<SourceStmt> splitSource(const std::string &src, int form) {
   // A line beginning with "#" is a preprocessor's (a line marker, or a
   // directive the source was not preprocessed for): read as gfortran reads a
   // source it does not preprocess, it is left out.
@@ -233,7 +234,8 @@ std::vector<SourceStmt> splitSource(const std::string &src) {
   std::istringstream in(src);
   std::string line;
   while (std::getline(in, line)) lines.push_back(line[0] == '#' ? "" : line);
-  if (looksFixed(lines)) return splitFixed(lines);
+  int fixed = looksFixed(lines);
+  if (fixed > 0 || (fixed == 0 && form == 1)) return splitFixed(lines);
   std::vector<SourceStmt> out;
   int lineNo = 0;
   SourceStmt cur{0, "", false};

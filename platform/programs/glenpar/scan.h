@@ -19,7 +19,9 @@ struct SourceStmt {
 // "*" or "!" in column 1 a comment. Free form: "!" starts a comment outside
 // strings, "&" at the end of a line continues it (a leading "&" on the next
 // line is dropped). ";" separates statements in both.
-std::vector<SourceStmt> splitSource(const std::string &src);
+// Lines that fit either form are read in fixed form when form is 1 (an
+// included file in the form of the file that includes it), else in free.
+std::vector<SourceStmt> splitSource(const std::string &src, int form = 0);
 
 enum TokKind { T_NAME, T_INT, T_REAL, T_STRING, T_OP, T_DOTOP, T_BOZ, T_END };
 

@@ -1,6 +1,7 @@
 // The translator's whole pass over a source text.
 #include "translate.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "build.h"
@@ -45,6 +46,16 @@ std::string withoutMark(const std::string &t) {
   return out;
 }
 
+// Whether a source's name says fixed form, as it does to gfortran (.f,
+// .for, .ftn, .f77 in either case): the form of a text whose lines fit both.
+bool fixedByName(const std::string &src) {
+  size_t dot = src.rfind('.');
+  if (dot == std::string::npos || src.find('/', dot) != std::string::npos) return false;
+  std::string ext = src.substr(dot + 1);
+  for (char &c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == "f" || ext == "for" || ext == "ftn" || ext == "f77" || ext == "fpp";
+}
+
 }  // namespace
 
 std::string depName(const std::string &src) {
@@ -54,7 +65,8 @@ std::string depName(const std::string &src) {
   return (dot == std::string::npos ? src : src.substr(0, dot)) + ".dep";
 }
 
-bool translateText(const std::string &text, const char *name, std::string &why) {
+bool translateText(const std::string &text, const char *name, std::string &why,
+                   const std::vector<std::string> &includeDirs) {
   if (!newFile(name)) {
     why = "cannot make a parse tree";
     return false;
@@ -62,7 +74,7 @@ bool translateText(const std::string &text, const char *name, std::string &why) 
   std::string src = name ? name : "";
   size_t slash = src.rfind('/');
   std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : src.substr(0, slash);
-  return buildTree(splitSource(withoutMark(text)), why, folder);
+  return buildTree(splitSource(withoutMark(text), fixedByName(src) ? 1 : 0), why, folder, includeDirs);
 }
 
 }  // namespace glenpar

@@ -4,6 +4,7 @@
 #define GLENPAR_TRANSLATE_H
 
 #include <string>
+#include <vector>
 
 namespace glenpar {
 
@@ -13,8 +14,10 @@ std::string depName(const std::string &src);
 
 // Translates text (the source named name) into a new file of a new project,
 // which becomes the current file. False with a message in why ("line N:
-// ..." when a statement is refused).
-bool translateText(const std::string &text, const char *name, std::string &why);
+// ..." when a statement is refused). An INCLUDE's file is looked for in the
+// source's folder, then in includeDirs.
+bool translateText(const std::string &text, const char *name, std::string &why,
+                   const std::vector<std::string> &includeDirs = {});
 
 }  // namespace glenpar
 

@@ -1,0 +1,14 @@
+C     The grid and the state of the run, shared through COMMON.
+      INCLUDE 'consts.h'
+      DOUBLE PRECISION FIELD(NX, NY), ALPHA
+      LOGICAL TIMERON
+      INTEGER*2 NSTEP
+      CHARACTER*12 TAGS(3)
+      REAL WORK(NX)
+      COMMON /GRID/ FIELD, ALPHA
+      COMMON /RUNST/ TIMERON, NSTEP
+      COMMON /NAMES/ TAGS
+      COMMON WORK
+!HPF$ TEMPLATE T(NX, NY)
+!HPF$ ALIGN FIELD(I, J) WITH T(I, J)
+!HPF$ DISTRIBUTE T(BLOCK, *)

@@ -1,0 +1,2 @@
+C     Every name of the unit is declared.
+      IMPLICIT NONE

@@ -1,0 +1,82 @@
+C     Keywords written against what follows them, as fixed form allows,
+C     beside assignments to names that begin with a keyword.
+      PROGRAMRUNKEY
+      IMPLICITNONE
+      INTEGERK,I,IU,KOUNT,CALLX,GOTOX,DATAY,PRINTX,STOP1X,READ10X
+      INTEGERREWINDK,ENTRYE(2),COMMONA(2),DOWHILE(1),DOI,IFX
+      DOUBLEPRECISIONX,REALFUNCTIONV
+      REAL*8W(2)
+      CHARACTER*8NAME,OTHER*4
+      INTEGER*2I2
+      LOGICAL*4L4
+      COMMON/BLK/KOUNT
+      DATAI2/7/,L4/.TRUE./
+      PARAMETER(IU=11)
+      EXTERNALBUMP
+      INTRINSICSQRT
+      SAVEX
+      DATAX/2.0D0/
+      KOUNT=0
+      CALLBUMP
+      CALLBUMP2(2)
+      IF(KOUNT.GT.0)CALLBUMP2(1)
+      ASSIGN30TOI
+      GOTOI
+   20 PRINT*,'not here'
+   30 CONTINUE
+      GOTO40
+      PRINT*,'nor here'
+   40 GO TO50
+   50 K=3
+      DOWHILE(K.GT.0)
+         K=K-1
+      ENDDO
+      DO60WHILE(K.LT.2)
+         K=K+1
+   60 CONTINUE
+      OPEN(IU,STATUS='SCRATCH')
+      WRITE(IU,'(I4)')KOUNT
+      REWINDIU
+      READ(IU,*)I
+      BACKSPACEIU
+      ENDFILEIU
+      CLOSE(IU)
+      NAME='eight'
+      OTHER='four'
+      CALLX=1
+      GOTOX=2
+      DATAY=3
+      PRINTX=4
+      STOP1X=5
+      READ10X=6
+      REWINDK=7
+      ENTRYE(2)=8
+      COMMONA(2)=9
+      DOWHILE(1)=10
+      DOI=11
+      IFX=12
+      REALFUNCTIONV=13
+      W(1)=SQRT(X)
+      PRINT10,KOUNT,I,K,I2,L4,NAME,OTHER
+      IF(KOUNT.GT.3)PRINT10,KOUNT,I,K,I2,L4,NAME,OTHER
+      PRINT*,CALLX+GOTOX+DATAY+PRINTX+STOP1X+READ10X+REWINDK
+      PRINT*,ENTRYE(2)+COMMONA(2)+DOWHILE(1)+DOI+IFX,REALFUNCTIONV,W(1)
+   10 FORMAT(3I5,I3,L3,1X,A,A)
+      IF(KOUNT.GT.100)STOP1
+      STOP
+      END
+      SUBROUTINEBUMP
+      COMMON/BLK/KOUNT
+      KOUNT=KOUNT+1
+      RETURN
+      ENTRYBUMP2(N)
+      KOUNT=KOUNT+N
+      END
+      DOUBLEPRECISIONFUNCTIONHALF(Y)
+      DOUBLEPRECISIONY
+      HALF=Y/2
+      END
+      BLOCKDATABD
+      COMMON/BLK2/J
+      DATAJ/1/
+      END

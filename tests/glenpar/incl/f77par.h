@@ -1,0 +1,2 @@
+      INTEGER NX
+      PARAMETER (NX = 8)

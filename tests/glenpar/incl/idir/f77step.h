@@ -1,0 +1,1 @@
+      PARAMETER (MSTEP = 3)

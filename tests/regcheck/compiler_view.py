@@ -228,7 +228,7 @@ UNIT_HEAD = re.compile(
     r"^(?:(?:recursive|pure|elemental|impure|integer|real|logical|character|complex|double\s*precision"
     r"|double\s*complex|type\s*\(\s*\w+\s*\))(?:\s*(?:\*\s*\d+|\([^)]*\)))?\s+)*"
     r"(program|subroutine|function|module(?!\s+procedure)|block\s*data)\s+(\w+)", re.I)
-UNIT_END = re.compile(r"^end\s*(program|subroutine|function|module|block\s*data)?\b\s*\w*\s*$", re.I)
+UNIT_END = re.compile(r"^end\s*((program|subroutine|function|module|block\s*data)\b\s*\w*)?\s*$", re.I)
 IFACE = re.compile(r"^(abstract\s+)?interface\b", re.I)
 IFACE_END = re.compile(r"^end\s*interface\b", re.I)
 BATCH_REG = re.compile(r"^call register_var \((\d+),ivar_id,([\w%]+),'(\w+)',(\d+),", re.I)

@@ -1,0 +1,377 @@
+#!/usr/bin/env python3
+"""The registration check over programs written by others and in older
+styles.
+
+    regcheck.py --bin BIN [--set fixtures|numerical|apps] [--names FILE]
+                [--sample K] [--jobs N] [--np N] [--stops N] [--modes batch,later]
+                [--static-only] [--known FILE] [--report DIR]
+
+For each program, with each call set (batch: kettrin; later: kettrin then
+steerpass):
+- static: every registration in the instrumented sources against the
+  type, kind and rank gfortran gives the name in that unit (its
+  -fdump-fortran-original of the plain source); named constants
+  registered writable; variables of the table's types the unit does not
+  register (ALLOCATABLE, POINTER, OPTIONAL, assumed-size, derived, COMPLEX
+  and kinds the table lacks left aside, as the README leaves them out);
+- dynamic: a probe build (the plain sources with prints of every
+  variable of the unit before a few hooked statements of each unit) run
+  alone, and the instrumented build (pghpf, -finit-local-zero in both)
+  steered on N processes: break at those statements, and at each stop
+  `get` of every variable compared with what the probe printed at the same
+  pass: the type code, the extents, the length and every value.
+
+Prints the figures; exits 1 when a fault is found that --known does not
+list (lines: program<TAB>call set<TAB>finding).
+"""
+import argparse
+import collections
+import concurrent.futures
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "corpus"))
+sys.path.insert(0, HERE)
+
+import compiler_view  # noqa: E402
+import probe  # noqa: E402
+import static_check  # noqa: E402
+import steer_check  # noqa: E402
+from static_check import FAULTS, Tally  # noqa: E402
+
+DYN_FAULTS = ("wrong type", "wrong size", "wrong value", "stops elsewhere")
+STEP_LIMIT = 600
+MODES = ("batch", "later")
+
+
+class Prog:
+    def __init__(self, name, files, includes=(), stdin=None, libs=(), flags=()):
+        self.name, self.files, self.includes = name, list(files), list(includes)
+        self.stdin, self.libs, self.flags = stdin, list(libs), list(flags)
+
+
+def fixture_programs():
+    out = []
+    d = os.path.join(HERE, "fixtures")
+    for p in sorted(os.listdir(d)):
+        pd = os.path.join(d, p)
+        order = open(os.path.join(pd, "files")).read().split()
+        files = [(f, open(os.path.join(pd, f), encoding="latin-1").read()) for f in order]
+        incs = [(f, open(os.path.join(pd, f), encoding="latin-1").read())
+                for f in sorted(os.listdir(pd)) if f.endswith(".h")]
+        out.append(Prog("fixture_" + p, files, incs))
+    return out
+
+
+def corpus_programs(which, jobs, names, without_lapack):
+    import diffrun
+    corpus = diffrun.fetch_corpus(which)
+    if which == "numerical":
+        # without LAPACK's and CBLAS's test programs unless named: they
+        # need the plain library built first
+        progs = diffrun.numerical_programs(corpus, "/nonexistent", names, jobs, without_lapack)
+    else:
+        progs = diffrun.apps_programs(corpus, "/nonexistent", jobs, names)
+    return [Prog(p.name, p.files, p.includes, p.stdin, p.libs, ["-fallow-argument-mismatch"]) for p in progs]
+
+
+def run(args, cwd, env, limit=STEP_LIMIT, stdin=None):
+    inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
+    try:
+        p = subprocess.run(args, cwd=cwd, env=env, stdin=inp, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                           timeout=limit)
+        return p.returncode, p.stdout.decode("latin-1")
+    except subprocess.TimeoutExpired:
+        return "timeout", ""
+    finally:
+        if stdin:
+            inp.close()
+
+
+def write_all(d, prog, files=None):
+    os.makedirs(d, exist_ok=True)
+    for name, text in (files or prog.files) + prog.includes:
+        with open(os.path.join(d, name), "w", encoding="latin-1") as f:
+            f.write(text)
+
+
+def opens_files(prog):
+    import diffrun
+    return diffrun.opens_files(t for _, t in prog.files)
+
+
+def check(prog, opts, env):
+    """All of one program's checks: {mode: (Tally static, Tally dynamic)}
+    and a note when it could not be checked."""
+    root = tempfile.mkdtemp(prefix="regcheck.", dir=opts.tmp)
+    res = {"name": prog.name, "modes": {}, "note": None}
+    try:
+        plain = os.path.join(root, "plain")
+        write_all(plain, prog)
+        units = {}
+        for name, _ in prog.files:
+            try:
+                units[name] = compiler_view.dump(name, plain, prog.flags)
+            except RuntimeError:
+                res["note"] = "left out: gfortran does not compile it"
+                return res
+        hooks_by_file = collections.defaultdict(dict)
+        per_mode = {}
+        for mode in opts.modes:
+            d = os.path.join(root, mode)
+            write_all(d, prog)
+            with open(os.path.join(d, "prog.list"), "w") as f:
+                f.write("".join(n + "\n" for n, _ in prog.files))
+            steps = [["kettrin", "prog.list"]] + ([["steerpass", "prog.list.prj"]] if mode == "later" else [])
+            st_tally, dyn = Tally(), Tally()
+            res["modes"][mode] = (st_tally, dyn)
+            failed = None
+            for s in steps:
+                st, out = run(s, d, env)
+                if st != 0:
+                    failed = "%s: %s" % (s[0], out.strip().splitlines()[-1:] if out.strip() else st)
+                    break
+            if failed:
+                st_tally.add("instrumenter fails", "%s: %s" % (prog.name, failed))
+                continue
+            hooked = set()
+            for name, _ in prog.files:
+                base = os.path.splitext(name)[0]
+                text = open(os.path.join(d, "instrumented_%s.hpf" % base), encoding="latin-1").read()
+                regs, hooks = compiler_view.instrumented(text, mode == "later")
+                static_check.check_file(prog.name, name, units[name], regs, mode == "later", st_tally)
+                for line, (unit, _) in hooks.items():
+                    hooks_by_file[name][line] = unit
+                    hooked.add((name, line))
+            per_mode[mode] = hooked
+        if opts.static_only:
+            return res
+        # the probe build, run twice: values that differ between its runs
+        # are unset there and not compared
+        safe = {n: probe.safe_lines(n, t) for n, t in prog.files}
+        points = probe.choose_points(hooks_by_file, safe)
+        pd = os.path.join(root, "probe")
+        probed, ids, k = [], {}, 1
+        for name, text in prog.files:
+            by_name = static_check.by_name(units[name])
+            t, i = probe.probe_source(name, text, points.get(name, []), by_name, k, hooks_by_file.get(name, {}))
+            probed.append((name, t))
+            for pid, (line, unit) in i.items():
+                ids[pid] = (name, line, unit)
+            k += len(i)
+        probed.append(("hpfpon.f", probe.counter_source(k)))
+        write_all(pd, prog, probed)
+        st, out = run(["gfortran", "-finit-local-zero"] + prog.flags + ["-o", "probe"] + [n for n, _ in probed]
+                      + prog.libs, pd, env)
+        if st != 0:
+            res["note"] = "probe build fails: " + out[-400:]
+            return res
+        # the second run's heap holds other bytes: values read before the
+        # program sets them differ
+        perturbed = dict(env, MALLOC_PERTURB_="165")
+        outs = [run(["./probe"], pd, e, stdin=prog.stdin)[1] for e in (env, perturbed)]
+        evs, again = probe.events(outs[0]), probe.events(outs[1])
+        if [e.pid for e in evs] != [e.pid for e in again]:
+            res["note"] = "the probe passes its points in another order in a second run"
+            return res
+        for a, b in zip(evs, again):
+            for n in list(a.values):
+                if a.values[n] != b.values.get(n) or a.shapes.get(n) != b.shapes.get(n):
+                    del a.values[n]
+        np = opts.np if not opens_files(prog) else 1
+        for mode in opts.modes:
+            if mode not in per_mode:
+                continue
+            st_tally, dyn = res["modes"][mode]
+            d = os.path.join(root, mode)
+            hpf = ["instrumented_%s.hpf" % os.path.splitext(n)[0] for n, _ in prog.files]
+            st, out = run(["pghpf", "-finit-local-zero", "-o", "prog"] + hpf + prog.libs + ["-lbrisel", "-lquorlis"],
+                          d, env)
+            if st != 0:
+                dyn.add("does not compile", "%s (%s): %s" % (prog.name, mode, out.strip()[-300:]))
+                continue
+            breaks, stops = steer_check.choose_breaks(evs, ids, per_mode[mode], opts.stops)
+            if not stops:
+                dyn.add("no stop", prog.name)
+                continue
+            refused = collections.defaultdict(set)
+            units_of = lambda f, u: static_check.by_name(units[f])[u]
+            steer_check.steer(prog.name, mode, d, env, opts.mpirun, np, prog.stdin, ids, units_of, stops, breaks,
+                              dyn, refused)
+        return res
+    except Exception as ex:  # a fault of this script: reported, the run goes on
+        res["note"] = "script error: %r" % ex
+        return res
+    finally:
+        if not opts.keep:
+            shutil.rmtree(root, ignore_errors=True)
+
+
+def report(results, modes, out):
+    lines = []
+    for mode in modes:
+        st, dyn = Tally(), Tally()
+        for r in results:
+            if mode in r["modes"]:
+                st.merge(r["modes"][mode][0])
+                dyn.merge(r["modes"][mode][1])
+        c = st.counts
+        var = c["variables"]
+        un = c["unregistered"]
+        lines.append("%s call set: static: %d registrations; %d variables of the table's types in %d programs" % (
+            mode, c["registrations"], var, len(results)))
+        lines.append("  wrong type/kind %d, wrong rank %d, named constants writable %d, not a variable %d, "
+                     "unknown name %d, left-out kinds registered %d, variables read-only %d"
+                     % (c["wrong type"], c["wrong rank"], c["constant writable"], c["not a variable"],
+                        c["unknown name"], c["left-out kind registered"], c["variable read-only"]))
+        lines.append("  unregistered: %d of %d (%.1f%%): %s" % (
+            un, var, 100.0 * un / var if var else 0.0,
+            ", ".join("%s %d" % (k[len("unregistered "):], v) for k, v in sorted(c.items())
+                      if k.startswith("unregistered "))))
+        if mode == "later" and c["constants"]:
+            lines.append("  named constants unregistered: %d of %d" % (c["constant unregistered"], c["constants"]))
+        left = ", ".join("%s %d" % (k[len("left out: "):], v) for k, v in sorted(c.items())
+                         if k.startswith("left out: "))
+        lines.append("  left aside: " + (left or "none"))
+        if c["instrumenter fails"]:
+            lines.append("  instrumenter fails: %d" % c["instrumenter fails"])
+        d = dyn.counts
+        lines.append("  dynamic: %d stops, %d variables compared: wrong type %d, wrong size %d, wrong value %d; "
+                     "stops elsewhere %d; not readable %d; large arrays skipped %d; steering failures %d; "
+                     "no compile %d" % (d["stops"], d["variables compared"], d["wrong type"], d["wrong size"],
+                                        d["wrong value"], d["stops elsewhere"], d["not readable"],
+                                        d["skipped: large array"], d["steering failed"], d["does not compile"]))
+        for t, keys in ((st, FAULTS + ("instrumenter fails", "unregistered")),
+                        (dyn, DYN_FAULTS + ("steering failed", "does not compile", "not readable"))):
+            for k in keys:
+                for ex in t.examples.get(k, [])[:3]:
+                    lines.append("    %s: %s" % (k, ex))
+    notes = [(r["name"], r["note"]) for r in results if r["note"]]
+    for n, why in notes:
+        lines.append("not checked: %s: %s" % (n, why))
+    out.write("\n".join(lines) + "\n")
+    return lines
+
+
+def write_json(results, modes, path):
+    out = {"programs": len(results), "left out": [[r["name"], r["note"]] for r in results if r["note"]]}
+    for mode in modes:
+        st, dyn = Tally(), Tally()
+        for r in results:
+            if mode in r["modes"]:
+                st.merge(r["modes"][mode][0])
+                dyn.merge(r["modes"][mode][1])
+        out[mode] = {"static": dict(st.counts), "dynamic": dict(dyn.counts),
+                     "examples": {k: v for t in (st, dyn) for k, v in t.examples.items()}}
+    with open(path, "w") as f:
+        json.dump(out, f, indent=1)
+
+
+def faults_of(results, modes, max_unregistered):
+    """(program, call set, finding) of every fault."""
+    out = []
+    for r in results:
+        if r["note"] and not r["note"].startswith("left out"):
+            out.append((r["name"], "-", "not checked"))
+        for mode in modes:
+            if mode not in r["modes"]:
+                continue
+            st, dyn = r["modes"][mode]
+            for k in FAULTS + ("instrumenter fails",):
+                if st.counts[k]:
+                    out.append((r["name"], mode, k))
+            var = st.counts["variables"]
+            if var and st.counts["unregistered"] > max_unregistered * var:
+                out.append((r["name"], mode, "unregistered"))
+            for k in DYN_FAULTS + ("steering failed", "does not compile"):
+                if dyn.counts[k]:
+                    out.append((r["name"], mode, k))
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--set", default="fixtures", choices=("fixtures", "numerical", "apps"))
+    ap.add_argument("--names", help="only the programs named in this file, one a line")
+    ap.add_argument("--sample", type=int, default=0, help="the first K programs in the order of a hash of names")
+    ap.add_argument("--jobs", type=int, default=2)
+    ap.add_argument("--np", type=int, default=3)
+    ap.add_argument("--stops", type=int, default=40, help="stops of a steered run at most")
+    ap.add_argument("--modes", default=",".join(MODES))
+    ap.add_argument("--static-only", action="store_true")
+    ap.add_argument("--known", help="faults expected today: program<TAB>call set<TAB>finding")
+    ap.add_argument("--max-unregistered", type=float, default=0.01)
+    ap.add_argument("--keep", action="store_true")
+    ap.add_argument("--without-lapack", action="store_true",
+                    help="the numerical corpus without LAPACK's and CBLAS's test programs")
+    ap.add_argument("--json", help="write the totals of each call set here")
+    ap.add_argument("--mpirun", default="mpirun --allow-run-as-root --oversubscribe")
+    opts = ap.parse_args()
+    opts.modes = [m for m in opts.modes.split(",") if m]
+    opts.mpirun = opts.mpirun.split()
+    bin_dir = os.path.abspath(opts.bin)
+    env = dict(os.environ)
+    env["PATH"] = bin_dir + os.pathsep + env.get("PATH", "")
+    env["LC_ALL"] = "C"
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    env["OMPI_MCA_rmaps_base_oversubscribe"] = "1"
+    names = set(open(opts.names).read().split()) if opts.names else None
+    if opts.set == "fixtures":
+        progs = fixture_programs()
+    else:
+        progs = corpus_programs(opts.set, opts.jobs, names, opts.without_lapack)
+    if names is not None:
+        progs = [p for p in progs if p.name in names]
+    progs.sort(key=lambda p: hashlib.md5(p.name.encode()).hexdigest())
+    if opts.sample:
+        progs = progs[:opts.sample]
+    opts.tmp = tempfile.mkdtemp(prefix="regcheck.")
+    t0 = time.time()
+    try:
+        with concurrent.futures.ThreadPoolExecutor(opts.jobs) as ex:
+            futs = [ex.submit(check, p, opts, env) for p in progs]
+            results = []
+            for f in futs:
+                results.append(f.result())
+                print("regcheck: %d of %d done (%s), %.0f s" % (len(results), len(progs), results[-1]["name"],
+                                                              time.time() - t0), file=sys.stderr, flush=True)
+    finally:
+        if not opts.keep:
+            shutil.rmtree(opts.tmp, ignore_errors=True)
+    print("regcheck: %s, %d programs, %.0f s on %d jobs, %d processes" % (
+        opts.set, len(progs), time.time() - t0, opts.jobs, opts.np))
+    report(results, opts.modes, sys.stdout)
+    if opts.json:
+        write_json(results, opts.modes, opts.json)
+    faults = faults_of(results, opts.modes, opts.max_unregistered)
+    known = set()
+    if opts.known and os.path.exists(opts.known):
+        for l in open(opts.known):
+            l = l.split("#")[0].strip()
+            if l:
+                known.add(tuple(l.split("\t")[:3]))
+    status = 0
+    for f in faults:
+        if f not in known:
+            print("FAIL: %s [%s] %s" % f)
+            status = 1
+    for k in sorted(known - set(faults)):
+        if any(r["name"] == k[0] for r in results):
+            print("now passes (drop it from the known faults): %s [%s] %s" % k)
+    print("%d passed, %d failed" % (len(progs) - len({f[0] for f in faults if f not in known}),
+                                    len({f[0] for f in faults if f not in known})))
+    sys.exit(status)
+
+
+if __name__ == "__main__":
+    main()

@@ -81,18 +81,6 @@ class MpiChain(Chain):
             self.fail("the plain program %s fails" % tag)
         return [lines(rank_output(os.path.join(d, "out"), r, "stdout")) for r in range(self.np)]
 
-    def finish_ranks(self, run, tag, want):
-        try:
-            status = run.wait(timeout=120)
-        except subprocess.TimeoutExpired:
-            self.fail("%s: the program did not end" % tag)
-        if status != 0:
-            self.fail("%s: the program ended with status %d" % (tag, status))
-        for r in range(self.np):
-            got = lines(rank_output(os.path.join(self.work, tag + ".out"), r, "stdout"))
-            if got != want[r]:
-                self.fail("%s: process %d printed %r, the plain program %r" % (tag, r, got, want[r]))
-
     def session(self, port, cmds, log, ok=True, expect=(), refuse=()):
         status = self.client(port, cmds, log)
         out = self.read(log)
@@ -136,7 +124,7 @@ def app_cases(c):
 
     # Unsteered.
     run, _ = c.start("free", ["HPF_STOP_AT_START=0"])
-    c.finish_ranks(run, "free", plain)
+    c.finish(run, "free", plain)
 
     # A breakpoint inside the kernel's loop: every process stops there
     # together; the time step is read and set; the breakpoint is listed,
@@ -154,12 +142,12 @@ def app_cases(c):
     c.session(port, ["unbreak", "heat.f90:" + kline], "kernel_unbreak.log", ok=False,
               expect=[r"unbreak refused: no breakpoint at line %s of heat.f90" % kline])
     c.session(port, ["resume"], "kernel_resume.log")
-    c.finish_ranks(run, "kernel", changed)
+    c.finish(run, "kernel", changed)
 
     # A breakpoint that only process 1 reaches.
     run, port = c.start("branch")
     branch_stop(c, port, "mpiapp.f90", c.line_of("mpiapp.f90", "extra = u(2, 2) * 2.0d0"), "mpiapp", "extra")
-    c.finish_ranks(run, "branch", plain)
+    c.finish(run, "branch", plain)
 
 
 def pause_case(c):
@@ -184,7 +172,7 @@ def pause_case(c):
         c.fail("a second pass did not bring every process to line %s:\n%s" % (line, out))
     c.session(port, ["get", "go", "set", "go", "0", "unbreak", line, "resume"],
               "spin_stop.log", expect=[r"^go type \d+ = 1$"], refuse=[r"^processor \d"])
-    c.finish_ranks(run, "spin", plain)
+    c.finish(run, "spin", plain)
 
 
 def rank_case(c):
@@ -195,7 +183,7 @@ def rank_case(c):
     plain = c.plain_ranks()
     run, port = c.start("branch")
     branch_stop(c, port, "rankbranch.f90", c.line_of("rankbranch.f90", "s = s + 7"), "rankbranch", "s")
-    c.finish_ranks(run, "branch", plain)
+    c.finish(run, "branch", plain)
 
 
 def form_case(c):
@@ -203,7 +191,7 @@ def form_case(c):
     c.start_ptserver()
     plain = c.plain_ranks()
     run, _ = c.start("free", ["HPF_STOP_AT_START=0"])
-    c.finish_ranks(run, "free", plain)
+    c.finish(run, "free", plain)
 
 
 def main():

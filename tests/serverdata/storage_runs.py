@@ -21,7 +21,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from chainrun import Chain, run_test  # noqa: E402
-from runs import lines, rank_output  # noqa: E402
 
 
 def expect(chain, log, patterns):
@@ -35,22 +34,6 @@ def expect(chain, log, patterns):
             chain.fail("%s: no line matching %r after the ones before; the log:\n%s"
                        % (log, p, "\n".join(got)))
         k += 1
-
-
-def finish(c, run, tag, want, own):
-    """Waits for the program; each process must have printed want, less
-    the lines (the typed-statement path's trace) that own does not match."""
-    try:
-        status = run.wait(timeout=120)
-    except subprocess.TimeoutExpired:
-        c.fail("%s: the program did not end" % tag)
-    if status != 0:
-        c.fail("%s: the program ended with status %d" % (tag, status))
-    for r in range(c.np):
-        got = [l for l in lines(rank_output(os.path.join(c.work, tag + ".out"), r, "stdout"))
-               if re.match(own, l)]
-        if got != want:
-            c.fail("%s: process %d printed %r, the plain program %r" % (tag, r, got, want))
 
 
 def recursion(c):
@@ -84,7 +67,7 @@ def recursion(c):
         r"^n type 551 = 4$", r"^loc type 551 = 40$", r"^r type 551 = ",
         r"^n type 551 = 1$", r"^loc type 551 = 10$",
         r"^n type 551 = 2$", r"^loc type 551 = 20$", r"^w type 551 \(3\) = 2 2 2$"])
-    finish(c, run, "rec", want, r"^ (f|res) ")
+    c.finish(run, "rec", want, r"^ (f|res) ")
 
 
 def sections(c):
@@ -111,7 +94,7 @@ def sections(c):
         c.fail("the client failed")
     expect(c, "sec_rest.log", [r"^a type 551 \(5\) = 4 2 3 4 5$",
                                r"^a type 551 \(10\) = 53 60 70 80 90 6 7 8 9 10$"])
-    finish(c, run, "sec", want, r"^ (s|x) ")
+    c.finish(run, "sec", want, r"^ (s|x) ")
 
 
 def main():

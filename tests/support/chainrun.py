@@ -8,6 +8,7 @@ sessions on N processes: the program under mpirun, clients one after the
 other, each process's output compared with the plain twin's.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -128,18 +129,24 @@ class Chain:
         """Runs steerclient with cmds; its status (its output in log)."""
         return self.sh(["steerclient", "-p", port, "-t", str(seconds)] + cmds, log, seconds + 30)
 
-    def finish(self, run, tag, want):
-        """Waits for the program; each process must have printed want."""
+    def finish(self, run, tag, want, keep=None):
+        """Waits for the program; each process must have printed want (or
+        want[r], when want holds a list of lines per process), of its lines
+        those that match keep when given."""
         try:
             status = run.wait(timeout=120)
         except subprocess.TimeoutExpired:
             self.fail("%s: the program did not end" % tag)
         if status != 0:
             self.fail("%s: the program ended with status %d" % (tag, status))
+        per_rank = bool(want) and isinstance(want[0], list)
         for r in range(self.np):
             got = lines(rank_output(os.path.join(self.work, tag + ".out"), r, "stdout"))
-            if got != want:
-                self.fail("%s: process %d printed %r, the plain program %r" % (tag, r, got, want))
+            if keep:
+                got = [l for l in got if re.match(keep, l)]
+            w = want[r] if per_rank else want
+            if got != w:
+                self.fail("%s: process %d printed %r, the plain program %r" % (tag, r, got, w))
 
     def close(self):
         for p in self.procs:

@@ -51,17 +51,6 @@ class MpiChain(Chain):
     def flags(self):
         return mpi_flags() if self.uses_mpi else []
 
-    def build(self):
-        with open(os.path.join(self.work, "prog.list"), "w") as f:
-            f.write("".join(s + "\n" for s in self.sources))
-        if self.sh(["kettrin", "prog.list"], "kettrin.log") != 0:
-            self.fail("kettrin failed")
-        if self.mode == "later" and self.sh(["steerpass", "prog.list.prj"], "steerpass.log") != 0:
-            self.fail("steerpass failed")
-        hpf = ["instrumented_" + os.path.splitext(s)[0] + ".hpf" for s in self.sources]
-        if self.sh(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"] + self.flags(), "pghpf.log") != 0:
-            self.fail("the instrumented program does not compile")
-
     def plain_ranks(self, edits=(), tag="plain"):
         """Each process's lines of the plain build, changed by edits."""
         d = os.path.join(self.work, tag)

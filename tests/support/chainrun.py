@@ -91,6 +91,10 @@ class Chain:
         return lines(self.read(tag + "_run.log"))
 
     # -- the steered program
+    def flags(self):
+        """More arguments of the instrumented program's link."""
+        return []
+
     def build(self):
         with open(os.path.join(self.work, "prog.list"), "w") as f:
             f.write("".join(s + "\n" for s in self.sources))
@@ -99,7 +103,7 @@ class Chain:
         if self.mode == "later" and self.sh(["steerpass", "prog.list.prj"], "steerpass.log") != 0:
             self.fail("steerpass failed")
         hpf = ["instrumented_" + os.path.splitext(s)[0] + ".hpf" for s in self.sources]
-        if self.sh(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"], "pghpf.log") != 0:
+        if self.sh(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"] + self.flags(), "pghpf.log") != 0:
             self.fail("the instrumented program does not compile")
 
     def start_ptserver(self):

@@ -19,7 +19,11 @@ for order in "-lbrisel -lmossrin" "-lmossrin -lbrisel"; do
   grep -q "registered *1$" run.log || fail "$order: the registrations went wrong"
 done
 
-gfortran -fallow-argument-mismatch -o bad oldform.f90 -L"$lib" -Wl,-rpath,"$lib" -Wl,--no-as-needed \
+# a sanitizers' build: the program carries their run time first, as pghpf links it
+san=""
+ldd "$lib/libbrisel.so" | grep -q libasan && san="-fsanitize=address,undefined"
+# shellcheck disable=SC2086
+gfortran $san -fallow-argument-mismatch -o bad oldform.f90 -L"$lib" -Wl,-rpath,"$lib" -Wl,--no-as-needed \
   -lbrisel -lmossrin -ltokrane -lhpfrt > bad_build.log 2>&1 || fail "gfortran"
 ./bad > bad.log 2>&1
 status=$?

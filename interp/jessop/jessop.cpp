@@ -234,7 +234,7 @@ std::string characterTypeIn(SgStatement *h, const std::string &name) {
       char *u = s->unparseToBuf();
       std::string text = u ? lower(joinFoldedLines(u)) : "";
       std::smatch m;
-      static const std::regex charType("^\\s*character\\s*(\\([^)]*\\)|\\*\\s*\\d+)?");
+      static const std::regex &charType = *new std::regex("^\\s*character\\s*(\\([^)]*\\)|\\*\\s*\\d+)?");
       std::string type = std::regex_search(text, m, charType) ? m[0].str() : "character";
       std::regex item("\\b" + name + "\\s*\\*\\s*(\\d+|\\([^)]*\\))");
       if (std::regex_search(text, m, item)) type = "character*" + m[1].str();
@@ -460,7 +460,7 @@ std::vector<TypedStatement> typedStatements(const std::string &text) {
 
 // Statement forms that end the generated routine or open another unit.
 const std::regex &unitBoundary() {
-  static const std::regex r(
+  static const std::regex &r = *new std::regex(
       "^(\\d+\\s+)?("
       "end(\\s*(subroutine|function|program|module|submodule|procedure|block\\s*data)(\\s+\\w+)?)?"
       "|contains|program\\s+\\w+|module\\s+(?!procedure\\b)\\w+|submodule\\s*\\(.*|block\\s*data(\\s+\\w+)?"
@@ -502,7 +502,7 @@ std::string typedTextProblem(const std::string &text) {
     }
   }
   int interfaces = 0;
-  static const std::regex interfaceStart("^(abstract\\s+)?interface\\b.*"), interfaceEnd("^end\\s*interface\\b.*");
+  static const std::regex &interfaceStart = *new std::regex("^(abstract\\s+)?interface\\b.*"), &interfaceEnd = *new std::regex("^end\\s*interface\\b.*");
   for (const TypedStatement &t : typedStatements(text)) {
     if (std::regex_match(t.text, interfaceStart)) interfaces++;
     else if (interfaces > 0 && std::regex_match(t.text, interfaceEnd)) interfaces--;
@@ -635,7 +635,7 @@ struct DeclText {
       for (size_t i = 1; i < h.size(); i++) attributes.push_back(trimmed(h[i]));
     } else {
       // TYPE name, name: the type ends where the first name begins.
-      static const std::regex typeSpec(
+      static const std::regex &typeSpec = *new std::regex(
           "^((double\\s*precision|integer|real|logical|complex|character|byte)(\\s*\\*\\s*\\d+|\\s*\\([^()]*\\))?"
           "|type\\s*\\([^()]*\\))\\s*");
       std::smatch m;
@@ -1356,8 +1356,10 @@ std::string joined(const std::vector<std::string> &v) {
 // An assumed-length dummy would take its length from an argument the call
 // does not pass: it gets the length it was registered with.
 bool assumedLength(const DeclText &d, size_t j) {
-  static const std::regex inType("^character\\s*(\\(\\s*(len\\s*=\\s*)?\\*\\s*\\)|\\*\\s*\\(\\s*\\*\\s*\\))"),
-      inEntity("^\\w+\\s*(\\([^)]*\\))?\\s*\\*\\s*\\(\\s*\\*\\s*\\)");
+  // The patterns here are made once and never destroyed, so that nothing
+  // done at exit depends on the order of static destructors.
+  static const std::regex &inType = *new std::regex("^character\\s*(\\(\\s*(len\\s*=\\s*)?\\*\\s*\\)|\\*\\s*\\(\\s*\\*\\s*\\))"),
+      &inEntity = *new std::regex("^\\w+\\s*(\\([^)]*\\))?\\s*\\*\\s*\\(\\s*\\*\\s*\\)");
   return std::regex_search(d.type, inType) || std::regex_search(d.entities[j], inEntity);
 }
 

@@ -844,21 +844,21 @@ struct ImplicitRules {
       return true;
     }
     for (const std::string &piece : splitTopLevel(t, ',')) {
-      std::string spec = trimmed(piece);
-      if (spec.empty() || spec.back() != ')') return false;
+      std::string rule = trimmed(piece);
+      if (rule.empty() || rule.back() != ')') return false;
       // The letters are the last parenthesised list.
       size_t open = std::string::npos;
       int depth = 0;
-      for (size_t i = spec.size(); i-- > 0;) {
-        if (spec[i] == ')') depth++;
-        else if (spec[i] == '(' && --depth == 0) {
+      for (size_t i = rule.size(); i-- > 0;) {
+        if (rule[i] == ')') depth++;
+        else if (rule[i] == '(' && --depth == 0) {
           open = i;
           break;
         }
       }
       if (open == std::string::npos || open == 0) return false;
-      std::string ty = lower(trimmed(spec.substr(0, open)));
-      for (const std::string &r : splitTopLevel(spec.substr(open + 1, spec.size() - open - 2), ',')) {
+      std::string ty = lower(trimmed(rule.substr(0, open)));
+      for (const std::string &r : splitTopLevel(rule.substr(open + 1, rule.size() - open - 2), ',')) {
         std::string range;
         for (char c : r)
           if (c != ' ' && c != '\t') range += static_cast<char>(tolower(static_cast<unsigned char>(c)));
@@ -875,7 +875,7 @@ struct ImplicitRules {
   }
 };
 
-// A specification statement of the stopped routine: its text and what it
+// A declaration statement of the stopped routine: its text and what it
 // declares, and for each declared name the names its declaration needs.
 struct Spec {
   SgStatement *stmt = nullptr;

@@ -53,18 +53,7 @@ class MpiChain(Chain):
 
     def plain_ranks(self, edits=(), tag="plain"):
         """Each process's lines of the plain build, changed by edits."""
-        d = os.path.join(self.work, tag)
-        os.mkdir(d)
-        for f in self.sources:
-            text = open(os.path.join(self.src, f)).read()
-            for ef, old, new in edits:
-                if ef == f:
-                    if old not in text:
-                        self.fail("no %r in %s" % (old, f))
-                    text = text.replace(old, new, 1)
-            open(os.path.join(d, f), "w").write(text)
-        if self.sh(["pghpf", "-o", "plain"] + self.sources + self.flags(), tag + "_build.log", cwd=d) != 0:
-            self.fail("the plain program %s does not build" % tag)
+        d = self.plain_build(edits, tag)
         if self.sh(self.mpirun + ["-np", str(self.np), "--output-filename", "out", "./plain"],
                    tag + "_run.log", 60, cwd=d) != 0:
             self.fail("the plain program %s fails" % tag)

@@ -70,10 +70,8 @@ class Chain:
         self.fail("no %r in %s" % (text, f))
 
     # -- the plain twin
-    def plain(self, edits=(), tag="plain"):
-        """Builds and runs the plain program with edits (file, old, new: each
-        old text replaced once, in a source or a file it includes); its
-        printed lines."""
+    def plain_build(self, edits, tag):
+        """The plain program with edits built in its own folder, returned."""
         d = os.path.join(self.work, tag)
         os.mkdir(d)
         for f in self.sources + self.extra:
@@ -84,8 +82,15 @@ class Chain:
                         self.fail("no %r in %s" % (old, f))
                     text = text.replace(old, new, 1)
             open(os.path.join(d, f), "w").write(text)
-        if self.sh(["pghpf", "-o", "plain"] + self.sources, tag + "_build.log", cwd=d) != 0:
+        if self.sh(["pghpf", "-o", "plain"] + self.sources + self.flags(), tag + "_build.log", cwd=d) != 0:
             self.fail("the plain program %s does not build" % tag)
+        return d
+
+    def plain(self, edits=(), tag="plain"):
+        """Builds and runs the plain program with edits (file, old, new: each
+        old text replaced once, in a source or a file it includes); its
+        printed lines."""
+        d = self.plain_build(edits, tag)
         if self.sh(["./plain"], tag + "_run.log", 60, cwd=d) != 0:
             self.fail("the plain program %s fails" % tag)
         return lines(self.read(tag + "_run.log"))

@@ -19,17 +19,29 @@
 // build: the names they share carry the version of what they share, so
 // that a program linked with other quick entries fails to load rather than
 // misread the run time's records.
-#define hpf_site_memos hpf_site_memos_q3
-#define hpf_site_pending hpf_site_pending_q3
-#define hpf_table_generation hpf_table_generation_q3
+#define hpf_site_memos hpf_site_memos_q4
+#define hpf_site_pending hpf_site_pending_q4
+#define hpf_table_generation hpf_table_generation_q4
 #define hpf_stop_hook hpf_stop_hook_q2
-#define hpf_register_slow hpf_register_slow_q3
+#define hpf_register_slow hpf_register_slow_q4
 #define hpf_batch_stop_hook hpf_batch_stop_hook_q2
-#define hpf_batch_register_slow hpf_batch_register_slow_q3
+#define hpf_batch_register_slow hpf_batch_register_slow_q4
 #define hpf_batch_configure_slow hpf_batch_configure_slow_q2
 #define hpf_batch_started hpf_batch_started_q2
 
 extern "C" {
+
+// What the quick test reads and writes of a table entry: its version, which
+// grows with each change of what a registration sets, and where the entry
+// keeps its address (null where a repeat at another address must take the
+// slow path: a CHARACTER entry, an entry of a generated routine, a refused
+// registration). It never moves.
+struct hpf_entry_quick {
+  unsigned version;
+  int index;         // the entry's
+  void **buf;        // the entry's address
+  const void **rbuf; // its copy beside the repeat test's fields
+};
 
 // A registration call site's last arguments and the entry they left as they
 // are: while that entry's version and the table's generation stay, the same
@@ -39,8 +51,8 @@ struct hpf_site_memo {
   const void *site;
   const void *data;
   const void *name;
-  const unsigned *version;  // the entry's version (it never moves)
-  unsigned seen;            // its value then
+  hpf_entry_quick *entry;  // the entry it left
+  unsigned seen;           // its version then
   unsigned generation;      // hpf_table_generation then
   int type, ndims, attributes, isDistributed;
   int lower[7], upper[7];  // lower unused where the call passes extents
@@ -78,32 +90,64 @@ static inline hpf_site_memo *hpf_memo_slot(const void *site) {
   return &hpf_site_memos[((uintptr_t)site * 0x9E3779B97F4A7C15ULL) >> (64 - HPF_SITE_MEMO_BITS)];
 }
 
-// The memo of site holds these arguments (lower null: all ones). The newer
-// set's register_var_ makes the same test in assembly
-// (server/quick/register_var.cpp): a change here is made there too.
-__attribute__((always_inline)) static inline bool hpf_memo_holds(
-    const void *site, const void *frame, const void *data, const void *name, int type, int ndims,
+// The attribute bit of a registration from a unit that is not RECURSIVE:
+// at most one of its frames is live, so the frame a call comes from does
+// not matter (server_vars.h).
+enum { HPF_ATTR_ONE_FRAME = 0x20000000 };
+
+// The memo m holds these arguments (lower null: all ones), the place
+// (frame and address) aside: the entry it left is as they made it.
+__attribute__((always_inline)) static inline bool hpf_memo_same_shape(
+    const hpf_site_memo *m, const void *site, const void *name, int type, int ndims,
     int attributes, int isDistributed, const int *lower, const int *upper, size_t charlen) {
-  const hpf_site_memo *m = hpf_memo_slot(site);
-  if (m->site != site || m->generation != hpf_table_generation || *m->version != m->seen ||
-      m->data != data || m->frame != frame ||
-      m->name != name || m->type != type || m->ndims != ndims || m->attributes != attributes ||
-      m->isDistributed != isDistributed || m->charlen != charlen || (unsigned)ndims > 7)
+  if (m->site != site || m->name != name || m->generation != hpf_table_generation ||
+      m->entry->version != m->seen || m->type != type || m->ndims != ndims ||
+      m->attributes != attributes || m->isDistributed != isDistributed || m->charlen != charlen ||
+      (unsigned)ndims > 7)
     return false;
   for (int k = 0; k < ndims; k++)
     if (m->upper[k] != upper[k] || (lower && m->lower[k] != lower[k])) return false;
   return true;
 }
 
-// Kept by the slow path after a registration from site, which left the
-// entry whose version is version as these arguments make it. A site that
+// Memo m's entry takes address data (its version grows, and the memo keeps
+// both); false where the entry's address must be set by the slow path.
+__attribute__((always_inline)) static inline bool hpf_memo_move(hpf_site_memo *m, void *data) {
+  hpf_entry_quick *e = m->entry;
+  if (!e->buf) return false;
+  *e->buf = data;
+  *e->rbuf = data;
+  m->seen = ++e->version;
+  m->data = data;
+  return true;
+}
+
+// The memo of site holds these arguments, the address aside: the same
+// call from the same frame (or from any, for a unit of one live frame)
+// changes nothing, and one whose storage moved (a
+// dummy bound to another actual) needs only the entry's address. True when
+// the call is settled so. The newer set's register_var_ makes the same test
+// in assembly (server/quick/register_var.cpp): a change here is made there
+// too.
+__attribute__((always_inline)) static inline bool hpf_memo_settles(
+    const void *site, const void *frame, void *data, const void *name, int type, int ndims,
+    int attributes, int isDistributed, const int *lower, const int *upper, size_t charlen) {
+  hpf_site_memo *m = hpf_memo_slot(site);
+  if ((m->frame != frame && !(m->attributes & HPF_ATTR_ONE_FRAME)) || !hpf_memo_same_shape(m, site, name, type, ndims, attributes,
+                                                isDistributed, lower, upper, charlen))
+    return false;
+  return m->data == data || hpf_memo_move(m, data);
+}
+
+// Kept by the slow path after a registration from site, which left entry
+// as these arguments make it. A site that
 // passes other texts keeps nothing after its first call, and one whose
 // address changes (a recursive routine) keeps its new address only when two
 // slow calls in a row pass it: the memo would not hold for its next call.
 static inline void hpf_memo_keep(const void *site, const void *frame, const void *data,
                                  const void *name, int type, int ndims, int attributes,
                                  int isDistributed, const int *lower, const int *upper,
-                                 size_t charlen, const unsigned *version) {
+                                 size_t charlen, hpf_entry_quick *entry) {
   if ((unsigned)ndims > 7) return;
   hpf_site_memo *m = hpf_memo_slot(site);
   const void **pending = &hpf_site_pending[m - hpf_site_memos];
@@ -119,8 +163,8 @@ static inline void hpf_memo_keep(const void *site, const void *frame, const void
   m->frame = frame;
   m->data = data;
   m->name = name;
-  m->version = version;
-  m->seen = *version;
+  m->entry = entry;
+  m->seen = entry->version;
   m->generation = hpf_table_generation;
   m->type = type;
   m->ndims = ndims;
@@ -209,7 +253,7 @@ __attribute__((always_inline)) static inline void hpf_batch_register_entry(
     const void *site, const void *frame, const int *type, int *id, CFI_cdesc_t *var,
     CFI_cdesc_t *name, const int *ndims, const int *extents, const int *scope) {
   if (hpf_batch_started &&
-      hpf_memo_holds(site, frame, var->base_addr, name->base_addr, *type, *ndims,
+      hpf_memo_settles(site, frame, var->base_addr, name->base_addr, *type, *ndims,
                      hpf_section_bit(var), 0, nullptr, extents, var->elem_len))
     return;
   hpf_batch_register_slow(site, frame, type, id, var, name, ndims, extents, scope);

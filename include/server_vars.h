@@ -9,6 +9,9 @@
 
 #include "stable_table.h"
 
+struct hpf_entry_quick;
+struct hpf_site_memo;
+
 constexpr int VAR_BLOCK_BITS = 8;  // entries per block of the table: 256
 constexpr int VAR_TABLE_MAX = 1 << 24;  // entries the table grows to at most
 constexpr int MAX_VAR_DIMS = 7;    // rank limit of a registered variable
@@ -22,6 +25,10 @@ constexpr int ATTR_NAMED_CONSTANT = 0x200;
 // assumed-shape dummy; the newer call set then sees only a copy of its
 // elements): such a variable is refused (var_refusal).
 constexpr int ATTR_SECTION = 0x40000000;
+// Set by the registrations of a unit that is not RECURSIVE: at most one of
+// its frames is live, and a registration from another frame replaces what
+// the entry held without keeping it for a shallower frame.
+constexpr int ATTR_ONE_FRAME = 0x20000000;
 
 extern "C" {
 
@@ -136,10 +143,18 @@ const char *var_refusal(int index, char *why, size_t size);
 
 // True when index names a valid entry.
 bool var_index_ok(int index);
-// The version of entry index, which grows with each change of what a
-// registration sets in it (var_entry_changed for changes made elsewhere);
-// for another index, a counter that never changes.
-const unsigned *var_entry_version(int index);
+// What the quick test keeps of entry index: its version, which grows with
+// each change of what a registration sets in it (var_entry_changed for
+// changes made elsewhere), and where it keeps its address; for another
+// index, a record whose version never changes and that takes no address.
+hpf_entry_quick *var_entry_quick(int index);
+// A registration that memo m holds but for its place, from the frame
+// (var_frame_of) of a call whose stack arguments began at frame_args: a
+// recursive routine's call at another depth, whose storage moved with it.
+// The entry takes the frame, as every registration does, and address data,
+// and the memo both. False (nothing done) where the entry's address is set
+// by the full registration only.
+bool var_memo_moves_frame(hpf_site_memo *m, uintptr_t frame, const void *frame_args, void *data);
 void var_entry_changed(int index);
 // True when this process may write every byte of [p, p + n): they lie in
 // writable mappings (a named constant, and a dummy argument bound to one,

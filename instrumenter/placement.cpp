@@ -157,6 +157,14 @@ static bool isPure(SgStatement *header) {
   return false;
 }
 
+bool isRecursive(SgStatement *header) {
+  for (SgExpression *l = header ? header->expr(1) : nullptr; l; l = l->rhs()) {
+    if (l->variant() != EXPR_LIST) return l->variant() == RECURSIVE_PREFIX_EXPR;
+    if (l->lhs() && l->lhs()->variant() == RECURSIVE_PREFIX_EXPR) return true;
+  }
+  return false;
+}
+
 bool unitTakesCalls(SgStatement *header) {
   if (!isUnitHeader(header) || isPure(header)) return false;
   SgStatement *host = enclosingUnit(header);
@@ -445,6 +453,7 @@ std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *m
 bool staticStorage(SgStatement *header, SgSymbol *s) {
   if (!s || !s->identifier() || (s->attributes() & (0x20000 | 0x40000))) return false;
   if (s->attributes() & 0x2000) return true;
+  if (s->variant() == CONSTANT_SYMB || (s->attributes() & 0x200)) return true;  // a named constant
   std::string name = lower(s->identifier());
   bool common = false;
   eachSpec(header, [&](SgStatement *c) {
@@ -457,6 +466,10 @@ bool staticStorage(SgStatement *header, SgSymbol *s) {
     }
   });
   return common;
+}
+
+bool fixedModuleStorage(const ModuleEntity &e) {
+  return e.constant || !(e.attr & (0x1 | 0x400 | 0x20000 | 0x40000));
 }
 
 SgStatement *newOnceBlock(SgStatement *header, SgStatement *before, const std::string &lines) {

@@ -29,6 +29,9 @@ bool beginsExecution(SgStatement *s);
 // Whether the unit of header s may hold calls at all (not a module, block
 // data or interface body).
 bool unitTakesCalls(SgStatement *header);
+// Whether the unit is declared RECURSIVE: only then can more than one of
+// its frames be live at once.
+bool isRecursive(SgStatement *header);
 // The unit's first action statement or construct: its entry calls go right
 // before it. Null when there is none, or the unit takes no calls.
 SgStatement *firstExecution(SgStatement *header);
@@ -168,13 +171,17 @@ std::set<std::string> specImpliedDoNames(SgStatement *header);
 // names, an undeclared function result or statement-function dummies.
 std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules);
 // Storage that never moves is registered once per unit: the registrations
-// of its COMMON members and SAVE variables (not mapped ones, whose serial
-// copies move) stand in IF (flag .eq. 0) THEN ... flag = 1 END IF, the
+// of its named constants, COMMON members, SAVE variables and module
+// variables (not mapped ones, whose serial copies move, nor POINTER or
+// ALLOCATABLE ones) stand in IF (flag .eq. 0) THEN ... flag = 1 END IF, the
 // flag a unit variable initialised by DATA.
 constexpr const char *kOnceFlag = "hpf_regonce";
-// Whether s, a variable of unit header, is a COMMON member or SAVE variable
-// (by SAVE statement or attribute) and not mapped.
+// Whether s, a variable of unit header, is a named constant, a COMMON
+// member or a SAVE variable (by SAVE statement or attribute) and not mapped.
 bool staticStorage(SgStatement *header, SgSymbol *s);
+// Whether a module's entity has storage that never moves: a named constant,
+// or a variable neither POINTER, ALLOCATABLE nor mapped.
+bool fixedModuleStorage(const ModuleEntity &e);
 // A new once block, right before `before` in its control parent; `lines`
 // (declarations of the flag, its DATA) print before it.
 SgStatement *newOnceBlock(SgStatement *header, SgStatement *before, const std::string &lines);

@@ -214,7 +214,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   std::set<std::string> impliedDo = place::specImpliedDoNames(s);
   std::string result = place::undeclaredResult(s);
   std::string key;
-  // COMMON and SAVE storage is registered at the unit's first entry only.
+  // COMMON, SAVE and module storage is registered at the unit's first entry
+  // only.
   SgStatement *once = nullptr, *onceEnd = nullptr, *firstReg = nullptr;
   auto registerAt = [&](int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope, bool fixed) {
     if (fixed && s->variant() != PROG_HEDR_STMT) {
@@ -255,7 +256,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   // Module variables (named constants are not registered by this call set).
   for (const place::Visible &v : used)
     if (!v.e->constant && v.e->code != REG_TYPE_NONE)
-      registerAt(v.e->code, new SgVariableSymb(v.local.c_str()), v.local.c_str(), v.e->ndims, s, false);
+      registerAt(v.e->code, new SgVariableSymb(v.local.c_str()), v.local.c_str(), v.e->ndims, s,
+                 place::fixedModuleStorage(*v.e));
   if (strstr(name, "filter_")) {
     SgCallStmt *info = newCall(call_name(CALL_SEND_FILTER_REG_INFO));
     info->addArg(*num(s->lineNumber()));

@@ -40,8 +40,8 @@ namespace {
 // of its registration compares (so that a repeat reads one cache line, next
 // to those of the other entries of its routine, and not the whole record).
 struct EntryExtra {
-  uintptr_t frame;   // the registering call's frame (var_frame_of), 0 unknown
-  unsigned version;  // grows with each change of what a registration sets
+  hpf_entry_quick quick;  // its version, and where its address is kept
+  uintptr_t frame;        // the registering call's frame (var_frame_of), 0 unknown
   hpf_desc desc;
 };
 struct alignas(64) Repeat {
@@ -319,11 +319,24 @@ bool index_entry(int i) {
   return true;
 }
 
+// Where the quick test moves entry i to a repeat's new address: nowhere
+// for a CHARACTER entry (its length is set with its address) or one of a
+// generated routine (a site of the routine it stands in for refreshes
+// nothing), as the slow path does.
+void quick_address(int i) {
+  push_data &e = stack[i];
+  hpf_entry_quick &q = extra(i).quick;
+  bool moves = e.type != TYPE_CHAR && !generated_scope(e.funcName);
+  q.index = i;
+  q.buf = moves ? &e.buf : nullptr;
+  q.rbuf = moves ? &repeat(i).buf : nullptr;
+}
+
 // Address, shape and sizes of entry i from one registration.
 void fill_entry(int i, void *data, int type, int ndims, const int *lower, const int *upper,
                 const int *extents, long long nelems, int elsize, long long wire, int attributes,
                 int isDistributed) {
-  extra(i).version++;
+  extra(i).quick.version++;
   push_data &e = stack[i];
   e.attributes = attributes;
   e.isDistributed = isDistributed;
@@ -345,6 +358,7 @@ void fill_entry(int i, void *data, int type, int ndims, const int *lower, const 
   e.desc = d;
   Repeat &r = repeat(i);
   r.buf = data;
+  quick_address(i);
   r.type = type;
   r.attributes = attributes;
   r.isDistributed = isDistributed;
@@ -374,12 +388,12 @@ inline bool same_registration(int i, const void *data, int type, int ndims, cons
 // What a registration set in an entry, kept while a deeper frame's
 // registration of the same entry holds it.
 struct Saved {
+  Saved() {}  // filled by save_into: nothing to clear first
   uintptr_t frame;
   int type, ndims, sizeof_data, elsize, nelems, javabuflen, isDistributed, attributes;
+  int charlen;  // the repeat test's CHARACTER length
   int dim_info[MAX_VAR_DIMS], lbounds[MAX_VAR_DIMS], ubounds[MAX_VAR_DIMS];
   void *buf;
-  hpf_desc desc;
-  Repeat repeat;
 };
 
 // What a registration sets in an entry, from an entry or a kept copy.
@@ -399,8 +413,50 @@ template <class To, class From> void copy_registration(To &t, const From &f) {
 }
 
 // Per entry registered from more than one live frame, the registrations of
-// the shallower frames, the deepest last.
-std::unordered_map<int, std::vector<Saved>> shallower;
+// the shallower frames, the deepest last. An entry's list keeps its room
+// when emptied, so that a recursion's calls and returns allocate nothing
+// once it has been as deep before.
+class Shallower {
+ public:
+  // Entry i's list, empty where it has none.
+  const std::vector<Saved> &of(int i) const {
+    return (size_t)i < lists_.room() ? lists_.get((size_t)i) : none_;
+  }
+  bool empty() const { return lists_used_ == 0; }
+  // A new last element of entry i's list.
+  Saved &push(int i) {
+    std::vector<Saved> &v = lists_[(size_t)i];
+    if (v.empty()) lists_used_++;
+    v.emplace_back();
+    return v.back();
+  }
+  void pop(int i) {
+    std::vector<Saved> &v = lists_.get((size_t)i);
+    v.pop_back();
+    if (v.empty()) lists_used_--;
+  }
+  void assign(int i, const std::vector<Saved> &k) {
+    if (k.empty() && of(i).empty()) return;
+    std::vector<Saved> &v = lists_[(size_t)i];
+    lists_used_ += (int)v.empty() - (int)k.empty();
+    v = k;
+  }
+  // The entries with a list, up to n.
+  template <class F> void each(int n, F f) {
+    for (int i = 0; i < n && lists_used_ > 0 && (size_t)i < lists_.room(); i++)
+      if (!lists_.get((size_t)i).empty()) f(i);
+  }
+  void clear() {
+    lists_.clear();
+    lists_used_ = 0;
+  }
+
+ private:
+  stable_table<std::vector<Saved>, VAR_BLOCK_BITS> lists_;
+  int lists_used_ = 0;  // lists not empty
+  const std::vector<Saved> none_;
+};
+Shallower shallower;
 
 // The frame of the registration under way (var_frame_scope), 0 unknown.
 uintptr_t registering_frame = 0;
@@ -410,28 +466,35 @@ uintptr_t registering_frame = 0;
 // var_frame_of, so that a callee's frame is at least a word below).
 inline bool deeper(uintptr_t a, uintptr_t b) { return a + sizeof(void *) <= b; }
 
-Saved saved_of(int i) {
-  Saved k;
+void save_into(Saved &k, int i) {
   copy_registration(k, stack[i]);
   k.frame = extra(i).frame;
-  k.desc = extra(i).desc;
-  k.repeat = repeat(i);
+  k.charlen = repeat(i).charlen;
+}
+
+Saved saved_of(int i) {
+  Saved k;
+  save_into(k, i);
   return k;
 }
 
 void put_back(int i, const Saved &k) {
   push_data &e = stack[i];
   copy_registration(e, k);
-  extra(i).desc = k.desc;
+  hpf_desc_init(&extra(i).desc, k.type, k.ndims, k.isDistributed, k.lbounds, k.ubounds);
   extra(i).frame = k.frame;
-  extra(i).version++;
-  // The caller's texts of the last registration stay: they only steer the
-  // lookup of a repeat, which compares the entry's own texts.
+  extra(i).quick.version++;
+  // The repeat test's copies; the caller's texts of the last registration
+  // stay: they only steer the lookup of a repeat, which compares the
+  // entry's own texts.
   Repeat &r = repeat(i);
-  const char *argName = r.arg_name, *argScope = r.arg_scope;
-  r = k.repeat;
-  r.arg_name = argName;
-  r.arg_scope = argScope;
+  r.buf = k.buf;
+  r.type = k.type;
+  r.attributes = k.attributes;
+  r.isDistributed = k.isDistributed;
+  r.charlen = k.charlen;
+  r.ndims = (unsigned short)k.ndims;
+  quick_address(i);
 }
 
 // Entry i is about to take a registration made from the frame under way:
@@ -441,16 +504,14 @@ void put_back(int i, const Saved &k) {
 // holds across it.
 __attribute__((noinline)) void frame_changes(int i, uintptr_t f) {
   uintptr_t cur = extra(i).frame;
-  extra(i).version++;
-  if (cur != 0 && deeper(f, cur)) {
-    shallower[i].push_back(saved_of(i));
+  extra(i).quick.version++;
+  if (repeat(i).attributes & ATTR_ONE_FRAME) {
+    // the earlier frame has ended
+  } else if (cur != 0 && deeper(f, cur)) {
+    save_into(shallower.push(i), i);
   } else if (cur != 0 && deeper(cur, f)) {
-    auto it = shallower.find(i);
-    if (it != shallower.end()) {
-      std::vector<Saved> &v = it->second;
-      while (!v.empty() && !deeper(f, v.back().frame)) v.pop_back();
-      if (v.empty()) shallower.erase(it);
-    }
+    const std::vector<Saved> &v = shallower.of(i);
+    while (!v.empty() && !deeper(f, v.back().frame)) shallower.pop(i);
   }
   extra(i).frame = f;
 }
@@ -482,18 +543,16 @@ var_frame_scope::var_frame_scope(uintptr_t frame) : before(registering_frame) {
 var_frame_scope::~var_frame_scope() { registering_frame = before; }
 
 void var_frames_pop_to(uintptr_t live) {
-  for (auto it = shallower.begin(); it != shallower.end();) {
-    int i = it->first;
-    std::vector<Saved> &v = it->second;
+  shallower.each(max_push_id, [live](int i) {
+    const std::vector<Saved> &v = shallower.of(i);
     bool changed = false;
-    while (!v.empty() && var_index_ok(i) && deeper(extra(i).frame, live)) {
+    while (!v.empty() && deeper(extra(i).frame, live)) {
       put_back(i, v.back());
-      v.pop_back();
+      shallower.pop(i);
       changed = true;
     }
     if (changed) hpf_table_generation++;
-    it = v.empty() ? shallower.erase(it) : std::next(it);
-  }
+  });
 }
 
 namespace {
@@ -571,6 +630,7 @@ int var_wire_size(int type) {
 bool var_index_ok(int index) { return index >= 0 && index < max_push_id; }
 
 static_assert(ATTR_SECTION == HPF_ATTR_SECTION, "one bit for a section with strides");
+static_assert(ATTR_ONE_FRAME == HPF_ATTR_ONE_FRAME, "one bit for a unit of one live frame");
 
 const char *var_refusal(int index, char *why, size_t size) {
   if (!var_index_ok(index) || !(stack[index].attributes & ATTR_SECTION)) return nullptr;
@@ -581,13 +641,13 @@ const char *var_refusal(int index, char *why, size_t size) {
   return why;
 }
 
-const unsigned *var_entry_version(int index) {
-  static const unsigned none = 0;  // a refused registration's: never changes
-  return var_index_ok(index) ? &extra(index).version : &none;
+hpf_entry_quick *var_entry_quick(int index) {
+  static hpf_entry_quick none = {};  // a refused registration's: never changes
+  return var_index_ok(index) ? &extra(index).quick : &none;
 }
 
 void var_entry_changed(int index) {
-  if (var_index_ok(index)) extra(index).version++;
+  if (var_index_ok(index)) extra(index).quick.version++;
 }
 
 void reset_var_table() {
@@ -810,7 +870,7 @@ __attribute__((always_inline)) inline int site_repeat(const void *site, int type
   note_frame(e);
   if (r.buf != data) {
     r.buf = stack[e].buf = data;
-    extra(e).version++;
+    extra(e).quick.version++;
   }
   return e;
 }
@@ -880,6 +940,24 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
                        attributes, isDistributed, f.lower, f.upper, f.charlen);
 }
 
+bool var_memo_moves_frame(hpf_site_memo *m, uintptr_t frame, const void *frame_args, void *data) {
+  hpf_entry_quick *q = m->entry;
+  if (!q->buf || !var_index_ok(q->index)) return false;
+  {
+    var_frame_scope scope(frame);
+    note_frame(q->index);
+  }
+  if (*q->buf != data) {
+    *q->buf = data;
+    *q->rbuf = data;
+    q->version++;
+  }
+  m->frame = frame_args;
+  m->data = data;
+  m->seen = q->version;
+  return true;
+}
+
 // Past the quick test: the registration leaves its arguments in the site's
 // memo with its entry's version, so that the next same call returns at the
 // quick test while nothing changes the entry.
@@ -890,6 +968,11 @@ extern "C" void hpf_register_slow(const void *site, const void *frame_args, cons
       isDistributed = *(const int *)slot[1];
   const uintptr_t *rest = slot + 2;
   hpf_fortran_tail f = hpf_read_tail(t, nd, [&rest] { return *rest++; });
+  hpf_site_memo *m = hpf_memo_slot(site);
+  if (hpf_memo_same_shape(m, site, name, t, nd, attributes, isDistributed, f.lower, f.upper,
+                          f.charlen) &&
+      var_memo_moves_frame(m, var_frame_of(frame_args, (int)(rest - slot)), frame_args, data))
+    return;
   int i;
   {
     var_frame_scope frame(var_frame_of(frame_args, (int)(rest - slot)));
@@ -897,7 +980,7 @@ extern "C" void hpf_register_slow(const void *site, const void *frame_args, cons
                       isDistributed, f.lower, f.upper, f.charlen);
   }
   hpf_memo_keep(site, frame_args, data, name, t, nd, attributes, isDistributed, f.lower, f.upper,
-                f.charlen, var_entry_version(i));
+                f.charlen, var_entry_quick(i));
 }
 
 void var_set_char_length(int index, long long length) {
@@ -911,7 +994,7 @@ void var_set_char_length(int index, long long length) {
             e.name, e.funcName);
     return;
   }
-  extra(index).version++;
+  extra(index).quick.version++;
   e.elsize = (int)length;
   e.sizeof_data = (int)bytes;
   e.javabuflen = (int)(bytes * 4);
@@ -931,8 +1014,7 @@ void var_table_keep(var_table_state &state) {
   for (int i = 0; i < max_push_id; i++) {
     var_table_state::entry &k = state.entries[(size_t)i];
     k.now = saved_of(i);
-    auto it = shallower.find(i);
-    if (it != shallower.end()) k.shallower = it->second;
+    k.shallower = shallower.of(i);
   }
 }
 
@@ -942,10 +1024,7 @@ void var_table_restore(const var_table_state &state) {
   for (int i = 0; i < n; i++) {
     const var_table_state::entry &k = state.entries[(size_t)i];
     put_back(i, k.now);
-    if (k.shallower.empty())
-      shallower.erase(i);
-    else
-      shallower[i] = k.shallower;
+    shallower.assign(i, k.shallower);
   }
 }
 

@@ -130,8 +130,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *cpE = E->controlParent();
   SgStatement *firstCall = nullptr;
   SgExprListExp *ids = nullptr;  // the id variables, declared for IMPLICIT NONE
-  // COMMON and SAVE storage is registered at the unit's first entry only,
-  // in a once block before the other calls.
+  // COMMON, SAVE and module storage is registered at the unit's first entry
+  // only, in a once block before the other calls.
   SgStatement *once = nullptr, *onceEnd = nullptr;
   auto onceBlock = [&]() {
     if (once) return onceEnd;
@@ -147,8 +147,10 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     return onceEnd;
   };
   // One register_var call before E (or in the once block).
-  auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int attr, bool fixed = false) {
+  int frames = place::isRecursive(header) ? 0 : ATTR_ONE_FRAME_BIT;
+  auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int declared, bool fixed = false) {
     bool local = strstr(name, "LOCAL_") != nullptr;
+    int attr = declared | frames;
     SgCallStmt *call = new SgCallStmt(*register_var_symb);
     call->addArg(*new SgValueExp(T));
     char idname[32];
@@ -241,7 +243,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   if (laterModules)
     for (const place::Visible &v : laterModules->visible(header))
       if (v.e->code > 0)
-        reg(v.e->code, new SgVariableSymb(v.local.c_str(), *header), v.local.c_str(), v.e->ndims, v.e->attr);
+        reg(v.e->code, new SgVariableSymb(v.local.c_str(), *header), v.local.c_str(), v.e->ndims, v.e->attr,
+            place::fixedModuleStorage(*v.e));
   if (firstCall) {
     SgVarDeclStmt *decl = new SgVarDeclStmt(*ids, *new SgType(TYPE_INT));
     firstCall->insertStmtBefore(*decl, *cpE);

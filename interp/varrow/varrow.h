@@ -19,6 +19,9 @@ constexpr int ATTR_DISTRIBUTED_BIT = 0x20000;
 constexpr int ATTR_ALIGNED_BIT = 0x40000;
 // Passed, never declared: the registered array is a section with strides.
 constexpr int ATTR_SECTION_BIT = 0x40000000;
+// Passed, never declared: the unit is not RECURSIVE, so at most one of its
+// frames is live (the run time keeps no registrations of earlier frames).
+constexpr int ATTR_ONE_FRAME_BIT = 0x20000000;
 
 // One instrumented unit: name, line of its first executable statement, header.
 struct festmts {

@@ -4,9 +4,11 @@
 // (server/compat) replaces it where linked.
 //
 // A routine re-registers every variable at each entry, so the commonest
-// call is one whose site's memo holds: that test is written out below for
-// x86-64 (the compiler's own code saves registers that the test does not
-// need, for the slow call). A call that fails it jumps on to
+// call is one whose site's memo holds, or holds but for the address (a
+// dummy bound to another actual, from the same frame): that test, and the
+// move of the entry's address, are written out below for x86-64 (the
+// compiler's own code saves registers that the test does not need, for
+// the slow call). A call that fails it jumps on to
 // hpf_register_missed with its arguments, stack and return address as they
 // came. On other machines, and built with HPF_PORTABLE_QUICK, the same
 // test is the C++ below.
@@ -37,7 +39,7 @@ extern "C" HPF_REGISTER_WEAK void register_var_(int *type, int *index, void *dat
   hpf_fortran_tail f = hpf_read_tail(t, nd, [&] { return args[n++] = va_arg(ap, uintptr_t); });
   va_end(ap);
   const void *site = __builtin_return_address(0), *frame = __builtin_dwarf_cfa();
-  if (hpf_memo_holds(site, frame, data, name, t, nd, *(const int *)args[0], *(const int *)args[1],
+  if (hpf_memo_settles(site, frame, data, name, t, nd, *(const int *)args[0], *(const int *)args[1],
                      f.lower, f.upper, f.charlen))
     return;
   hpf_register_slow(site, frame, type, index, data, name, ndims, scope, args);
@@ -54,7 +56,7 @@ extern "C" void hpf_register_missed(int *type, int *index, void *data, const cha
 // Where the test below finds the memo's fields.
 #define MEMO_DATA 8
 #define MEMO_NAME 16
-#define MEMO_VERSION 24
+#define MEMO_ENTRY 24
 #define MEMO_SEEN 32
 #define MEMO_GENERATION 36
 #define MEMO_TYPE 40
@@ -68,7 +70,7 @@ extern "C" void hpf_register_missed(int *type, int *index, void *data, const cha
 #define MEMO_SIZE_LOG2 7
 static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data) == MEMO_DATA &&
                   offsetof(hpf_site_memo, name) == MEMO_NAME &&
-                  offsetof(hpf_site_memo, version) == MEMO_VERSION &&
+                  offsetof(hpf_site_memo, entry) == MEMO_ENTRY &&
                   offsetof(hpf_site_memo, seen) == MEMO_SEEN &&
                   offsetof(hpf_site_memo, generation) == MEMO_GENERATION &&
                   offsetof(hpf_site_memo, type) == MEMO_TYPE &&
@@ -81,7 +83,11 @@ static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data
                   offsetof(hpf_site_memo, frame) == MEMO_FRAME &&
                   sizeof(hpf_site_memo) == 1 << MEMO_SIZE_LOG2,
               "the memo's layout as register_var_ reads it");
-static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12, "register_var_'s constants");
+static_assert(offsetof(hpf_entry_quick, version) == 0 && offsetof(hpf_entry_quick, buf) == 8 &&
+                  offsetof(hpf_entry_quick, rbuf) == 16,
+              "the entry's quick record as register_var_ reads it");
+static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12 && HPF_ATTR_ONE_FRAME == 0x20000000,
+              "register_var_'s constants");
 
 #ifndef HPF_REGISTER_BINDING
 #define HPF_REGISTER_BINDING ".globl"
@@ -110,18 +116,19 @@ register_var_:
         addq    )" STR(hpf_site_memos) R"(@GOTPCREL(%rip), %rax
         cmpq    (%rax), %r10
         jne     9f
-        cmpq    )" STR(MEMO_DATA) R"((%rax), %rdx
-        jne     9f
         cmpq    )" STR(MEMO_NAME) R"((%rax), %rcx
         jne     9f
         leaq    8(%rsp), %r11
         cmpq    )" STR(MEMO_FRAME) R"((%rax), %r11
-        jne     9f
+        je      5f
+        testl   $0x20000000, )" STR(MEMO_ATTRIBUTES) R"((%rax)
+        je      9f
+5:
         movq    )" STR(hpf_table_generation) R"(@GOTPCREL(%rip), %r11
         movl    (%r11), %r11d
         cmpl    )" STR(MEMO_GENERATION) R"((%rax), %r11d
         jne     9f
-        movq    )" STR(MEMO_VERSION) R"((%rax), %r11
+        movq    )" STR(MEMO_ENTRY) R"((%rax), %r11
         movl    (%r11), %r11d
         cmpl    )" STR(MEMO_SEEN) R"((%rax), %r11d
         jne     9f
@@ -146,6 +153,8 @@ register_var_:
         movq    24(%rsp), %r11
 1:      cmpq    )" STR(MEMO_CHARLEN) R"((%rax), %r11
         jne     9f
+        cmpq    )" STR(MEMO_DATA) R"((%rax), %rdx
+        jne     7f
         ret
 2:      cmpl    $7, %r11d
         ja      9f
@@ -170,6 +179,21 @@ register_var_:
         jne     4b
         popq    %rbx
         .cfi_adjust_cfa_offset -8
+        cmpq    )" STR(MEMO_DATA) R"((%rax), %rdx
+        jne     7f
+        ret
+7:      movq    )" STR(MEMO_ENTRY) R"((%rax), %r11
+        movq    8(%r11), %r10
+        testq   %r10, %r10
+        je      9f
+        movq    %rdx, (%r10)
+        movq    16(%r11), %r10
+        movq    %rdx, (%r10)
+        movl    (%r11), %r10d
+        incl    %r10d
+        movl    %r10d, (%r11)
+        movl    %r10d, )" STR(MEMO_SEEN) R"((%rax)
+        movq    %rdx, )" STR(MEMO_DATA) R"((%rax)
         ret
 8:      .cfi_adjust_cfa_offset 8
         popq    %rbx

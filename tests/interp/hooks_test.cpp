@@ -51,10 +51,13 @@ TEST(HookPass, UnitReadsRegistrationsThenHookedStatements) {
   std::string text = flat(fileText());
 
   // Registrations in declaration order; complex z skipped without a gap in
-  // the ids; the distributed array has flag 1 and its bounds.
-  size_t rn = text.find("callregister_var(551,ind_0,n,\"n\"//char(0),0,\"solve\"//char(0),0,0)");
-  size_t ra = text.find("callregister_var(552,ind_1,a,\"a\"//char(0),2,\"solve\"//char(0),131074,1,lbound(a),ubound(a))");
-  size_t rm = text.find("callregister_var(551,ind_2,m,\"m\"//char(0),0,\"solve\"//char(0),0,0)");
+  // the ids; the distributed array has flag 1 and its bounds. The unit is
+  // not RECURSIVE: each attribute word carries the bit that says so.
+  const std::string one = std::to_string(ATTR_ONE_FRAME_BIT);
+  size_t rn = text.find("callregister_var(551,ind_0,n,\"n\"//char(0),0,\"solve\"//char(0)," + one + ",0)");
+  size_t ra = text.find("callregister_var(552,ind_1,a,\"a\"//char(0),2,\"solve\"//char(0)," +
+                        std::to_string(131074 | ATTR_ONE_FRAME_BIT) + ",1,lbound(a),ubound(a))");
+  size_t rm = text.find("callregister_var(551,ind_2,m,\"m\"//char(0),0,\"solve\"//char(0)," + one + ",0)");
   ASSERT_NE(rn, std::string::npos) << text;
   ASSERT_NE(ra, std::string::npos) << text;
   ASSERT_NE(rm, std::string::npos) << text;
@@ -127,7 +130,10 @@ TEST(HookPass, SecondUnitStartsItsIdsAgain) {
   append(other, assignStmt(k, 3, 62));
   transform_registrationA(u.sub);
   std::string text = flat(fileText());
-  EXPECT_NE(text.find("callregister_var(551,ind_0,k,\"k\"//char(0),0,\"other\"//char(0),0,0)"), std::string::npos) << text;
+  EXPECT_NE(text.find("callregister_var(551,ind_0,k,\"k\"//char(0),0,\"other\"//char(0)," +
+                      std::to_string(ATTR_ONE_FRAME_BIT) + ",0)"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("callhpf_server(62,\"other\"//char(0),"), std::string::npos);
 }
 
@@ -150,10 +156,12 @@ TEST(HookPass, RegistrationsCompileAsTheyStand) {
   size_t first = text.find("callregister_var(");
   ASSERT_NE(decl, std::string::npos) << text;
   EXPECT_LT(decl, first);
-  EXPECT_NE(text.find(",b,\"b\"//char(0),1,\"solve\"//char(0),0,0,lbound(b),ubound(b))"), std::string::npos) << text;
+  const std::string one = std::to_string(ATTR_ONE_FRAME_BIT);
+  EXPECT_NE(text.find(",b,\"b\"//char(0),1,\"solve\"//char(0)," + one + ",0,lbound(b),ubound(b))"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("allocatable::LOCAL_a\nreal::LOCAL_a(:,:)"), std::string::npos) << text;
   size_t alloc = text.find("ALLOCATE(LOCAL_a(size(a,1),size(a,2)))");
-  size_t local = text.find(",LOCAL_a,\"LOCAL_a\"//char(0),2,\"solve\"//char(0),0,0,lbound(a),ubound(a))");
+  size_t local = text.find(",LOCAL_a,\"LOCAL_a\"//char(0),2,\"solve\"//char(0)," + one + ",0,lbound(a),ubound(a))");
   ASSERT_NE(alloc, std::string::npos) << text;
   ASSERT_NE(local, std::string::npos) << text;
   EXPECT_LT(alloc, local);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The storage a variable means at a stop, through the chain, on 3 processes.
 
-usage: storage_runs.py recursion|sections batch|later BIN SRCDIR [MPIRUN...]
+usage: storage_runs.py recursion|sections|moves batch|later BIN SRCDIR [MPIRUN...]
 
 recursion: recur.f90 stops in each frame of a recursive function after the
 deeper calls have returned (depths 1 to 4, then a second call tree); get
@@ -13,6 +13,12 @@ sections: sect.f90 passes a non-contiguous section, a contiguous one and a
 whole array to an assumed-shape dummy; at each stop get reads exactly the
 elements the routine sees and set writes them, or both are refused with the
 reason; the program prints what the plain program changed alike prints.
+
+moves: moves.f90 stops in a routine whose dummies are bound to another
+array element at each call from one frame, and in one called from a
+recursive routine at several depths; get reads the element or frame of
+that call, set writes it, a module variable reads and writes its current
+value, and the program prints what the plain program changed alike prints.
 """
 import os
 import re
@@ -97,6 +103,39 @@ def sections(c):
     c.finish(run, "sec", want, r"^ (s|x) ")
 
 
+def moves(c):
+    bump = c.line_of("moves.f90", "print *, 'b', counter, x, y")
+    leaf = c.line_of("moves.f90", "print *, 'l', k, y")
+    cmds = ["break", bump, "break", leaf, "resume",
+            "resume",
+            "resume",
+            "get", "x", "get", "y", "get", "counter", "set", "x", "500", "resume",
+            "get", "x", "resume",
+            "get", "x", "set", "counter", "100", "resume",
+            "get", "x", "get", "counter", "resume",
+            "get", "k", "get", "y", "resume",
+            "get", "k", "get", "y", "set", "y", "7", "resume",
+            "get", "y", "resume"]
+    want = c.plain([("moves.f90", "  print *, 'b', counter, x, y",
+                     "  if (counter == 3) x = 500\n  if (counter == 5) counter = 100\n"
+                     "  print *, 'b', counter, x, y"),
+                    ("moves.f90", "  print *, 'l', k, y", "  if (k == 2) y = 7\n  print *, 'l', k, y")])
+    c.build()
+    c.start_ptserver()
+    run, port = c.start("mv")
+    if c.client(port, cmds, "mv_client.log") != 0:
+        c.fail("the client failed")
+    expect(c, "mv_client.log", [
+        r"^x type 551 = 33$", r"^y type 551 = 3$", r"^counter type 551 = 3$",
+        r"^x type 551 = 44$",
+        r"^x type 551 = 55$",
+        r"^x type 551 = 66$", r"^counter type 551 = 101$",
+        r"^k type 551 = 3$", r"^y type 551 = 303$",
+        r"^k type 551 = 2$", r"^y type 551 = 202$",
+        r"^y type 551 = 101$"])
+    c.finish(run, "mv", want, r"^ (b|l|w|r) ")
+
+
 def main():
     what, mode, bin_dir, src = sys.argv[1:5]
     mpirun = sys.argv[5:] or None
@@ -107,6 +146,9 @@ def main():
     elif what == "sections":
         chain = Chain(bin_dir, here, ["sect.f90"], mode, mpirun)
         run_test(chain, sections, "storage sections " + mode)
+    elif what == "moves":
+        chain = Chain(bin_dir, here, ["moves.f90"], mode, mpirun)
+        run_test(chain, moves, "storage moves " + mode)
     else:
         sys.exit("unknown case " + what)
 

@@ -10,6 +10,7 @@
 
 #include "hpfrt.h"
 #include "nodecodes.h"
+#include "quick_entries.h"
 
 extern "C" void reg8_(int *x, int *idx);
 extern "C" void reg10_(int *a, int *idx);
@@ -508,7 +509,7 @@ TEST_F(TableTest, EachLiveFrameKeepsItsOwnStorageAndShape) {
   at(3000, a3, 3);
   at(2000, a2, 2);
   const push_data &e = stack[i];
-  const unsigned v = *var_entry_version(i);
+  const unsigned v = var_entry_quick(i)->version;
   struct Step {
     uintptr_t live;  // 0: no stop
     uintptr_t frame;
@@ -533,7 +534,7 @@ TEST_F(TableTest, EachLiveFrameKeepsItsOwnStorageAndShape) {
     EXPECT_EQ(e.ubounds[0], s.nelems);
     EXPECT_EQ(static_cast<const hpf_desc *>(e.desc)->extent[0], s.nelems);
   }
-  EXPECT_NE(*var_entry_version(i), v) << "memos of the entry must not hold across a put-back";
+  EXPECT_NE(var_entry_quick(i)->version, v) << "memos of the entry must not hold across a put-back";
   // The explicit form, frames unknown: as before, the last registration.
   reg(TYPE_INT, b3, "w", "f", {1}, {3});
   var_frames_pop_to(1);

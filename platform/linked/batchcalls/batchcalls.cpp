@@ -328,8 +328,15 @@ __attribute__((noinline)) void hpf_batch_register_slow(const void *site, const v
                                                        const int *scope) {
   bool shadow = false;
   // The call's one stack argument is scope.
-  var_frame_scope scope_frame(var_frame_of(frame, 1));
+  uintptr_t caller = var_frame_of(frame, 1);
   int section = hpf_section_bit(var);
+  hpf_site_memo *m = hpf_memo_slot(site);
+  if (hpf_batch_started &&
+      hpf_memo_same_shape(m, site, name->base_addr, *type, *ndims, section, 0, nullptr, extents,
+                          var->elem_len) &&
+      var_memo_moves_frame(m, caller, frame, var->base_addr))
+    return;
+  var_frame_scope scope_frame(caller);
   int i = hpf_batch_started ? var_site_repeat(site, wire_code(*type), var->base_addr,
                                               static_cast<const char *>(name->base_addr),
                                               name->elem_len, nullptr, 0, *ndims, kOnes, extents,
@@ -347,7 +354,7 @@ __attribute__((noinline)) void hpf_batch_register_slow(const void *site, const v
   // which the array's own registration may have changed since.
   if (!shadow)
     hpf_memo_keep(site, frame, var->base_addr, name->base_addr, *type, *ndims, section, 0, nullptr,
-                  extents, var->elem_len, var_entry_version(i));
+                  extents, var->elem_len, var_entry_quick(i));
 }
 
 void hpf_batch_register_var(const int *type, int *id, CFI_cdesc_t *var, CFI_cdesc_t *name,

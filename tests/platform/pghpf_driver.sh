@@ -48,11 +48,12 @@ contains quote literals-run.out "^it's$"
 
 # options for gfortran reach its compiler as given (gfortran -### shows its
 # commands without running them), and a program built with them runs
+case $(uname -m) in ppc* | powerpc*) cpu=-mcpu=native ;; *) cpu=-march=native ;; esac
 for o in -O1 -O2 -O3; do
-  check "opt$o" "$pghpf" -### -Mfree -c "$fix/hello.hpf" $o -g -march=native
-  contains "opt$o-passed" "opt$o.out" "f951 .*\"?-march=[^ ]+.* -g .*$o( |$)"
+  check "opt$o" "$pghpf" -### -Mfree -c "$fix/hello.hpf" $o -g $cpu
+  contains "opt$o-passed" "opt$o.out" "f951 .*\"?${cpu%%=*}=[^ ]+.* -g .*$o( |$)"
 done
-check optimised "$pghpf" -Mfree -O3 -g -march=native -o hello3 "$fix/hello.hpf"
+check optimised "$pghpf" -Mfree -O3 -g $cpu -o hello3 "$fix/hello.hpf"
 check optimised-run ./hello3
 contains optimised-output optimised-run.out '^processor 0 sum 36$'
 

@@ -19,7 +19,8 @@ builds.
 
     python3 bench/hookcost/run.py --bin BUILD/bin [--names a,b] [--lapack]
                                   [--lapack-sample N] [--apps] [--small]
-                                  [--no-numerical] [--opt "-O2"] [--before BIN]
+                                  [--no-numerical] [--opt "-O2"] [--both-opts]
+                                  [--before BIN]
                                   [--runs 2] [--jobs 2] [--min-plain 0.1]
 
 --small takes the programs of small/ too: programs of our own made of
@@ -37,12 +38,16 @@ of another build too (columns batch0, later0), measured in the same rounds:
 a change compared with what it changes under the same load.
 
 Prints one line per program (and why each that failed did), then, per
-build, the median, 90th percentile and worst ratio to the plain build, with
-the load average.
+build, the median, 90th percentile and worst ratio to the plain build, and
+the same of each call set's ratio to each floor, with the load average at
+the start and the end. --both-opts measures twice in one invocation, one
+table each: the builds without compiler options (gfortran's -O0), then with
+--opt (-O2 when not given).
 """
 import argparse
 import concurrent.futures
 import hashlib
+import math
 import os
 import re
 import shutil
@@ -286,8 +291,10 @@ class Run:
 
 
 def quantile(xs, q):
+    """The nearest-rank q-quantile: the least x with at least q of xs at or
+    under it."""
     xs = sorted(xs)
-    return xs[min(len(xs) - 1, int(q * len(xs)))] if xs else float("nan")
+    return xs[max(0, math.ceil(q * len(xs)) - 1)] if xs else float("nan")
 
 
 def median(xs):
@@ -322,9 +329,13 @@ def main():
                     help="this folder's programs of small routines called in hot loops (small/) too")
     ap.add_argument("--no-numerical", action="store_true", help="leave the numerical corpus out")
     ap.add_argument("--opt", default="", help="compiler options of every build, e.g. -O2")
+    ap.add_argument("--both-opts", action="store_true",
+                    help="measure twice, one table each: without options (-O0), then with --opt (default -O2)")
     a = ap.parse_args()
-    opt = a.opt.split()
-    t_start = time.time()
+    if a.both_opts:
+        opts = [[], a.opt.split() or ["-O2"]]
+    else:
+        opts = [a.opt.split()]
     bin_dir = os.path.abspath(a.bin)
     env = dict(os.environ)
     env["PATH"] = bin_dir + os.pathsep + env.get("PATH", "")
@@ -368,6 +379,16 @@ def main():
         if missing:
             sys.exit("hookcost: no such program: " + ", ".join(sorted(missing)))
 
+    for k, opt in enumerate(opts):
+        if k:
+            print()
+        measure_all(a, opt, progs, env, before_env, kinds)
+
+
+def measure_all(a, opt, progs, env, before_env, kinds):
+    """Builds and measures every program with the compiler options opt;
+    prints its table."""
+    t_start = time.time()
     root = tempfile.mkdtemp(prefix="hookcost.")
     floor_lib = os.path.join(root, "libfloorhook.so")
     floor_obj = os.path.join(root, "floorhook.o")
@@ -505,10 +526,19 @@ def main():
             g = r.name.split("_")[0]
             by[g] = by.get(g, 0) + 1
         print("left out under %.2f s plain: %s" % (a.min_plain, ", ".join("%s %d" % kv for kv in by.items())))
-    print("%-8s %8s %8s %8s" % ("build", "median", "p90", "worst"))
+    options = " ".join(opt) or "-O0"
+
+    def row(label, xs):
+        print("%-17s %8.2f %8.2f %8.2f" % (label, median(xs), quantile(xs, 0.9), max(xs) if xs else float("nan")))
+
+    print("at %s, each program's ratio to its plain build:" % options)
+    print("%-17s %8s %8s %8s" % ("build", "median", "p90", "worst"))
     for k in kinds[1:]:
-        xs = [r[k] for r in results]
-        print("%-8s %8.2f %8.2f %8.2f" % (k, median(xs), quantile(xs, 0.9), max(xs) if xs else float("nan")))
+        row(k, [r[k] for r in results])
+    print("at %s, each program's call sets against its floors:" % options)
+    for k in kinds[1 + len(FLOORS):]:
+        for f in FLOORS:
+            row("%s / %s" % (k, f), [r[k] / r[f] for r in results])
     if failed:
         print("failed:")
         for r in failed:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The pghpf driver on small sources: compile, shared library, full link and
-# runs alone and under mpirun, and a source with an error.
+# runs alone and under mpirun, options passed on, the quick entries' choice,
+# and a source with an error.
 # usage: pghpf_driver.sh PGHPF DLOPEN_CHECK MPIEXEC FIXTURES
 set -u
 pghpf=$1 dlopen_check=$2 mpiexec=$3 fix=$4
@@ -44,6 +45,27 @@ check literals-run ./literals
 contains nul-literal literals-run.out '^len 3 last 0 first 97$'
 contains shadow-sum literals-run.out '^sum +16.0$'
 contains quote literals-run.out "^it's$"
+
+# options for gfortran reach its compiler as given (gfortran -### shows its
+# commands without running them), and a program built with them runs
+case $(uname -m) in ppc* | powerpc*) cpu=-mcpu=native ;; *) cpu=-march=native ;; esac
+for o in -O1 -O2 -O3; do
+  check "opt$o" "$pghpf" -### -Mfree -c "$fix/hello.hpf" $o -g $cpu
+  contains "opt$o-passed" "opt$o.out" "f951 .*\"?${cpu%%=*}=[^ ]+.* -g .*$o( |$)"
+done
+check optimised "$pghpf" -Mfree -O3 -g $cpu -o hello3 "$fix/hello.hpf"
+check optimised-run ./hello3
+contains optimised-output optimised-run.out '^processor 0 sum 36$'
+
+# the quick entries a program with the newer run time links: PGHPF_QUICK
+# chooses their portable twin, and a value that names none is refused
+check quick "$pghpf" -### -o q hello.o -lbrisel -lquorlis
+contains quick-default quick.out '/libhpfquick\.a"? .*-lbrisel'
+check quick-portable env PGHPF_QUICK=portable "$pghpf" -### -o q hello.o -lbrisel -lquorlis
+contains quick-portable-lib quick-portable.out '/libhpfquick_portable\.a"? .*-lbrisel'
+PGHPF_QUICK=fast "$pghpf" -o q hello.o -lbrisel -lquorlis >quick-bad.out 2>&1
+[ $? -ne 0 ] && pass=$((pass + 1)) || { echo "FAILED: PGHPF_QUICK=fast taken"; fail=$((fail + 1)); }
+contains quick-bad-message quick-bad.out 'PGHPF_QUICK=fast'
 
 # a compile error: the compiler's message names the source, status non-zero
 if "$pghpf" -Mfree -c "$fix/bad.hpf" >bad.out 2>bad.err; then

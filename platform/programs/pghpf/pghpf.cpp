@@ -2,6 +2,9 @@
 // layer. Takes the options of the HPF compiler the system was written for
 // (-Mfree, -c, -G, -o), rewrites what gfortran rejects in HPF source into a
 // private directory, runs gfortran without a shell and exits with its status.
+// Every other option (-O2, -g, -march=...) goes to gfortran as given. With
+// PGHPF_QUICK=portable in the environment a program takes the portable twin
+// of the run time's quick entries.
 #include "pghpf_config.h"
 #include "rewrite.h"
 
@@ -177,6 +180,15 @@ int run(const std::vector<std::string> &args) {
     return 1;
 }
 
+// The quick entries' archive that PGHPF_QUICK chooses; null for a value
+// that names none.
+const char *quick_library() {
+    const char *v = std::getenv("PGHPF_QUICK");
+    if (v == nullptr || *v == '\0') return PGHPF_QUICK_LIB;
+    if (std::strcmp(v, "portable") == 0) return PGHPF_QUICK_PORTABLE_LIB;
+    return nullptr;
+}
+
 void usage() {
     std::fprintf(stderr,
                  "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n");
@@ -230,6 +242,11 @@ int main(int argc, char **argv) {
         usage();
         return 2;
     }
+    const char *quick = quick_library();
+    if (quick == nullptr) {
+        std::fprintf(stderr, "pghpf: PGHPF_QUICK=%s: only portable is known\n", std::getenv("PGHPF_QUICK"));
+        return 2;
+    }
 
     WorkDir work;
     if (!sources.empty() && !work.make()) {
@@ -280,7 +297,7 @@ int main(int argc, char **argv) {
         std::find(pass.begin(), pass.end(), "-lmossrin") == pass.end()) {
         auto first = std::find_if(pass.begin(), pass.end(),
                                   [](const std::string &a) { return a == "-lbrisel" || a == "-lquorlis"; });
-        pass.insert(first, PGHPF_QUICK_LIB);
+        pass.insert(first, quick);
     }
 
     std::vector<std::string> args = {PGHPF_FC};

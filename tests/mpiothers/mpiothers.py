@@ -12,7 +12,8 @@ MPI's Fortran flags, and run unsteered on 3 and 4 processes: every process
 must print what its plain build prints there. The ring is also steered:
 stopped on every process at a breakpoint after its tag is set, the tag
 read and set, and every process must print what the plain ring with that
-tag prints.
+tag prints; and stopped on a line only processor 0 passes, where
+processor 0 serves alone.
 
 Left out of MPICH's sample: irsendf (ready sends whose plain runs report
 errors that vary from run to run) and mprobef (its plain build waits for
@@ -100,6 +101,24 @@ def ring_steered(c):
                       r"^tag type \d+ = 201$", r"^tag type \d+ = 77$"],
               refuse=[r"^processor \d"])
     c.finish(run, "steer", changed)
+
+    # A line only processor 0 passes, while the others wait in MPI for its
+    # message: processor 0 serves alone, reads its own value (10, then 9 on
+    # the next pass, as the plain ring prints it decremented), refuses a set
+    # with each process's place, and the ring ends as the plain one.
+    plain = c.plain_ranks(tag="plain_zero")
+    line = c.line_of("ring_usempi.f90", "message = message - 1")
+    run, port = c.start("zero")
+    alone = [r"^stopped at line %s of ring in ring_usempi.f90$" % line, r"^processor 1 is running$",
+             r"^processor 2 is running$"]
+    c.session(port, ["break", "ring_usempi.f90:" + line, "resume", "where", "get", "message"], "zero_first.log",
+              expect=alone + [r"^message type \d+ = 10$"])
+    c.session(port, ["set", "message", "3"], "zero_set.log", ok=False,
+              expect=[r"set needs every process stopped where processor 0 is: processor 1 is running"])
+    c.session(port, ["resume", "where", "get", "message"], "zero_second.log",
+              expect=alone + [r"^message type \d+ = 9$"])
+    c.session(port, ["unbreak", "ring_usempi.f90:" + line, "resume"], "zero_end.log")
+    c.finish(run, "zero", plain)
 
 
 def main():

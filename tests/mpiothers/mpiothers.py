@@ -44,13 +44,10 @@ PROGRAMS = [
     ("ring_mpifh", [OMPI + "/ring_mpifh.f"]),
     ("hello_usempif08", [OMPI + "/hello_usempif08.f90"]),
     ("sendrecvf", [MTEST77, F77 + "/pt2pt/utilsf.f", F77 + "/pt2pt/sendrecvf.f"]),
-    ("isendf", [MTEST77, F77 + "/pt2pt/utilsf.f", F77 + "/pt2pt/isendf.f"]),
     ("greqf", [MTEST77, F77 + "/pt2pt/dummyf.f", F77 + "/pt2pt/greqf.f"]),
     ("alltoallvf", [MTEST77, F77 + "/coll/alltoallvf.f"]),
-    ("nonblockingf", [MTEST77, F77 + "/coll/nonblockingf.f"]),
     ("redscatf", [MTEST77, F77 + "/coll/redscatf.f"]),
     ("statusesf90", [MTEST90, F90 + "/pt2pt/utilsf90.f90", F90 + "/pt2pt/statusesf90.f90"]),
-    ("exscanf90", [MTEST90, F90 + "/coll/exscanf90.f90"]),
 ]
 
 

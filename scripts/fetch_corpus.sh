@@ -6,12 +6,13 @@
 #   bash scripts/fetch_corpus.sh lapack           # LAPACK 3.11 (SRC, TESTING, BLAS ...)
 #   bash scripts/fetch_corpus.sh numerical        # MINPACK, L-BFGS-B, OpenBLAS's tests, with LAPACK beside it (lapack/)
 #   bash scripts/fetch_corpus.sh apps             # MUMPS (its examples), with LAPACK beside it (lapack/)
+#   bash scripts/fetch_corpus.sh mpi              # MPI programs: Open MPI's examples, MPICH's Fortran tests
 #
 # The cache is $HPF_CORPUS_CACHE, else $XDG_CACHE_HOME/hpf-corpus, else
 # ~/.cache/hpf-corpus. Nothing outside it is changed (apt runs on lists of its
 # own). Exits 1 when the sources cannot be had.
 set -euo pipefail
-name=${1:?usage: fetch_corpus.sh gfortran-tests|lapack|numerical|apps}
+name=${1:?usage: fetch_corpus.sh gfortran-tests|lapack|numerical|apps|mpi}
 cache=${HPF_CORPUS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/hpf-corpus}
 case "$name" in
   gfortran-tests) pkg=gcc-12; dest=$cache/gfortran-tests ;;
@@ -20,6 +21,8 @@ case "$name" in
   numerical) pkg="minpack lbfgsb openblas"; dest=$cache/numerical ;;
   # application codes of others: their example programs
   apps) pkg=mumps; dest=$cache/apps ;;
+  # Fortran programs that call MPI: Open MPI's examples, MPICH's test suite
+  mpi) pkg="openmpi mpich"; dest=$cache/mpi ;;
   *) echo "fetch_corpus: unknown corpus $name" >&2; exit 1 ;;
 esac
 # .complete names the packages unpacked (empty: the one package); a longer
@@ -93,6 +96,14 @@ case "$name" in
     mv "$(find "$tmp/apps" -mindepth 1 -maxdepth 1 -type d -name 'MUMPS*' | head -n 1)" "$tmp/apps/mumps"
     ln -s "$lapack" "$tmp/apps/lapack"
     src=$tmp/apps ;;
+  mpi)
+    mkdir "$tmp/mpi"
+    tar xJf "$(ls "$apt_dir"/dl/openmpi_*.orig.tar.xz | head -n 1)" -C "$tmp" --wildcards '*/examples/*'
+    mv "$(find "$tmp" -mindepth 2 -maxdepth 2 -type d -name examples | head -n 1)" "$tmp/mpi/openmpi-examples"
+    tar xJf "$(ls "$apt_dir"/dl/mpich_*.orig.tar.xz | head -n 1)" -C "$tmp" \
+      --wildcards '*/test/mpi/f77/*' '*/test/mpi/f90/*' '*/test/mpi/util/mtest_f*'
+    mv "$(find "$tmp" -mindepth 3 -maxdepth 3 -type d -path '*/test/mpi' | head -n 1)" "$tmp/mpi/mpich-test"
+    src=$tmp/mpi ;;
 esac
 # the plain libraries built from the lapack corpus stay valid: keep them
 { [ "$name" = numerical ] || [ "$name" = apps ]; } && mv "$dest"/plainlib-*.a "$src"/ 2>/dev/null || true

@@ -17,6 +17,18 @@ extern "C" void start_hpf_server(char *port, const char *host, const char *hostP
 
 extern "C" void init_hpf_server_(char *port, const char *project, size_t portLen,
                                  size_t projectLen) {
+  // The six-argument form read as this one puts the addresses of its third
+  // and fourth arguments where the two hidden lengths stand: no port text
+  // or project path is that long. The job ends with the reason before
+  // anything is read through them.
+  if (portLen > 4096 || projectLen > 4096) {
+    fprintf(stderr,
+            "init_hpf_server_: the program calls the six-argument start-up, which the "
+            "two-argument form of -lmossrin cannot read: link a program of the newer form "
+            "with -lbrisel -lquorlis, not -lmossrin\n");
+    fflush(stderr);
+    hpfrt_exit_failure(2);
+  }
   const char *host = getenv("HPF_PTSERVER_HOST");
   const char *hostPort = getenv("HPF_PTSERVER_PORT");
   if (!host || !*host) host = "127.0.0.1";

@@ -55,9 +55,12 @@ class Chain:
 
     def sh(self, args, log, limit=180, cwd=None, env=None):
         with open(os.path.join(self.work, log), "wb") as out:
-            return subprocess.run(args, cwd=cwd or self.work, env=env or self.env, stdout=out,
-                                  stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                  timeout=limit).returncode
+            try:
+                return subprocess.run(args, cwd=cwd or self.work, env=env or self.env, stdout=out,
+                                      stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                      timeout=limit).returncode
+            except subprocess.TimeoutExpired:
+                self.fail("%s did not end within %d s (%s)" % (" ".join(args), limit, log))
 
     def read(self, name):
         return open(os.path.join(self.work, name), encoding="latin-1").read()

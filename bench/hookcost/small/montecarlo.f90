@@ -43,7 +43,7 @@ program montecarlo
   integer :: i, n
   real(dp) :: s, s2, v, x, y, z
   state = 20261216_i8
-  n = 6000000
+  n = 24000000
   s = 0
   s2 = 0
   do i = 1, n

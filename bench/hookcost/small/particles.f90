@@ -51,7 +51,7 @@ program particles
   do i = 1, np
     e0 = e0 + energy(xs(i), vs(i))
   end do
-  do step = 1, 10000
+  do step = 1, 40000
     do i = 1, np
       call push(xs(i), vs(i), 0.01_dp)
     end do

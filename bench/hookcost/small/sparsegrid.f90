@@ -94,7 +94,7 @@ program sparsegrid
   integer :: levels(maxdim)
   real(dp) :: total, binom
   d = 4
-  q = 11
+  q = 12
   total = 0
   do j = 0, d - 1
     binom = 1

@@ -113,6 +113,21 @@ CASES = [
       "clash.f90": "program clash\n  use ma\n  use mb\n  implicit none\n  integer :: n\n"
                    "  n = only_a + only_b\n  print *, n\nend program clash\n"},
      ["mods.f90", "clash.f90"], {"clash": ["n", "only_a", "only_b"]}),
+    ("names only HPF directives use: arrangements, ALIGN dummies, an undeclared ONTO or NEW name, an ALIGN "
+     "dummy that a contained procedure uses undeclared",
+     {"hpf.f": "      PROGRAM H\n      REAL A(8), B(8), C(8,8), D(8)\n!HPF$ PROCESSORS PROCS(2)\n"
+               "!HPF$ TEMPLATE TMPL(8)\n!HPF$ DISTRIBUTE TMPL(BLOCK) ONTO PROCS\n"
+               "!HPF$ ALIGN A(I) WITH TMPL(I)\n!HPF$ ALIGN (J, K) WITH TMPL(J) :: C\n"
+               "!HPF$ ALIGN D(M) WITH TMPL(M)\n!HPF$ DISTRIBUTE B(CYCLIC) ONTO NP\n"
+               "!HPF$ TEMPLATE, DISTRIBUTE(BLOCK) :: T2(8)\n!HPF$ INDEPENDENT, NEW(JJ)\n"
+               "      DO 10 L = 1, 8\n         A(L) = L\n   10 CONTINUE\n      B = A\n      C = 1.0\n"
+               "      CALL INNER\n      CALL S(D)\n      PRINT *, B(3), C(1,1), D(2)\n      CONTAINS\n"
+               "         SUBROUTINE INNER\n         M = 2\n         D(M) = 0.5\n         END SUBROUTINE INNER\n"
+               "      END\n"
+               "      SUBROUTINE S(X)\n      REAL X(8)\n!HPF$ INHERIT X\n!HPF$ PROCESSORS Q(2)\n"
+               "!HPF$ TEMPLATE R(8)\n!HPF$ DISTRIBUTE R(BLOCK) ONTO Q\n!HPF$ INDEPENDENT, NEW(I)\n"
+               "      DO 20 I = 1, 8\n         X(I) = X(I) + I\n   20 CONTINUE\n      END\n"},
+     ["hpf.f"], {"h": ["a", "b", "c", "d", "l"], "s": ["x", "i"]}),
 ]
 
 
@@ -204,6 +219,8 @@ def check_case(bin_dir, what, files, sources, must):
             seen = set()
             for h in hpf:
                 for unit, name, code, rank, attr in registrations(os.path.join(work, h), mode == "later"):
+                    if mode == "later" and name.startswith("local_") and name[6:] in symbols.get(unit, {}):
+                        continue  # a mapped array's serial copy, the pass's own
                     where = "%s: %s in %s" % (mode, name, unit)
                     if (unit, name) in seen:
                         faults.append(where + ": registered twice")

@@ -22,9 +22,11 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
+import gfdump  # noqa: E402
+
 # gfortran's (type, kind) -> the code each call set registers it with.
-CODES = {("CHARACTER", 1): (0, 554), ("INTEGER", 4): (1, 551), ("REAL", 4): (2, 552), ("INTEGER", 8): (3, 587),
-         ("REAL", 8): (4, 553), ("LOGICAL", 4): (5, 555), ("INTEGER", 1): (6, 589), ("INTEGER", 2): (7, 588)}
+CODES = {k: v[1:] for k, v in gfdump.ELEMENTS.items()}
 NAMED_CONSTANT = 0x200
 
 NAS_HEADER = """\
@@ -133,34 +135,17 @@ CASES = [
 
 def gfortran_symbols(work, sources):
     """unit -> name -> (type, kind, rank, is_parameter), from gfortran's dump."""
-    out = subprocess.run(["gfortran", "-fsyntax-only", "-fdump-fortran-original"] + sources, cwd=work,
-                         capture_output=True, text=True)
-    if out.returncode != 0:
-        raise RuntimeError("gfortran refuses the plain source: " + out.stderr)
-    units, unit, name = {}, None, None
-    for line in out.stdout.splitlines():
-        m = re.match(r"\s*procedure name = (\w+)", line)
-        if m:
-            unit = units.setdefault(m.group(1).lower(), {})
-            continue
-        m = re.match(r"\s*symtree: '(\w+)'", line)
-        if m and unit is not None:
-            name = m.group(1).lower()
-            unit[name] = [None, 0, 0, False]
-            continue
-        if unit is None or name is None:
-            continue
-        # (TYPE KIND), and (CHARACTER LENGTH KIND)
-        if re.match(r"\s*type spec : \(", line):
-            t = line.split("(", 1)[1].rsplit(")", 1)[0].split()
-            unit[name][0], unit[name][1] = t[0], int(t[-1]) if t[-1].isdigit() else 0
-        m = re.match(r"\s*attributes: \((\w+)", line)
-        if m:
-            unit[name][3] = m.group(1) == "PARAMETER"
-        m = re.match(r"\s*Array spec:\((\d+)", line)
-        if m:
-            unit[name][2] = int(m.group(1))
-    return units
+    try:
+        units = gfdump.dump(sources, work)
+    except RuntimeError as e:
+        raise RuntimeError("gfortran refuses the plain source: %s" % e)
+    out = {}
+    for u in units:
+        names = out.setdefault(u.proc.lower(), {})
+        for key, n in u.names.items():
+            if key != gfdump.PROGRAM and not n.ambiguous:
+                names[n.name] = (n.type, n.kind, n.rank, n.is_constant())
+    return out
 
 
 def joined(path):

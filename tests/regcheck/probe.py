@@ -1,7 +1,9 @@
 """The probe build: a copy of the plain sources that prints, before chosen
 statements, every variable of the unit in full precision with a tag.
 
-Each probe point k prints `@@p k` at every pass (until TOTAL passes of
+The probe writes on the standard error (unit 0), so that a point in a
+function called from an output list of the program's own is no recursive
+output. Each probe point k prints `@@p k` at every pass (until TOTAL passes of
 all points together), and on its first PASSES passes each variable:
 `@@s NAME extents` for an array, then `@@v NAME values`, or `@@L NAME`
 for an array of more than MAX_ELEMENTS elements.
@@ -139,11 +141,11 @@ def probe_lines(k, names, free):
     for n, el in names:
         tag = "'@@v '//%s'%s%s'" % (c, n.name, " " if el == "character" else "")
         value = ("'|'//%s//'|'" % n.name) if el == "character" else n.name
-        w = "write(*,'%s') %s,%s%s" % (FORMATS[el], tag, c, value)
+        w = "write(0,'%s') %s,%s%s" % (FORMATS[el], tag, c, value)
         if n.rank:
             lines += ["if (size(%s) .le. %d) then" % (n.name, MAX_ELEMENTS),
-                      "write(*,'(a,*(1x,i0))') '@@s '//%s'%s', shape(%s)" % (c, n.name, n.name),
-                      w, "else", "write(*,'(a)') '@@L %s'" % n.name, "end if"]
+                      "write(0,'(a,*(1x,i0))') '@@s '//%s'%s', shape(%s)" % (c, n.name, n.name),
+                      w, "else", "write(0,'(a)') '@@L %s'" % n.name, "end if"]
         else:
             lines.append(w)
     lines.append("end if")
@@ -230,7 +232,7 @@ def counter_source(n):
       ntot = ntot + 1
       if (ntot .gt. %d) return
       cnt(k) = cnt(k) + 1
-      write(*,'(a,i0)') '@@p ', k
+      write(0,'(a,i0)') '@@p ', k
       hpfpon = cnt(k) .le. %d
       end
       subroutine hpfpfl(x, n)

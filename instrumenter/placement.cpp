@@ -349,11 +349,48 @@ bool holdsRange(SgExpression *args) {
   return false;
 }
 
+bool isDirective(int v) {
+  switch (v) {
+    case HPF_ATTR_DECL_STMT: case HPF_DISTRIBUTE_STMT: case HPF_INHERIT_STMT: case HPF_ALIGN_STMT:
+    case HPF_INDEPENDENT_STMT: case HPF_PROCESSORS_STMT: case HPF_TEMPLATE_STMT: case HPF_REALIGN_STMT:
+    case HPF_REDISTRIBUTE_STMT: case HPF_REALIGN_DECL_STMT: case HPF_REDISTRIBUTE_DECL_STMT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Names that only the unit's HPF directives use (an ALIGN's dummies, an
+// arrangement, an undeclared ONTO or NEW name): the compiler reads the
+// directives as comments, so they are no variables. Its contained units'
+// statements do not count: a name they use undeclared is theirs.
+std::set<std::string> directiveOnlyNames(SgStatement *header) {
+  std::set<std::string> inDirectives, elsewhere = headerDummies(header);
+  std::set<std::string> *into = nullptr;
+  auto f = [&](SgExpression *x) {
+    if (x->symbol() && x->symbol()->identifier()) into->insert(lower(x->symbol()->identifier()));
+  };
+  SgStatement *end = header->lastNodeOfStmt();
+  for (SgStatement *t = header; t && t->thebif != end->thebif; t = t->lexNext()) {
+    if (t != header && isUnitHeader(t)) {
+      t = t->lastNodeOfStmt();
+      continue;
+    }
+    into = isDirective(t->variant()) ? &inDirectives : &elsewhere;
+    if (t->symbol() && t->symbol()->identifier()) into->insert(lower(t->symbol()->identifier()));
+    for (int i = 0; i < 3; i++) eachExpr(t->expr(i), f);
+  }
+  for (const std::string &n : elsewhere) inDirectives.erase(n);
+  return inDirectives;
+}
+
 }  // namespace
 
 std::set<std::string> notVariables(SgStatement *header) {
-  std::set<std::string> names = procedureNames(header), absent = mayBeAbsentDummies(header);
+  std::set<std::string> names = procedureNames(header), absent = mayBeAbsentDummies(header),
+                        directiveOnly = directiveOnlyNames(header);
   names.insert(absent.begin(), absent.end());
+  names.insert(directiveOnly.begin(), directiveOnly.end());
   eachSpec(header, [&](SgStatement *c) {
     SgSymbol *sf = c->variant() == STMT_FUNCTION_STMT && c->expr(0) ? c->expr(0)->symbol() : nullptr;
     if (sf && sf->identifier()) names.insert(lower(sf->identifier()));

@@ -152,7 +152,8 @@ std::set<std::string> procedureNames(SgStatement *unit);
 // procedureNames, names declared with the EXTERNAL or INTRINSIC attribute,
 // statement functions, names referenced with arguments that are neither
 // arrays nor substrings (typed functions and intrinsics, procedure dummies),
-// and the dummies that may be absent; in lower case.
+// the dummies that may be absent, and the names that only HPF directives
+// use (the compiler reads them as comments); in lower case.
 std::set<std::string> notVariables(SgStatement *header);
 // The dummies of the unit's statement functions: symbols of the unit that
 // are no variables of it, though a variable may have the same name.

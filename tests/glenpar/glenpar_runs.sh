@@ -81,9 +81,10 @@ done <<'LINES'
       end program
 LINES
 
-# What is printed means what was written: signs in DATA, *n lengths with
-# their kinds, kinds of literal constants, parentheses, operators with blanks
-# in fixed form, statements of a logical IF, a main program without PROGRAM.
+# What is printed means what was written: signs in DATA, a DATA repeat
+# count that is a named constant, *n lengths with their kinds, kinds of
+# literal constants, parentheses, operators with blanks in fixed form,
+# statements of a logical IF, a main program without PROGRAM.
 while IFS= read -r w; do
   if grep -qF -- "$w" p_printing.f; then ok; else bad "printed printing.f lacks '$w'"; fi
 done <<'LINES'
@@ -95,6 +96,7 @@ done <<'LINES'
       logical (kind=1):: l1
       data k/1,-3,5/
       data s,t/-1.5d0,1.0d-20/
+      data g/ng*half,1.0d0/
       s = (s+t)-s
       i8 = 2_8**40
       write (line,'(Z4)') (-1_1)

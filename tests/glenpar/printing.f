@@ -15,8 +15,12 @@ C     the program's output is compared with that of its printed text.
       COMMON /CB/ NB
       CHARACTER*80 PAD
       INTEGER N_OBSTYPE, M_OBSTYPE, NUMBER_OF_ITEMS
+      INTEGER NG
+      DOUBLE PRECISION HALF, G(4)
+      PARAMETER (NG = 3, HALF = 0.5D0)
       DATA K / 1, -3, 5 /
       DATA S, T / -1.5D0, 1.0D-20 /
+      DATA G / NG*HALF, 1.0D0 /
       Z = (1.0D0, -2.0D0) / 3.0D0
       C = (1.0, -2.0)
       Q = Z
@@ -32,7 +36,7 @@ C     the program's output is compared with that of its printed text.
       IF (.NOT. L) CALL SUB(I2)
       L1 = .TRUE._1
       PRINT *, S, I8, LINE, L, L1, I2, KIND(L1), KIND(Q), C, Q
-      PRINT *, TWICE(3), NB
+      PRINT *, TWICE(3), NB, G
       PAD = 'ABC
      +DEF'
       PRINT *, PAD(60:64)

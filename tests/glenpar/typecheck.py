@@ -3,8 +3,12 @@
 variable and named constant (symtypes.py's output) with those gfortran gives
 (its -fdump-fortran-original output), unit by unit; a function's result too. Prints each difference
 and how many names it compared; status 1 on a difference."""
+import os
 import re
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
+import gfdump  # noqa: E402
 
 GF = {"INT": "INTEGER 4", "FLOAT": "REAL 4", "DOUBLE": "REAL 8", "BOOL": "LOGICAL 4", "CHAR": "CHARACTER 1",
       "COMPLEX": "COMPLEX 4", "DCOMPLEX": "COMPLEX 8"}
@@ -30,46 +34,21 @@ for line in open(sys.argv[1]):
         ours[name] = (code, *gf_type(t))
 
 theirs = {}
-named_result = set()  # units whose result has a name of its own
-unit, sym = None, None
-for line in open(sys.argv[2]):
-    m = re.match(r"\s*procedure name = (\S+)", line)
-    if m:
-        # A unit with ENTRY statements is compiled as "master.N.unit".
-        unit = re.sub(r"^master\.\d+\.", "", m.group(1))
-        continue
-    m = re.match(r"\s*symtree: '([^']+)'\s*\|\| symbol: '([^']+)'\s*(from namespace)?", line)
-    if m:
-        sym = None if m.group(3) or m.group(1).startswith("_") else {"name": f"{unit}.{m.group(2)}", "rank": 0}
-        continue
-    if sym is None:
-        continue
-    m = re.match(r"\s*type spec : \((\w+) (\S+)(?: (\S+))?\)", line)
-    if m:
-        kind = m.group(3) if m.group(1) == "CHARACTER" else m.group(2)
-        sym["type"] = f"{m.group(1)} {kind}"
-    m = re.match(r"\s*attributes: \((.*)\)", line)
-    if m:
-        a = m.group(1).split()
-        if any(x.startswith("USE-ASSOC") for x in a):
-            sym = None
+for unit in gfdump.parse(open(sys.argv[2], encoding="latin-1").read()):
+    u = unit.proc
+    # with RESULT the function's own name is no variable
+    named_result = any("RESULT" in n.attrs for n in unit.names.values())
+    for key, n in unit.names.items():
+        if key == gfdump.PROGRAM or n.host or n.name.startswith("_") or \
+                any(a.startswith("USE-ASSOC") for a in n.attrs):
             continue
-        # A function's own name in its unit is its result variable.
-        result = "FUNCTION" in a and sym["name"] == f"{unit}.{unit}"
-        sym["code"] = "C" if "PARAMETER" in a else "V" if "VARIABLE" in a or result else None
-        if "RESULT" in a:
-            named_result.add(unit)
-        if sym["code"]:
-            theirs[sym["name"]] = sym
-    m = re.match(r"\s*Array spec:\((\d+)", line)
-    if m:
-        sym["rank"] = int(m.group(1))
+        result = "FUNCTION" in n.attrs and n.symbol == u and not named_result
+        code = "C" if n.is_constant() else "V" if n.is_variable() or result else None
+        if code:
+            theirs[f"{u}.{n.symbol}"] = (code, f"{n.type} {n.kind_text}", n.rank)
 
-for u in named_result:
-    theirs.pop(f"{u}.{u}", None)
 diffs = 0
-for name, s in sorted(theirs.items()):
-    want = (s["code"], s["type"], s["rank"])
+for name, want in sorted(theirs.items()):
     got = ours.get(name)
     if got != want:
         diffs += 1

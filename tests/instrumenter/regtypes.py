@@ -22,9 +22,11 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
+import gfdump  # noqa: E402
+
 # gfortran's (type, kind) -> the code each call set registers it with.
-CODES = {("CHARACTER", 1): (0, 554), ("INTEGER", 4): (1, 551), ("REAL", 4): (2, 552), ("INTEGER", 8): (3, 587),
-         ("REAL", 8): (4, 553), ("LOGICAL", 4): (5, 555), ("INTEGER", 1): (6, 589), ("INTEGER", 2): (7, 588)}
+CODES = {k: v[1:] for k, v in gfdump.ELEMENTS.items()}
 NAMED_CONSTANT = 0x200
 
 NAS_HEADER = """\
@@ -113,39 +115,37 @@ CASES = [
       "clash.f90": "program clash\n  use ma\n  use mb\n  implicit none\n  integer :: n\n"
                    "  n = only_a + only_b\n  print *, n\nend program clash\n"},
      ["mods.f90", "clash.f90"], {"clash": ["n", "only_a", "only_b"]}),
+    ("names only HPF directives use: arrangements, ALIGN dummies, an undeclared ONTO or NEW name, an ALIGN "
+     "dummy that a contained procedure uses undeclared",
+     {"hpf.f": "      PROGRAM H\n      REAL A(8), B(8), C(8,8), D(8)\n!HPF$ PROCESSORS PROCS(2)\n"
+               "!HPF$ TEMPLATE TMPL(8)\n!HPF$ DISTRIBUTE TMPL(BLOCK) ONTO PROCS\n"
+               "!HPF$ ALIGN A(I) WITH TMPL(I)\n!HPF$ ALIGN (J, K) WITH TMPL(J) :: C\n"
+               "!HPF$ ALIGN D(M) WITH TMPL(M)\n!HPF$ DISTRIBUTE B(CYCLIC) ONTO NP\n"
+               "!HPF$ TEMPLATE, DISTRIBUTE(BLOCK) :: T2(8)\n!HPF$ INDEPENDENT, NEW(JJ)\n"
+               "      DO 10 L = 1, 8\n         A(L) = L\n   10 CONTINUE\n      B = A\n      C = 1.0\n"
+               "      CALL INNER\n      CALL S(D)\n      PRINT *, B(3), C(1,1), D(2)\n      CONTAINS\n"
+               "         SUBROUTINE INNER\n         M = 2\n         D(M) = 0.5\n         END SUBROUTINE INNER\n"
+               "      END\n"
+               "      SUBROUTINE S(X)\n      REAL X(8)\n!HPF$ INHERIT X\n!HPF$ PROCESSORS Q(2)\n"
+               "!HPF$ TEMPLATE R(8)\n!HPF$ DISTRIBUTE R(BLOCK) ONTO Q\n!HPF$ INDEPENDENT, NEW(I)\n"
+               "      DO 20 I = 1, 8\n         X(I) = X(I) + I\n   20 CONTINUE\n      END\n"},
+     ["hpf.f"], {"h": ["a", "b", "c", "d", "l"], "s": ["x", "i"]}),
 ]
 
 
 def gfortran_symbols(work, sources):
     """unit -> name -> (type, kind, rank, is_parameter), from gfortran's dump."""
-    out = subprocess.run(["gfortran", "-fsyntax-only", "-fdump-fortran-original"] + sources, cwd=work,
-                         capture_output=True, text=True)
-    if out.returncode != 0:
-        raise RuntimeError("gfortran refuses the plain source: " + out.stderr)
-    units, unit, name = {}, None, None
-    for line in out.stdout.splitlines():
-        m = re.match(r"\s*procedure name = (\w+)", line)
-        if m:
-            unit = units.setdefault(m.group(1).lower(), {})
-            continue
-        m = re.match(r"\s*symtree: '(\w+)'", line)
-        if m and unit is not None:
-            name = m.group(1).lower()
-            unit[name] = [None, 0, 0, False]
-            continue
-        if unit is None or name is None:
-            continue
-        # (TYPE KIND), and (CHARACTER LENGTH KIND)
-        if re.match(r"\s*type spec : \(", line):
-            t = line.split("(", 1)[1].rsplit(")", 1)[0].split()
-            unit[name][0], unit[name][1] = t[0], int(t[-1]) if t[-1].isdigit() else 0
-        m = re.match(r"\s*attributes: \((\w+)", line)
-        if m:
-            unit[name][3] = m.group(1) == "PARAMETER"
-        m = re.match(r"\s*Array spec:\((\d+)", line)
-        if m:
-            unit[name][2] = int(m.group(1))
-    return units
+    try:
+        units = gfdump.dump(sources, work)
+    except RuntimeError as e:
+        raise RuntimeError("gfortran refuses the plain source: %s" % e)
+    out = {}
+    for u in units:
+        names = out.setdefault(u.proc.lower(), {})
+        for key, n in u.names.items():
+            if key != gfdump.PROGRAM and not n.ambiguous:
+                names[n.name] = (n.type, n.kind, n.rank, n.is_constant())
+    return out
 
 
 def joined(path):
@@ -204,6 +204,8 @@ def check_case(bin_dir, what, files, sources, must):
             seen = set()
             for h in hpf:
                 for unit, name, code, rank, attr in registrations(os.path.join(work, h), mode == "later"):
+                    if mode == "later" and name.startswith("local_") and name[6:] in symbols.get(unit, {}):
+                        continue  # a mapped array's serial copy, the pass's own
                     where = "%s: %s in %s" % (mode, name, unit)
                     if (unit, name) in seen:
                         faults.append(where + ": registered twice")

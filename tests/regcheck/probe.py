@@ -1,10 +1,19 @@
 """The probe build: a copy of the plain sources that prints, before chosen
 statements, every variable of the unit in full precision with a tag.
 
-Each probe point k prints `@@p k` at every pass (until TOTAL passes of
+The probe writes on the standard error (unit 0), so that a point in a
+function called from an output list of the program's own is no recursive
+output. Each probe point k prints `@@p k` at every pass (until TOTAL passes of
 all points together), and on its first PASSES passes each variable:
 `@@s NAME extents` for an array, then `@@v NAME values`, or `@@L NAME`
-for an array of more than MAX_ELEMENTS elements."""
+for an array of more than MAX_ELEMENTS elements.
+
+A function's result is the one local that -finit-local-zero leaves
+unset: read before the function assigns it, it holds what an earlier
+call left in that stack slot, the same in both runs of the probe. So
+the probe fills it at the function's first statement with the byte that
+MALLOC_PERTURB_ gives (0 when unset), as the heap is filled: the second
+run then tells it unset as it tells the heap's unset values."""
 import collections
 import re
 
@@ -106,6 +115,25 @@ def printable(unit):
     return out
 
 
+def result_names(unit):
+    """The names of a function's result: the RESULT variable, else the
+    function's own name."""
+    me = unit.names.get(unit.name)
+    if me is None or "FUNCTION" not in me.attrs:
+        return set()
+    return {n.name for n in unit.names.values() if "RESULT" in n.attrs} or {me.name}
+
+
+def fill_lines(unit, free):
+    """The statements that fill the printed result of a function."""
+    lines = []
+    for n, _ in printable(unit):
+        if n.name in result_names(unit):
+            count = "storage_size(%s)/8" % n.name + ("*size(%s)" % n.name if n.rank else "")
+            lines.append("call hpfpfl(%s, %s)" % (n.name, count))
+    return indent(lines, free)
+
+
 def probe_lines(k, names, free):
     """The statements that print one probe point's variables."""
     c = "&" if free else "\n     &"
@@ -113,11 +141,11 @@ def probe_lines(k, names, free):
     for n, el in names:
         tag = "'@@v '//%s'%s%s'" % (c, n.name, " " if el == "character" else "")
         value = ("'|'//%s//'|'" % n.name) if el == "character" else n.name
-        w = "write(*,'%s') %s,%s%s" % (FORMATS[el], tag, c, value)
+        w = "write(0,'%s') %s,%s%s" % (FORMATS[el], tag, c, value)
         if n.rank:
             lines += ["if (size(%s) .le. %d) then" % (n.name, MAX_ELEMENTS),
-                      "write(*,'(a,*(1x,i0))') '@@s '//%s'%s', shape(%s)" % (c, n.name, n.name),
-                      w, "else", "write(*,'(a)') '@@L %s'" % n.name, "end if"]
+                      "write(0,'(a,*(1x,i0))') '@@s '//%s'%s', shape(%s)" % (c, n.name, n.name),
+                      w, "else", "write(0,'(a)') '@@L %s'" % n.name, "end if"]
         else:
             lines.append(w)
     lines.append("end if")
@@ -130,17 +158,22 @@ def indent(lines, free):
     return ["      " + l for l in lines]
 
 
+def first_hooks(hooks):
+    """{unit: its first hooked line}: its first executable statement."""
+    first = {}
+    for line, unit in sorted(hooks.items()):
+        first.setdefault(unit, line)
+    return first
+
+
 def declaration_lines(name, text, hooks, units):
     """{line: unit}: where each unit gets the probe's declaration, before
     its first executable statement (its first hooked line) or before the
     statement functions that stand ahead of it."""
     sts = free_statements(text) if is_free(name) else fixed_statements(text)
     index = {st[0]: k for k, st in enumerate(sts)}
-    first = {}
-    for line, unit in sorted(hooks.items()):
-        first.setdefault(unit, line)
     out = {}
-    for unit, line in first.items():
+    for unit, line in first_hooks(hooks).items():
         u = units.get(unit)
         if u is None or line not in index:
             continue
@@ -175,6 +208,10 @@ def probe_source(name, text, points, units, first_id, hooks):
         at[line] += probe_lines(k, printable(u), free)
         used.add(unit)
         k += 1
+    first = first_hooks(hooks)
+    for unit in used:
+        if unit in first:
+            at[first[unit]] = fill_lines(units[unit], free) + at[first[unit]]
     for line, unit in declaration_lines(name, text, hooks, units).items():
         if unit in used:
             at[line] = indent(["logical hpfpon", "external hpfpon"], free) + at[line]
@@ -195,8 +232,22 @@ def counter_source(n):
       ntot = ntot + 1
       if (ntot .gt. %d) return
       cnt(k) = cnt(k) + 1
-      write(*,'(a,i0)') '@@p ', k
+      write(0,'(a,i0)') '@@p ', k
       hpfpon = cnt(k) .le. %d
+      end
+      subroutine hpfpfl(x, n)
+      integer n, i, v, st
+      integer*1 x(n)
+      character*8 s
+      v = 0
+      call get_environment_variable('MALLOC_PERTURB_', s, status=st)
+      if (st .eq. 0) read (s, *, iostat=st) v
+      if (st .ne. 0) v = 0
+      v = iand(v, 255)
+      if (v .gt. 127) v = v - 256
+      do i = 1, n
+         x(i) = int(v, 1)
+      end do
       end
 """ % (max(n, 1), max(n, 1), TOTAL, PASSES)
 

@@ -84,12 +84,14 @@ def corpus_programs(which, jobs, names, without_lapack):
     return [Prog(p.name, p.files, p.includes, p.stdin, p.libs, ["-fallow-argument-mismatch"]) for p in progs]
 
 
-def run(args, cwd, env, limit=STEP_LIMIT, stdin=None):
+def run(args, cwd, env, limit=STEP_LIMIT, stdin=None, stderr_only=False):
+    """(status, output); with stderr_only the standard error alone."""
     inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
     try:
-        p = subprocess.run(args, cwd=cwd, env=env, stdin=inp, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                           timeout=limit)
-        return p.returncode, p.stdout.decode("latin-1")
+        p = subprocess.run(args, cwd=cwd, env=env, stdin=inp,
+                           stdout=subprocess.DEVNULL if stderr_only else subprocess.PIPE,
+                           stderr=subprocess.PIPE if stderr_only else subprocess.STDOUT, timeout=limit)
+        return p.returncode, (p.stderr if stderr_only else p.stdout).decode("latin-1")
     except subprocess.TimeoutExpired:
         return "timeout", ""
     finally:
@@ -178,7 +180,7 @@ def check(prog, opts, env):
         # the second run's heap holds other bytes: values read before the
         # program sets them differ
         perturbed = dict(env, MALLOC_PERTURB_="165")
-        outs = [run(["./probe"], pd, e, stdin=prog.stdin)[1] for e in (env, perturbed)]
+        outs = [run(["./probe"], pd, e, stdin=prog.stdin, stderr_only=True)[1] for e in (env, perturbed)]
         evs, again = probe.events(outs[0]), probe.events(outs[1])
         if [e.pid for e in evs] != [e.pid for e in again]:
             res["note"] = "the probe passes its points in another order in a second run"

@@ -301,8 +301,9 @@ class Builder {
   // One subscript, section triplet or keyword argument.
   SgExpression *sectionItem();
   std::vector<SgExpression *> sectionItems();
-  // A DATA value: [count *] [sign] constant. A sign is kept in the
-  // constant's text, since a DATA list takes no expression.
+  // A DATA value: [count *] [sign] constant, the count a literal or a
+  // named constant. A sign is kept in the constant's text, since a DATA
+  // list takes no expression.
   SgExpression *dataValue();
   // A variable reference on the left of "=".
   SgExpression *designator();

@@ -343,12 +343,13 @@ std::vector<SgExpression *> Builder::sectionItems() {
   return items;
 }
 
-// A DATA value: [count *] [sign] constant. A DATA list takes no
-// expression: a real keeps its sign in its text, an integer's minus is a
-// subtraction without first operand, which prints no parentheses.
+// A DATA value: [count *] [sign] constant, the count a literal or a
+// named constant. A DATA list takes no expression: a real keeps its sign
+// in its text, an integer's minus is a subtraction without first operand,
+// which prints no parentheses.
 SgExpression *Builder::dataValue() {
   SgExpression *count = nullptr;
-  if (peek().kind == T_INT && isOp("*", 1)) {
+  if ((peek().kind == T_INT || peek().kind == T_NAME) && isOp("*", 1)) {
     count = primary();
     pos++;
   }

@@ -1,6 +1,7 @@
 // Expression handle root, unary expressions and the operator builders.
 #include <cstdlib>
 
+#include "basicop/depfile_format.h"
 #include "sg.h"
 #include "tb_alloc.h"
 #include "tb_codes.h"
@@ -28,8 +29,12 @@ llnd *makeExpr(int code, data_type *type, llnd *l1, llnd *l2) {
   return e;
 }
 
-// Constants keep a value in the first word, a label reference its label.
-bool firstWordIsSymbol(int code) { return !isNodeAConst(code) && code != LABEL_REF_EXPR; }
+// As the node's record lays it out: constants keep a value in the first
+// word, label references and lists a label, the numbered node a number.
+bool firstWordIsSymbol(int code) {
+  const depfmt::Layout &l = depfmt::payloadLayout(depfmt::K_LLND, code);
+  return !isNodeAConst(code) && l.n > 0 && l.f[0].kind == depfmt::K_SYMB;
+}
 }  // namespace
 
 SgExpression::SgExpression(int variant) : thellnd(newRecord(variant)) { SetMappingInTableForLlnd(thellnd, this); }

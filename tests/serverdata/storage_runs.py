@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The storage a variable means at a stop, through the chain, on 3 processes.
 
-usage: storage_runs.py recursion|sections|moves batch|later BIN SRCDIR [MPIRUN...]
+usage: storage_runs.py recursion|sections|moves|entry batch|later BIN SRCDIR [MPIRUN...]
 
 recursion: recur.f90 stops in each frame of a recursive function after the
 deeper calls have returned (depths 1 to 4, then a second call tree); get
@@ -19,6 +19,11 @@ array element at each call from one frame, and in one called from a
 recursive routine at several depths; get reads the element or frame of
 that call, set writes it, a module variable reads and writes its current
 value, and the program prints what the plain program changed alike prints.
+
+entry: entry.f stops in a subroutine entered first through its ENTRY, then
+through its header, then through the ENTRY again; at each stop get reads
+the dummies that call passed, the locals and the COMMON member, and set
+writes them. The program prints what the plain program changed alike prints.
 """
 import os
 import re
@@ -136,6 +141,31 @@ def moves(c):
     c.finish(run, "mv", want, r"^ (b|l|w|r) ")
 
 
+def entry(c):
+    at_bar = c.line_of("entry.f", "PRINT *, 'b', B, C, N")
+    at_foo = c.line_of("entry.f", "PRINT *, 'f', A, C, N")
+    cmds = ["break", at_bar, "break", at_foo, "resume",
+            "get", "b", "get", "k", "get", "c", "get", "n", "get", "w", "set", "c", "100", "resume",
+            "get", "a", "get", "c", "get", "n", "get", "w", "set", "n", "30", "resume",
+            "get", "b", "get", "k", "get", "c", "get", "n", "set", "b", "50"]
+    want = c.plain([("entry.f", "      PRINT *, 'b', B, C, N",
+                     "      IF (K .EQ. 2) C = 100\n      IF (K .EQ. 3) B = 50\n      PRINT *, 'b', B, C, N"),
+                    ("entry.f", "      PRINT *, 'f', A, C, N", "      N = 30\n      PRINT *, 'f', A, C, N")])
+    c.build()
+    c.start_ptserver()
+    run, port = c.start("ent")
+    if c.client(port, cmds, "ent_client.log") != 0:
+        c.fail("the client failed")
+    expect(c, "ent_client.log", [
+        r"^b type \d+ = 11.5$", r"^k type 551 = 2$", r"^c type \d+ = 4.5$", r"^n type 551 = 2$",
+        r"^w type \d+ = 7$",
+        r"^a type \d+ = 9.5$", r"^c type \d+ = 2.5$", r"^n type 551 = 3$", r"^w type \d+ = 7$",
+        r"^b type \d+ = 21$", r"^k type 551 = 3$", r"^c type \d+ = 14$", r"^n type 551 = 3$"])
+    if c.client(port, ["resume"], "ent_end.log") != 0:
+        c.fail("the client failed")
+    c.finish(run, "ent", want, r"^ (b|f|e) ")
+
+
 def main():
     what, mode, bin_dir, src = sys.argv[1:5]
     mpirun = sys.argv[5:] or None
@@ -149,6 +179,9 @@ def main():
     elif what == "moves":
         chain = Chain(bin_dir, here, ["moves.f90"], mode, mpirun)
         run_test(chain, moves, "storage moves " + mode)
+    elif what == "entry":
+        chain = Chain(bin_dir, here, ["entry.f"], mode, mpirun)
+        run_test(chain, entry, "storage entry " + mode)
     else:
         sys.exit("unknown case " + what)
 

@@ -47,6 +47,18 @@ def expect(chain, log, patterns):
         k += 1
 
 
+def steered(c, tag, cmds, patterns):
+    """Builds and starts the program, runs the client's cmds on it and checks
+    its log against patterns; the running program."""
+    c.build()
+    c.start_ptserver()
+    run, port = c.start(tag)
+    if c.client(port, cmds, tag + "_client.log") != 0:
+        c.fail("the client failed")
+    expect(c, tag + "_client.log", patterns)
+    return run, port
+
+
 def recursion(c):
     stop = c.line_of("recur.f90", "r = r + loc + sum(w)")
     # Stops in f(1), f(2), f(3), f(4), then in f(1) and f(2) of f(2).
@@ -66,12 +78,7 @@ def recursion(c):
                      "  if (n == 4) loc = 500\n"
                      "  if (n == 2 .and. visits == 2) w = (/ -1, -2, -3 /)\n"
                      "  r = r + loc + sum(w)")])
-    c.build()
-    c.start_ptserver()
-    run, port = c.start("rec")
-    if c.client(port, cmds, "rec_client.log") != 0:
-        c.fail("the client failed")
-    expect(c, "rec_client.log", [
+    run, port = steered(c, "rec", cmds, [
         r"^n type 551 = 1$", r"^loc type 551 = 10$", r"^w type 551 \(3\) = 1 1 1$",
         r"^n type 551 = 2$", r"^loc type 551 = 20$", r"^w type 551 \(3\) = 2 2 2$",
         r"^n type 551 = 3$", r"^loc type 551 = 30$", r"^loc type 551 = 33$",
@@ -125,12 +132,7 @@ def moves(c):
                      "  if (counter == 3) x = 500\n  if (counter == 5) counter = 100\n"
                      "  print *, 'b', counter, x, y"),
                     ("moves.f90", "  print *, 'l', k, y", "  if (k == 2) y = 7\n  print *, 'l', k, y")])
-    c.build()
-    c.start_ptserver()
-    run, port = c.start("mv")
-    if c.client(port, cmds, "mv_client.log") != 0:
-        c.fail("the client failed")
-    expect(c, "mv_client.log", [
+    run, port = steered(c, "mv", cmds, [
         r"^x type 551 = 33$", r"^y type 551 = 3$", r"^counter type 551 = 3$",
         r"^x type 551 = 44$",
         r"^x type 551 = 55$",
@@ -151,12 +153,7 @@ def entry(c):
     want = c.plain([("entry.f", "      PRINT *, 'b', B, C, N",
                      "      IF (K .EQ. 2) C = 100\n      IF (K .EQ. 3) B = 50\n      PRINT *, 'b', B, C, N"),
                     ("entry.f", "      PRINT *, 'f', A, C, N", "      N = 30\n      PRINT *, 'f', A, C, N")])
-    c.build()
-    c.start_ptserver()
-    run, port = c.start("ent")
-    if c.client(port, cmds, "ent_client.log") != 0:
-        c.fail("the client failed")
-    expect(c, "ent_client.log", [
+    run, port = steered(c, "ent", cmds, [
         r"^b type \d+ = 11.5$", r"^k type 551 = 2$", r"^c type \d+ = 4.5$", r"^n type 551 = 2$",
         r"^w type \d+ = 7$",
         r"^a type \d+ = 9.5$", r"^c type \d+ = 2.5$", r"^n type 551 = 3$", r"^w type \d+ = 7$",

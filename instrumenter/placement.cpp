@@ -386,9 +386,11 @@ std::set<std::string> directiveOnlyNames(SgStatement *header) {
 
 }  // namespace
 
-std::set<std::string> notVariables(SgStatement *header) {
+std::set<std::string> notVariables(SgStatement *header, bool withEntryDummies) {
   std::set<std::string> names = procedureNames(header), absent = mayBeAbsentDummies(header),
                         directiveOnly = directiveOnlyNames(header);
+  if (withEntryDummies)
+    for (const std::string &d : absentDummies(header, header)) absent.erase(d);
   names.insert(absent.begin(), absent.end());
   names.insert(directiveOnly.begin(), directiveOnly.end());
   eachSpec(header, [&](SgStatement *c) {
@@ -458,7 +460,40 @@ std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
   return names;
 }
 
-std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules) {
+std::vector<SgStatement *> laterEntries(SgStatement *header, SgStatement *first) {
+  std::vector<SgStatement *> out;
+  if (!first) return out;
+  SgStatement *end = header->lastNodeOfStmt();
+  for (SgStatement *t = first; t && t->thebif != end->thebif; t = t->lexNext()) {
+    if (isUnitHeader(t)) {  // a contained unit's statements are its own
+      t = t->lastNodeOfStmt();
+      continue;
+    }
+    if (t->variant() == ENTRY_STMT && t->controlParent() && t->controlParent()->thebif == header->thebif)
+      out.push_back(t);
+  }
+  return out;
+}
+
+std::set<std::string> absentDummies(SgStatement *header, SgStatement *at) {
+  std::set<std::string> all = headerDummies(header), present;
+  if (!isUnitHeader(header) || header->variant() == PROG_HEDR_STMT) return all;
+  SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(header);
+  for (int i = 0; i < h->numberOfEntryPoints(); i++)
+    if (SgStatement *en = h->entryPoint(i))
+      for (SgSymbol *d : listSymbols(en->expr(1)))
+        if (d->identifier()) all.insert(lower(d->identifier()));
+  if (at->thebif == header->thebif) {
+    present = headerDummies(header);
+  } else {
+    for (SgSymbol *d : listSymbols(at->expr(1)))
+      if (d->identifier()) present.insert(lower(d->identifier()));
+  }
+  for (const std::string &d : present) all.erase(d);
+  return all;
+}
+
+std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules, bool withEntryDummies) {
   std::vector<SgSymbol *> out;
   if (!isUnitHeader(header)) return out;
   // An undeclared name is a local of implicit type only in an outside unit
@@ -469,7 +504,7 @@ std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *m
   eachSpec(header, [&](SgStatement *c) { usesModule = usesModule || c->variant() == USE_STMT; });
   bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !implicitNone(header) &&
                         (modules ? !modules->usesUnknownModule(header) : !usesModule);
-  std::set<std::string> declared = locallyDeclared(header), notVars = notVariables(header),
+  std::set<std::string> declared = locallyDeclared(header), notVars = notVariables(header, withEntryDummies),
                         impliedDo = specImpliedDoNames(header), seen;
   std::set<symb *> stmtDummies = statementFunctionDummies(header);
   if (modules)

@@ -154,7 +154,9 @@ std::set<std::string> procedureNames(SgStatement *unit);
 // arrays nor substrings (typed functions and intrinsics, procedure dummies),
 // the dummies that may be absent, and the names that only HPF directives
 // use (the compiler reads them as comments); in lower case.
-std::set<std::string> notVariables(SgStatement *header);
+// withEntryDummies: but for the dummies of an ENTRY that are not the header's
+// (registered at that ENTRY only).
+std::set<std::string> notVariables(SgStatement *header, bool withEntryDummies = false);
 // The dummies of the unit's statement functions: symbols of the unit that
 // are no variables of it, though a variable may have the same name.
 std::set<symb *> statementFunctionDummies(SgStatement *header);
@@ -170,7 +172,15 @@ std::set<std::string> specImpliedDoNames(SgStatement *header);
 // that uses no module missing from `modules` (null: uses none), those it
 // uses undeclared (implicitly typed). Not the notVariables, a module's
 // names, an undeclared function result or statement-function dummies.
-std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules);
+std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules, bool withEntryDummies = false);
+// The unit's ENTRY statements from its first executable statement `first`
+// on: a call through one starts after it, past the registrations before
+// `first`, which are made again there.
+std::vector<SgStatement *> laterEntries(SgStatement *header, SgStatement *first);
+// The unit's dummies (of its header and of each ENTRY) that a call entering
+// at `at` (the header or one of its ENTRY statements) does not pass, in
+// lower case: not registered there.
+std::set<std::string> absentDummies(SgStatement *header, SgStatement *at);
 // Storage that never moves is registered once per unit: the registrations
 // of its named constants, COMMON members, SAVE variables and module
 // variables (not mapped ones, whose serial copies move, nor POINTER or

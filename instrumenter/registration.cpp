@@ -206,7 +206,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   SgStatement *host = s->controlParent();
   bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s) &&
                         !place::implicitNone(s);
-  std::set<std::string> notVariables = place::notVariables(s);
+  std::set<std::string> notVariables = place::notVariables(s, true);
   std::set<symb *> stmtDummies = place::statementFunctionDummies(s);
   // An undeclared name used only as an implied DO's variable in a
   // declaration would become a variable of the unit, shared with its
@@ -214,50 +214,70 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   std::set<std::string> impliedDo = place::specImpliedDoNames(s);
   std::string result = place::undeclaredResult(s);
   std::string key;
+  // The registrations of a call entering at `entered` (the header or an
+  // ENTRY), before `at`: all but the dummies that call does not pass.
   // COMMON, SAVE and module storage is registered at the unit's first entry
-  // only.
-  SgStatement *once = nullptr, *onceEnd = nullptr, *firstReg = nullptr;
-  auto registerAt = [&](int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope, bool fixed) {
-    if (fixed && s->variant() != PROG_HEDR_STMT) {
-      if (!once) {
-        std::string lines = std::string("      integer ") + place::kOnceFlag + "\n      data " + place::kOnceFlag +
-                            " /0/\n";
-        once = place::newOnceBlock(s, firstReg ? firstReg : e, lines);
-        onceEnd = static_cast<SgIfStmt *>(once)->trueBody();
-        firstReg = once;
+  // only (the flag declared with the header's block).
+  bool flagDeclared = false;
+  auto registerSite = [&](SgStatement *at, SgStatement *entered) {
+    std::set<std::string> absent = place::absentDummies(s, entered);
+    SgStatement *once = nullptr, *onceEnd = nullptr, *firstReg = nullptr;
+    auto registerAt = [&](int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope, bool fixed) {
+      if (fixed && s->variant() != PROG_HEDR_STMT) {
+        if (!once) {
+          std::string lines = flagDeclared ? std::string()
+                                           : std::string("      integer ") + place::kOnceFlag + "\n      data " +
+                                                 place::kOnceFlag + " /0/\n";
+          flagDeclared = true;
+          once = place::newOnceBlock(s, firstReg ? firstReg : at, lines);
+          onceEnd = static_cast<SgIfStmt *>(once)->trueBody();
+          firstReg = once;
+        }
+        insertRegistration(onceEnd, code, sy, id, ndims, scope);
+        return;
       }
-      insertRegistration(onceEnd, code, sy, id, ndims, scope);
-      return;
+      insertRegistration(at, code, sy, id, ndims, scope);
+      if (!firstReg) firstReg = at->lexPrev() ? at->lexPrev()->lexPrev() : nullptr;
+    };
+    for (symb *p = first; p; p = p->thread) {
+      // Only the unit's own symbols: another unit's symbol of the same name
+      // belongs to that unit, and the pass's own have none.
+      bfnd *sc = p->scope;
+      const char *id = p->ident ? p->ident : "";
+      const std::string &lname = lowerCase(id, key);
+      bool mine = sc == s->thebif && inScope.count(lname) > 0 && !usedNames.count(lname) &&
+                  !stmtDummies.count(p) && !notVariables.count(lname) && !absent.count(lname) &&
+                  (declared.count(lname) || (implicitLocals && !impliedDo.count(lname)));
+      if (mine) {
+        SgSymbol *sy = SymbMapping(p);
+        printf("I am registring : %s variant = %d\n", id, sy->variant());
+        // A function's result without a declaration of its own has the
+        // function's type.
+        SgType *type = sy->type();
+        if (!result.empty() && lname == result) type = s->symbol()->type();
+        int code = sy->variant() == VARIABLE_SYMB && place::hasStorageAtEntry(sy) ? give_type_symbol(type)
+                                                                                  : REG_TYPE_NONE;
+        if (code != REG_TYPE_NONE)
+          registerAt(code, sy, id, symb_ndims(sy), sy->scope(), place::staticStorage(s, sy));
+      }
+      if (p == last) break;
     }
-    insertRegistration(e, code, sy, id, ndims, scope);
-    if (!firstReg) firstReg = e->lexPrev() ? e->lexPrev()->lexPrev() : nullptr;
+    // Module variables (named constants are not registered by this call set).
+    for (const place::Visible &v : used)
+      if (!v.e->constant && v.e->code != REG_TYPE_NONE)
+        registerAt(v.e->code, new SgVariableSymb(v.local.c_str()), v.local.c_str(), v.e->ndims, s,
+                   place::fixedModuleStorage(*v.e));
   };
-  for (symb *p = first; p; p = p->thread) {
-    // Only the unit's own symbols: another unit's symbol of the same name
-    // belongs to that unit, and the pass's own have none.
-    bfnd *sc = p->scope;
-    const char *id = p->ident ? p->ident : "";
-    const std::string &lname = lowerCase(id, key);
-    bool mine = sc == s->thebif && inScope.count(lname) > 0 && !usedNames.count(lname) && !stmtDummies.count(p) &&
-                !notVariables.count(lname) && (declared.count(lname) || (implicitLocals && !impliedDo.count(lname)));
-    if (mine) {
-      SgSymbol *sy = SymbMapping(p);
-      printf("I am registring : %s variant = %d\n", id, sy->variant());
-      // A function's result without a declaration of its own has the
-      // function's type.
-      SgType *type = sy->type();
-      if (!result.empty() && lname == result) type = s->symbol()->type();
-      int code = sy->variant() == VARIABLE_SYMB && place::hasStorageAtEntry(sy) ? give_type_symbol(type)
-                                                                                : REG_TYPE_NONE;
-      if (code != REG_TYPE_NONE) registerAt(code, sy, id, symb_ndims(sy), sy->scope(), place::staticStorage(s, sy));
-    }
-    if (p == last) break;
+  // A call through an ENTRY starts after it: the registrations again there.
+  std::vector<SgStatement *> entries = place::laterEntries(s, e);
+  registerSite(e, s);
+  for (SgStatement *en : entries) {
+    SgStatement *at = en->lexNext();
+    if (!at) continue;
+    if (en->symbol() && en->symbol()->identifier())
+      funcs[nextf++] = {const_cast<char *>(en->symbol()->identifier()), at->lineNumber(), s};
+    registerSite(at, en);
   }
-  // Module variables (named constants are not registered by this call set).
-  for (const place::Visible &v : used)
-    if (!v.e->constant && v.e->code != REG_TYPE_NONE)
-      registerAt(v.e->code, new SgVariableSymb(v.local.c_str()), v.local.c_str(), v.e->ndims, s,
-                 place::fixedModuleStorage(*v.e));
   if (strstr(name, "filter_")) {
     SgCallStmt *info = newCall(call_name(CALL_SEND_FILTER_REG_INFO));
     info->addArg(*num(s->lineNumber()));

@@ -127,8 +127,11 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
 
   SgExpression *U = makeNulLiteral(uname ? uname : "", header);
   int k = 0;
-  SgStatement *cpE = E->controlParent();
-  SgStatement *firstCall = nullptr;
+  // The site being registered: the calls go before `at`, in the order
+  // made; firstCall is the site's first.
+  SgStatement *at = E, *cpE = E->controlParent();
+  SgStatement *firstCall = nullptr, *declAt = nullptr;
+  bool flagDeclared = false;
   SgExprListExp *ids = nullptr;  // the id variables, declared for IMPLICIT NONE
   // COMMON, SAVE and module storage is registered at the unit's first entry
   // only, in a once block before the other calls.
@@ -136,9 +139,11 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   auto onceBlock = [&]() {
     if (once) return onceEnd;
     std::string lines = std::string("      data ") + place::kOnceFlag + " /0/\n";
-    once = place::newOnceBlock(header, firstCall ? firstCall : E, lines);
+    once = place::newOnceBlock(header, firstCall ? firstCall : at, flagDeclared ? std::string() : lines);
     onceEnd = static_cast<SgIfStmt *>(once)->trueBody();
     firstCall = once;
+    if (flagDeclared) return onceEnd;
+    flagDeclared = true;
     SgExprListExp *cell = new SgExprListExp(*new SgVarRefExp(*new SgVariableSymb(place::kOnceFlag, *header)));
     if (ids)
       ids->append(*cell);
@@ -198,12 +203,12 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       at->insertStmtBefore(*call, *once);
       return;
     }
-    E->insertStmtBefore(*call, *cpE);
+    at->insertStmtBefore(*call, *cpE);
     if (!firstCall) firstCall = call;
   };
   // Arrays without storage at entry (allocatable, pointer): neither they nor
   // their serial copies, whose allocation and bounds take the array's.
-  std::set<std::string> noStorage, notVariables = place::notVariables(header);
+  std::set<std::string> noStorage, notVariables = place::notVariables(header, true), absent;
   for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList())
     for (SgSymbol *S : declaredSymbols(t))
       if (S && S->variant() == VARIABLE_SYMB && !place::hasStorageAtEntry(S)) noStorage.insert(S->identifier());
@@ -216,38 +221,59 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     SgType *st = S->type();
     int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
     if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) return;
-    if (notVariables.count(place::lowerName(S->identifier()))) return;
+    if (notVariables.count(place::lowerName(S->identifier())) || absent.count(place::lowerName(S->identifier())))
+      return;
     if (!done.insert(place::lowerName(S->identifier())).second) return;
     const char *name = S->identifier();
     bool local = strstr(name, "LOCAL_") != nullptr;
     reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes(),
         place::staticStorage(header, S));
   };
-  for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
-    for (SgSymbol *S : declaredSymbols(t)) {
-      if (S && (S->variant() == VARIABLE_SYMB || S->variant() == CONSTANT_SYMB)) regSymbol(S);
+  // The registrations of a call entering at `entered` (the header or an
+  // ENTRY), before `before`: all but the dummies that call does not pass.
+  auto registerSite = [&](SgStatement *before, SgStatement *entered) {
+    at = before;
+    cpE = before->controlParent();
+    firstCall = nullptr;
+    once = onceEnd = nullptr;
+    done.clear();
+    absent = place::absentDummies(header, entered);
+    for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList()) {
+      for (SgSymbol *S : declaredSymbols(t)) {
+        if (S && (S->variant() == VARIABLE_SYMB || S->variant() == CONSTANT_SYMB)) regSymbol(S);
+      }
     }
-  }
-  // Variables no type statement names: dummies, DIMENSION and COMMON
-  // names, implicitly typed ones.
-  for (SgSymbol *S : place::localVariables(header, laterModules)) regSymbol(S);
-  // A function's result without a declaration of its own, with the
-  // function's type.
-  std::string result = place::undeclaredResult(header);
-  if (!result.empty() && !notVariables.count(result)) {
-    SgType *rt = header->symbol()->type();
-    int T = give_type_symbol(rt->internalBaseType());
-    if (T != 0 && registrable(rt)) reg(T, new SgVariableSymb(result.c_str(), *header), result.c_str(), 0, 0);
-  }
-  // Variables and named constants of the modules the unit sees.
-  if (laterModules)
-    for (const place::Visible &v : laterModules->visible(header))
-      if (v.e->code > 0)
-        reg(v.e->code, new SgVariableSymb(v.local.c_str(), *header), v.local.c_str(), v.e->ndims, v.e->attr,
-            place::fixedModuleStorage(*v.e));
-  if (firstCall) {
+    // Variables no type statement names: dummies, DIMENSION and COMMON
+    // names, implicitly typed ones.
+    for (SgSymbol *S : place::localVariables(header, laterModules, true)) regSymbol(S);
+    // A function's result without a declaration of its own, with the
+    // function's type.
+    std::string result = place::undeclaredResult(header);
+    if (!result.empty() && !notVariables.count(result)) {
+      SgType *rt = header->symbol()->type();
+      int T = give_type_symbol(rt->internalBaseType());
+      if (T != 0 && registrable(rt)) reg(T, new SgVariableSymb(result.c_str(), *header), result.c_str(), 0, 0);
+    }
+    // Variables and named constants of the modules the unit sees.
+    if (laterModules)
+      for (const place::Visible &v : laterModules->visible(header))
+        if (v.e->code > 0)
+          reg(v.e->code, new SgVariableSymb(v.local.c_str(), *header), v.local.c_str(), v.e->ndims, v.e->attr,
+              place::fixedModuleStorage(*v.e));
+    if (entered == header) declAt = firstCall;
+  };
+  // A call through an ENTRY starts after it: the registrations again there.
+  std::vector<SgStatement *> entries = place::laterEntries(header, E);
+  registerSite(E, header);
+  for (SgStatement *en : entries)
+    if (SgStatement *next = en->lexNext()) {
+      if (en->symbol() && en->symbol()->identifier())
+        funcs[nextf++] = {en->symbol()->identifier(), next->lineNumber(), header};
+      registerSite(next, en);
+    }
+  if (ids) {
     SgVarDeclStmt *decl = new SgVarDeclStmt(*ids, *new SgType(TYPE_INT));
-    firstCall->insertStmtBefore(*decl, *cpE);
+    (declAt ? declAt : E)->insertStmtBefore(*decl, *E->controlParent());
   }
 
   // A final hook before the END (or CONTAINS), unless the unit ends in RETURN.

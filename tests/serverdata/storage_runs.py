@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The storage a variable means at a stop, through the chain, on 3 processes.
 
-usage: storage_runs.py recursion|sections|moves batch|later BIN SRCDIR [MPIRUN...]
+usage: storage_runs.py recursion|sections|moves|entry batch|later BIN SRCDIR [MPIRUN...]
 
 recursion: recur.f90 stops in each frame of a recursive function after the
 deeper calls have returned (depths 1 to 4, then a second call tree); get
@@ -19,6 +19,11 @@ array element at each call from one frame, and in one called from a
 recursive routine at several depths; get reads the element or frame of
 that call, set writes it, a module variable reads and writes its current
 value, and the program prints what the plain program changed alike prints.
+
+entry: entry.f stops in a subroutine entered first through its ENTRY, then
+through its header, then through the ENTRY again; at each stop get reads
+the dummies that call passed, the locals and the COMMON member, and set
+writes them. The program prints what the plain program changed alike prints.
 """
 import os
 import re
@@ -42,6 +47,18 @@ def expect(chain, log, patterns):
         k += 1
 
 
+def steered(c, tag, cmds, patterns):
+    """Builds and starts the program, runs the client's cmds on it and checks
+    its log against patterns; the running program."""
+    c.build()
+    c.start_ptserver()
+    run, port = c.start(tag)
+    if c.client(port, cmds, tag + "_client.log") != 0:
+        c.fail("the client failed")
+    expect(c, tag + "_client.log", patterns)
+    return run, port
+
+
 def recursion(c):
     stop = c.line_of("recur.f90", "r = r + loc + sum(w)")
     # Stops in f(1), f(2), f(3), f(4), then in f(1) and f(2) of f(2).
@@ -61,12 +78,7 @@ def recursion(c):
                      "  if (n == 4) loc = 500\n"
                      "  if (n == 2 .and. visits == 2) w = (/ -1, -2, -3 /)\n"
                      "  r = r + loc + sum(w)")])
-    c.build()
-    c.start_ptserver()
-    run, port = c.start("rec")
-    if c.client(port, cmds, "rec_client.log") != 0:
-        c.fail("the client failed")
-    expect(c, "rec_client.log", [
+    run, port = steered(c, "rec", cmds, [
         r"^n type 551 = 1$", r"^loc type 551 = 10$", r"^w type 551 \(3\) = 1 1 1$",
         r"^n type 551 = 2$", r"^loc type 551 = 20$", r"^w type 551 \(3\) = 2 2 2$",
         r"^n type 551 = 3$", r"^loc type 551 = 30$", r"^loc type 551 = 33$",
@@ -120,12 +132,7 @@ def moves(c):
                      "  if (counter == 3) x = 500\n  if (counter == 5) counter = 100\n"
                      "  print *, 'b', counter, x, y"),
                     ("moves.f90", "  print *, 'l', k, y", "  if (k == 2) y = 7\n  print *, 'l', k, y")])
-    c.build()
-    c.start_ptserver()
-    run, port = c.start("mv")
-    if c.client(port, cmds, "mv_client.log") != 0:
-        c.fail("the client failed")
-    expect(c, "mv_client.log", [
+    run, port = steered(c, "mv", cmds, [
         r"^x type 551 = 33$", r"^y type 551 = 3$", r"^counter type 551 = 3$",
         r"^x type 551 = 44$",
         r"^x type 551 = 55$",
@@ -134,6 +141,26 @@ def moves(c):
         r"^k type 551 = 2$", r"^y type 551 = 202$",
         r"^y type 551 = 101$"])
     c.finish(run, "mv", want, r"^ (b|l|w|r) ")
+
+
+def entry(c):
+    at_bar = c.line_of("entry.f", "PRINT *, 'b', B, C, N")
+    at_foo = c.line_of("entry.f", "PRINT *, 'f', A, C, N")
+    cmds = ["break", at_bar, "break", at_foo, "resume",
+            "get", "b", "get", "k", "get", "c", "get", "n", "get", "w", "set", "c", "100", "resume",
+            "get", "a", "get", "c", "get", "n", "get", "w", "set", "n", "30", "resume",
+            "get", "b", "get", "k", "get", "c", "get", "n", "set", "b", "50"]
+    want = c.plain([("entry.f", "      PRINT *, 'b', B, C, N",
+                     "      IF (K .EQ. 2) C = 100\n      IF (K .EQ. 3) B = 50\n      PRINT *, 'b', B, C, N"),
+                    ("entry.f", "      PRINT *, 'f', A, C, N", "      N = 30\n      PRINT *, 'f', A, C, N")])
+    run, port = steered(c, "ent", cmds, [
+        r"^b type \d+ = 11.5$", r"^k type 551 = 2$", r"^c type \d+ = 4.5$", r"^n type 551 = 2$",
+        r"^w type \d+ = 7$",
+        r"^a type \d+ = 9.5$", r"^c type \d+ = 2.5$", r"^n type 551 = 3$", r"^w type \d+ = 7$",
+        r"^b type \d+ = 21$", r"^k type 551 = 3$", r"^c type \d+ = 14$", r"^n type 551 = 3$"])
+    if c.client(port, ["resume"], "ent_end.log") != 0:
+        c.fail("the client failed")
+    c.finish(run, "ent", want, r"^ (b|f|e) ")
 
 
 def main():
@@ -149,6 +176,9 @@ def main():
     elif what == "moves":
         chain = Chain(bin_dir, here, ["moves.f90"], mode, mpirun)
         run_test(chain, moves, "storage moves " + mode)
+    elif what == "entry":
+        chain = Chain(bin_dir, here, ["entry.f"], mode, mpirun)
+        run_test(chain, entry, "storage entry " + mode)
     else:
         sys.exit("unknown case " + what)
 

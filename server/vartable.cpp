@@ -947,14 +947,11 @@ bool var_memo_moves_frame(hpf_site_memo *m, uintptr_t frame, const void *frame_a
     var_frame_scope scope(frame);
     note_frame(q->index);
   }
-  if (*q->buf != data) {
-    *q->buf = data;
-    *q->rbuf = data;
-    q->version++;
-  }
+  // The entry's address is still the memo's: a change of frame moves no
+  // address.
   m->frame = frame_args;
-  m->data = data;
   m->seen = q->version;
+  if (m->data != data) hpf_memo_move(m, data);
   return true;
 }
 

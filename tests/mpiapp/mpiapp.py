@@ -95,14 +95,19 @@ def branch_stop(c, port, f, line, routine, var):
               expect=[r"^breakpoint at line %s of %s$" % (line, f)])
 
 
-def app_cases(c):
+def unsteered(c):
+    """Builds, starts the parse-tree server and runs the program unsteered,
+    compared with the plain build; the plain output per process."""
     c.build()
     c.start_ptserver()
     plain = c.plain_ranks()
-
-    # Unsteered.
     run, _ = c.start("free", ["HPF_STOP_AT_START=0"])
     c.finish(run, "free", plain)
+    return plain
+
+
+def app_cases(c):
+    plain = unsteered(c)
 
     # A breakpoint inside the kernel's loop: every process stops there
     # together; the time step is read and set; the breakpoint is listed,
@@ -165,11 +170,7 @@ def rank_case(c):
 
 
 def form_case(c):
-    c.build()
-    c.start_ptserver()
-    plain = c.plain_ranks()
-    run, _ = c.start("free", ["HPF_STOP_AT_START=0"])
-    c.finish(run, "free", plain)
+    unsteered(c)
 
 
 def main():

@@ -218,14 +218,20 @@ def check(prog, opts, env):
             shutil.rmtree(root, ignore_errors=True)
 
 
+def mode_tallies(results, mode):
+    """The static and dynamic tallies of one call set over every program."""
+    st, dyn = Tally(), Tally()
+    for r in results:
+        if mode in r["modes"]:
+            st.merge(r["modes"][mode][0])
+            dyn.merge(r["modes"][mode][1])
+    return st, dyn
+
+
 def report(results, modes, out):
     lines = []
     for mode in modes:
-        st, dyn = Tally(), Tally()
-        for r in results:
-            if mode in r["modes"]:
-                st.merge(r["modes"][mode][0])
-                dyn.merge(r["modes"][mode][1])
+        st, dyn = mode_tallies(results, mode)
         c = st.counts
         var = c["variables"]
         un = c["unregistered"]
@@ -267,11 +273,7 @@ def report(results, modes, out):
 def write_json(results, modes, path):
     out = {"programs": len(results), "left out": [[r["name"], r["note"]] for r in results if r["note"]]}
     for mode in modes:
-        st, dyn = Tally(), Tally()
-        for r in results:
-            if mode in r["modes"]:
-                st.merge(r["modes"][mode][0])
-                dyn.merge(r["modes"][mode][1])
+        st, dyn = mode_tallies(results, mode)
         out[mode] = {"static": dict(st.counts), "dynamic": dict(dyn.counts),
                      "examples": {k: v for t in (st, dyn) for k, v in t.examples.items()}}
     with open(path, "w") as f:

@@ -102,9 +102,10 @@ class Unit:
 # "Ambiguous": a name that two used modules give, which the unit may not
 # reference
 SYMTREE = re.compile(r"^\s*symtree: '([^']+)'\s*(Ambiguous)?\s*\|\| symbol: '([^']+)'\s*(from namespace)?")
-TYPESPEC = re.compile(r"^\s*type spec : \((\w+) ?(.*)\)\s*$")
+# the dump's type line ("type ... : (REAL 8)") and array line ("Array ...:(1 [0] AS_EXPLICIT ...")
+TYPE_LINE = re.compile(r"^\s*type \w+ : \((\w+) ?(.*)\)\s*$")
 ATTRS = re.compile(r"^\s*attributes: \((.*)\)\s*$")
-ARRAY = re.compile(r"^\s*Array spec:\((\d+)(?: \[\d+\] (\w+))?")
+ARRAY = re.compile(r"^\s*Array \w+:\((\d+)(?: \[\d+\] (\w+))?")
 PROC = re.compile(r"^(\s*)procedure name = (\S+)")
 ARGS = re.compile(r"^\s*Formal arglist:(.*)$")
 # A unit with ENTRY statements is compiled as "master.N.unit".
@@ -137,7 +138,7 @@ def parse(text, cls=Unit):
             continue
         if cur is None:
             continue
-        m = TYPESPEC.match(line)
+        m = TYPE_LINE.match(line)
         if m:
             cur.type = m.group(1)
             rest = m.group(2).split()

@@ -217,10 +217,11 @@ void tell_all(const Note &n) {
     if (procs[p].state != STEER_PROC_ENDED) hpfrt_note_send((int)p, &n);
 }
 
-// Next number of hooks between looks for news: aims at CHECK_NS between
-// them at the rate of the last interval, changing by a factor of 8 at most.
-long next_interval(long long elapsed) {
-  long long want = elapsed > 0 ? (long long)((double)check_interval * CHECK_NS / (double)elapsed)
+// Next number of hooks between looks for news (or agreements): aims at
+// aim_ns between them at the rate of the last interval, changing by a
+// factor of 8 at most.
+long next_interval(long long elapsed, long long aim_ns = CHECK_NS) {
+  long long want = elapsed > 0 ? (long long)((double)check_interval * aim_ns / (double)elapsed)
                                : (long long)check_interval * 8;
   if (want > (long long)check_interval * 8) want = (long long)check_interval * 8;
   if (want < check_interval / 8) want = check_interval / 8;
@@ -261,13 +262,7 @@ void agree_zero() {
   long long now = now_ns();
   long long elapsed = last_check_ns ? now - last_check_ns : 0;
   last_check_ns = now;
-  long long want = elapsed > 0 ? (long long)((double)check_interval * AGREE_NS / (double)elapsed)
-                               : (long long)check_interval * 8;
-  if (want > (long long)check_interval * 8) want = (long long)check_interval * 8;
-  if (want < check_interval / 8) want = check_interval / 8;
-  if (want < 1) want = 1;
-  if (want > (1L << 30)) want = 1L << 30;
-  check_interval = (long)want;
+  check_interval = next_interval(elapsed, AGREE_NS);
   Note n = make_note(NOTE_AGREE);
   n.a = interrupt_requested || pause_requested;
   n.line = (int32_t)check_interval;

@@ -28,6 +28,7 @@
 #define hpf_batch_register_slow hpf_batch_register_slow_q4
 #define hpf_batch_configure_slow hpf_batch_configure_slow_q2
 #define hpf_batch_started hpf_batch_started_q2
+#define hpf_register_word hpf_register_word_q5
 
 extern "C" {
 
@@ -84,6 +85,32 @@ void hpf_batch_configure_slow(const int *id, const int *port);
 extern int hpf_batch_started;
 // Entries of the variable table: 0 .. max_push_id - 1.
 extern int max_push_id;
+// A registration that pghpf wrapped in a test of its own comes with the
+// address of its site's word here (0 otherwise): the word holds the address
+// the site last registered while its entry still has it (the program then
+// skips the call), HPF_WORD_UNSET while it is to be settled again,
+// HPF_WORD_QUICK where the quick test is left to settle the site. The slow path takes the word
+// (var_word_keep).
+extern intptr_t hpf_register_word;
+// The hooks that pghpf wrote out as a test and a decrement of
+// hpf_hooks_to_skip in the program: called when the test fails, with the
+// decrement made.
+void hpf_server_due_(const int *line, const char *routine, const char *file);
+void hpf_bserver_due_(const int *line, const int *header, const int *inloop);
+}
+
+// A word's values besides an address: to be settled by the slow path (its
+// first value, as pghpf declares it), and left to the quick test.
+enum : intptr_t { HPF_WORD_UNSET = -2, HPF_WORD_QUICK = -1 };
+
+// The call comes from a wrapped site whose word is to be settled by the
+// slow path. A word that leaves it to the quick test is let go here.
+__attribute__((always_inline)) static inline bool hpf_word_wants_slow() {
+  intptr_t w = hpf_register_word;
+  if (!w) return false;
+  if (*reinterpret_cast<const intptr_t *>(w) != HPF_WORD_QUICK) return true;
+  hpf_register_word = 0;
+  return false;
 }
 
 static inline hpf_site_memo *hpf_memo_slot(const void *site) {
@@ -252,7 +279,7 @@ __attribute__((always_inline)) static inline int hpf_section_bit(const CFI_cdesc
 __attribute__((always_inline)) static inline void hpf_batch_register_entry(
     const void *site, const void *frame, const int *type, int *id, CFI_cdesc_t *var,
     CFI_cdesc_t *name, const int *ndims, const int *extents, const int *scope) {
-  if (hpf_batch_started &&
+  if (hpf_batch_started && !hpf_word_wants_slow() &&
       hpf_memo_settles(site, frame, var->base_addr, name->base_addr, *type, *ndims,
                      hpf_section_bit(var), 0, nullptr, extents, var->elem_len))
     return;

@@ -155,6 +155,15 @@ hpf_entry_quick *var_entry_quick(int index);
 // and the memo both. False (nothing done) where the entry's address is set
 // by the full registration only.
 bool var_memo_moves_frame(hpf_site_memo *m, uintptr_t frame, const void *frame_args, void *data);
+// The word of a registration from a site that pghpf wrapped in a test of
+// its own (hpf_register_word), taken: null for any other.
+intptr_t *var_word_take();
+// After site's registration left entry i (or refused it) at address data
+// with ndims bounds (lower null: upper holds the extents): notes the site,
+// and where w is a word, sets it and the words after it to what the site's
+// next call may skip on (quick_entries.h).
+void var_word_settle(intptr_t *w, const void *site, int i, const void *data, int ndims,
+                     const int *lower, const int *upper);
 void var_entry_changed(int index);
 // True when this process may write every byte of [p, p + n): they lie in
 // writable mappings (a named constant, and a dummy argument bound to one,

@@ -29,6 +29,7 @@ int max_push_id;
 hpf_site_memo hpf_site_memos[1 << HPF_SITE_MEMO_BITS];
 const void *hpf_site_pending[1 << HPF_SITE_MEMO_BITS];
 unsigned hpf_table_generation = 1;
+intptr_t hpf_register_word = 0;
 }
 
 var_table stack;
@@ -43,6 +44,13 @@ struct EntryExtra {
   hpf_entry_quick quick;  // its version, and where its address is kept
   uintptr_t frame;        // the registering call's frame (var_frame_of), 0 unknown
   hpf_desc desc;
+  // The word of the wrapped site that registers it (hpf_register_word), the
+  // first site that did, and whether others did too (then no word holds).
+  intptr_t *word;
+  const void *site;
+  bool shared;
+  bool one_frame;       // registered from a unit of one live frame
+  unsigned char moves;  // its site's moves of address, a word kept
 };
 struct alignas(64) Repeat {
   const char *arg_name, *arg_scope;  // the caller's texts at its last registration
@@ -57,6 +65,23 @@ stable_table<Repeat, VAR_BLOCK_BITS> repeats;
 
 EntryExtra &extra(int i) { return extras.get((size_t)i); }
 Repeat &repeat(int i) { return repeats.get((size_t)i); }
+
+// Every word linked to an entry, in the program's static storage.
+std::vector<intptr_t *> words;
+
+// Entry i changed: the word that skips its registration no longer may.
+void bump_version(int i) {
+  EntryExtra &x = extra(i);
+  x.quick.version++;
+  if (x.word && *x.word != HPF_WORD_QUICK) *x.word = HPF_WORD_UNSET;
+}
+
+// The way from a site to an entry may have changed: no word holds.
+void bump_generation() {
+  hpf_table_generation++;
+  for (intptr_t *w : words)
+    if (*w != HPF_WORD_QUICK) *w = HPF_WORD_UNSET;
+}
 
 // Texts of the repeat copies, packed in chunks that never move; each scope
 // once.
@@ -190,7 +215,7 @@ unsigned memo_epoch = 1;
 
 void memo_clear() {
   memo_epoch++;
-  hpf_table_generation++;
+  bump_generation();
   std::fill(memo.begin(), memo.end(), Memo{});
   for (int i = 0; i < max_push_id; i++) repeat(i).arg_name = repeat(i).arg_scope = nullptr;
   last_found = -1;
@@ -336,7 +361,7 @@ void quick_address(int i) {
 void fill_entry(int i, void *data, int type, int ndims, const int *lower, const int *upper,
                 const int *extents, long long nelems, int elsize, long long wire, int attributes,
                 int isDistributed) {
-  extra(i).quick.version++;
+  bump_version(i);
   push_data &e = stack[i];
   e.attributes = attributes;
   e.isDistributed = isDistributed;
@@ -483,7 +508,7 @@ void put_back(int i, const Saved &k) {
   copy_registration(e, k);
   hpf_desc_init(&extra(i).desc, k.type, k.ndims, k.isDistributed, k.lbounds, k.ubounds);
   extra(i).frame = k.frame;
-  extra(i).quick.version++;
+  bump_version(i);
   // The repeat test's copies; the caller's texts of the last registration
   // stay: they only steer the lookup of a repeat, which compares the
   // entry's own texts.
@@ -504,8 +529,8 @@ void put_back(int i, const Saved &k) {
 // holds across it.
 __attribute__((noinline)) void frame_changes(int i, uintptr_t f) {
   uintptr_t cur = extra(i).frame;
-  extra(i).quick.version++;
-  if (repeat(i).attributes & ATTR_ONE_FRAME) {
+  bump_version(i);
+  if ((repeat(i).attributes & ATTR_ONE_FRAME) || extra(i).one_frame) {
     // the earlier frame has ended
   } else if (cur != 0 && deeper(f, cur)) {
     save_into(shallower.push(i), i);
@@ -551,7 +576,7 @@ void var_frames_pop_to(uintptr_t live) {
       shallower.pop(i);
       changed = true;
     }
-    if (changed) hpf_table_generation++;
+    if (changed) bump_generation();
   });
 }
 
@@ -578,7 +603,8 @@ _Unwind_Reason_Code walk_step(_Unwind_Context *c, void *arg) {
 
 // The code at ip belongs to a hook entry or the stop hook behind it.
 bool in_hook(uintptr_t ip) {
-  static const char *const names[] = {"hpf_server_", "hpf_batch_server", HPF_STR(hpf_stop_hook),
+  static const char *const names[] = {"hpf_server_", "hpf_batch_server", "hpf_server_due_",
+                                      "hpf_bserver_due_", HPF_STR(hpf_stop_hook),
                                       HPF_STR(hpf_batch_stop_hook)};
   Dl_info info;
   if (!dladdr(reinterpret_cast<void *>(ip - 1), &info) || !info.dli_sname) return false;
@@ -647,7 +673,7 @@ hpf_entry_quick *var_entry_quick(int index) {
 }
 
 void var_entry_changed(int index) {
-  if (var_index_ok(index)) extra(index).quick.version++;
+  if (var_index_ok(index)) bump_version(index);
 }
 
 void reset_var_table() {
@@ -660,6 +686,7 @@ void reset_var_table() {
   var_index = VarIndex{};
   shallower.clear();
   memo_clear();
+  words.clear();
   max_push_id = 0;
 }
 
@@ -870,7 +897,7 @@ __attribute__((always_inline)) inline int site_repeat(const void *site, int type
   note_frame(e);
   if (r.buf != data) {
     r.buf = stack[e].buf = data;
-    extra(e).quick.version++;
+    bump_version(e);
   }
   return e;
 }
@@ -940,6 +967,54 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
                        attributes, isDistributed, f.lower, f.upper, f.charlen);
 }
 
+intptr_t *var_word_take() {
+  intptr_t w = hpf_register_word;
+  hpf_register_word = 0;
+  return reinterpret_cast<intptr_t *>(w);
+}
+
+void var_word_settle(intptr_t *w, const void *site, int i, const void *data, int ndims,
+                     const int *lower, const int *upper) {
+  if (!var_index_ok(i)) {
+    if (w) *w = HPF_WORD_QUICK;
+    return;
+  }
+  EntryExtra &x = extra(i);
+  // An entry that two sites register (an ENTRY's repeat, a name two units
+  // share) is left to the quick test, which compares the site.
+  if (!x.site) {
+    x.site = site;
+  } else if (x.site != site && !x.shared) {
+    x.shared = true;
+    if (x.word) *x.word = HPF_WORD_QUICK;
+  }
+  if (!w) return;
+  if (x.shared || !x.quick.buf || *x.quick.buf != data || (x.word && x.word != w)) {
+    *w = HPF_WORD_QUICK;
+    return;
+  }
+  if (!x.word) {
+    x.word = w;
+    words.push_back(w);
+    // Only units that are not RECURSIVE are wrapped: their earlier frames
+    // have ended.
+    x.one_frame = true;
+    shallower.assign(i, {});
+  }
+  // A site whose storage moves at each call (a dummy bound to another
+  // actual) is left to the quick test's move.
+  if (*w != HPF_WORD_UNSET && *w != HPF_WORD_QUICK && *w != (intptr_t)data && ++x.moves >= 2) {
+    *w = HPF_WORD_QUICK;
+    return;
+  }
+  *w = (intptr_t)data;
+  // An array's shape follows, as pghpf's test reads it.
+  for (int k = 0, n = 1; k < ndims && k < MAX_VAR_DIMS; k++) {
+    if (lower) w[n++] = lower[k];
+    w[n++] = upper[k];
+  }
+}
+
 bool var_memo_moves_frame(hpf_site_memo *m, uintptr_t frame, const void *frame_args, void *data) {
   hpf_entry_quick *q = m->entry;
   if (!q->buf || !var_index_ok(q->index)) return false;
@@ -961,6 +1036,7 @@ bool var_memo_moves_frame(hpf_site_memo *m, uintptr_t frame, const void *frame_a
 extern "C" void hpf_register_slow(const void *site, const void *frame_args, const int *type,
                                   int *index, void *data, const char *name, const int *ndims,
                                   const char *scope, const uintptr_t *slot) {
+  intptr_t *word = var_word_take();
   int t = *type, nd = *ndims, attributes = *(const int *)slot[0],
       isDistributed = *(const int *)slot[1];
   const uintptr_t *rest = slot + 2;
@@ -968,8 +1044,10 @@ extern "C" void hpf_register_slow(const void *site, const void *frame_args, cons
   hpf_site_memo *m = hpf_memo_slot(site);
   if (hpf_memo_same_shape(m, site, name, t, nd, attributes, isDistributed, f.lower, f.upper,
                           f.charlen) &&
-      var_memo_moves_frame(m, var_frame_of(frame_args, (int)(rest - slot)), frame_args, data))
+      var_memo_moves_frame(m, var_frame_of(frame_args, (int)(rest - slot)), frame_args, data)) {
+    if (word) var_word_settle(word, site, m->entry->index, data, nd, f.lower, f.upper);
     return;
+  }
   int i;
   {
     var_frame_scope frame(var_frame_of(frame_args, (int)(rest - slot)));
@@ -978,6 +1056,7 @@ extern "C" void hpf_register_slow(const void *site, const void *frame_args, cons
   }
   hpf_memo_keep(site, frame_args, data, name, t, nd, attributes, isDistributed, f.lower, f.upper,
                 f.charlen, var_entry_quick(i));
+  var_word_settle(word, site, i, data, nd, f.lower, f.upper);
 }
 
 void var_set_char_length(int index, long long length) {
@@ -991,7 +1070,7 @@ void var_set_char_length(int index, long long length) {
             e.name, e.funcName);
     return;
   }
-  extra(index).quick.version++;
+  bump_version(index);
   e.elsize = (int)length;
   e.sizeof_data = (int)bytes;
   e.javabuflen = (int)(bytes * 4);
@@ -1016,7 +1095,7 @@ void var_table_keep(var_table_state &state) {
 }
 
 void var_table_restore(const var_table_state &state) {
-  hpf_table_generation++;
+  bump_generation();
   int n = std::min(max_push_id, (int)state.entries.size());
   for (int i = 0; i < n; i++) {
     const var_table_state::entry &k = state.entries[(size_t)i];

@@ -9,3 +9,10 @@ extern "C" void hpf_server_(const int *line, const char *routine, const char *fi
 // Called before every hook (pghpf renames the calls to setjmp); nothing to
 // record.
 extern "C" int hpf_setjmp_(const int * /*line*/, ...) { return 0; }
+
+// A hook that pghpf wrote out as a test in the program, past that test:
+// the program has counted it as skipped.
+extern "C" void hpf_server_due_(const int *line, const char *routine, const char *file) {
+  hpf_hooks_to_skip++;
+  hpf_stop_hook(line, routine, file);
+}

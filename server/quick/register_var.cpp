@@ -39,7 +39,7 @@ extern "C" HPF_REGISTER_WEAK void register_var_(int *type, int *index, void *dat
   hpf_fortran_tail f = hpf_read_tail(t, nd, [&] { return args[n++] = va_arg(ap, uintptr_t); });
   va_end(ap);
   const void *site = __builtin_return_address(0), *frame = __builtin_dwarf_cfa();
-  if (hpf_memo_settles(site, frame, data, name, t, nd, *(const int *)args[0], *(const int *)args[1],
+  if (!hpf_word_wants_slow() && hpf_memo_settles(site, frame, data, name, t, nd, *(const int *)args[0], *(const int *)args[1],
                      f.lower, f.upper, f.charlen))
     return;
   hpf_register_slow(site, frame, type, index, data, name, ndims, scope, args);
@@ -86,7 +86,8 @@ static_assert(offsetof(hpf_site_memo, site) == 0 && offsetof(hpf_site_memo, data
 static_assert(offsetof(hpf_entry_quick, version) == 0 && offsetof(hpf_entry_quick, buf) == 8 &&
                   offsetof(hpf_entry_quick, rbuf) == 16,
               "the entry's quick record as register_var_ reads it");
-static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12 && HPF_ATTR_ONE_FRAME == 0x20000000,
+static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12 && HPF_ATTR_ONE_FRAME == 0x20000000 &&
+                  HPF_WORD_QUICK == -1,
               "register_var_'s constants");
 
 #ifndef HPF_REGISTER_BINDING
@@ -100,7 +101,7 @@ static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12 && HPF_ATTR_ONE_FRAME
 // above the return address: attributes, isDistributed, then for an array
 // its lower and upper bounds, then a CHARACTER variable's length and the
 // texts' lengths. The hash is hpf_memo_slot's; the frame is where the
-// stack arguments begin.
+// stack arguments begin. First, hpf_word_wants_slow's test.
 asm(R"(
         .text
         )" HPF_REGISTER_BINDING R"(  register_var_
@@ -108,7 +109,11 @@ asm(R"(
         .p2align 4
 register_var_:
         .cfi_startproc
-        movq    (%rsp), %r10
+        movq    )" STR(hpf_register_word) R"(@GOTPCREL(%rip), %r10
+        movq    (%r10), %r11
+        testq   %r11, %r11
+        jne     10f
+0:      movq    (%rsp), %r10
         movabsq $0x9E3779B97F4A7C15, %rax
         imulq   %r10, %rax
         shrq    $52, %rax
@@ -199,6 +204,10 @@ register_var_:
         popq    %rbx
         .cfi_adjust_cfa_offset -8
 9:      jmp     hpf_register_missed@PLT
+10:     cmpq    $-1, (%r11)
+        jne     9b
+        movq    $0, (%r10)
+        jmp     0b
         .cfi_endproc
         .size   register_var_, .-register_var_
 )");

@@ -420,3 +420,109 @@ TEST(RewriteCopy, AGenericInterfaceOfACopyRoutineIsRefused) {
 }
 
 }  // namespace
+
+// The call sets' hooks and scalar registrations become tests in the program:
+// a hook counts down and calls only past the count or near a breakpoint's
+// line; a registration of a unit that is not RECURSIVE calls only when its
+// site's words do not hold the variable's address and shape. Others (a
+// labelled hook, a RECURSIVE unit's, the once block's, an assumed-shape
+// dummy's, whose attribute is computed) stay calls.
+TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
+    const std::string src =
+        "      function f(x, a, n)\n"
+        "      integer :: ind_0,ind_1,ind_2,hpf_regonce\n"
+        "      real x, a(n), loc\n"
+        "      data hpf_regonce /0/\n"
+        "      if (hpf_regonce .eq. 0) then\n"
+        "         call register_var (551,ind_2,k,\"k\"//char(0),0,\"f\"//char(0),536871424,0)\n"
+        "         hpf_regonce = 1\n"
+        "      endif\n"
+        "      call register_var (553,ind_0,x,\"x\"//char(0),0,\"f\"//char(0),536871168,0)\n"
+        "      call register_var (553,ind_1,a,\"a\"//char(0),1,\"f\"//char(0),536871170,0,lbound (a),\n"
+        "     +ubound (a))\n"
+        "      call register_var (553,ind_2,s,\"s\"//char(0),1,\"f\"//char(0),merge (536871170,1610612994,\n"
+        "     +is_contiguous (s)),0,lbound (s),ubound (s))\n"
+        "      call hpf_server (70,\"f\"//char(0),\"f.f\"//char(0))\n"
+        "      f = x\n"
+        "   10 call hpf_server (71,\"f\"//char(0),\"f.f\"//char(0))\n"
+        "      end\n"
+        "      recursive subroutine r(y)\n"
+        "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)\n"
+        "      end\n"
+        "      subroutine b(z)\n"
+        "      use hpf_batch_calls\n"
+        "      implicit real(kind=8) (a-h)\n"
+        "      real z, v(2, 3)\n"
+        "      user = 1\n"
+        "      call register_var (4,ivar_id,z,'z',0,shape (z),19)\n"
+        "      call configure (ivar_id,HPF_PORT)\n"
+        "      call register_var (4,ivar_id,v,'v',2,shape (v),19)\n"
+        "      call configure (ivar_id,HPF_PORT)\n"
+        "      call hpf_server (20,-3,0)\n"
+        "      end\n"
+        "      recursive subroutine c(z)\n"
+        "      use hpf_batch_calls\n"
+        "      call register_var (4,ivar_id,z,'z',0,shape (z),25)\n"
+        "      call configure (ivar_id,HPF_PORT)\n"
+        "      end\n";
+    const std::string use =
+        "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc";
+    const std::vector<std::string> want = {
+        "      function f(x, a, n)",
+        use,
+        "      integer(8), save :: hpf_regw(4) = -2",
+        "      integer :: ind_0,ind_1,ind_2,hpf_regonce",
+        "      real x, a(n), loc",
+        "      data hpf_regonce /0/",
+        "      if (hpf_regonce .eq. 0) then",
+        "         call register_var (551,ind_2,k,\"k\"//char(0),0,\"f\"//char(0),536871424,0)",
+        "         hpf_regonce = 1",
+        "      endif",
+        "      if (hpf_regw(1) .ne. hpf_loc(x)) then",
+        "      hpf_reg_word = hpf_loc(hpf_regw(1))",
+        "      call register_var (553,ind_0,x,\"x\"//char(0),0,\"f\"//char(0),536871168,0)",
+        "      end if",
+        "      if (hpf_regw(2) .ne. hpf_loc(a) .or. hpf_regw(3) .ne. lbound(a, 1) .or. hpf_regw(4) .ne. ubound(a, 1)) then",
+        "      hpf_reg_word = hpf_loc(hpf_regw(2))",
+        "      call register_var (553,ind_1,a,\"a\"//char(0),1,\"f\"//char(0),536871170,0,lbound (a),",
+        "     +ubound (a))",
+        "      end if",
+        "      call register_var (553,ind_2,s,\"s\"//char(0),1,\"f\"//char(0),merge (536871170,1610612994,",
+        "     +is_contiguous (s)),0,lbound (s),ubound (s))",
+        "      hpf_hook_skip = hpf_hook_skip - 1",
+        "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//char(0),\"f.f\"//char(0))",
+        "      f = x",
+        "   10 call hpf_server (71,\"f\"//char(0),\"f.f\"//char(0))",
+        "      end",
+        "      recursive subroutine r(y)",
+        "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)",
+        "      end",
+        "      subroutine b(z)",
+        use,
+        "      use hpf_batch_calls",
+        "      implicit real(kind=8) (a-h)",
+        "      integer(8), save :: hpf_regw(4) = -2",
+        "      real z, v(2, 3)",
+        "      user = 1",
+        "      if (hpf_regw(1) .ne. hpf_loc(z)) then",
+        "      hpf_reg_word = hpf_loc(hpf_regw(1))",
+        "      call register_var (4,ivar_id,z,'z',0,shape (z),19)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      end if",
+        "      if (hpf_regw(2) .ne. hpf_loc(v) .or. hpf_regw(3) .ne. size(v, 1) .or. hpf_regw(4) .ne. size(v, 2)) then",
+        "      hpf_reg_word = hpf_loc(hpf_regw(2))",
+        "      call register_var (4,ivar_id,v,'v',2,shape (v),19)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      end if",
+        "      hpf_hook_skip = hpf_hook_skip - 1",
+        "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
+        "      end",
+        "      recursive subroutine c(z)",
+        "      use hpf_batch_calls",
+        "      call register_var (4,ivar_id,z,'z',0,shape (z),25)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      end",
+    };
+    std::string out = rewrite_hpf(src, false, "q.f");
+    EXPECT_EQ(original_lines(out), want) << out;
+}

@@ -327,6 +327,7 @@ __attribute__((noinline)) void hpf_batch_register_slow(const void *site, const v
                                                        const int *ndims, const int *extents,
                                                        const int *scope) {
   bool shadow = false;
+  intptr_t *word = var_word_take();
   // The call's one stack argument is scope.
   uintptr_t caller = var_frame_of(frame, 1);
   int section = hpf_section_bit(var);
@@ -334,8 +335,10 @@ __attribute__((noinline)) void hpf_batch_register_slow(const void *site, const v
   if (hpf_batch_started &&
       hpf_memo_same_shape(m, site, name->base_addr, *type, *ndims, section, 0, nullptr, extents,
                           var->elem_len) &&
-      var_memo_moves_frame(m, caller, frame, var->base_addr))
+      var_memo_moves_frame(m, caller, frame, var->base_addr)) {
+    if (word) var_word_settle(word, site, m->entry->index, var->base_addr, *ndims, nullptr, extents);
     return;
+  }
   var_frame_scope scope_frame(caller);
   int i = hpf_batch_started ? var_site_repeat(site, wire_code(*type), var->base_addr,
                                               static_cast<const char *>(name->base_addr),
@@ -355,6 +358,8 @@ __attribute__((noinline)) void hpf_batch_register_slow(const void *site, const v
   if (!shadow)
     hpf_memo_keep(site, frame, var->base_addr, name->base_addr, *type, *ndims, section, 0, nullptr,
                   extents, var->elem_len, var_entry_quick(i));
+  var_word_settle(shadow ? nullptr : word, site, i, var->base_addr, *ndims, nullptr, extents);
+  if (shadow && word) *word = HPF_WORD_QUICK;
 }
 
 void hpf_batch_register_var(const int *type, int *id, CFI_cdesc_t *var, CFI_cdesc_t *name,
@@ -377,6 +382,13 @@ void hpf_batch_send_filter_reg_info(const int * /*line*/) {
 // the rest is out of line, so that this path saves no registers.
 void hpf_batch_server(const int *line, const int *header, const int * /*inloop*/) {
   hpf_batch_server_entry(__builtin_return_address(0), line, header);
+}
+
+// A hook that pghpf wrote out as a test in the program, past that test:
+// the program has counted it as skipped.
+void hpf_bserver_due_(const int *line, const int *header, const int * /*inloop*/) {
+  hpf_hooks_to_skip++;
+  hpf_batch_stop_hook(__builtin_return_address(0), line, *header);
 }
 
 }  // extern "C"

@@ -153,7 +153,9 @@ private:
     std::vector<std::string> subdirs_, files_;
 };
 
-int run(const std::vector<std::string> &args) {
+// Runs args; its standard output and error go to the file open as out
+// when out >= 0.
+int run(const std::vector<std::string> &args, int out = -1) {
     std::vector<char *> argv;
     for (const std::string &a : args) argv.push_back(const_cast<char *>(a.c_str()));
     argv.push_back(nullptr);
@@ -164,6 +166,7 @@ int run(const std::vector<std::string> &args) {
         return 1;
     }
     if (pid == 0) {
+        if (out >= 0 && (dup2(out, 1) < 0 || dup2(out, 2) < 0)) _exit(127);
         execv(argv[0], argv.data());
         std::fprintf(stderr, "pghpf: cannot run %s: %s\n", argv[0], std::strerror(errno));
         _exit(127);
@@ -249,6 +252,7 @@ int main(int argc, char **argv) {
     }
 
     WorkDir work;
+    std::vector<std::pair<size_t, std::string>> with_calls;  // slot in pass, the source with calls
     if (!sources.empty() && !work.make()) {
         std::perror("pghpf: cannot make a working directory");
         return 1;
@@ -275,6 +279,19 @@ int main(int argc, char **argv) {
             return 1;
         }
         pass[source_slots[k]] = tmp;
+        // The same with the hooks and registrations left calls, for a
+        // program that the written-out tests keep from compiling.
+        std::string calls = pghpf::rewrite_hpf(
+            text, free_form, s.path, nullptr,
+            [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); }, false);
+        if (calls != rewritten) {
+            std::string tmp_calls = work.add(base_name(s.path) + suffix);
+            if (tmp_calls.empty() || !write_file(tmp_calls, calls)) {
+                std::fprintf(stderr, "pghpf: cannot write the rewritten %s\n", s.path.c_str());
+                return 1;
+            }
+            with_calls.push_back({source_slots[k], tmp_calls});
+        }
     }
 
     // The older entry forms (libmossrin) replace the run time's own only
@@ -320,6 +337,7 @@ int main(int argc, char **argv) {
         std::string dir = "-I" + folder_of(s.path);
         if (std::find(args.begin(), args.end(), dir) == args.end()) args.push_back(dir);
     }
+    size_t pass_at = args.size();
     args.insert(args.end(), pass.begin(), pass.end());
     args.push_back(std::string("-I") + PGHPF_MODULE_DIR);
     if (!compile_only) {
@@ -333,5 +351,27 @@ int main(int argc, char **argv) {
         args.push_back(std::string("-Wl,-rpath,") + PGHPF_LIB_DIR);
         args.push_back("-lhpfrt");
     }
+    if (with_calls.empty()) return run(args);
+    // A name that the tests cannot take the address of (a named constant
+    // registered as a variable, say) fails the compile: it is made again
+    // with the calls, and said so; the first attempt's messages are shown
+    // only when it succeeds.
+    std::string log = work.add("compile.log");
+    int out = log.empty() ? -1 : open(log.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (out < 0) {
+        std::perror("pghpf: cannot make a compile log");
+        return 1;
+    }
+    int status = run(args, out);
+    close(out);
+    std::string said;
+    read_file(log, said);
+    if (status == 0) {
+        std::fputs(said.c_str(), stderr);
+        return 0;
+    }
+    for (const auto &c : with_calls) args[pass_at + c.first] = c.second;
+    std::fprintf(stderr, "pghpf: warning: the hooks and registrations written out as tests did not compile; "
+                         "compiling them as calls\n");
     return run(args);
 }

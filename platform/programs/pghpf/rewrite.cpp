@@ -8,6 +8,9 @@
 
 #include "call_entries.h"
 #include "hpf_copy_names.h"
+#include "quick_entries.h"
+#include "server_control.h"
+#include "server_vars.h"
 
 namespace pghpf {
 namespace {
@@ -426,6 +429,7 @@ struct Units {
     std::vector<External> externals;
     std::vector<Body> bodies;
     std::vector<size_t> headers;                  // every header, interface bodies' too
+    std::vector<size_t> stmt_unit;                // per statement its unit; kNone in an interface block
     std::vector<bool> defined = std::vector<bool>(kCopyNames);  // the file has a unit of that name
 
     bool wants(size_t unit, size_t name) const { return units[unit].names[name] && !defined[name]; }
@@ -468,6 +472,7 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
         size_t first = 0, name = kNone;  // a body: its header, the copy routine it declares
     };
     Units u;
+    u.stmt_unit.assign(stmts.size(), kNone);
     std::vector<Frame> frames;
     for (size_t k = 0; k < stmts.size(); ++k) {
         const Statement &st = stmts[k];
@@ -484,6 +489,7 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
                 if (header == "hpf_copy") u.defined.assign(kCopyNames, true);
                 u.units.push_back({k, k});
                 frames.push_back({kUnit, u.units.size() - 1});
+                u.stmt_unit[k] = u.units.size() - 1;
                 continue;
             }
             if (frames.empty()) {
@@ -492,6 +498,7 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
                 frames.push_back({kUnit, u.units.size() - 1});
             }
             size_t unit = frames.back().unit;
+            u.stmt_unit[k] = unit;
             if (opens_interface(q.s)) {
                 frames.push_back({kBlock, unit, q.s != "interface" && q.s != "abstractinterface"});
                 continue;
@@ -537,10 +544,183 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
     return u;
 }
 
+
+// The hooks and the scalar registrations of both call sets, written out as
+// tests in the program, so that a hook that nothing asks of and a
+// registration that changes nothing cost no call (module hpf_quick_state
+// names what they read; quick_entries.h has the other side):
+//   hpf_hook_skip = hpf_hook_skip - 1
+//   if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(W) .ne. 0) call hpf_server_due (...)
+// (W: the word of the breakpoint lines' bits that holds the hook's line),
+// and, in a unit that is not RECURSIVE,
+//   if (hpf_regw(n) .ne. hpf_loc(x) [.or. hpf_regw(n+1) .ne. lbound(x, 1) ...]) then
+//   hpf_reg_word = hpf_loc(hpf_regw(n))
+//   call register_var (...)          [and the batch set's call configure (...)]
+//   end if
+// with hpf_regw(n) the site's word (saved, HPF_WORD_UNSET at first), an
+// array's bounds (or the batch set's extents) in the words after it.
+const char *const kQuickUse =
+    "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc\n";
+const char *const kWords = "hpf_regw";
+
+// The arguments of the squeezed statement "callNAME(a,b,...)" at depth 0;
+// none when it is no such call.
+std::vector<std::string> call_args(const std::string &s, const char *name) {
+    std::string head = std::string("call") + name + "(";
+    std::vector<std::string> args;
+    if (!starts_with(s, head.c_str()) || s.back() != ')') return args;
+    int depth = 0;
+    std::string cur;
+    for (size_t i = head.size(); i + 1 < s.size(); ++i) {
+        char c = s[i];
+        if (c == '(') ++depth;
+        if (c == ')' && --depth < 0) return {};
+        if (c == ',' && depth == 0) {
+            args.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur += c;
+    }
+    if (depth != 0) return {};
+    args.push_back(cur);
+    return args;
+}
+
+bool int_literal(const std::string &a, long long *v = nullptr) {
+    size_t k = a.size() > 1 && a[0] == '-' ? 1 : 0;
+    if (k == a.size() || a.size() > 18 || a.find_first_not_of("0123456789", k) != std::string::npos) return false;
+    if (v) *v = std::stoll(a);
+    return true;
+}
+
+struct QuickHook {
+    size_t stmt;
+    long long line;
+    bool batch;
+};
+struct QuickReg {
+    size_t stmt, last;  // the registration, and the statement that ends what is wrapped
+    size_t word;        // its first word: hpf_regw(word)
+    std::string var;
+    // An array's: the array its bounds are taken of (a serial copy's are its
+    // array's), its rank, and whether the words hold lower and upper bounds
+    // (the newer set) or extents (the batch set's shape).
+    std::string bounds;
+    long long rank = 0;
+    bool lower = false;
+};
+struct QuickCalls {
+    std::vector<QuickHook> hooks;
+    std::vector<QuickReg> regs;
+    std::vector<bool> uses;            // per unit: wants module hpf_quick_state
+    std::vector<size_t> words, first;  // per unit: its words; its first statement of the call sets
+    std::vector<size_t> decl;          // per unit: the statement its words' declaration follows
+};
+
+// A '=' outside parentheses that is no "=>": an assignment, not a
+// statement that begins with the same letters.
+bool assigns(const std::string &s) {
+    int depth = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '(') ++depth;
+        if (s[i] == ')') --depth;
+        if (s[i] == '=' && depth == 0 && (i + 1 == s.size() || s[i + 1] != '>')) return true;
+    }
+    return false;
+}
+
+// Statements that must come before a declaration of the unit: USE and
+// IMPLICIT, and an INCLUDE that may hold them.
+bool before_declarations(const std::string &s) {
+    return !assigns(s) && (starts_with(s, "use") || starts_with(s, "implicit") || starts_with(s, "include"));
+}
+
+// The unit (header statement text) may take wrapped registrations: a
+// subroutine or function that is not RECURSIVE.
+bool one_frame_unit(const std::string &header) {
+    std::string h = squeeze(header).s;
+    size_t f = std::min(h.find("function"), h.find("subroutine"));
+    if (f == std::string::npos || starts_with(h, "program") || starts_with(h, "module")) return false;
+    size_t r = h.find("recursive");
+    return r == std::string::npos || r > f;
+}
+
+// None where !wanted.
+QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &units,
+                            const std::vector<bool> &removed, bool wanted) {
+    QuickCalls q;
+    q.uses.assign(units.units.size(), false);
+    q.words.assign(units.units.size(), 0);
+    q.first.assign(units.units.size(), kNone);
+    q.decl.assign(units.units.size(), kNone);
+    if (!wanted) return q;
+    const char *hook = call_name(CALL_HPF_SERVER), *reg = call_name(CALL_REGISTER_VAR);
+    bool in_once = false;
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u == kNone || removed[k]) continue;
+        const std::string &text = stmts[k].text;
+        std::string s = squeeze(text).s;
+        bool labelled = std::isdigit(static_cast<unsigned char>(text[text.find_first_not_of(" \t")]));
+        bool mine = starts_with(s, (std::string("call") + hook + "(").c_str()) ||
+                    starts_with(s, (std::string("call") + reg + "(").c_str()) || starts_with(s, "if(hpf_regonce");
+        if (mine && q.first[u] == kNone) q.first[u] = k;
+        if (q.first[u] == kNone && (k == units.units[u].header || before_declarations(s))) q.decl[u] = k;
+        if (starts_with(s, "if(hpf_regonce")) in_once = true;
+        if (in_once && s == "endif") in_once = false;
+        if (labelled) continue;
+        std::vector<std::string> a = call_args(s, hook);
+        long long v = 0;
+        if (a.size() == 3 && int_literal(a[0], &v) && v >= 0) {
+            q.hooks.push_back({k, v, int_literal(a[1])});
+            q.uses[u] = true;
+            continue;
+        }
+        a = call_args(s, reg);
+        if (in_once || a.size() < 7 || !is_name(a[2]) || units.units[u].header == kNone ||
+            !one_frame_unit(stmts[units.units[u].header].text))
+            continue;
+        size_t last = k;
+        if (a.size() == 8 || a.size() == 10) {  // the newer set: its attribute word says a unit of one live frame
+            if (!int_literal(a[6], &v) || !(v & HPF_ATTR_ONE_FRAME) || (v & ATTR_NAMED_CONSTANT)) continue;
+        } else if (a.size() == 7) {  // the batch set: its configure call goes with it
+            if (k + 1 >= stmts.size() || !starts_with(squeeze(stmts[k + 1].text).s, "callconfigure(")) continue;
+            last = k + 1;
+        } else {
+            continue;
+        }
+        // An array's bounds: lbound (b), ubound (b) (newer set) or shape (b)
+        // (batch set), the same b.
+        long long rank = 0;
+        std::string bounds;
+        if (!int_literal(a[4], &rank) || rank < 0 || rank > 7) continue;
+        if (rank > 0) {
+            std::vector<std::string> b = a.size() == 10 ? std::vector<std::string>{a[8], a[9]}
+                                                        : std::vector<std::string>{a[5]};
+            auto inner = [](const std::string &e, const char *f) {
+                std::string head = std::string(f) + "(";
+                return starts_with(e, head.c_str()) && e.back() == ')' ? e.substr(head.size(), e.size() - head.size() - 1)
+                                                                     : std::string();
+            };
+            bounds = b.size() == 2 ? inner(b[0], "lbound") : b.size() == 1 ? inner(b[0], "shape") : "";
+            if (!is_name(bounds) || (b.size() == 2 && inner(b[1], "ubound") != bounds)) continue;
+        } else if (a.size() != (last == k ? 8u : 7u)) {
+            continue;
+        }
+        auto prefixed = [](const std::string &n) { return n[0] == '_' ? kUnderscorePrefix + n : n; };
+        bool lower = a.size() == 10;
+        q.regs.push_back({k, last, q.words[u] + 1, prefixed(a[2]), rank > 0 ? prefixed(bounds) : "", rank, lower});
+        q.words[u] += 1 + (size_t)rank * (lower ? 2 : 1);
+        q.uses[u] = true;
+    }
+    return q;
+}
+
 }  // namespace
 
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
-                        std::vector<std::string> *errors, const IncludeReader &include) {
+                        std::vector<std::string> *errors, const IncludeReader &include, bool quick_calls) {
     std::vector<Line> lines = classify(text, free_form);
 
     // Fixed form: text past column 72 after ten blank columns is a card
@@ -720,6 +900,8 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         }
     }
 
+    QuickCalls quick = find_quick_calls(stmts, units, removed, quick_calls);
+
     bool wants_library = false;
     for (const Statement &st : stmts)
         if (mentions(st.text, "number_of_processors")) wants_library = true;
@@ -734,11 +916,50 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         std::string uses;
         for (size_t n = 0; n < kCopyNames; ++n)
             if (units.wants(u, n)) uses += std::string("      use hpf_copy, only: ") + kHpfCopyNames[n] + "\n";
+        if (quick.uses[u]) uses += kQuickUse;
         if (unit.header != kNone)
             after[stmts[unit.header].last] += uses;
         else
             before[stmts[unit.first].first] = (wants_library ? std::string(kUseLine) + "\n" : "") + uses;
     }
+
+    // The hooks' tests: the call's first words become the test and the
+    // entry past it, the count goes down in the statement before.
+    for (const QuickHook &h : quick.hooks) {
+        Line &l = lines[stmts[h.stmt].first];
+        size_t p = l.text.find_first_not_of(" \t", l.begin);
+        std::string head = p == std::string::npos ? "" : lower(l.text.substr(p, 4));
+        size_t n = p == std::string::npos ? p : l.text.find_first_not_of(" \t", p + 4);
+        const char *hook = call_name(CALL_HPF_SERVER);
+        if (head != "call" || n == std::string::npos || lower(l.text.substr(n, std::strlen(hook))) != hook) continue;
+        unsigned long long line = (unsigned long long)h.line;
+        l.text.replace(p, n + std::strlen(hook) - p,
+                       "if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(" +
+                           std::to_string((line >> 6) % HPF_BREAK_LINE_WORDS) + ") .ne. 0) call " +
+                           (h.batch ? "hpf_bserver_due" : "hpf_server_due"));
+        before[stmts[h.stmt].first] += "      hpf_hook_skip = hpf_hook_skip - 1\n";
+    }
+    for (const QuickReg &r : quick.regs) {
+        auto word = [&](size_t k) { return std::string(kWords) + "(" + std::to_string(r.word + k) + ")"; };
+        std::string test = word(0) + " .ne. hpf_loc(" + r.var + ")";
+        size_t k = 1;
+        for (long long d = 1; d <= r.rank; ++d) {
+            std::string dim = "(" + r.bounds + ", " + std::to_string(d) + ")";
+            if (r.lower) {
+                test += " .or. " + word(k++) + " .ne. lbound" + dim;
+                test += " .or. " + word(k++) + " .ne. ubound" + dim;
+            } else {
+                test += " .or. " + word(k++) + " .ne. size" + dim;
+            }
+        }
+        before[stmts[r.stmt].first] += "      if (" + test + ") then\n" + "      hpf_reg_word = hpf_loc(" + word(0) + ")\n";
+        after[stmts[r.last].last] += "      end if\n";
+    }
+    for (size_t u = 0; u < units.units.size(); ++u)
+        if (quick.words[u] > 0 && quick.decl[u] != kNone)
+            after[stmts[quick.decl[u]].last] += "      integer(8), save :: " + std::string(kWords) + "(" +
+                                                std::to_string(quick.words[u]) +
+                                                ") = " + std::to_string((long long)HPF_WORD_UNSET) + "\n";
 
     std::string out = "# 1 " + name + "\n";
     for (size_t i = 0; i < lines.size(); ++i) {

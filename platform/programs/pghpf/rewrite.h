@@ -21,8 +21,11 @@ using IncludeReader = std::function<bool(const std::string &name, std::string *t
 // file defines a unit of that name itself; where that cannot be done, a
 // message "FILE:LINE: reason" goes to errors. Line markers naming
 // display_name keep the compiler's line numbers those of the original.
+// With quick_calls, the call sets' hooks and registrations that change
+// nothing are written out as tests in the program (module hpf_quick_state).
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
-                        std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr);
+                        std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr,
+                        bool quick_calls = true);
 
 // True when the statement text (code only, continuation lines joined) opens
 // a program unit: PROGRAM, MODULE, SUBROUTINE, FUNCTION or BLOCK DATA.

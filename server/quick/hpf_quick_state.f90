@@ -1,0 +1,18 @@
+! What the hooks and registrations that pghpf writes out as tests in the
+! program read and write there. Only the module file is used: the
+! variables are the run time's (server/stophook.cpp, server/vartable.cpp).
+module hpf_quick_state
+  use, intrinsic :: iso_c_binding, only: c_long, c_int64_t, c_intptr_t
+  implicit none
+  ! The address of a variable, taken under a name of its own (hpf_loc) so
+  ! that a program's own name loc does not hide it.
+  intrinsic :: loc
+  public :: loc
+  ! Coming hooks that pass without a call (counted down by each).
+  integer(c_long), volatile, bind(c, name='hpf_hooks_to_skip') :: hpf_hook_skip
+  ! Lines that may hold a breakpoint: bit iand(line, 63) of word
+  ! mod(line / 64, 1024); a hook tests the word.
+  integer(c_int64_t), bind(c, name='hpf_break_line_bits') :: hpf_break_bits(0:1023)
+  ! The word of the registration under way.
+  integer(c_intptr_t), bind(c, name='hpf_register_word_q5') :: hpf_reg_word
+end module hpf_quick_state

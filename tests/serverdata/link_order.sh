@@ -4,7 +4,8 @@
 # -lbrisel does); a program linked past pghpf in that order ends at start
 # with the reason, not at its first registration. A program of the newer
 # form linked against the older form's library ends at its first
-# registration or its start-up with the reason.
+# registration or its start-up with the reason, and so does a program of
+# the older form linked with the newer form's libraries alone.
 # usage: link_order.sh BIN LIB SRCDIR
 set -u
 bin=$1 lib=$2 src=$3
@@ -53,5 +54,24 @@ for k in "${!calls[@]}"; do
   grep -q "link a program of the newer form with -lbrisel -lquorlis, not -lmossrin" "new$k.log" ||
     fail "${calls[$k]}: no reason given"
   grep -q registered "new$k.log" && fail "${calls[$k]}: the program went on"
+done
+# A program of the older form linked with -lbrisel -lquorlis alone (the
+# newer form's libraries): each shape of registration and the two-argument
+# start-up end the program with status 2 and the reason, before it goes on.
+calls=(
+  "call register_var(551, idx, n, 'n'//char(0), 0, 'oldf'//char(0), 0)"
+  "call register_var(551, idx, a, 'a'//char(0), 1, 'oldf'//char(0), 0, 1, 3)"
+  "call register_var(554, idx, c, 'c'//char(0), 0, 'oldf'//char(0), 0)"
+  "call init_hpf_server('0'//char(0), 'oldf.prj'//char(0))")
+for k in "${!calls[@]}"; do
+  printf '%s\n' "program oldf" "integer :: n, idx, a(3)" "character(len=4) :: c" \
+    "n = 3; a = 7; c = 'abcd'; idx = -1" "${calls[$k]}" "print *, 'registered', idx" "end program" > "old$k.f90"
+  "$bin/pghpf" -o "old$k" "old$k.f90" -lbrisel -lquorlis -ltokrane > "old${k}_build.log" 2>&1 || fail "pghpf old$k"
+  USERDIR=$work "./old$k" > "old$k.log" 2>&1
+  status=$?
+  [ $status -eq 2 ] || fail "${calls[$k]}: ended with status $status against -lquorlis"
+  grep -q "link a program of the older form with -lbrisel -lmossrin, not -lbrisel -lquorlis" "old$k.log" ||
+    fail "${calls[$k]}: no reason given"
+  grep -q registered "old$k.log" && fail "${calls[$k]}: the program went on"
 done
 echo "link order: ok"

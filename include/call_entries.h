@@ -39,4 +39,28 @@ inline const call_entry *call_entry_named(const char *name) {
   return nullptr;
 }
 
+// The batch call set's hook passes a unit's header line. A statement that
+// an INCLUDE read into the unit passes which file it came from in that
+// argument too: -(n * kBatchIncludedStride + header line), n the file's
+// number (from 1) among the unit's included files in name order.
+constexpr int kBatchIncludedStride = 1000000;
+constexpr int kBatchIncludedMax = 2146;
+
+// The header argument for included file n (0: the unit's own file); the
+// plain header when n or the line lies beyond what the argument holds.
+inline int batch_hook_header(int header, int n) {
+  if (n <= 0 || n > kBatchIncludedMax || header < 0 || header >= kBatchIncludedStride) return header;
+  return -(n * kBatchIncludedStride + header);
+}
+
+// The header line and included file number (0: none) of a header argument.
+inline int batch_hook_included(int arg, int *header) {
+  if (arg >= 0 || arg < -(kBatchIncludedMax * kBatchIncludedStride + kBatchIncludedStride - 1)) {
+    *header = arg;
+    return 0;
+  }
+  *header = -arg % kBatchIncludedStride;
+  return -arg / kBatchIncludedStride;
+}
+
 #endif

@@ -34,7 +34,10 @@ extern int nextp;
 // Empties both tables (the program does so before each file).
 void reset_tables();
 
-// Registration and stop hooks.
+// Registration and stop hooks. plan_included_files notes, before the
+// passes change the file, which files each unit's statements come from:
+// the hooks name them.
+void plan_included_files(SgStatement *first);
 SgStatement *transform_registration(SgStatement *s);
 SgStatement *action(SgStatement *s);
 void InsertFCallNode(int myline, SgStatement *s, int wfunction, int how);

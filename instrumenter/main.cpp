@@ -93,6 +93,7 @@ int main(int argc, char **argv) {
     first = file->firstStatement();
     // Units and shadows of an earlier file are not this file's.
     reset_tables();
+    plan_included_files(first);
     place::reportUnhooked("indent", args[size_t(i) + 1], place::planLongBlocks(first));
     insert_decls(first);
     printf("AFTER INSERT_DECLS ...\n");

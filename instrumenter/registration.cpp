@@ -1,6 +1,8 @@
 // Registration calls at unit entry and stop hooks before statements.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -10,6 +12,7 @@
 #include "placement.h"
 #include "progress.h"
 #include "tb_records.h"
+#include "unit_files.h"
 
 stable_table<festmts> funcs;
 int nextf = 0;
@@ -116,7 +119,43 @@ void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, 
   e->insertStmtBefore(*conf, *ecp);
 }
 
+// Per unit header, its included files in name order, as the file read
+// them (before the passes insert statements, which carry the file's own
+// name).
+std::map<bfnd *, std::vector<std::string>> includedByUnit;
+
+// The header argument of a hook before s: its unit's header line, and the
+// number of the file an INCLUDE read s from.
+int hookHeader(SgStatement *s) {
+  SgStatement *h = s;
+  while (h && !isUnitHeader(h)) h = h->controlParent();
+  if (!h) return 0;
+  int header = h->lineNumber();
+  if (place::sameFile(s, h)) return header;
+  auto unit = includedByUnit.find(h->thebif);
+  if (unit == includedByUnit.end()) return header;
+  const std::vector<std::string> &names = unit->second;
+  auto at = std::find(names.begin(), names.end(), s->fileName());
+  if (at == names.end()) return header;
+  int arg = batch_hook_header(header, static_cast<int>(at - names.begin()) + 1);
+  if (arg == header) {
+    static bool told = false;
+    if (!told)
+      fprintf(stderr, "indent: %s: line %d: the hooks of the unit on line %d cannot tell its included files apart "
+                      "(line or file count too large): they name the unit's own file\n",
+              s->fileName(), s->lineNumber(), header);
+    told = true;
+  }
+  return arg;
+}
+
 }  // namespace
+
+void plan_included_files(SgStatement *first) {
+  includedByUnit.clear();
+  for (SgStatement *s = first; s; s = s->lexNext())
+    if (isUnitHeader(s)) includedByUnit[s->thebif] = place::includedFiles(s);
+}
 
 bool isUnitHeader(SgStatement *s) { return place::isUnitHeader(s); }
 
@@ -157,7 +196,7 @@ void InsertFCallNode(int myline, SgStatement *s, int wfunction, int how) {
   if (!cp) return;
   SgCallStmt *call = newCall(callee->name);
   call->addArg(*num(myline));
-  call->addArg(*num(find_outermost_scope(s)));
+  call->addArg(*num(hookHeader(s)));
   call->addArg(*num(isInLoop(s)));
   if (how == 0) {
     s->insertStmtBefore(*call, *cp);

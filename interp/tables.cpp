@@ -12,6 +12,7 @@
 #include "sg.h"
 #include "table_file.h"
 #include "table_names.h"
+#include "unit_files.h"
 
 namespace varrow {
 
@@ -49,17 +50,12 @@ int neighbourLine(int find, int r, SgStatement *s) {
 // find, except interface blocks, each in the record of its own file; unit
 // is record home of units[r0]. A file that holds statements of a unit
 // whose header lies elsewhere (an INCLUDE inside the unit) gets a routine
-// record of the unit too, which its lines name.
+// record of the unit too (which keeps the name of the unit's own file),
+// which its lines name.
 void recordLines(int find, SgStatement *unit, int r0, int home, std::vector<std::vector<functable>> &units) {
   std::map<int, int> index{{r0, home}};  // the unit's routine record in each file record
   SgStatement *last = unit->lastNodeOfStmt();
-  for (SgStatement *s = unit; s;) {
-    if (s->variant() == INTERFACE_STMT && s != unit) {
-      SgStatement *end = s->lastNodeOfStmt();
-      if (end == last || end->thebif == last->thebif) break;
-      s = end->lexNext();
-      continue;
-    }
+  place::forUnitStatements(unit, [&](SgStatement *s) {
     int r = recordOf(find, s);
     auto at = index.find(r);
     if (at == index.end()) {
@@ -81,9 +77,7 @@ void recordLines(int find, SgStatement *unit, int r0, int home, std::vector<std:
       l->isInLoop = isInLoop(s);
       l->isReturnPoint = s->variant() == RETURN_STMT || s->variant() == STOP_STMT || s->thebif == last->thebif;
     }
-    if (s->thebif == last->thebif) break;
-    s = s->lexNext();
-  }
+  });
 }
 
 }  // namespace

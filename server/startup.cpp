@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "brannock.h"
+#include "callform.h"
 #include "hpfrt.h"
 #include "server_control.h"
 #include "server_io.h"
@@ -184,6 +185,11 @@ extern "C" __attribute__((weak)) void init_hpf_server_(
     char *port, const char *host, const char *hostPort, const char *project, const int *argCount,
     const char *envPairs, size_t portLen, size_t hostLen, size_t hostPortLen, size_t projectLen,
     size_t envPairLen) {
+  // The two-argument form puts its texts' lengths where the addresses of
+  // hostPort and project stand.
+  if (hpf_not_an_address(reinterpret_cast<uintptr_t>(hostPort)) ||
+      hpf_not_an_address(reinterpret_cast<uintptr_t>(project)))
+    hpf_older_form_refused("init_hpf_server_", "the two-argument start-up");
   start_hpf_server(port, host, hostPort, project, argCount, envPairs, portLen, hostLen,
                    hostPortLen, projectLen, envPairLen);
 }

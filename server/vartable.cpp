@@ -15,6 +15,7 @@
 #include <vector>
 #include <algorithm>
 
+#include "callform.h"
 #include "element_types.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
@@ -1037,6 +1038,11 @@ extern "C" void hpf_register_slow(const void *site, const void *frame_args, cons
                                   int *index, void *data, const char *name, const int *ndims,
                                   const char *scope, const uintptr_t *slot) {
   intptr_t *word = var_word_take();
+  // The older form (no attribute word) has a text's length where this one
+  // reads isDistributed's address (upper's for an array).
+  for (int k = 0; k < (*ndims > 0 ? 4 : 2); k++)
+    if (hpf_not_an_address(slot[k]))
+      hpf_older_form_refused("register_var_", "the registration without attribute word");
   int t = *type, nd = *ndims, attributes = *(const int *)slot[0],
       isDistributed = *(const int *)slot[1];
   const uintptr_t *rest = slot + 2;

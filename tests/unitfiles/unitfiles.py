@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Units from included files and units that share a name, steered.
 
-usage: unitfiles.py incl|same batch|later BIN SRCDIR [MPIRUN...]
+usage: unitfiles.py incl|nest|same batch|later BIN SRCDIR [MPIRUN...]
 
 incl: a main program with an INCLUDE of statements inside it and an
 INCLUDE of a subroutine after it; breakpoints on the included files' lines
-and on a line number that both files have. same: two modules with a
+and on a line number that both files have. nest: statements included into
+a main program (nested), a contained and an external routine on lines that
+the unit's own file hooks too. same: two modules with a
 procedure step each, laid out alike, and a module procedure that shares
 the main program's name. Each goes through kettrin (and steerpass),
 pghpf and ptserver, runs on 3 processes under steerclient, and must stop
@@ -46,6 +48,37 @@ PROGRAMS = {
             (["resume", "where"], ["stopped at line 6 of sub in sub.f90"]),
             ("probe", "sub.f90", "d = e + 3", ["c", "e"]),
             (["step", "where"], ["stopped at line 7 of sub in sub.f90"]),
+            (["resume"], []),
+        ],
+    },
+    # Included files whose statements share line numbers with the unit's
+    # own: a main program's (with a nested INCLUDE), a contained routine's
+    # and an external routine's of the including file.
+    "nest": {
+        "sources": ["main.f90"],
+        "extra": ["inc.f90", "deep.inc", "tw.inc", "sb.inc"],
+        "session": [
+            (["where"], ["stopped at line 4 of main in main.f90"]),
+            (["break", "inc.f90:5", "break", "deep.inc:4", "break", "main.f90:7", "break", "tw.inc:13"],
+             ["breakpoint at line 5 of inc.f90", "breakpoint at line 4 of deep.inc",
+              "breakpoint at line 7 of main.f90", "breakpoint at line 13 of tw.inc"]),
+            # main.f90's line 5 has no breakpoint.
+            (["resume", "where"], ["stopped at line 5 of main in inc.f90"]),
+            ("probe", "inc.f90", "a = a + 1", ["a", "b"]),
+            (["resume", "where"], ["stopped at line 4 of main in deep.inc"]),
+            ("probe", "deep.inc", "b = b + 2", ["a", "b"]),
+            # deep.inc's line 7 comes first and has none.
+            (["resume", "where"], ["stopped at line 7 of main in main.f90"]),
+            ("probe", "main.f90", "call sub(a, b)", ["a", "b"]),
+            (["step", "where"], ["stopped at line 21 of sub in main.f90"]),
+            ("probe", "main.f90", "c = c + 1", ["c", "d"]),
+            (["step", "where"], ["stopped at line 21 of sub in sb.inc"]),
+            ("probe", "sb.inc", "d = c * 10", ["c", "d"]),
+            (["step", "where"], ["stopped at line 23 of sub in main.f90"]),
+            # twice's own line 13 comes first.
+            (["resume", "where"], ["stopped at line 13 of twice in tw.inc"]),
+            ("probe", "tw.inc", "x = x + 100", ["x"]),
+            (["step", "where"], ["stopped at line 15 of twice in main.f90"]),
             (["resume"], []),
         ],
     },

@@ -13,6 +13,7 @@
 #include <link.h>
 #include <strings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "call_entries.h"
 #include "element_types.h"
 #include "hpfrt.h"
 #include "nodecodes.h"
@@ -103,7 +105,7 @@ void start(const char *project_name = nullptr) {
 
 struct Unit {
   std::string routine;
-  std::string file;
+  std::string file;  // the unit's own file (its header's)
 };
 
 // Whether routine record k of file is the unit under the header on line
@@ -146,7 +148,7 @@ bool table_unit(const std::string &name, const std::string &module, int header, 
       if (score <= best) continue;
       best = score;
       u->routine = t.funcName;
-      u->file = files[f].fileName;
+      u->file = t.fileName;
     }
   }
   return best > 0;
@@ -157,7 +159,7 @@ bool main_unit(Unit *u) {
   for (int f = 0; f < nfiles; f++)
     if (files[f].isIncludeMain && files[f].mainFuncIndex >= 0 && files[f].mainFuncIndex < files[f].nfuncs) {
       u->routine = files[f].functab[files[f].mainFuncIndex].funcName;
-      u->file = files[f].fileName;
+      u->file = files[f].functab[files[f].mainFuncIndex].fileName;
       return true;
     }
   return false;
@@ -184,7 +186,7 @@ bool unit_by_lines(int header, int line, Unit *u) {
         if (!fits(file, k, header, line) || (!any && !unexported(file, k))) continue;
         if (found && !file.isIncludeMain) continue;
         u->routine = file.functab[k].funcName;
-        u->file = file.fileName;
+        u->file = file.functab[k].fileName;
         found = true;
       }
     }
@@ -193,9 +195,30 @@ bool unit_by_lines(int header, int line, Unit *u) {
   return false;
 }
 
+// Included file n of unit u (header on line header): the files whose
+// records hold a routine record of the unit, the unit's own file aside, in
+// name order, as the instrumenter numbers them. Empty when there is none.
+std::string included_file(const Unit &u, int header, int n) {
+  std::vector<std::string> names;
+  for (int f = 0; f < nfiles; f++) {
+    if (u.file == files[f].fileName) continue;
+    for (int k = 0; k < files[f].nfuncs; k++) {
+      const functable &t = files[f].functab[k];
+      if (t.lineNum == header && u.routine == t.funcName && u.file == t.fileName) {
+        names.push_back(files[f].fileName);
+        break;
+      }
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return n >= 1 && n <= (int)names.size() ? names[n - 1] : std::string();
+}
+
 // The unit whose compiled code holds the return address ra; header is its
-// header line and line the hooked line (-1 for a registration).
-const Unit &unit_of(void *ra, int header, int line = -1) {
+// header line and line the hooked line (-1 for a registration). The file
+// is the unit's own, or its included file number included (a hook's).
+const Unit &unit_of(void *ra, int header, int line = -1, int included = 0) {
   static std::unordered_map<void *, Unit> known;
   auto it = known.find(ra);
   if (it != known.end()) return it->second;
@@ -227,6 +250,10 @@ const Unit &unit_of(void *ra, int header, int line = -1) {
   if (!found) {
     u.routine = "unit_at_line_" + std::to_string(header);
     u.file = "";
+  }
+  if (found && included > 0) {
+    std::string file = included_file(u, header, included);
+    if (!file.empty()) u.file = file;
   }
   return known.emplace(ra, u).first->second;
 }
@@ -304,9 +331,13 @@ extern "C" {
 
 int hpf_batch_started = 0;
 
+// header: the hook's header argument, which may name an included file too
+// (call_entries.h).
 __attribute__((noinline)) void hpf_batch_stop_hook(const void *site, const int *line, int header) {
   start();
-  const Unit &u = unit_of(const_cast<void *>(site), header, *line);
+  int line_of_header = 0;
+  int included = batch_hook_included(header, &line_of_header);
+  const Unit &u = unit_of(const_cast<void *>(site), line_of_header, *line, included);
   hpf_server_(line, u.routine.c_str(), u.file.c_str());
 }
 

@@ -155,7 +155,7 @@ def entry(c):
                     ("entry.f", "      PRINT *, 'f', A, C, N", "      N = 30\n      PRINT *, 'f', A, C, N"),
                     ("entry.f", "      PRINT *, 'y', S, M",
                      "      IF (M .EQ. 2) THEN\n        IF (R .EQ. 0.5) R = 4.5\n      END IF\n"
-                     "      IF (M .EQ. 1) P = 2.5\n      PRINT *, 'y', S, M")])
+                     "      IF (M .EQ. 1) P = 2.5\n      IF (M .EQ. 1) S = S + P\n      PRINT *, 'y', S, M")])
     run, port = steered(c, "ent", [
         "break", at_bar, "break", at_foo, "break", at_y, "resume",
         "get", "b", "get", "k", "get", "c", "get", "n", "get", "w", "set", "c", "100", "resume",
@@ -191,8 +191,9 @@ def entry(c):
     served(["resume", "get", "r", "get", "m", "get", "s", "set", "r", "4.5"], "ent_soon.log",
            [r"^r type \d+ = 0.5$", r"^m type 551 = 2$", r"^s type \d+ = 9.5$"])
     refused(["get", "p"], "ent_p.log", r"^steerclient: get p refused: " + absent % ("p", "(?i:early)"))
-    served(["resume", "get", "p", "get", "m", "get", "s", "set", "p", "2.5"], "ent_early.log",
-           [r"^p type \d+ = 9.5$", r"^m type 551 = 1$", r"^s type \d+ = 17.5$"])
+    served(["resume", "get", "p", "get", "m", "get", "s", "set", "p", "2.5", "eval", "s = s + p", "get", "s"],
+           "ent_early.log",
+           [r"^p type \d+ = 9.5$", r"^m type 551 = 1$", r"^s type \d+ = 17.5$", r"^s type \d+ = 20$"])
     refused(["get", "r"], "ent_r.log", r"^steerclient: get r refused: " + absent % ("r", "(?i:early)"))
     served(["resume", "get", "r", "get", "m", "get", "s"], "ent_soon2.log",
            [r"^r type \d+ = 4.5$", r"^m type 551 = 2$", r"^s type \d+ = 13.5$"])

@@ -29,6 +29,11 @@ constexpr int ATTR_SECTION = 0x40000000;
 // its frames is live, and a registration from another frame replaces what
 // the entry held without keeping it for a shallower frame.
 constexpr int ATTR_ONE_FRAME = 0x20000000;
+// Set by the registration of a dummy argument that the entry a call came
+// through (the header or an ENTRY) does not pass: it has a stand-in
+// address, and is refused (var_refusal) until a call passes it. The newer
+// call set passes the bit; the batch set's registration a negative rank.
+constexpr int ATTR_ABSENT = 0x04000000;
 
 extern "C" {
 

@@ -4,6 +4,7 @@
 #include "longblocks.h"
 
 #include <cstring>
+#include <unordered_set>
 
 namespace place {
 
@@ -212,8 +213,14 @@ bool sameFile(SgStatement *a, SgStatement *b) {
   return !fa || !fb || std::strcmp(fa, fb) == 0;
 }
 
+// The jumps over early ENTRY statements (jumpOverEntry): no hook.
+std::unordered_set<bfnd *> &entryJumps() {
+  static std::unordered_set<bfnd *> jumps;
+  return jumps;
+}
+
 bool getsHook(SgStatement *s) {
-  if (!takesCallBefore(s) || hookDropped(s)) return false;
+  if (!takesCallBefore(s) || hookDropped(s) || entryJumps().count(s->thebif)) return false;
   SgStatement *cp = s->controlParent();
   return !cp || cp->lineNumber() != s->lineNumber() || !sameFile(cp, s);
 }
@@ -473,6 +480,46 @@ std::vector<SgStatement *> laterEntries(SgStatement *header, SgStatement *first)
       out.push_back(t);
   }
   return out;
+}
+
+std::vector<SgStatement *> earlyEntries(SgStatement *header, SgStatement *first) {
+  std::vector<SgStatement *> out;
+  if (!first) return out;
+  for (int i = 0; i < header->numberOfChildrenList1(); i++) {
+    SgStatement *c = header->childList1(i);
+    if (c->thebif == first->thebif) break;
+    if (c->variant() == ENTRY_STMT) out.push_back(c);
+  }
+  return out;
+}
+
+void jumpOverEntry(SgStatement *header, SgStatement *first, SgStatement *entry) {
+  SgStatement *cp = first->controlParent();
+  Label *target = first->thebif->label;
+  if (!target) {
+    // A label the unit does not use.
+    std::set<int> used;
+    SgStatement *end = header->lastNodeOfStmt();
+    for (SgStatement *t = header; t; t = t->lexNext()) {
+      if (t->thebif->label) used.insert(t->thebif->label->stateno);
+      if (t->thebif == end->thebif) break;
+    }
+    int value = 99999;
+    while (used.count(value)) value--;
+    SgLabel *l = new SgLabel(value);
+    target = l->thelabel;
+    target->scope = header->thebif;
+    target->labdefined = 1;
+    target->statbody = first->thebif;
+    first->thebif->label = target;
+  }
+  target->labused = 1;
+  SgGotoStmt *jump = new SgGotoStmt(*LabelMapping(target));
+  jump->setlineNumber(first->lineNumber());
+  first->insertStmtBefore(*jump, *cp);
+  entryJumps().insert(jump->thebif);
+  SgStatement *moved = entry->extractStmt();
+  first->insertStmtBefore(*moved, *cp);
 }
 
 std::set<std::string> absentDummies(SgStatement *header, SgStatement *at) {

@@ -177,9 +177,18 @@ std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *m
 // on: a call through one starts after it, past the registrations before
 // `first`, which are made again there.
 std::vector<SgStatement *> laterEntries(SgStatement *header, SgStatement *first);
+// The unit's ENTRY statements before its first executable statement
+// `first` (among its declarations): a call through one starts at `first`,
+// as a call through the header does.
+std::vector<SgStatement *> earlyEntries(SgStatement *header, SgStatement *first);
+// For the sites of early entries: a GO TO `first` (to its hook, which takes
+// the label), right before `first`, that ends the registrations made so
+// far; then ENTRY statement `entry` moved right after it, so that a call
+// through it starts past the jump. The jump gets no hook.
+void jumpOverEntry(SgStatement *header, SgStatement *first, SgStatement *entry);
 // The unit's dummies (of its header and of each ENTRY) that a call entering
 // at `at` (the header or one of its ENTRY statements) does not pass, in
-// lower case: not registered there.
+// lower case: registered there as absent.
 std::set<std::string> absentDummies(SgStatement *header, SgStatement *at);
 // Storage that never moves is registered once per unit: the registrations
 // of its named constants, COMMON members, SAVE variables and module

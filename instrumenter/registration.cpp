@@ -98,16 +98,23 @@ bool shapeHidden(SgStatement *s, const std::vector<place::Visible> &used) {
   return false;
 }
 
-// register_var and configure for one variable, before e.
+// register_var and configure for one variable, before e. For a dummy that
+// the call's entry does not pass (sy null) an integer constant stands in,
+// and the negative rank tells the run time that it is absent.
 void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope) {
   SgStatement *ecp = e->controlParent();
   SgCallStmt *reg = newCall(call_name(CALL_REGISTER_VAR));
   std::string quoted = std::string("'") + id + "'";
   SgFunctionCallExp *shape = new SgFunctionCallExp(*new SgVariableSymb("shape"));
-  shape->addArg(*new SgVarRefExp(*sy));
+  auto data = [&]() -> SgExpression * { return sy ? new SgVarRefExp(*sy) : num(0); };
+  if (!sy) {
+    code = REG_TYPE_INT;
+    ndims = -1;
+  }
+  shape->addArg(*data());
   reg->addArg(*num(code));
   reg->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
-  reg->addArg(*new SgVarRefExp(*sy));
+  reg->addArg(*data());
   reg->addArg(*new SgValueExp(keep(quoted.c_str())));
   reg->addArg(*num(ndims));
   reg->addArg(*shape);
@@ -285,7 +292,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       const char *id = p->ident ? p->ident : "";
       const std::string &lname = lowerCase(id, key);
       bool mine = sc == s->thebif && inScope.count(lname) > 0 && !usedNames.count(lname) &&
-                  !stmtDummies.count(p) && !notVariables.count(lname) && !absent.count(lname) &&
+                  !stmtDummies.count(p) && !notVariables.count(lname) &&
                   (declared.count(lname) || (implicitLocals && !impliedDo.count(lname)));
       if (mine) {
         SgSymbol *sy = SymbMapping(p);
@@ -296,8 +303,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
         if (!result.empty() && lname == result) type = s->symbol()->type();
         int code = sy->variant() == VARIABLE_SYMB && place::hasStorageAtEntry(sy) ? give_type_symbol(type)
                                                                                   : REG_TYPE_NONE;
+        bool passed = !absent.count(lname);
         if (code != REG_TYPE_NONE)
-          registerAt(code, sy, id, symb_ndims(sy), sy->scope(), place::staticStorage(s, sy));
+          registerAt(code, passed ? sy : nullptr, id, symb_ndims(sy), sy->scope(), passed && place::staticStorage(s, sy));
       }
       if (p == last) break;
     }
@@ -308,8 +316,16 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
                    place::fixedModuleStorage(*v.e));
   };
   // A call through an ENTRY starts after it: the registrations again there.
-  std::vector<SgStatement *> entries = place::laterEntries(s, e);
+  // One through an ENTRY before e starts at e, as one through the header:
+  // the ENTRY moves to e, past the header's registrations and a jump to e.
+  std::vector<SgStatement *> early = place::earlyEntries(s, e), entries = place::laterEntries(s, e);
   registerSite(e, s);
+  for (SgStatement *en : early) {
+    place::jumpOverEntry(s, e, en);
+    if (en->symbol() && en->symbol()->identifier())
+      funcs[nextf++] = {const_cast<char *>(en->symbol()->identifier()), e->lineNumber(), s};
+    registerSite(e, en);
+  }
   for (SgStatement *en : entries) {
     SgStatement *at = en->lexNext();
     if (!at) continue;

@@ -660,11 +660,20 @@ static_assert(ATTR_SECTION == HPF_ATTR_SECTION, "one bit for a section with stri
 static_assert(ATTR_ONE_FRAME == HPF_ATTR_ONE_FRAME, "one bit for a unit of one live frame");
 
 const char *var_refusal(int index, char *why, size_t size) {
-  if (!var_index_ok(index) || !(stack[index].attributes & ATTR_SECTION)) return nullptr;
-  snprintf(why, size,
-           "%s is a non-contiguous array section (elements with strides, passed to an "
-           "assumed-shape dummy): the registration holds no storage that is its elements",
-           stack[index].name);
+  if (!var_index_ok(index)) return nullptr;
+  const push_data &e = stack[index];
+  if (e.attributes & ATTR_ABSENT)
+    snprintf(why, size,
+             "%s is not an argument of the entry %s was called through (a dummy of another of "
+             "its entries): this call has no storage for it",
+             e.name, e.funcName);
+  else if (e.attributes & ATTR_SECTION)
+    snprintf(why, size,
+             "%s is a non-contiguous array section (elements with strides, passed to an "
+             "assumed-shape dummy): the registration holds no storage that is its elements",
+             e.name);
+  else
+    return nullptr;
   return why;
 }
 

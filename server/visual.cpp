@@ -62,6 +62,8 @@ extern "C" int executeFunctionCall(char *text, const char *scope) {
     if (name) {
       int i = find_visible_var(scope, tok);
       if (i < 0) return refuse(routine, "unknown variable ", tok);
+      char why[VIS_WINDOW_SIZE];
+      if (var_refusal(i, why, sizeof why)) return refuse(routine, why);
       if (stack[i].isDistributed && !var_index_ok(stack[i].localIndex))
         return refuse(routine, "serial copy never registered for ", tok);
       slots[nslots++] = i;

@@ -8,6 +8,7 @@
 
 #include "placement.h"
 #include "progress.h"
+#include "server_vars.h"
 #include "varrow.h"
 
 stable_table<festmts> funcs;
@@ -167,13 +168,14 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       ids->append(*cell);
     else
       ids = cell;
-    call->addArg(*new SgVarRefExp(*S));
+    SgExpression *data = S ? static_cast<SgExpression *>(new SgVarRefExp(*S)) : new SgValueExp(0);
+    call->addArg(*data);
     call->addArg(*makeNulLiteral(name, header));
     call->addArg(*new SgValueExp(ndims));
     call->addArg(*U);
     // An assumed-shape dummy bound to a section with strides reaches the
     // call as a copy: the run time is told so, and refuses it.
-    if (!local && assumedShape(S)) {
+    if (S && !local && assumedShape(S)) {
       SgFunctionCallExp *contiguous = new SgFunctionCallExp(*new SgVariableSymb("is_contiguous", *header));
       contiguous->addArg(*new SgVarRefExp(*S));
       SgFunctionCallExp *pick = new SgFunctionCallExp(*new SgVariableSymb("merge", *header));
@@ -186,7 +188,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     }
     call->addArg(*new SgValueExp((attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT)) ? 1 : 0));
     // The run time reads bounds whenever the rank is positive.
-    if ((attr & ATTR_ARRAY_BIT) || local || ndims > 0) {
+    if (S && ((attr & ATTR_ARRAY_BIT) || local || ndims > 0)) {
       const char *b = local && strlen(name) > 6 ? name + 6 : name;
       SgVariableSymb *B = new SgVariableSymb(b, *header);
       SgFunctionCallExp *lb = new SgFunctionCallExp(*new SgVariableSymb("lbound", *header));
@@ -197,7 +199,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       call->addArg(*ub);
     }
     // A serial copy is allocated like its array before it is registered.
-    if (local && ndims > 0) call->addComment(allocateLine(S, header).c_str());
+    if (S && local && ndims > 0) call->addComment(allocateLine(S, header).c_str());
     if (fixed && header->variant() != PROG_HEDR_STMT) {
       SgStatement *at = onceBlock();
       at->insertStmtBefore(*call, *once);
@@ -221,11 +223,16 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     SgType *st = S->type();
     int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
     if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) return;
-    if (notVariables.count(place::lowerName(S->identifier())) || absent.count(place::lowerName(S->identifier())))
-      return;
+    if (notVariables.count(place::lowerName(S->identifier()))) return;
     if (!done.insert(place::lowerName(S->identifier())).second) return;
     const char *name = S->identifier();
     bool local = strstr(name, "LOCAL_") != nullptr;
+    // A dummy that the call's entry does not pass (and its serial copy,
+    // whose bounds are the dummy's): an integer constant stands in for it.
+    if (absent.count(place::lowerName(local ? name + 6 : name))) {
+      reg(TYPE_INT, nullptr, name, 0, ATTR_ABSENT);
+      return;
+    }
     reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes(),
         place::staticStorage(header, S));
   };
@@ -263,8 +270,17 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     if (entered == header) declAt = firstCall;
   };
   // A call through an ENTRY starts after it: the registrations again there.
-  std::vector<SgStatement *> entries = place::laterEntries(header, E);
+  // One through an ENTRY before E starts at E, as one through the header:
+  // the ENTRY moves to E, past the header's registrations and a jump to E.
+  std::vector<SgStatement *> early = place::earlyEntries(header, E), entries = place::laterEntries(header, E);
   registerSite(E, header);
+  for (SgStatement *en : early) {
+    place::jumpOverEntry(header, E, en);
+    if (!declAt) declAt = E->lexPrev()->lexPrev();  // the jump: declarations go before it
+    if (en->symbol() && en->symbol()->identifier())
+      funcs[nextf++] = {en->symbol()->identifier(), E->lineNumber(), header};
+    registerSite(E, en);
+  }
   for (SgStatement *en : entries)
     if (SgStatement *next = en->lexNext()) {
       if (en->symbol() && en->symbol()->identifier())

@@ -117,6 +117,8 @@ def instrumented(text, newer):
         unit = stack[-1] if stack else None
         m = (NEWER_REG if newer else BATCH_REG).match(s)
         if m:
+            if m.group(2) == "0":
+                continue  # a dummy the entry does not pass: a stand-in, refused
             if newer:
                 regs.append(Registration(unit, m.group(3).lower(), int(m.group(1)), int(m.group(4)),
                                          int(m.group(6)), line))

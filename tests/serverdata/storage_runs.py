@@ -21,9 +21,12 @@ that call, set writes it, a module variable reads and writes its current
 value, and the program prints what the plain program changed alike prints.
 
 entry: entry.f stops in a subroutine entered first through its ENTRY, then
-through its header, then through the ENTRY again; at each stop get reads
-the dummies that call passed, the locals and the COMMON member, and set
-writes them. The program prints what the plain program changed alike prints.
+through its header, then through the ENTRY again, and in one whose ENTRY
+stands before its first executable statement, entered the same ways; at
+each stop get reads the dummies that call passed, the locals and the COMMON
+member, and set writes them, while get, set, a typed statement and a
+visualisation call of a dummy that the call did not pass are refused with
+the reason. The program prints what the plain program changed alike prints.
 """
 import os
 import re
@@ -146,21 +149,57 @@ def moves(c):
 def entry(c):
     at_bar = c.line_of("entry.f", "PRINT *, 'b', B, C, N")
     at_foo = c.line_of("entry.f", "PRINT *, 'f', A, C, N")
-    cmds = ["break", at_bar, "break", at_foo, "resume",
-            "get", "b", "get", "k", "get", "c", "get", "n", "get", "w", "set", "c", "100", "resume",
-            "get", "a", "get", "c", "get", "n", "get", "w", "set", "n", "30", "resume",
-            "get", "b", "get", "k", "get", "c", "get", "n", "set", "b", "50"]
+    at_y = c.line_of("entry.f", "PRINT *, 'y', S, M")
     want = c.plain([("entry.f", "      PRINT *, 'b', B, C, N",
                      "      IF (K .EQ. 2) C = 100\n      IF (K .EQ. 3) B = 50\n      PRINT *, 'b', B, C, N"),
-                    ("entry.f", "      PRINT *, 'f', A, C, N", "      N = 30\n      PRINT *, 'f', A, C, N")])
-    run, port = steered(c, "ent", cmds, [
+                    ("entry.f", "      PRINT *, 'f', A, C, N", "      N = 30\n      PRINT *, 'f', A, C, N"),
+                    ("entry.f", "      PRINT *, 'y', S, M",
+                     "      IF (M .EQ. 2) THEN\n        IF (R .EQ. 0.5) R = 4.5\n      END IF\n"
+                     "      IF (M .EQ. 1) P = 2.5\n      IF (M .EQ. 1) S = S + P\n      PRINT *, 'y', S, M")])
+    run, port = steered(c, "ent", [
+        "break", at_bar, "break", at_foo, "break", at_y, "resume",
+        "get", "b", "get", "k", "get", "c", "get", "n", "get", "w", "set", "c", "100", "resume",
+        "get", "a", "get", "c", "get", "n", "get", "w", "set", "n", "30"], [
         r"^b type \d+ = 11.5$", r"^k type 551 = 2$", r"^c type \d+ = 4.5$", r"^n type 551 = 2$",
         r"^w type \d+ = 7$",
-        r"^a type \d+ = 9.5$", r"^c type \d+ = 2.5$", r"^n type 551 = 3$", r"^w type \d+ = 7$",
-        r"^b type \d+ = 21$", r"^k type 551 = 3$", r"^c type \d+ = 14$", r"^n type 551 = 3$"])
-    if c.client(port, ["resume"], "ent_end.log") != 0:
-        c.fail("the client failed")
-    c.finish(run, "ent", want, r"^ (b|f|e) ")
+        r"^a type \d+ = 9.5$", r"^c type \d+ = 2.5$", r"^n type 551 = 3$", r"^w type \d+ = 7$"])
+    absent = r"%s is not an argument of the entry %s was called through"
+
+    def refused(cmds, log, pattern):
+        if c.client(port, cmds, log) == 0:
+            c.fail("%s was not refused" % " ".join(cmds))
+        expect(c, log, [pattern])
+
+    def served(cmds, log, patterns):
+        if c.client(port, cmds, log) != 0:
+            c.fail("the client failed")
+        expect(c, log, patterns)
+
+    # A dummy of the entry that the call did not come through, whichever
+    # entry it was, is refused, though an earlier call registered it.
+    refused(["get", "b"], "ent_b.log", r"^steerclient: get b refused: " + absent % ("b", "(?i:foo)"))
+    served(["resume", "get", "b", "get", "k", "get", "c", "get", "n", "set", "b", "50"], "ent_bar.log",
+           [r"^b type \d+ = 21$", r"^k type 551 = 3$", r"^c type \d+ = 14$", r"^n type 551 = 3$"])
+    refused(["get", "a"], "ent_a.log", r"^steerclient: get a refused: " + absent % ("a", "(?i:foo)"))
+    refused(["set", "a", "1"], "ent_seta.log", r"^steerclient: (get|set) a refused: " + absent % ("a", "(?i:foo)"))
+    refused(["vis", 'call java_ser_("w", c, a, n, k)'], "ent_vis.log",
+            r"^steerclient: vis refused: .*" + absent % ("a", "(?i:foo)"))
+    c.client(port, ["eval", "c = a"], "ent_eval.log")
+    expect(c, "ent_eval.log", [r"^eval -2 -1$", r"^eval: " + absent % ("a", "(?i:foo)")])
+    # An ENTRY before the first executable statement: through it, then the
+    # header, then it again.
+    served(["resume", "get", "r", "get", "m", "get", "s", "set", "r", "4.5"], "ent_soon.log",
+           [r"^r type \d+ = 0.5$", r"^m type 551 = 2$", r"^s type \d+ = 9.5$"])
+    refused(["get", "p"], "ent_p.log", r"^steerclient: get p refused: " + absent % ("p", "(?i:early)"))
+    served(["resume", "get", "p", "get", "m", "get", "s", "set", "p", "2.5", "eval", "s = s + p", "get", "s"],
+           "ent_early.log",
+           [r"^p type \d+ = 9.5$", r"^m type 551 = 1$", r"^s type \d+ = 17.5$", r"^s type \d+ = 20$"])
+    refused(["get", "r"], "ent_r.log", r"^steerclient: get r refused: " + absent % ("r", "(?i:early)"))
+    served(["resume", "get", "r", "get", "m", "get", "s"], "ent_soon2.log",
+           [r"^r type \d+ = 4.5$", r"^m type 551 = 2$", r"^s type \d+ = 13.5$"])
+    refused(["get", "p"], "ent_p2.log", r"^steerclient: get p refused: " + absent % ("p", "(?i:early)"))
+    served(["resume"], "ent_end.log", [])
+    c.finish(run, "ent", want, r"^ (b|f|e|y) ")
 
 
 def main():

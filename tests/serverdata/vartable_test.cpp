@@ -30,6 +30,17 @@ __attribute__((noinline)) void register_v(void *data, std::vector<int> upper) {
   asm volatile("");  // a call site of its own in each instance
 }
 
+// Two call sites registering the scalar d of rec, as the registrations at a
+// unit's header and at its ENTRY do: live at one, absent (a stand-in and
+// ATTR_ABSENT) at the other.
+template <int Site>
+__attribute__((noinline)) void register_d(void *data, int attributes) {
+  static const char name[] = "d", scope[] = "rec";
+  int type = TYPE_INT, nd = 0, distributed = 0, index = -1;
+  register_var_(&type, &index, data, name, &nd, scope, &attributes, &distributed, (size_t)1, (size_t)3);
+  asm volatile("");
+}
+
 }  // namespace
 
 TEST_F(TableTest, RepeatOfScopeAndNameRefreshesAddressAndShape) {
@@ -399,6 +410,29 @@ TEST_F(TableTest, CharacterVariablesKeepTheirNames) {
 // A site whose repeat returns at the quick test still finds the entry as
 // it left it: whatever another site, a deeper call or the table's put-back
 // changed is made again.
+TEST_F(TableTest, AbsentAndLiveSitesAreNotConfused) {
+  int live = 5, other = 6;
+  static const int standin = 0;
+  void *s = const_cast<int *>(&standin);
+  char why[512];
+  for (int frames : {0, ATTR_ONE_FRAME}) {
+    reset_var_table();
+    // Each call twice, so that the second may be settled by its site's memo.
+    for (int round = 0; round < 3; round++) {
+      void *at = round == 1 ? &other : &live;
+      for (int k = 0; k < 2; k++) register_d<1>(at, frames);
+      ASSERT_EQ(max_push_id, 1);
+      EXPECT_EQ(stack[0].buf, at) << frames << " " << round;
+      EXPECT_EQ(var_refusal(0, why, sizeof why), nullptr) << frames << " " << round;
+      for (int k = 0; k < 2; k++) register_d<2>(s, frames | ATTR_ABSENT);
+      EXPECT_EQ(stack[0].buf, s) << frames << " " << round;
+      ASSERT_NE(var_refusal(0, why, sizeof why), nullptr) << frames << " " << round;
+      EXPECT_STREQ(why, "d is not an argument of the entry rec was called through (a dummy of another of "
+                        "its entries): this call has no storage for it");
+    }
+  }
+}
+
 TEST_F(TableTest, QuickRepeatsFollowTheEntry) {
   double a[12], b[12], c[12];
   for (int k = 0; k < 3; k++) register_v<1>(a, {12});

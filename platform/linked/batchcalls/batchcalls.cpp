@@ -284,14 +284,27 @@ bool shadow_of(const std::string &name, std::string *array) {
   return true;
 }
 
+// A registration with a negative rank is of a dummy argument that the entry
+// the call came through does not pass: var is a stand-in (an integer
+// constant), registered as a scalar integer that is refused (ATTR_ABSENT).
+// The call's rank, attribute bits and type code as the table takes them.
+struct Shape {
+  int code, ndims, attributes;
+};
+Shape shape_of(int type, int ndims, const CFI_cdesc_t *var) {
+  if (ndims < 0) return {TYPE_INT, 0, ATTR_ABSENT};
+  return {wire_code(type), ndims, hpf_section_bit(var)};
+}
+
 // The registration past the quick test: the entry, or -1 when refused;
 // *shadow tells a shadow's registration, which also marks its array.
 int do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, const CFI_cdesc_t *name,
-                int ndims, const int *extents, const Unit &unit, bool *shadow_out) {
-  int code = wire_type(type);
+                int rank, const int *extents, const Unit &unit, bool *shadow_out) {
+  Shape sh = shape_of(type, rank, var);
+  int code = sh.code, ndims = sh.ndims;
   std::string vname(static_cast<const char *>(name->base_addr), name->elem_len);
   vname = vname.substr(0, vname.find_first_of(" '"));
-  if (code < 0 || ndims < 0 || ndims > MAX_VAR_DIMS) {
+  if (code < 0 || ndims > MAX_VAR_DIMS) {
     var_refuse_once("register_var: %s in %s: type %d, rank %d refused", vname.c_str(), unit.routine.c_str(),
                     type, ndims);
     return -1;
@@ -308,7 +321,7 @@ int do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, con
   *shadow_out = shadow;
   if (shadow) vname = kLocalPrefix + array;
   int i = register_variable(code, id, var->base_addr, vname.c_str(), vname.size(), ndims,
-                            unit.routine.c_str(), unit.routine.size(), hpf_section_bit(var), 0,
+                            unit.routine.c_str(), unit.routine.size(), sh.attributes, 0,
                             lower, upper);
   var_set_char_length(i, (long long)var->elem_len);
   // A shadow's registration marks its array as well: it is never a repeat.
@@ -371,10 +384,13 @@ __attribute__((noinline)) void hpf_batch_register_slow(const void *site, const v
     return;
   }
   var_frame_scope scope_frame(caller);
-  int i = hpf_batch_started ? var_site_repeat(site, wire_code(*type), var->base_addr,
+  // An absent dummy's registration (a negative rank) keeps no memo: the
+  // quick test never settles it, and it is settled here by its site.
+  Shape sh = shape_of(*type, *ndims, var);
+  int i = hpf_batch_started ? var_site_repeat(site, sh.code, var->base_addr,
                                               static_cast<const char *>(name->base_addr),
-                                              name->elem_len, nullptr, 0, *ndims, kOnes, extents,
-                                              section, 0)
+                                              name->elem_len, nullptr, 0, sh.ndims, kOnes, extents,
+                                              sh.attributes, 0)
                             : -1;
   if (i >= 0) {
     var_set_char_length(i, (long long)var->elem_len);

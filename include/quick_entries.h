@@ -86,8 +86,9 @@ extern int hpf_batch_started;
 // Entries of the variable table: 0 .. max_push_id - 1.
 extern int max_push_id;
 // A registration that pghpf wrapped in a test of its own comes with the
-// address of its site's word here (0 otherwise): the word holds the address
-// the site last registered while its entry still has it (the program then
+// address of its site's word here (0 otherwise): the word holds an array's
+// address (its bounds after it) that the site last registered while its
+// entry still has it, or HPF_WORD_SETTLED for a scalar (the program then
 // skips the call), HPF_WORD_UNSET while it is to be settled again,
 // HPF_WORD_QUICK where the quick test is left to settle the site. The slow path takes the word
 // (var_word_keep).
@@ -100,8 +101,10 @@ void hpf_bserver_due_(const int *line, const int *header, const int *inloop);
 }
 
 // A word's values besides an address: to be settled by the slow path (its
-// first value, as pghpf declares it), and left to the quick test.
-enum : intptr_t { HPF_WORD_UNSET = -2, HPF_WORD_QUICK = -1 };
+// first value, as pghpf declares it), left to the quick test, and (a
+// scalar's) settled: its site stores the scalar's address in the next word
+// at each call and skips the registration.
+enum : intptr_t { HPF_WORD_UNSET = -2, HPF_WORD_QUICK = -1, HPF_WORD_SETTLED = 1 };
 
 // The call comes from a wrapped site whose word is to be settled by the
 // slow path. A word that leaves it to the quick test is let go here.

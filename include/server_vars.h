@@ -199,6 +199,9 @@ void var_frames_pop_to(uintptr_t live);
 // The same at a stop, live the frame of the stopped routine's hook (found
 // on the stack); nothing when it is not found.
 void var_frames_at_stop();
+// Every scalar entry that its wrapped site keeps settled takes the address
+// the site last stored in its word (var_frames_at_stop does it first).
+void var_words_refresh();
 // The frame entry index was last registered from; 0 unknown.
 uintptr_t var_entry_frame(int index);
 

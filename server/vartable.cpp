@@ -51,6 +51,7 @@ struct EntryExtra {
   const void *site;
   bool shared;
   bool one_frame;       // registered from a unit of one live frame
+  bool indirect;        // a scalar whose address its word's site keeps (var_words_refresh)
   unsigned char moves;  // its site's moves of address, a word kept
 };
 struct alignas(64) Repeat {
@@ -69,6 +70,8 @@ Repeat &repeat(int i) { return repeats.get((size_t)i); }
 
 // Every word linked to an entry, in the program's static storage.
 std::vector<intptr_t *> words;
+// The entries whose address their site's word keeps.
+std::vector<int> indirect;
 
 // Entry i changed: the word that skips its registration no longer may.
 void bump_version(int i) {
@@ -616,7 +619,21 @@ bool in_hook(uintptr_t ip) {
 
 }  // namespace
 
+void var_words_refresh() {
+  for (int i : indirect) {
+    EntryExtra &x = extra(i);
+    if (*x.word != HPF_WORD_SETTLED) continue;
+    void *at = reinterpret_cast<void *>(x.word[1]);
+    if (*x.quick.buf == at) continue;
+    *x.quick.buf = at;
+    *x.quick.rbuf = at;
+    // (its site settles it again at its next call)
+    bump_version(i);
+  }
+}
+
 void var_frames_at_stop() {
+  var_words_refresh();
   if (shallower.empty()) return;
   FrameWalk w;
   _Unwind_Backtrace(walk_step, &w);
@@ -697,6 +714,7 @@ void reset_var_table() {
   shallower.clear();
   memo_clear();
   words.clear();
+  indirect.clear();
   max_push_id = 0;
 }
 
@@ -999,7 +1017,9 @@ void var_word_settle(intptr_t *w, const void *site, int i, const void *data, int
     if (x.word) *x.word = HPF_WORD_QUICK;
   }
   if (!w) return;
-  if (x.shared || !x.quick.buf || *x.quick.buf != data || (x.word && x.word != w)) {
+  // (a section with strides, refused, is told by the call's descriptor)
+  if (x.shared || !x.quick.buf || *x.quick.buf != data || (x.word && x.word != w) ||
+      (stack[i].attributes & ATTR_SECTION)) {
     *w = HPF_WORD_QUICK;
     return;
   }
@@ -1011,8 +1031,18 @@ void var_word_settle(intptr_t *w, const void *site, int i, const void *data, int
     x.one_frame = true;
     shallower.assign(i, {});
   }
-  // A site whose storage moves at each call (a dummy bound to another
-  // actual) is left to the quick test's move.
+  // A scalar's site keeps its address in the word after w itself, at each
+  // call: the entry takes it at each stop.
+  if (ndims == 0) {
+    if (!x.indirect) {
+      x.indirect = true;
+      indirect.push_back(i);
+    }
+    *w = HPF_WORD_SETTLED;
+    return;
+  }
+  // An array's site whose storage moves at each call (a dummy bound to
+  // another actual) is left to the quick test's move.
   if (*w != HPF_WORD_UNSET && *w != HPF_WORD_QUICK && *w != (intptr_t)data && ++x.moves >= 2) {
     *w = HPF_WORD_QUICK;
     return;

@@ -16,6 +16,7 @@
 #include <cstddef>
 
 #include "quick_entries.h"
+#include "../callform.h"
 
 #if !defined(__x86_64__) || defined(HPF_PORTABLE_QUICK)
 
@@ -39,8 +40,13 @@ extern "C" HPF_REGISTER_WEAK void register_var_(int *type, int *index, void *dat
   hpf_fortran_tail f = hpf_read_tail(t, nd, [&] { return args[n++] = va_arg(ap, uintptr_t); });
   va_end(ap);
   const void *site = __builtin_return_address(0), *frame = __builtin_dwarf_cfa();
-  if (!hpf_word_wants_slow() && hpf_memo_settles(site, frame, data, name, t, nd, *(const int *)args[0], *(const int *)args[1],
-                     f.lower, f.upper, f.charlen))
+  // A call of the older form (a length where an address stands) is left to
+  // the slow path, which refuses it.
+  bool addresses = true;
+  for (int k = 0; k < (nd > 0 ? 4 : 2); k++) addresses = addresses && !hpf_not_an_address(args[k]);
+  if (addresses && !hpf_word_wants_slow() &&
+      hpf_memo_settles(site, frame, data, name, t, nd, *(const int *)args[0], *(const int *)args[1], f.lower,
+                       f.upper, f.charlen))
     return;
   hpf_register_slow(site, frame, type, index, data, name, ndims, scope, args);
 }

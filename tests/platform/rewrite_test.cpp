@@ -423,8 +423,9 @@ TEST(RewriteCopy, AGenericInterfaceOfACopyRoutineIsRefused) {
 
 // The call sets' hooks and scalar registrations become tests in the program:
 // a hook counts down and calls only past the count or near a breakpoint's
-// line; a registration of a unit that is not RECURSIVE calls only when its
-// site's words do not hold the variable's address and shape. Others (a
+// line; a registration of a unit that is not RECURSIVE calls only while its
+// site is not settled (a scalar, whose address the program stores), or when
+// its site's words do not hold the array's address and shape. Others (a
 // labelled hook, a RECURSIVE unit's, the once block's, an assumed-shape
 // dummy's, whose attribute is computed) stay calls.
 TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
@@ -459,6 +460,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      call register_var (4,ivar_id,v,'v',2,shape (v),19)\n"
         "      call configure (ivar_id,HPF_PORT)\n"
         "      call hpf_server (20,-3,0)\n"
+        "      call hpf_server (21,(-1000019),0)\n"
         "      end\n"
         "      recursive subroutine c(z)\n"
         "      use hpf_batch_calls\n"
@@ -470,7 +472,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
     const std::vector<std::string> want = {
         "      function f(x, a, n)",
         use,
-        "      integer(8), save :: hpf_regw(4) = -2",
+        "      integer(8), save :: hpf_regw(5) = -2",
         "      integer :: ind_0,ind_1,ind_2,hpf_regonce",
         "      real x, a(n), loc",
         "      data hpf_regonce /0/",
@@ -478,12 +480,13 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "         call register_var (551,ind_2,k,\"k\"//char(0),0,\"f\"//char(0),536871424,0)",
         "         hpf_regonce = 1",
         "      endif",
-        "      if (hpf_regw(1) .ne. hpf_loc(x)) then",
+        "      hpf_regw(2) = hpf_loc(x)",
+        "      if (hpf_regw(1) .ne. 1) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(1))",
         "      call register_var (553,ind_0,x,\"x\"//char(0),0,\"f\"//char(0),536871168,0)",
         "      end if",
-        "      if (hpf_regw(2) .ne. hpf_loc(a) .or. hpf_regw(3) .ne. lbound(a, 1) .or. hpf_regw(4) .ne. ubound(a, 1)) then",
-        "      hpf_reg_word = hpf_loc(hpf_regw(2))",
+        "      if (hpf_regw(3) .ne. hpf_loc(a) .or. hpf_regw(4) .ne. lbound(a, 1) .or. hpf_regw(5) .ne. ubound(a, 1)) then",
+        "      hpf_reg_word = hpf_loc(hpf_regw(3))",
         "      call register_var (553,ind_1,a,\"a\"//char(0),1,\"f\"//char(0),536871170,0,lbound (a),",
         "     +ubound (a))",
         "      end if",
@@ -501,21 +504,24 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         use,
         "      use hpf_batch_calls",
         "      implicit real(kind=8) (a-h)",
-        "      integer(8), save :: hpf_regw(4) = -2",
+        "      integer(8), save :: hpf_regw(5) = -2",
         "      real z, v(2, 3)",
         "      user = 1",
-        "      if (hpf_regw(1) .ne. hpf_loc(z)) then",
+        "      hpf_regw(2) = hpf_loc(z)",
+        "      if (hpf_regw(1) .ne. 1) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(1))",
         "      call register_var (4,ivar_id,z,'z',0,shape (z),19)",
         "      call configure (ivar_id,HPF_PORT)",
         "      end if",
-        "      if (hpf_regw(2) .ne. hpf_loc(v) .or. hpf_regw(3) .ne. size(v, 1) .or. hpf_regw(4) .ne. size(v, 2)) then",
-        "      hpf_reg_word = hpf_loc(hpf_regw(2))",
+        "      if (hpf_regw(3) .ne. hpf_loc(v) .or. hpf_regw(4) .ne. size(v, 1) .or. hpf_regw(5) .ne. size(v, 2) .or. .not. is_contiguous(v)) then",
+        "      hpf_reg_word = hpf_loc(hpf_regw(3))",
         "      call register_var (4,ivar_id,v,'v',2,shape (v),19)",
         "      call configure (ivar_id,HPF_PORT)",
         "      end if",
         "      hpf_hook_skip = hpf_hook_skip - 1",
         "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
+        "      hpf_hook_skip = hpf_hook_skip - 1",
+        "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (21,(-1000019),0)",
         "      end",
         "      recursive subroutine c(z)",
         "      use hpf_batch_calls",

@@ -69,4 +69,10 @@ refused oldf "-lbrisel -lquorlis" "link a program of the older form with -lbrise
   "call register_var(551, idx, a, 'a'//char(0), 1, 'oldf'//char(0), 0, 1, 3)" \
   "call register_var(554, idx, c, 'c'//char(0), 0, 'oldf'//char(0), 0)" \
   "call init_hpf_server('0'//char(0), 'oldf.prj'//char(0))"
+# The same registrations on the portable quick entries.
+PGHPF_QUICK=portable refused oldp "-lbrisel -lquorlis" \
+  "link a program of the older form with -lbrisel -lmossrin, not -lbrisel -lquorlis" \
+  "call register_var(551, idx, n, 'n'//char(0), 0, 'oldp'//char(0), 0)" \
+  "call register_var(551, idx, a, 'a'//char(0), 1, 'oldp'//char(0), 0, 1, 3)" \
+  "call register_var(554, idx, c, 'c'//char(0), 0, 'oldp'//char(0), 0)"
 echo "link order: ok"

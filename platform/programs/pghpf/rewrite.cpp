@@ -552,13 +552,18 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
 //   hpf_hook_skip = hpf_hook_skip - 1
 //   if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(W) .ne. 0) call hpf_server_due (...)
 // (W: the word of the breakpoint lines' bits that holds the hook's line),
-// and, in a unit that is not RECURSIVE,
-//   if (hpf_regw(n) .ne. hpf_loc(x) [.or. hpf_regw(n+1) .ne. lbound(x, 1) ...]) then
+// and, in a unit that is not RECURSIVE, for a scalar
+//   hpf_regw(n+1) = hpf_loc(x)
+//   if (hpf_regw(n) .ne. 1) then
 //   hpf_reg_word = hpf_loc(hpf_regw(n))
 //   call register_var (...)          [and the batch set's call configure (...)]
 //   end if
-// with hpf_regw(n) the site's word (saved, HPF_WORD_UNSET at first), an
-// array's bounds (or the batch set's extents) in the words after it.
+// and for an array
+//   if (hpf_regw(n) .ne. hpf_loc(x) .or. hpf_regw(n+1) .ne. lbound(x, 1) ...) then
+// (the same three statements follow), with hpf_regw(n) the site's word
+// (saved, HPF_WORD_UNSET at first): a scalar's says whether the run time
+// takes its address from the word after it, an array's holds its address
+// and its bounds (the batch set's extents) in the words after it.
 const char *const kQuickUse =
     "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc\n";
 const char *const kWords = "hpf_regw";
@@ -673,7 +678,9 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         std::vector<std::string> a = call_args(s, hook);
         long long v = 0;
         if (a.size() == 3 && int_literal(a[0], &v) && v >= 0) {
-            q.hooks.push_back({k, v, int_literal(a[1])});
+            // the newer set's hook passes texts, the batch set's numbers
+            bool texts = a[1].find("char(0)") != std::string::npos || a[1][0] == '"' || a[1][0] == '\'';
+            q.hooks.push_back({k, v, !texts});
             q.uses[u] = true;
             continue;
         }
@@ -711,7 +718,7 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         auto prefixed = [](const std::string &n) { return n[0] == '_' ? kUnderscorePrefix + n : n; };
         bool lower = a.size() == 10;
         q.regs.push_back({k, last, q.words[u] + 1, prefixed(a[2]), rank > 0 ? prefixed(bounds) : "", rank, lower});
-        q.words[u] += 1 + (size_t)rank * (lower ? 2 : 1);
+        q.words[u] += rank == 0 ? 2 : 1 + (size_t)rank * (lower ? 2 : 1);
         q.uses[u] = true;
     }
     return q;
@@ -941,6 +948,14 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     }
     for (const QuickReg &r : quick.regs) {
         auto word = [&](size_t k) { return std::string(kWords) + "(" + std::to_string(r.word + k) + ")"; };
+        // A scalar's address is stored at each call; an array's compared.
+        std::string &b = before[stmts[r.stmt].first];
+        if (r.rank == 0) {
+            b += "      " + word(1) + " = hpf_loc(" + r.var + ")\n      if (" + word(0) + " .ne. " +
+                 std::to_string((long long)HPF_WORD_SETTLED) + ") then\n      hpf_reg_word = hpf_loc(" + word(0) + ")\n";
+            after[stmts[r.last].last] += "      end if\n";
+            continue;
+        }
         std::string test = word(0) + " .ne. hpf_loc(" + r.var + ")";
         size_t k = 1;
         for (long long d = 1; d <= r.rank; ++d) {
@@ -952,7 +967,10 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
                 test += " .or. " + word(k++) + " .ne. size" + dim;
             }
         }
-        before[stmts[r.stmt].first] += "      if (" + test + ") then\n" + "      hpf_reg_word = hpf_loc(" + word(0) + ")\n";
+        // (the batch set's run time tells a section with strides by its
+        // descriptor: such a call is not skipped)
+        if (!r.lower) test += " .or. .not. is_contiguous(" + r.var + ")";
+        b += "      if (" + test + ") then\n" + "      hpf_reg_word = hpf_loc(" + word(0) + ")\n";
         after[stmts[r.last].last] += "      end if\n";
     }
     for (size_t u = 0; u < units.units.size(); ++u)

@@ -540,30 +540,46 @@ std::set<std::string> absentDummies(SgStatement *header, SgStatement *at) {
   return all;
 }
 
-std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules, bool withEntryDummies) {
-  std::vector<SgSymbol *> out;
-  if (!isUnitHeader(header)) return out;
-  // An undeclared name is a local of implicit type only in an outside unit
-  // without IMPLICIT NONE whose modules are all known: elsewhere it may be
-  // the host's or a module's.
+bool holdsUnreadInclude(SgStatement *header) {
+  bool unread = false;
+  for (SgStatement *u = header; u && !unread && (isUnitHeader(u) || u->variant() == MODULE_STMT);
+       u = enclosingUnit(u))
+    eachSpec(u, [&](SgStatement *c) { unread = unread || c->variant() == INCLUDE_STMT; });
+  return unread;
+}
+
+OwnNames::OwnNames(SgStatement *header, const ModuleTable *modules, bool withEntryDummies) {
+  if (!isUnitHeader(header)) return;
   SgStatement *host = header->controlParent();
   bool usesModule = false;
   eachSpec(header, [&](SgStatement *c) { usesModule = usesModule || c->variant() == USE_STMT; });
-  bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !implicitNone(header) &&
-                        (modules ? !modules->usesUnknownModule(header) : !usesModule);
-  std::set<std::string> declared = locallyDeclared(header), notVars = notVariables(header, withEntryDummies),
-                        impliedDo = specImpliedDoNames(header), seen;
-  std::set<symb *> stmtDummies = statementFunctionDummies(header);
+  implicitLocals_ = (!host || host->variant() == GLOBAL_STMT) && !implicitNone(header) &&
+                    !holdsUnreadInclude(header) && (modules ? !modules->usesUnknownModule(header) : !usesModule);
+  declared_ = locallyDeclared(header);
+  notVars_ = notVariables(header, withEntryDummies);
+  impliedDo_ = specImpliedDoNames(header);
   if (modules)
-    for (const Visible &v : modules->visible(header)) notVars.insert(v.local);
-  std::string result = undeclaredResult(header);
-  if (!result.empty()) notVars.insert(result);
+    for (const Visible &v : modules->visible(header)) notVars_.insert(v.local);
+  result_ = undeclaredResult(header);
+  if (!result_.empty()) declared_.insert(result_);
+}
+
+bool OwnNames::has(const std::string &name) const {
+  return !notVars_.count(name) && (declared_.count(name) || (implicitLocals_ && !impliedDo_.count(name)));
+}
+
+std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules, bool withEntryDummies) {
+  std::vector<SgSymbol *> out;
+  if (!isUnitHeader(header)) return out;
+  OwnNames own(header, modules, withEntryDummies);
+  std::set<std::string> seen;
+  std::set<symb *> stmtDummies = statementFunctionDummies(header);
   SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(header);
   for (SgSymbol *sy = h->firstSymbolInScope(); sy; sy = sy->nextInScope()) {
     if (sy->variant() != VARIABLE_SYMB || !sy->identifier() || stmtDummies.count(sy->thesymb)) continue;
     if (!sy->scope() || sy->scope()->thebif != header->thebif) continue;
     std::string n = lower(sy->identifier());
-    if (notVars.count(n) || !(declared.count(n) || (implicitLocals && !impliedDo.count(n)))) continue;
+    if (n == own.result() || !own.has(n)) continue;
     if (hasStorageAtEntry(sy) && seen.insert(n).second) out.push_back(sy);
   }
   return out;
@@ -683,6 +699,7 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
       }
     });
     mod.uses = merged(mod.uses);
+    eachSpec(m, [&](SgStatement *c) { mod.unreadInclude = mod.unreadInclude || c->variant() == INCLUDE_STMT; });
     // The module's procedures: names a user sees that are no variables.
     for (SgStatement *c : containedUnits(m)) {
       if (!c->symbol()) continue;
@@ -824,11 +841,21 @@ int ModuleTable::known() const {
   return n;
 }
 
+bool ModuleTable::wholeKnown(const std::string &module, std::set<std::string> &seen) const {
+  auto it = modules_.find(module);
+  if (it == modules_.end() || it->second.unreadInclude) return false;
+  if (!seen.insert(module).second) return true;
+  for (const Use &u : it->second.uses)
+    if (!wholeKnown(u.module, seen)) return false;
+  return true;
+}
+
 bool ModuleTable::usesUnknownModule(SgStatement *header) const {
   bool unknown = false;
+  std::set<std::string> seen;
   for (SgStatement *u = header; u && isUnitHeader(u); u = enclosingUnit(u))
     eachSpec(u, [&](SgStatement *c) {
-      if (c->variant() == USE_STMT && c->symbol() && !modules_.count(lower(c->symbol()->identifier())))
+      if (c->variant() == USE_STMT && c->symbol() && !wholeKnown(lower(c->symbol()->identifier()), seen))
         unknown = true;
     });
   return unknown;

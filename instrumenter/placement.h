@@ -90,7 +90,9 @@ class ModuleTable {
   // not declare itself, in declaration order; a name two modules give one
   // scope has an entity without type code or value.
   std::vector<Visible> visible(SgStatement *header) const;
-  // Whether the unit uses a module that is not in the table.
+  // Whether the unit or a host uses a module whose names the table may not
+  // all hold: one not in the table, or one that holds an INCLUDE the
+  // translator could not read or uses such a module itself.
   bool usesUnknownModule(SgStatement *header) const;
   // How many entities have a type code or a value: a kind may name a
   // constant of a module recorded later, so callers record every file
@@ -108,6 +110,7 @@ class ModuleTable {
   struct Module {
     std::vector<ModuleEntity> entities;
     std::vector<Use> uses;
+    bool unreadInclude = false;  // an INCLUDE line the translator kept
   };
   std::map<std::string, Module> modules_;
   // The USE statement c.
@@ -125,6 +128,8 @@ class ModuleTable {
   // call set registers it.
   static const ModuleEntity ambiguous_;
   static void markAmbiguous(std::vector<Visible> &level);
+  // Whether every name a USE of module gives is in the table.
+  bool wholeKnown(const std::string &module, std::set<std::string> &seen) const;
 };
 
 // The value of an integer constant expression that a kind may be written
@@ -167,11 +172,34 @@ std::set<std::string> mayBeAbsentDummies(SgStatement *header);
 // The variables of implied DOs in the unit's declarations (PARAMETER values,
 // DATA), in lower case: statement-scope names, no variables of the unit.
 std::set<std::string> specImpliedDoNames(SgStatement *header);
-// The unit's own variables with storage at its entry, one symbol per name:
-// the names it declares and, in a unit of no host under no IMPLICIT NONE
-// that uses no module missing from `modules` (null: uses none), those it
-// uses undeclared (implicitly typed). Not the notVariables, a module's
-// names, an undeclared function result or statement-function dummies.
+// Whether the unit or a host holds an INCLUDE the translator kept as a line
+// (a file in no folder searched, such as MPI's mpif.h): its names, their
+// types and named constants among them, are unknown to the tools.
+bool holdsUnreadInclude(SgStatement *header);
+// Which names are a unit's own variables, one rule for both call sets: the
+// names it declares (an undeclared function result too, of the function's
+// type) and, in a unit of no host, under no IMPLICIT NONE, that holds no
+// INCLUDE the translator could not read and uses no module missing from
+// `modules` (null: uses none), the names it uses undeclared (implicitly
+// typed). Elsewhere an undeclared name may be the host's, a module's or the
+// unread file's, of another type or a named constant. Never the
+// notVariables, a module's names, or an implied DO's variable in the
+// declarations. Names in lower case.
+class OwnNames {
+ public:
+  OwnNames(SgStatement *header, const ModuleTable *modules, bool withEntryDummies);
+  bool has(const std::string &name) const;
+  // The function result the unit does not declare itself, or "".
+  const std::string &result() const { return result_; }
+
+ private:
+  bool implicitLocals_ = false;
+  std::set<std::string> declared_, notVars_, impliedDo_;
+  std::string result_;
+};
+// The unit's own variables with storage at its entry, one symbol per name,
+// by OwnNames; not an undeclared function result (registered with the
+// function's type) nor statement-function dummies.
 std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules, bool withEntryDummies = false);
 // The unit's ENTRY statements from its first executable statement `first`
 // on: a call through one starts after it, past the registrations before

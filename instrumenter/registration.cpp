@@ -242,23 +242,11 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     return s;
   }
   // Names the unit sees through USE or from its host are registered with the
-  // type their module declares; an undeclared name is a local of implicit
-  // type only in an outside unit without IMPLICIT NONE that uses no module
-  // unknown here (an undeclared name under IMPLICIT NONE is no variable: an
-  // ALIGN dummy, say).
-  std::set<std::string> declared = place::locallyDeclared(s);
-  std::unordered_set<std::string> usedNames;
-  for (const place::Visible &v : used) usedNames.insert(v.local);
-  SgStatement *host = s->controlParent();
-  bool implicitLocals = (!host || host->variant() == GLOBAL_STMT) && !indentModules.usesUnknownModule(s) &&
-                        !place::implicitNone(s);
-  std::set<std::string> notVariables = place::notVariables(s, true);
+  // type their module declares; which of the others are its own variables,
+  // place::OwnNames decides (for both call sets).
+  place::OwnNames own(s, &indentModules, true);
   std::set<symb *> stmtDummies = place::statementFunctionDummies(s);
-  // An undeclared name used only as an implied DO's variable in a
-  // declaration would become a variable of the unit, shared with its
-  // contained units, once a registration names it.
-  std::set<std::string> impliedDo = place::specImpliedDoNames(s);
-  std::string result = place::undeclaredResult(s);
+  const std::string &result = own.result();
   std::string key;
   // The registrations of a call entering at `entered` (the header or an
   // ENTRY), before `at`: all but the dummies that call does not pass.
@@ -291,9 +279,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       bfnd *sc = p->scope;
       const char *id = p->ident ? p->ident : "";
       const std::string &lname = lowerCase(id, key);
-      bool mine = sc == s->thebif && inScope.count(lname) > 0 && !usedNames.count(lname) &&
-                  !stmtDummies.count(p) && !notVariables.count(lname) &&
-                  (declared.count(lname) || (implicitLocals && !impliedDo.count(lname)));
+      bool mine = sc == s->thebif && inScope.count(lname) > 0 && !stmtDummies.count(p) && own.has(lname);
       if (mine) {
         SgSymbol *sy = SymbMapping(p);
         printf("I am registring : %s variant = %d\n", id, sy->variant());

@@ -13,7 +13,13 @@ symbol table gfortran dumps for the plain source (-fdump-fortran-original):
 the type code must be the one of gfortran's type and kind, the rank its
 rank; a PARAMETER is left out by the batch set and marked read-only (0x200)
 by the newer one; no name is registered twice in one unit; the names the
-case lists must be registered; and the instrumented files must compile.
+case lists must be registered, those it lists as unknown must not be; and
+the instrumented files must compile.
+
+Files under sys/ stand for a compiler's own folder (MPI's mpif.h and
+modules): gfortran and pghpf are given it with -I, the tools are not, so
+they cannot read what it holds. Its .f90 files are compiled there first,
+so that a USE finds their modules.
 """
 import os
 import re
@@ -64,8 +70,24 @@ NAS_MAIN = """\
       end
 """
 
+SYS_DEFS = """\
+      INTEGER REQ_NULL
+      PARAMETER (REQ_NULL = -1)
+      DOUBLE PRECISION STAMP
+      INTEGER NCALLS
+      COMMON /SYSC/ STAMP, NCALLS
+"""
+
+SYS_MODULE = """\
+module sysmod
+  integer, parameter :: req_none = -1
+  double precision :: clock = 0.0d0
+  integer :: ncount = 0
+end module sysmod
+"""
+
 # (what, files {name: text}, sources in list order, names each set must
-# register {unit: [names]}).
+# register {unit: [names]}[, names neither set may register {unit: [names]}]).
 CASES = [
     ("a REAL*8 and an INTEGER*2 declared in an included file, a PARAMETER there",
      {"inc.h": "      REAL*8 ALPHA\n      INTEGER*2 NS\n      INTEGER NX\n      PARAMETER (NX = 3)\n"
@@ -130,13 +152,42 @@ CASES = [
                "!HPF$ TEMPLATE R(8)\n!HPF$ DISTRIBUTE R(BLOCK) ONTO Q\n!HPF$ INDEPENDENT, NEW(I)\n"
                "      DO 20 I = 1, 8\n         X(I) = X(I) + I\n   20 CONTINUE\n      END\n"},
      ["hpf.f"], {"h": ["a", "b", "c", "d", "l"], "s": ["x", "i"]}),
+    ("an INCLUDE in no folder searched (as mpif.h): its PARAMETER and COMMON names used undeclared",
+     {"sys/sysdefs.h": SYS_DEFS,
+      "prog.f": "      PROGRAM P\n      INCLUDE 'sysdefs.h'\n      INTEGER REQS(3)\n      REQS = REQ_NULL\n"
+                "      STAMP = 1.5D0\n      NCALLS = 0\n      CALL CHECK(REQS, 3)\n      PRINT *, STAMP, NCALLS\n"
+                "      END\n"
+                "      SUBROUTINE CHECK(R, N)\n      INCLUDE 'sysdefs.h'\n      INTEGER N, R(N)\n"
+                "      DO 10 I = 1, N\n         IF (R(I) .NE. REQ_NULL) PRINT *, 'set', I\n   10 CONTINUE\n"
+                "      NCALLS = NCALLS + 1\n      STAMP = STAMP + 1\n      END\n"},
+     ["prog.f"], {"p": ["reqs"], "check": ["r", "n"]},
+     {"p": ["req_null", "stamp", "ncalls"], "check": ["req_null", "stamp", "ncalls", "i"]}),
+    ("a module the tools do not read (as use mpi), with and without IMPLICIT NONE, and through a module of "
+     "the project that uses it or holds an INCLUDE in no folder searched",
+     {"sys/sysmod.f90": SYS_MODULE, "sys/sysdefs.h": SYS_DEFS,
+      "mods.f90": "module wrapm\n  use sysmod\nend module wrapm\n"
+                  "module incm\n  include 'sysdefs.h'\nend module incm\n",
+      "user.f90": "program user\n  use sysmod\n  implicit none\n  integer :: k\n  k = req_none\n"
+                  "  clock = 2.0d0\n  ncount = k\n  call plain\n  call wrapped\n  call included\n"
+                  "  print *, clock, ncount\nend program user\n"
+                  "subroutine plain\n  use sysmod\n  integer :: own\n  own = 1\n  clock = own\n"
+                  "  ncount = req_none\nend subroutine plain\n"
+                  "subroutine wrapped\n  use wrapm\n  integer :: own\n  own = 2\n  clock = own\n"
+                  "  ncount = req_none\nend subroutine wrapped\n"
+                  "subroutine included\n  use incm\n  integer :: own\n  own = 3\n  stamp = own\n"
+                  "  ncalls = req_null\nend subroutine included\n"},
+     ["mods.f90", "user.f90"], {"user": ["k"], "plain": ["own"], "wrapped": ["own"], "included": ["own"]},
+     {"user": ["req_none", "clock", "ncount"], "plain": ["req_none", "clock", "ncount"],
+      "wrapped": ["req_none", "clock", "ncount"], "included": ["req_null", "stamp", "ncalls"]}),
 ]
 
+SYS = "sys"
 
-def gfortran_symbols(work, sources):
+
+def gfortran_symbols(work, sources, flags=()):
     """unit -> name -> (type, kind, rank, is_parameter), from gfortran's dump."""
     try:
-        units = gfdump.dump(sources, work)
+        units = gfdump.dump(sources, work, flags)
     except RuntimeError as e:
         raise RuntimeError("gfortran refuses the plain source: %s" % e)
     out = {}
@@ -183,7 +234,7 @@ def registrations(path, later):
     return regs
 
 
-def check_case(bin_dir, what, files, sources, must):
+def check_case(bin_dir, what, files, sources, must, unknown=None):
     env = dict(os.environ)
     env["PATH"] = os.path.abspath(bin_dir) + os.pathsep + env.get("PATH", "")
     env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
@@ -191,8 +242,13 @@ def check_case(bin_dir, what, files, sources, must):
     faults = []
     try:
         for n, text in files.items():
+            os.makedirs(os.path.dirname(os.path.join(work, n)), exist_ok=True)
             open(os.path.join(work, n), "w").write(text)
-        symbols = gfortran_symbols(work, sources)
+        sys_flags = ["-I" + SYS] if os.path.isdir(os.path.join(work, SYS)) else []
+        for n in files:
+            if n.startswith(SYS + "/") and n.endswith(".f90"):
+                subprocess.run(["gfortran", "-c", "-J", SYS, "-o", n + ".o", n], cwd=work, check=True)
+        symbols = gfortran_symbols(work, sources, sys_flags)
         with open(os.path.join(work, "prog.list"), "w") as f:
             f.write("".join(s + "\n" for s in sources))
         for mode, step in (("batch", ["kettrin", "prog.list"]), ("later", ["steerpass", "prog.list.prj"])):
@@ -231,7 +287,12 @@ def check_case(bin_dir, what, files, sources, must):
                 for name in names:
                     if (unit, name) not in seen:
                         faults.append("%s: %s in %s is not registered" % (mode, name, unit))
-            comp = subprocess.run(["pghpf", "-c"] + hpf, cwd=work, env=env, capture_output=True, text=True,
+            for unit, names in (unknown or {}).items():
+                for name in names:
+                    if (unit, name) in seen:
+                        faults.append("%s: %s in %s is registered, though the tools cannot know it" %
+                                      (mode, name, unit))
+            comp = subprocess.run(["pghpf", "-c"] + sys_flags + hpf, cwd=work, env=env, capture_output=True, text=True,
                                   errors="replace")
             if comp.returncode != 0:
                 faults.append("%s: the instrumented files do not compile: %s" % (mode, comp.stdout[-1500:] +
@@ -247,8 +308,8 @@ def main():
         print("gfortran not available")
         sys.exit(1)
     faults = []
-    for what, files, sources, must in CASES:
-        faults += check_case(bin_dir, what, files, sources, must)
+    for case in CASES:
+        faults += check_case(bin_dir, *case)
     for f in faults:
         print("FAIL: " + f)
     print("regtypes: %d cases, %d faults" % (len(CASES), len(faults)))

@@ -223,6 +223,15 @@ __attribute__((always_inline)) static inline void hpf_server_entry(const int *li
   if (!hpf_hook_passes(line)) hpf_stop_hook(line, routine, file);
 }
 
+// A hook that pghpf wrote out as a test in the program, past that test:
+// the program has counted it as skipped.
+__attribute__((always_inline)) static inline void hpf_server_due_entry(const int *line,
+                                                                       const char *routine,
+                                                                       const char *file) {
+  hpf_hooks_to_skip++;
+  hpf_stop_hook(line, routine, file);
+}
+
 // The arguments of the newer set's registration that follow attributes and
 // isDistributed: [lower, upper] exactly when the rank is positive, then the
 // hidden lengths in argument order: a CHARACTER variable's own length
@@ -261,6 +270,14 @@ __attribute__((always_inline)) static inline void hpf_batch_server_entry(const v
                                                                          const int *line,
                                                                          const int *header) {
   if (!hpf_hook_passes(line)) hpf_batch_stop_hook(site, line, *header);
+}
+
+// The batch set's hook written out as a test (hpf_server_due_entry).
+__attribute__((always_inline)) static inline void hpf_batch_server_due_entry(const void *site,
+                                                                             const int *line,
+                                                                             const int *header) {
+  hpf_hooks_to_skip++;
+  hpf_batch_stop_hook(site, line, *header);
 }
 
 // The attribute bit of a registration whose storage is no contiguous

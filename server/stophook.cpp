@@ -170,8 +170,7 @@ void hpf_server_(const int *line, const char *routine, const char *file) {
 // A hook that pghpf wrote out as a test in the program, past that test:
 // the program has counted it as skipped.
 void hpf_server_due_(const int *line, const char *routine, const char *file) {
-  hpf_hooks_to_skip++;
-  hpf_stop_hook(line, routine, file);
+  hpf_server_due_entry(line, routine, file);
 }
 
 __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routine, const char *file) {

@@ -13,6 +13,5 @@ extern "C" int hpf_setjmp_(const int * /*line*/, ...) { return 0; }
 // A hook that pghpf wrote out as a test in the program, past that test:
 // the program has counted it as skipped.
 extern "C" void hpf_server_due_(const int *line, const char *routine, const char *file) {
-  hpf_hooks_to_skip++;
-  hpf_stop_hook(line, routine, file);
+  hpf_server_due_entry(line, routine, file);
 }

@@ -269,9 +269,8 @@ int main(int argc, char **argv) {
         std::string suffix = s.free_form ? (s.preprocess ? ".F90" : ".f90") : (s.preprocess ? ".F" : ".f");
         std::string tmp = work.add(base_name(s.path) + suffix);
         std::vector<std::string> errors;
-        std::string rewritten = pghpf::rewrite_hpf(
-            text, free_form, s.path, &errors,
-            [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); });
+        auto include = [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); };
+        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include);
         for (const std::string &e : errors) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
         if (!errors.empty()) return 1;
         if (tmp.empty() || !write_file(tmp, rewritten)) {
@@ -281,9 +280,7 @@ int main(int argc, char **argv) {
         pass[source_slots[k]] = tmp;
         // The same with the hooks and registrations left calls, for a
         // program that the written-out tests keep from compiling.
-        std::string calls = pghpf::rewrite_hpf(
-            text, free_form, s.path, nullptr,
-            [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); }, false);
+        std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false);
         if (calls != rewritten) {
             std::string tmp_calls = work.add(base_name(s.path) + suffix);
             if (tmp_calls.empty() || !write_file(tmp_calls, calls)) {

@@ -8,6 +8,5 @@ extern "C" void hpf_batch_server(const int *line, const int *header, const int *
 // A hook that pghpf wrote out as a test in the program, past that test:
 // the program has counted it as skipped.
 extern "C" void hpf_bserver_due_(const int *line, const int *header, const int * /*inloop*/) {
-  hpf_hooks_to_skip++;
-  hpf_batch_stop_hook(__builtin_return_address(0), line, *header);
+  hpf_batch_server_due_entry(__builtin_return_address(0), line, header);
 }

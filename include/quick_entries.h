@@ -28,7 +28,7 @@
 #define hpf_batch_register_slow hpf_batch_register_slow_q4
 #define hpf_batch_configure_slow hpf_batch_configure_slow_q2
 #define hpf_batch_started hpf_batch_started_q2
-#define hpf_register_word hpf_register_word_q5
+#define hpf_register_word hpf_register_word_q6
 
 extern "C" {
 
@@ -90,8 +90,10 @@ extern int max_push_id;
 // address (its bounds after it) that the site last registered while its
 // entry still has it, or HPF_WORD_SETTLED for a scalar (the program then
 // skips the call), HPF_WORD_UNSET while it is to be settled again,
-// HPF_WORD_QUICK where the quick test is left to settle the site. The slow path takes the word
-// (var_word_keep).
+// HPF_WORD_QUICK where the quick test is left to settle the site. A
+// RECURSIVE unit's scalar passes the address negated: its frame keeps the
+// scalar's address in a slot of its own (the word's next two words say
+// where). The slow path takes the word (var_word_take).
 extern intptr_t hpf_register_word;
 // The hooks that pghpf wrote out as a test and a decrement of
 // hpf_hooks_to_skip in the program: called when the test fails, with the
@@ -111,7 +113,8 @@ enum : intptr_t { HPF_WORD_UNSET = -2, HPF_WORD_QUICK = -1, HPF_WORD_SETTLED = 1
 __attribute__((always_inline)) static inline bool hpf_word_wants_slow() {
   intptr_t w = hpf_register_word;
   if (!w) return false;
-  if (*reinterpret_cast<const intptr_t *>(w) != HPF_WORD_QUICK) return true;
+  // (a RECURSIVE unit's site passes its word's address negated)
+  if (*reinterpret_cast<const intptr_t *>(w < 0 ? -w : w) != HPF_WORD_QUICK) return true;
   hpf_register_word = 0;
   return false;
 }

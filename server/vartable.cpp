@@ -53,6 +53,13 @@ struct EntryExtra {
   bool one_frame;       // registered from a unit of one live frame
   bool indirect;        // a scalar whose address its word's site keeps (var_words_refresh)
   unsigned char moves;  // its site's moves of address, a word kept
+  // A RECURSIVE unit's scalar whose address each frame keeps in a slot of
+  // its own (var_slots_refresh): the code the frames run (its region's
+  // start, 0 none), where the frame's first slot lies below its frame
+  // address, and the slot's number from 1.
+  uintptr_t slots_code;
+  uintptr_t slots_below;
+  long slot;
 };
 struct alignas(64) Repeat {
   const char *arg_name, *arg_scope;  // the caller's texts at its last registration
@@ -72,6 +79,10 @@ Repeat &repeat(int i) { return repeats.get((size_t)i); }
 std::vector<intptr_t *> words;
 // The entries whose address their site's word keeps.
 std::vector<int> indirect;
+// The entries whose address their unit's frames keep.
+std::vector<int> framed;
+// The word taken is a RECURSIVE unit's (var_word_take).
+bool word_framed = false;
 
 // Entry i changed: the word that skips its registration no longer may.
 void bump_version(int i) {
@@ -586,21 +597,35 @@ void var_frames_pop_to(uintptr_t live) {
 
 namespace {
 
-// The frames of the stack from the caller of the walk outwards.
+// The frames of the stack from the caller of the walk outwards: each
+// one's code address, the start of its code's region, and the frame
+// address the walk gives beside them, its callee's: where its own stack
+// pointer stood at the call. Frame k's stack lies in [cfa[k], cfa[k + 1]).
 struct FrameWalk {
-  enum { MAX = 64 };
-  uintptr_t ip[MAX], cfa[MAX];
-  int n = 0;
-};
+  struct Frame {
+    uintptr_t ip, cfa, code;
+  };
+  std::vector<Frame> f;
+  size_t max;
+  explicit FrameWalk(size_t most) : max(most) { _Unwind_Backtrace(step, this); }
+  // The frame whose stack holds address a, or npos.
+  size_t holding(uintptr_t a) const {
+    for (size_t k = 0; k + 1 < f.size(); k++)
+      if (f[k].cfa <= a && a < f[k + 1].cfa) return k;
+    return npos;
+  }
+  static constexpr size_t npos = (size_t)-1;
 
-_Unwind_Reason_Code walk_step(_Unwind_Context *c, void *arg) {
-  FrameWalk *w = static_cast<FrameWalk *>(arg);
-  if (w->n >= FrameWalk::MAX) return _URC_END_OF_STACK;
-  w->ip[w->n] = _Unwind_GetIP(c);
-  w->cfa[w->n] = _Unwind_GetCFA(c);
-  w->n++;
-  return _URC_NO_REASON;
-}
+ private:
+  static _Unwind_Reason_Code step(_Unwind_Context *c, void *arg) {
+    FrameWalk *w = static_cast<FrameWalk *>(arg);
+    if (w->f.size() >= w->max) return _URC_END_OF_STACK;
+    w->f.push_back({_Unwind_GetIP(c), _Unwind_GetCFA(c), _Unwind_GetRegionStart(c)});
+    return _URC_NO_REASON;
+  }
+};
+// Frames a stop walks at most to find the frames of RECURSIVE units.
+constexpr size_t kWalkMost = 1 << 16;
 
 #define HPF_STR2(x) #x
 #define HPF_STR(x) HPF_STR2(x)
@@ -632,21 +657,83 @@ void var_words_refresh() {
   }
 }
 
+namespace {
+
+// The first slot of the frame k of walk w that runs entry x's unit: where
+// x's frames keep it, or a few words off in a frame that its code aligned
+// afresh; it points to itself. 0 none.
+uintptr_t frame_slots(const FrameWalk &w, size_t k, const EntryExtra &x) {
+  uintptr_t at = w.f[k + 1].cfa - x.slots_below;
+  for (int off : {0, -8, 8, -16, 16, -24, 24, -32, 32}) {
+    uintptr_t b = at + (intptr_t)off;
+    if (b < w.f[k].cfa || b + (uintptr_t)x.slot * sizeof(uintptr_t) > w.f[k + 1].cfa) continue;
+    if (*reinterpret_cast<const uintptr_t *>(b) == b) return b;
+  }
+  return 0;
+}
+
+// Each RECURSIVE unit's scalars to the storage of its innermost frame of
+// walk w from frame k on: its live one at the stop (an entry of a unit
+// with no live frame stays).
+void var_slots_refresh(const FrameWalk &w, size_t from) {
+  for (int i : framed) {
+    EntryExtra &x = extra(i);
+    // (a word to be settled again keeps its frames' slots)
+    if (!x.word || *x.word == HPF_WORD_QUICK || x.shared || !x.slots_code || !x.quick.buf) continue;
+    for (size_t k = from; k + 1 < w.f.size(); k++) {
+      if (w.f[k].code != x.slots_code) continue;
+      uintptr_t b = frame_slots(w, k, x);
+      if (!b) break;
+      void *at = reinterpret_cast<void *const *>(b)[x.slot - 1];
+      x.frame = b;
+      if (*x.quick.buf != at) {
+        *x.quick.buf = at;
+        *x.quick.rbuf = at;
+        // (its site settles it again at its next call)
+        bump_version(i);
+      }
+      break;
+    }
+  }
+}
+
+// Entry x takes its address from the frames of a RECURSIVE unit: its
+// word w has the frame's first slot after it, then the slot's number; the
+// frame under way holds them. False where it cannot (the slots are not on
+// the stack: a unit whose variables are all SAVEd).
+bool slots_learn(EntryExtra &x, const intptr_t *w, const void *data) {
+  uintptr_t b = (uintptr_t)w[1];
+  long j = (long)w[2];
+  if (!b || (b & (sizeof(uintptr_t) - 1)) || j < 2 || j > (1L << 24)) return false;
+  FrameWalk walk(kWalkMost);
+  size_t k = walk.holding(b);
+  if (k == FrameWalk::npos || b + (uintptr_t)j * sizeof(uintptr_t) > walk.f[k + 1].cfa) return false;
+  const uintptr_t *slots = reinterpret_cast<const uintptr_t *>(b);
+  if (slots[0] != b || slots[j - 1] != (uintptr_t)data) return false;
+  x.slots_code = walk.f[k].code;
+  x.slots_below = walk.f[k + 1].cfa - b;
+  x.slot = j;
+  return x.slots_code != 0;
+}
+
+}  // namespace
+
 void var_frames_at_stop() {
   var_words_refresh();
-  if (shallower.empty()) return;
-  FrameWalk w;
-  _Unwind_Backtrace(walk_step, &w);
+  if (shallower.empty() && framed.empty()) return;
+  FrameWalk w(framed.empty() ? 64 : kWalkMost);
   // The hook entries' frames, innermost first: the last one's frame
   // begins where the stopped routine's stack pointer stood at its call.
-  int last = -1;
-  for (int k = 0; k < w.n; k++) {
-    if (in_hook(w.ip[k]))
+  size_t last = FrameWalk::npos;
+  for (size_t k = 0; k < w.f.size(); k++) {
+    if (in_hook(w.f[k].ip))
       last = k;
-    else if (last >= 0)
+    else if (last != FrameWalk::npos)
       break;
   }
-  if (last >= 0 && last + 1 < w.n) var_frames_pop_to(w.cfa[last]);
+  if (last == FrameWalk::npos || last + 1 >= w.f.size()) return;
+  if (!shallower.empty()) var_frames_pop_to(w.f[last].cfa);
+  var_slots_refresh(w, last + 1);
 }
 
 uintptr_t var_entry_frame(int index) { return var_index_ok(index) ? extra(index).frame : 0; }
@@ -715,6 +802,7 @@ void reset_var_table() {
   memo_clear();
   words.clear();
   indirect.clear();
+  framed.clear();
   max_push_id = 0;
 }
 
@@ -998,11 +1086,14 @@ int register_fortran(int type, int *index, void *data, const char *name, int ndi
 intptr_t *var_word_take() {
   intptr_t w = hpf_register_word;
   hpf_register_word = 0;
-  return reinterpret_cast<intptr_t *>(w);
+  word_framed = w < 0;
+  return reinterpret_cast<intptr_t *>(w < 0 ? -w : w);
 }
 
 void var_word_settle(intptr_t *w, const void *site, int i, const void *data, int ndims,
                      const int *lower, const int *upper) {
+  bool frames = word_framed;
+  word_framed = false;
   if (!var_index_ok(i)) {
     if (w) *w = HPF_WORD_QUICK;
     return;
@@ -1026,10 +1117,18 @@ void var_word_settle(intptr_t *w, const void *site, int i, const void *data, int
   if (!x.word) {
     x.word = w;
     words.push_back(w);
-    // Only units that are not RECURSIVE are wrapped: their earlier frames
-    // have ended.
-    x.one_frame = true;
-    shallower.assign(i, {});
+    // A unit that is not RECURSIVE: its earlier frames have ended.
+    x.one_frame = !frames;
+    if (!frames) shallower.assign(i, {});
+  }
+  if (frames) {
+    if (ndims != 0 || !slots_learn(x, w, data)) {
+      *w = HPF_WORD_QUICK;
+      return;
+    }
+    if (std::find(framed.begin(), framed.end(), i) == framed.end()) framed.push_back(i);
+    *w = HPF_WORD_SETTLED;
+    return;
   }
   // A scalar's site keeps its address in the word after w itself, at each
   // call: the entry takes it at each stop.

@@ -14,5 +14,5 @@ module hpf_quick_state
   ! mod(line / 64, 1024); a hook tests the word.
   integer(c_int64_t), bind(c, name='hpf_break_line_bits') :: hpf_break_bits(0:1023)
   ! The word of the registration under way.
-  integer(c_intptr_t), bind(c, name='hpf_register_word_q5') :: hpf_reg_word
+  integer(c_intptr_t), bind(c, name='hpf_register_word_q6') :: hpf_reg_word
 end module hpf_quick_state

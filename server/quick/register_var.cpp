@@ -210,7 +210,10 @@ register_var_:
         popq    %rbx
         .cfi_adjust_cfa_offset -8
 9:      jmp     hpf_register_missed@PLT
-10:     cmpq    $-1, (%r11)
+10:     movq    %r11, %rax
+        negq    %rax
+        cmovsq  %r11, %rax
+        cmpq    $-1, (%rax)
         jne     9b
         movq    $0, (%r10)
         jmp     0b

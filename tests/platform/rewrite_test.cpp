@@ -425,9 +425,10 @@ TEST(RewriteCopy, AGenericInterfaceOfACopyRoutineIsRefused) {
 // a hook counts down and calls only past the count or near a breakpoint's
 // line; a registration of a unit that is not RECURSIVE calls only while its
 // site is not settled (a scalar, whose address the program stores), or when
-// its site's words do not hold the array's address and shape. Others (a
-// labelled hook, a RECURSIVE unit's, the once block's, an assumed-shape
-// dummy's, whose attribute is computed) stay calls.
+// its site's words do not hold the array's address and shape; a RECURSIVE
+// unit's scalar stores its address in a slot of the frame's own. Others (a
+// labelled hook, a RECURSIVE unit's array, the once block's, an
+// assumed-shape dummy's, whose attribute is computed) stay calls.
 TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
     const std::string src =
         "      function f(x, a, n)\n"
@@ -447,8 +448,9 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      f = x\n"
         "   10 call hpf_server (71,\"f\"//char(0),\"f.f\"//char(0))\n"
         "      end\n"
-        "      recursive subroutine r(y)\n"
+        "      recursive subroutine r(y, w)\n"
         "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)\n"
+        "      call register_var (553,ind_1,w,\"w\"//char(0),1,\"r\"//char(0),2,0,lbound (w),ubound (w))\n"
         "      end\n"
         "      subroutine b(z)\n"
         "      use hpf_batch_calls\n"
@@ -497,8 +499,19 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      f = x",
         "   10 call hpf_server (71,\"f\"//char(0),\"f.f\"//char(0))",
         "      end",
-        "      recursive subroutine r(y)",
+        "      recursive subroutine r(y, w)",
+        use,
+        "      integer(8), save :: hpf_regw(3) = -2",
+        "      integer(8), volatile :: hpf_regf(2)",
+        "      hpf_regf(1) = hpf_loc(hpf_regf(1))",
+        "      hpf_regf(2) = hpf_loc(y)",
+        "      if (hpf_regw(1) .ne. 1) then",
+        "      hpf_regw(2) = hpf_loc(hpf_regf(1))",
+        "      hpf_regw(3) = 2",
+        "      hpf_reg_word = -hpf_loc(hpf_regw(1))",
         "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)",
+        "      end if",
+        "      call register_var (553,ind_1,w,\"w\"//char(0),1,\"r\"//char(0),2,0,lbound (w),ubound (w))",
         "      end",
         "      subroutine b(z)",
         use,
@@ -524,9 +537,19 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (21,(-1000019),0)",
         "      end",
         "      recursive subroutine c(z)",
+        use,
         "      use hpf_batch_calls",
+        "      integer(8), save :: hpf_regw(3) = -2",
+        "      integer(8), volatile :: hpf_regf(2)",
+        "      hpf_regf(1) = hpf_loc(hpf_regf(1))",
+        "      hpf_regf(2) = hpf_loc(z)",
+        "      if (hpf_regw(1) .ne. 1) then",
+        "      hpf_regw(2) = hpf_loc(hpf_regf(1))",
+        "      hpf_regw(3) = 2",
+        "      hpf_reg_word = -hpf_loc(hpf_regw(1))",
         "      call register_var (4,ivar_id,z,'z',0,shape (z),25)",
         "      call configure (ivar_id,HPF_PORT)",
+        "      end if",
         "      end",
     };
     std::string out = rewrite_hpf(src, false, "q.f");

@@ -563,10 +563,21 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
 // (the same three statements follow), with hpf_regw(n) the site's word
 // (saved, HPF_WORD_UNSET at first): a scalar's says whether the run time
 // takes its address from the word after it, an array's holds its address
-// and its bounds (the batch set's extents) in the words after it.
+// and its bounds (the batch set's extents) in the words after it. In a
+// RECURSIVE unit, a scalar's address goes to slot j of an array of the
+// frame's own, whose first slot points to itself:
+//   hpf_regf(1) = hpf_loc(hpf_regf(1))
+//   hpf_regf(j) = hpf_loc(x)
+//   if (hpf_regw(n) .ne. 1) then
+//   hpf_regw(n+1) = hpf_loc(hpf_regf(1))
+//   hpf_regw(n+2) = j
+//   hpf_reg_word = -hpf_loc(hpf_regw(n))
+// (the same call follows): at a stop the run time finds the slots of the
+// unit's innermost live frame, where the frame walk meets it.
 const char *const kQuickUse =
     "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc\n";
 const char *const kWords = "hpf_regw";
+const char *const kSlots = "hpf_regf";
 
 // The arguments of the squeezed statement "callNAME(a,b,...)" at depth 0;
 // none when it is no such call.
@@ -614,12 +625,14 @@ struct QuickReg {
     std::string bounds;
     long long rank = 0;
     bool lower = false;
+    size_t slot = 0;  // a RECURSIVE unit's scalar: its frame's slot, hpf_regf(slot)
 };
 struct QuickCalls {
     std::vector<QuickHook> hooks;
     std::vector<QuickReg> regs;
     std::vector<bool> uses;            // per unit: wants module hpf_quick_state
     std::vector<size_t> words, first;  // per unit: its words; its first statement of the call sets
+    std::vector<size_t> slots;         // per unit: its frame's slots (a RECURSIVE unit's)
     std::vector<size_t> decl;          // per unit: the statement its words' declaration follows
 };
 
@@ -642,13 +655,14 @@ bool before_declarations(const std::string &s) {
 }
 
 // The unit (header statement text) may take wrapped registrations: a
-// subroutine or function that is not RECURSIVE.
-bool one_frame_unit(const std::string &header) {
+// subroutine or function, RECURSIVE or not.
+enum class Frames { none, one, many };
+Frames unit_frames(const std::string &header) {
     std::string h = squeeze(header).s;
     size_t f = std::min(h.find("function"), h.find("subroutine"));
-    if (f == std::string::npos || starts_with(h, "program") || starts_with(h, "module")) return false;
+    if (f == std::string::npos || starts_with(h, "program") || starts_with(h, "module")) return Frames::none;
     size_t r = h.find("recursive");
-    return r == std::string::npos || r > f;
+    return r == std::string::npos || r > f ? Frames::one : Frames::many;
 }
 
 // None where !wanted.
@@ -659,6 +673,7 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
     q.words.assign(units.units.size(), 0);
     q.first.assign(units.units.size(), kNone);
     q.decl.assign(units.units.size(), kNone);
+    q.slots.assign(units.units.size(), 0);
     if (!wanted) return q;
     const char *hook = call_name(CALL_HPF_SERVER), *reg = call_name(CALL_REGISTER_VAR);
     bool in_once = false;
@@ -685,12 +700,14 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
             continue;
         }
         a = call_args(s, reg);
-        if (in_once || a.size() < 7 || !is_name(a[2]) || units.units[u].header == kNone ||
-            !one_frame_unit(stmts[units.units[u].header].text))
-            continue;
+        if (in_once || a.size() < 7 || !is_name(a[2]) || units.units[u].header == kNone) continue;
+        Frames frames = unit_frames(stmts[units.units[u].header].text);
+        if (frames == Frames::none) continue;
         size_t last = k;
         if (a.size() == 8 || a.size() == 10) {  // the newer set: its attribute word says a unit of one live frame
-            if (!int_literal(a[6], &v) || !(v & HPF_ATTR_ONE_FRAME) || (v & ATTR_NAMED_CONSTANT)) continue;
+            if (!int_literal(a[6], &v) || (v & ATTR_NAMED_CONSTANT) ||
+                (frames == Frames::one) != ((v & HPF_ATTR_ONE_FRAME) != 0))
+                continue;
         } else if (a.size() == 7) {  // the batch set: its configure call goes with it
             if (k + 1 >= stmts.size() || !starts_with(squeeze(stmts[k + 1].text).s, "callconfigure(")) continue;
             last = k + 1;
@@ -715,10 +732,13 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         } else if (a.size() != (last == k ? 8u : 7u)) {
             continue;
         }
+        // (a RECURSIVE unit's arrays stay calls)
+        if (frames == Frames::many && rank > 0) continue;
         auto prefixed = [](const std::string &n) { return n[0] == '_' ? kUnderscorePrefix + n : n; };
         bool lower = a.size() == 10;
-        q.regs.push_back({k, last, q.words[u] + 1, prefixed(a[2]), rank > 0 ? prefixed(bounds) : "", rank, lower});
-        q.words[u] += rank == 0 ? 2 : 1 + (size_t)rank * (lower ? 2 : 1);
+        q.regs.push_back({k, last, q.words[u] + 1, prefixed(a[2]), rank > 0 ? prefixed(bounds) : "", rank, lower,
+                          frames == Frames::many ? ++q.slots[u] + 1 : 0});
+        q.words[u] += rank > 0 ? 1 + (size_t)rank * (lower ? 2 : 1) : frames == Frames::many ? 3 : 2;
         q.uses[u] = true;
     }
     return q;
@@ -950,6 +970,15 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         auto word = [&](size_t k) { return std::string(kWords) + "(" + std::to_string(r.word + k) + ")"; };
         // A scalar's address is stored at each call; an array's compared.
         std::string &b = before[stmts[r.stmt].first];
+        if (r.slot > 0) {
+            auto slot = [](size_t k) { return std::string(kSlots) + "(" + std::to_string(k) + ")"; };
+            b += "      " + slot(1) + " = hpf_loc(" + slot(1) + ")\n      " + slot(r.slot) + " = hpf_loc(" + r.var +
+                 ")\n      if (" + word(0) + " .ne. " + std::to_string((long long)HPF_WORD_SETTLED) + ") then\n      " +
+                 word(1) + " = hpf_loc(" + slot(1) + ")\n      " + word(2) + " = " + std::to_string(r.slot) +
+                 "\n      hpf_reg_word = -hpf_loc(" + word(0) + ")\n";
+            after[stmts[r.last].last] += "      end if\n";
+            continue;
+        }
         if (r.rank == 0) {
             b += "      " + word(1) + " = hpf_loc(" + r.var + ")\n      if (" + word(0) + " .ne. " +
                  std::to_string((long long)HPF_WORD_SETTLED) + ") then\n      hpf_reg_word = hpf_loc(" + word(0) + ")\n";
@@ -977,7 +1006,11 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         if (quick.words[u] > 0 && quick.decl[u] != kNone)
             after[stmts[quick.decl[u]].last] += "      integer(8), save :: " + std::string(kWords) + "(" +
                                                 std::to_string(quick.words[u]) +
-                                                ") = " + std::to_string((long long)HPF_WORD_UNSET) + "\n";
+                                                ") = " + std::to_string((long long)HPF_WORD_UNSET) + "\n" +
+                                                (quick.slots[u] > 0 ? "      integer(8), volatile :: " +
+                                                                          std::string(kSlots) + "(" +
+                                                                          std::to_string(quick.slots[u] + 1) + ")\n"
+                                                                    : std::string());
 
     std::string out = "# 1 " + name + "\n";
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -42,7 +42,8 @@ class Unit(gfdump.Unit):
                 if not why and "DUMMY" in n.attrs and me is not None and n.name not in own_args:
                     why = "entry dummy"
                 out.append((n, why))
-            elif n.name == self.name and "FUNCTION" in n.attrs and n.type != "UNKNOWN":
+            elif n.name == self.name and "FUNCTION" in n.attrs and n.type != "UNKNOWN" and \
+                    not any("RESULT" in m.attrs for m in self.names.values()):
                 # a function without RESULT: its name is its result variable
                 why = n.left_out()
                 out.append((n, why))

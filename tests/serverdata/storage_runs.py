@@ -217,14 +217,14 @@ def charlen(c):
     edits = [("charlen.f90", "  print *, 'c', tag",
               "  m = len(opts) * 10 + index(opts, 'b') + len(twin) * 100\n"
               "  if (tag == 2) opts = 'xy'\n  print *, 'c', tag")]
-    # The probe: what the texts hold at the stop, before the session's changes.
-    probe = c.plain([("charlen.f90", "  m = -1", "  m = -1\n  print *, 'p', '[' // opts // ']', '[' // twin // ']'")],
-                    "probe")
-    seen = [re.match(r"^ p\[([^]]*)\]\[([^]]*)\]$", l) for l in probe]
+    # The plain program changed alike, probing what the texts hold at the
+    # stop before that stop's changes.
+    want = c.plain(edits + [("charlen.f90", "  m = -1",
+                             "  m = -1\n  print *, 'p', '[' // opts // ']', '[' // twin // ']'")])
+    seen = [re.match(r"^ p\[([^]]*)\]\[([^]]*)\]$", l) for l in want]
     seen = [m.groups() for m in seen if m]
     if len(seen) != 6:
-        c.fail("the probe printed %r" % probe)
-    want = c.plain(edits)
+        c.fail("the probe printed %r" % want)
     c.build()
     c.start_ptserver()
     run, port = c.start("chl")
@@ -242,12 +242,12 @@ def charlen(c):
         if opts == "":
             # Nothing to write: an empty value is served, any other refused.
             client(["set", "opts", "xyz"], "chl_set%d.log" % tag, False, [r"set opts refused: opts has length 0"])
-            client(["set", "opts", "", "get", "opts", "vis", 'call java_ser_("w", opts)'], "chl_empty%d.log" % tag,
+            client(["set", "opts", "", "get", "opts", "vis", 'call java_ser_("w", opts, twin, tag, m)'], "chl_empty%d.log" % tag,
                    True, [r"^opts type 554 = ''$"])
         elif tag == 2:
             client(["set", "opts", "xy", "get", "opts"], "chl_set2.log", True, [r"^opts type 554 = 'xy '$"])
     client(["resume"], "chl_end.log", True, [])
-    c.finish(run, "chl", want, r"^ (c|r) ")
+    c.finish(run, "chl", [l for l in want if not l.startswith(" p")], r"^ [cr]")
 
 
 def main():

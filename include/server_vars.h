@@ -134,7 +134,9 @@ int var_copied_array(int index);
 
 // Gives CHARACTER entry index (type code TYPE_CHAR) elements of length
 // characters: its element size, size and transfer length (four bytes a
-// character). Other entries, and lengths below 1, are left as they are.
+// character), all 0 for length 0 (a text of no characters, whose address
+// may be anywhere: nothing of its storage is read or written). Other
+// entries, and negative lengths, are left as they are.
 void var_set_char_length(int index, long long length);
 
 // Element size and wire length per element of a type code; 0 for codes

@@ -66,7 +66,7 @@ struct alignas(64) Repeat {
   const void *buf;
   const char *name, *scope;  // copies of the entry's texts (a routine's scope shared)
   int type, attributes, isDistributed;
-  int charlen;  // a CHARACTER entry's length as set since it was last filled, else 0
+  int charlen;  // a CHARACTER entry's length as set since it was last filled, else -1
   unsigned short ndims, len[2];
 };
 stable_table<EntryExtra, VAR_BLOCK_BITS> extras;
@@ -402,7 +402,7 @@ void fill_entry(int i, void *data, int type, int ndims, const int *lower, const 
   r.type = type;
   r.attributes = attributes;
   r.isDistributed = isDistributed;
-  r.charlen = 0;
+  r.charlen = -1;
   r.ndims = (unsigned short)ndims;
 }
 
@@ -1069,7 +1069,7 @@ int register_args(const void *site, int type, int *index, void *data, const char
                           isDistributed, lower, upper);
     if (site) var_site_keep(site, type, name, namelen, scope, scopelen, i, scope, scopelen);
   }
-  if (charlen) var_set_char_length(i, (long long)charlen);
+  if (type == TYPE_CHAR) var_set_char_length(i, (long long)charlen);
   return i;
 }
 
@@ -1204,7 +1204,7 @@ extern "C" void hpf_register_slow(const void *site, const void *frame_args, cons
 }
 
 void var_set_char_length(int index, long long length) {
-  if (length < 1 || !var_index_ok(index)) return;
+  if (length < 0 || !var_index_ok(index)) return;
   Repeat &r = repeat(index);  // its type is the entry's
   if (r.type != TYPE_CHAR || r.charlen == length) return;
   push_data &e = stack[index];

@@ -203,6 +203,9 @@ int wire_items(const push_data &e) {
 // Codes count items of entry e from item first on through stream; 0, or -1
 // after a message.
 int code_elements(const push_data &e, int first, int count, XDR *stream) {
+  // A text of no characters, or an array of no elements: nothing is coded,
+  // and nothing of its storage (which may be anywhere) is touched.
+  if (count == 0) return 0;
   int size = e.type == TYPE_CHAR ? 1 : e.elsize;  // bytes of one item in memory
   char *p = static_cast<char *>(e.buf) + (size_t)first * (size_t)size;
   XdrElementKind kind = element_kind(e.type);

@@ -1383,7 +1383,7 @@ void RoutineBuilder::typeDeclaration(const Spec &sp, const std::function<void(co
       int index = indexOf(n);
       std::string type;
       if (index >= 0 && stack[index].type == TYPE_CHAR)
-        type = "character(len=" + std::to_string(std::max(1, stack[index].elsize)) + ")";
+        type = "character(len=" + std::to_string(std::max(0, stack[index].elsize)) + ")";
       add(declarationOf(n, index, true, type));
       whole = false;
     } else {

@@ -30,6 +30,7 @@
 #include "brannock.h"
 #include "hpfrt.h"
 #include "jessop.h"
+#include "nodecodes.h"
 #include "server_control.h"
 #include "server_state.h"
 #include "server_tables.h"
@@ -857,7 +858,8 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
       return fail(result, -1, section);
     }
     const push_data &v = stack[list.indices[k]];
-    size_t size = v.sizeof_data > 0 ? static_cast<size_t>(v.sizeof_data) : 1;
+    // (a text of no characters has nothing to copy: its address may be anywhere)
+    size_t size = v.sizeof_data > 0 ? static_cast<size_t>(v.sizeof_data) : v.type == TYPE_CHAR ? 0 : 1;
     if (var_storage_writable(v.buf, size)) continue;
     copies[k].assign(size + COPY_SLACK, '\0');
     memcpy(copies[k].data(), v.buf, size);

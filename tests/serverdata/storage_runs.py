@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The storage a variable means at a stop, through the chain, on 3 processes.
 
-usage: storage_runs.py recursion|sections|moves|entry batch|later BIN SRCDIR [MPIRUN...]
+usage: storage_runs.py recursion|sections|moves|entry|charlen batch|later BIN SRCDIR [MPIRUN...]
 
 recursion: recur.f90 stops in each frame of a recursive function after the
 deeper calls have returned (depths 1 to 4, then a second call tree); get
@@ -27,6 +27,15 @@ each stop get reads the dummies that call passed, the locals and the COMMON
 member, and set writes them, while get, set, a typed statement and a
 visualisation call of a dummy that the call did not pass are refused with
 the reason. The program prints what the plain program changed alike prints.
+
+charlen: charlen.f90 stops in a subroutine whose CHARACTER*(*) dummy is
+bound to texts of length 0 and 3, from one call site (the same address with
+each length, and another) and from two others with literals; at each stop
+get reads the dummy and an automatic text of its length as a probe build
+prints them there, a typed statement takes their lengths, a set of a
+zero-length text writes nothing (an empty value is served, any other
+refused), and the program prints what the plain program changed alike
+prints.
 """
 import os
 import re
@@ -202,6 +211,45 @@ def entry(c):
     c.finish(run, "ent", want, r"^ (b|f|e|y) ")
 
 
+def charlen(c):
+    stop = c.line_of("charlen.f90", "print *, 'c', tag")
+    typed = "m = len(opts) * 10 + index(opts, 'b') + len(twin) * 100"
+    edits = [("charlen.f90", "  print *, 'c', tag",
+              "  m = len(opts) * 10 + index(opts, 'b') + len(twin) * 100\n"
+              "  if (tag == 2) opts = 'xy'\n  print *, 'c', tag")]
+    # The plain program changed alike, probing what the texts hold at the
+    # stop before that stop's changes.
+    want = c.plain(edits + [("charlen.f90", "  m = -1",
+                             "  m = -1\n  print *, 'p', '[' // opts // ']', '[' // twin // ']'")])
+    seen = [re.match(r"^ p\[([^]]*)\]\[([^]]*)\]$", l) for l in want]
+    seen = [m.groups() for m in seen if m]
+    if len(seen) != 6:
+        c.fail("the probe printed %r" % want)
+    c.build()
+    c.start_ptserver()
+    run, port = c.start("chl")
+
+    def client(cmds, log, ok, patterns):
+        if (c.client(port, cmds, log) == 0) != ok:
+            c.fail("%s was %s" % (" ".join(cmds), "refused" if ok else "not refused"))
+        expect(c, log, patterns)
+
+    for tag, (opts, twin) in enumerate(seen, 1):
+        go = ["break", stop, "resume"] if tag == 1 else ["resume"]
+        client(go + ["get", "tag", "get", "opts", "get", "twin", "eval", typed], "chl_%d.log" % tag, True,
+               [r"^tag type 551 = %d$" % tag, r"^opts type 554 = '%s'$" % re.escape(opts),
+                r"^twin type 554 = '%s'$" % re.escape(twin), r"^eval -1 0$"])
+        if opts == "":
+            # Nothing to write: an empty value is served, any other refused.
+            client(["set", "opts", "xyz"], "chl_set%d.log" % tag, False, [r"set opts refused: opts has length 0"])
+            client(["set", "opts", "", "get", "opts", "vis", 'call java_ser_("w", opts, twin, tag, m)'], "chl_empty%d.log" % tag,
+                   True, [r"^opts type 554 = ''$"])
+        elif tag == 2:
+            client(["set", "opts", "xy", "get", "opts"], "chl_set2.log", True, [r"^opts type 554 = 'xy '$"])
+    client(["resume"], "chl_end.log", True, [])
+    c.finish(run, "chl", [l for l in want if not l.startswith(" p")], r"^ [cr]")
+
+
 def main():
     what, mode, bin_dir, src = sys.argv[1:5]
     mpirun = sys.argv[5:] or None
@@ -218,6 +266,9 @@ def main():
     elif what == "entry":
         chain = Chain(bin_dir, here, ["entry.f"], mode, mpirun)
         run_test(chain, entry, "storage entry " + mode)
+    elif what == "charlen":
+        chain = Chain(bin_dir, here, ["charlen.f90"], mode, mpirun)
+        run_test(chain, charlen, "storage charlen " + mode)
     else:
         sys.exit("unknown case " + what)
 

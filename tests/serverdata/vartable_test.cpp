@@ -192,7 +192,8 @@ TEST_F(TableTest, RepeatsInOrderFindTheirOwnEntries) {
 }
 
 // A CHARACTER entry's length, set after each registration, holds through
-// repeats and is set again when a repeat moves the variable.
+// repeats and is set again when a repeat moves the variable; length 0 (a
+// text of no characters) is a length like any other.
 TEST_F(TableTest, CharacterLengthHoldsThroughRepeats) {
   char c[3][7], d[3][7];
   int x;
@@ -201,7 +202,8 @@ TEST_F(TableTest, CharacterLengthHoldsThroughRepeats) {
   struct {
     void *buf;
     int length, elsize;
-  } steps[] = {{c, 5, 5}, {c, 5, 5}, {d, 5, 5}, {d, 7, 7}, {c, 7, 7}, {c, 0, 7}};
+  } steps[] = {{c, 5, 5}, {c, 5, 5}, {d, 5, 5}, {d, 7, 7}, {c, 7, 7}, {c, 0, 0},
+                {c, 3, 3}, {d, 0, 0}, {c, 0, 0}, {c, 7, 7}};
   for (const auto &s : steps) {
     ASSERT_EQ(reg(TYPE_CHAR, s.buf, "c", "S", {1}, {3}), i);
     var_set_char_length(i, s.length);

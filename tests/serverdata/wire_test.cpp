@@ -1,6 +1,8 @@
 // XDR primitives and front-end messages, byte for byte.
 #include "wire_fixture.h"
 
+#include <sys/mman.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -266,6 +268,22 @@ TEST_F(WireTest, EmptyDimensionSendsNoData) {
                          "00000000" "00000003");
   EXPECT_EQ(recv_data_(i, srv), 0);
   EXPECT_EQ(a[0], 42);
+}
+
+// A text of no characters (a CHARACTER*(*) dummy bound to '') may sit at
+// any address, even one that cannot be read: a GET sends its count 0 and no
+// data, and a SET of the empty value reads no byte and writes none.
+TEST_F(WireTest, ZeroLengthTextTouchesNoStorage) {
+  void *page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(page, MAP_FAILED);
+  int i = reg(TYPE_CHAR, page, "t", "S");
+  var_set_char_length(i, 0);
+  EXPECT_EQ(send_registered_data("t", i, srv), 0);
+  EXPECT_EQ(hex(sent()), "00000000" "00000001" "74000000" "0000022A" "00000000" "00000000");
+  EXPECT_EQ(set_variable(srv, i), 0);
+  EXPECT_EQ(hex(sent()), "0000022A");
+  EXPECT_TRUE(srv_open());
+  munmap(page, 4096);
 }
 
 TEST_F(WireTest, LocalVariableList) {

@@ -310,6 +310,9 @@ void encode(const std::string &name, int type, int len, int k, const std::string
     fail("set " + name + " refused: " + why);
   };
   if (type == TYPE_CHAR) {
+    // A text of no characters takes the empty value only: nothing is written.
+    if (len == 0 && !text.empty())
+      fail("set " + name + " refused: " + name + " has length 0, '" + text + "' does not fit");
     if ((int)text.size() > len)
       fail("'" + text + "' is longer than " + std::to_string(len) + " characters");
     for (int c = 0; c < len; c++) word(c < (int)text.size() ? (unsigned char)text[(size_t)c] : ' ', 4);
@@ -382,11 +385,15 @@ Var read_variable(Conn &c, const std::string &name, bool quiet) {
   for (int k = 0; k < ndims; k++) {
     int e = c.get_int();
     elements *= e < 0 ? 0 : e;
+    if (elements > INT32_MAX) fail("bad RegistrationInfo");
     shape += (k ? "," : "") + std::to_string(e);
   }
-  v.elements = v.type == TYPE_CHAR ? (int)elements : items;
+  // A count of the elements its extents give; of a CHARACTER variable, a
+  // multiple of them (none for a text of no characters).
+  v.elements = (int)elements;
   if (v.type == TYPE_CHAR) v.len = elements > 0 ? (int)(items / elements) : 0;
-  if (v.type == TYPE_CHAR && elements > 0 && items % elements != 0) fail("bad RegistrationInfo");
+  if (v.type == TYPE_CHAR ? (elements > 0 ? items % elements != 0 : items != 0) : items != elements)
+    fail("bad RegistrationInfo");
   int w = wire_size(v.type);
   std::vector<unsigned char> data((size_t)items * (size_t)w);
   c.recv_bytes(data.data(), data.size());

@@ -173,18 +173,41 @@ bool unexported(const intermediateFiles &file, int k) {
   return main_program(file, k) || (file.lineInfo && h > 0 && h < file.fileSize && file.lineInfo[h].parent > 0);
 }
 
+// The record of the file of routine record k of file that holds the unit's
+// own routine record (k's file itself, unless k is a unit's record in a
+// file that the unit includes), and that record in *home.
+const intermediateFiles &home_of(const intermediateFiles &file, int k, int *home) {
+  const functable &t = file.functab[k];
+  *home = k;
+  if (strcmp(file.fileName, t.fileName) == 0) return file;
+  for (int f = 0; f < nfiles; f++) {
+    if (strcmp(files[f].fileName, t.fileName) != 0) continue;
+    for (int m = 0; m < files[f].nfuncs; m++)
+      if (files[f].functab[m].lineNum == t.lineNum && strcmp(files[f].functab[m].funcName, t.funcName) == 0) {
+        *home = m;
+        return files[f];
+      }
+  }
+  return file;
+}
+
 // The unit whose header stands on line header and which holds the hooked
 // line (line < 0: any line): a contained routine or the main program,
 // whose code has no exported symbol, before any other unit. A unit of the
-// main program's file comes first when several fit.
+// main program's file comes first when several fit. A hooked line of an
+// included file fits in the file record of the unit that included it;
+// the rest is told by the unit's own record.
 bool unit_by_lines(int header, int line, Unit *u) {
   for (bool any : {false, true}) {
     bool found = false;
     for (int f = 0; f < nfiles; f++) {
       const intermediateFiles &file = files[f];
       for (int k = 0; k < file.nfuncs; k++) {
-        if (!fits(file, k, header, line) || (!any && !unexported(file, k))) continue;
-        if (found && !file.isIncludeMain) continue;
+        if (!fits(file, k, header, line)) continue;
+        int h = k;
+        const intermediateFiles &home = home_of(file, k, &h);
+        if (!any && !unexported(home, h)) continue;
+        if (found && !home.isIncludeMain) continue;
         u->routine = file.functab[k].funcName;
         u->file = file.functab[k].fileName;
         found = true;

@@ -26,11 +26,22 @@ inline int sourceLineCount(SgFile *f) {
 // Which file record each statement of a project belongs to. A project
 // file's own statements go to its record (the file's index); statements
 // that an INCLUDE brought in carry the included file's name and its lines,
-// and go to a record of that file, after the project's files (one record
-// per name, whichever project files include it).
+// and go to a record of that file, after the project's files: one record
+// per name, whichever project files include it, unless forUnit is given.
+// Then the statements that an INCLUDE inside a unit read (those that
+// forUnit(unit, f) passes to f and whose file is not the unit's header's)
+// go to a record of their file for that unit alone, so that each unit
+// including a file has its own line records of it; the records of one
+// name are one file to whoever names it.
+struct NoUnitRecords {
+  template <class F>
+  void operator()(SgStatement *, F &&) const {}
+};
+
 class TableSplit {
  public:
-  explicit TableSplit(SgProject *project) {
+  template <class ForUnit = NoUnitRecords>
+  explicit TableSplit(SgProject *project, ForUnit forUnit = ForUnit()) {
     int n = project->numberOfFiles();
     for (int i = 0; i < n; i++) {
       const char *name = project->fileName(i);
@@ -39,6 +50,42 @@ class TableSplit {
       own_.push_back(global && global->fileName() ? global->fileName() : "");
       records_.push_back({name ? name : "", 1});
       byName_.emplace(records_.back().name, i);
+    }
+    // A host's walk passes its contained units' statements too: each
+    // statement belongs to the last unit whose walk passes it.
+    struct Owner {
+      SgStatement *unit;
+      std::string name;
+      int line;
+    };
+    std::vector<const void *> order;
+    std::map<const void *, Owner> owner;
+    for (int i = 0; i < n; i++) {
+      SgFile *file = project->file(i);
+      int u = file ? file->numberOfFunctions() : 0;
+      for (int j = 0; j < u; j++) {
+        SgStatement *unit = file->functions(j);
+        SgStatement *cp = unit ? unit->controlParent() : nullptr;
+        if (!unit || (cp && cp->variant() == INTERFACE_STMT)) continue;
+        forUnit(unit, [&](SgStatement *s) {
+          const char *name = s->fileName();
+          if (owner.find(s->thebif) == owner.end()) order.push_back(s->thebif);
+          owner[s->thebif] = {unit, name ? name : "", s->lineNumber()};
+        });
+      }
+    }
+    std::map<std::pair<const void *, std::string>, int> perUnit;
+    for (const void *b : order) {
+      const Owner &o = owner[b];
+      const char *home = o.unit->fileName();
+      if (o.name.empty() || !home || o.name == home) continue;
+      auto at = perUnit.find({o.unit->thebif, o.name});
+      if (at == perUnit.end()) {
+        records_.push_back({o.name, 1});
+        at = perUnit.emplace(std::make_pair(o.unit->thebif, o.name), count() - 1).first;
+      }
+      byStatement_[b] = at->second;
+      records_[at->second].lines = std::max(records_[at->second].lines, o.line + 1);
     }
     for (int i = 0; i < n; i++) {
       SgFile *file = project->file(i);
@@ -64,6 +111,8 @@ class TableSplit {
   int recordOf(int i, SgStatement *s, bool add) {
     const char *n = s ? s->fileName() : nullptr;
     if (i < 0 || i >= projectFiles() || !n || own_[i] == n) return i;
+    auto unit = byStatement_.find(s->thebif);
+    if (unit != byStatement_.end()) return unit->second;
     auto it = byName_.find(n);
     if (it != byName_.end()) return it->second;
     if (!add) return i;
@@ -73,6 +122,7 @@ class TableSplit {
   std::vector<std::string> own_;  // the name a project file's own statements carry
   std::vector<Record> records_;
   std::map<std::string, int> byName_;
+  std::map<const void *, int> byStatement_;  // a statement's record of its unit
 };
 
 // Fills record rec (the names, zeroed lines and no units) of record r.

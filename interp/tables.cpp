@@ -88,9 +88,10 @@ void recordLines(int find, SgStatement *unit, int r0, int home, std::vector<std:
 int fileLength(SgFile *f, int) { return sourceLineCount(f); }
 
 // One file record per project file, in project order, then one per file
-// that INCLUDE lines brought statements from.
+// that INCLUDE lines brought statements from, and per unit when an INCLUDE
+// inside the unit read them.
 int create_functionTable_file(SgProject *project, int *nfiles) {
-  TableSplit parts(project);
+  TableSplit parts(project, [](SgStatement *unit, auto &&f) { place::forUnitStatements(unit, f); });
   split = &parts;
   int total = parts.count();
   files = static_cast<FILES *>(std::calloc(total > 0 ? total : 1, sizeof(FILES)));

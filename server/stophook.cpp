@@ -173,6 +173,10 @@ void hpf_server_due_(const int *line, const char *routine, const char *file) {
   hpf_server_due_entry(line, routine, file);
 }
 
+// The client whose request is served first when several wait, so that
+// none waits behind the others for ever; the same on every process.
+static int next_client = 0;
+
 __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routine, const char *file) {
   if (DoWeStopHere(*line, routine, file, last_sockfd) == STOP_NO) return;
   var_frames_at_stop();  // every entry to its live frame's storage
@@ -183,8 +187,15 @@ __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routin
     if (me_zero) accept_and_poll(&rfds, STOP_WAIT_MS);
     distribute_array(reinterpret_cast<int *>(&rfds), FDSET_WORDS);
     distribute_oneitem_(&nclients);
-    for (int i = 0; i < nfds; i++) {
+    // One request a poll: serving one may answer or drop other clients
+    // (typed statements answer WHERE, PAUSE and PROCS while they run), and
+    // their readiness from this poll is then out of date: a read of a
+    // request that is not there would wait out its deadline and drop the
+    // client.
+    for (int k = 0; k < nfds; k++) {
+      int i = (next_client + k) % nfds;
       if (i == msock || !FD_ISSET(i, &rfds)) continue;
+      next_client = i + 1;
       if (me_zero) last_request_ns[i] = now_ns();
       fputs("before server \n", stdout);
       int r = server(*line, routine, file, i);
@@ -193,6 +204,7 @@ __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routin
         fflush(stdout);
         return;
       }
+      break;
     }
   }
 }

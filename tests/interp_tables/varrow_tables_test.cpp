@@ -181,6 +181,31 @@ TEST(IncludedFiles, RecordsOfTheirOwn) {
   }
 }
 
+// A file that several units include (a main program, its contained routine
+// and an external routine) gets a record for each, whose lines name that
+// unit: each unit's copy of the lines is its own.
+TEST(IncludedFiles, RecordOfEachUnit) {
+  std::string prj = makeProject({"inc_twice.f90"}, {"inc_body.inc"});
+  int n = 0;
+  readParseTree(const_cast<char *>(prj.c_str()), &n, nullptr, nullptr);
+  ASSERT_EQ(n, 4);
+  EXPECT_STREQ(files[0].fileName, "inc_twice.f90");
+  const char *units[] = {"main", "twice", "other"};
+  for (int f = 1; f < 4; f++) {
+    const char *unit = units[f - 1];
+    EXPECT_STREQ(files[f].fileName, "inc_body.inc") << unit;
+    ASSERT_EQ(files[f].fileSize, 3) << unit;
+    for (int line : {1, 2}) {
+      const sourceinfo &l = files[f].lineInfo[line];
+      EXPECT_EQ(l.isExecutable, 1) << unit << " line " << line;
+      ASSERT_GE(l.funcIndex, 0);
+      ASSERT_LT(l.funcIndex, files[f].nfuncs);
+      EXPECT_STREQ(files[f].functab[l.funcIndex].funcName, unit) << "line " << line;
+      EXPECT_STREQ(files[f].functab[l.funcIndex].fileName, "inc_twice.f90");
+    }
+  }
+}
+
 // A module gets a routine record after the file's units, at the line that
 // its procedures' headers name as their control parent: procedures of two
 // modules that share a name are told apart by it.

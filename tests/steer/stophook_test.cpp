@@ -26,6 +26,7 @@ namespace {
 int stop_answer = STOP_NO;
 int stop_tests = 0;  // calls of the stop test
 std::vector<int> served;  // descriptors handed to server()
+std::vector<int> stale;   // of those, the ones with no request waiting
 
 int listening(int *port) {
   int s = socket(AF_INET, SOCK_STREAM, 0);
@@ -44,6 +45,7 @@ class StopHook : public testing::Test {
 protected:
   void SetUp() override {
     served.clear();
+    stale.clear();
     msock = listening(&port);
     nfds = FD_SETSIZE;
     FD_ZERO(&afds);
@@ -111,6 +113,32 @@ TEST_F(StopHook, DropsGoneClientsAndServesTheNextUntilResume) {
   EXPECT_EQ(active, 1);
   EXPECT_TRUE(FD_ISSET(served[0], &afds));
   close(c);
+}
+
+// Two clients with a request waiting: the first is typed statements, which
+// answer the second's request while they run. The second is not served
+// again on the readiness polled before: its read would wait out the
+// request's deadline and drop it.
+TEST_F(StopHook, RequestAnsweredDuringTypedStatementsIsNotReadAgain) {
+  stop_answer = 0;
+  int a = connect_to(port), b = connect_to(port);
+  fd_set ready;
+  for (int pass = 0; pass < 20 && nclients < 2; pass++) accept_and_poll(&ready, 100);
+  ASSERT_EQ(nclients, 2);
+  ASSERT_EQ(write(b, "w", 1), 1);
+  ASSERT_EQ(write(a, "t", 1), 1);
+  usleep(100000);  // both waiting at the next poll
+  std::thread late([&] {
+    usleep(300000);
+    EXPECT_EQ(write(a, "r", 1), 1);
+  });
+  hpf_server_(&kLine, "main", "main.f");
+  late.join();
+  EXPECT_TRUE(stale.empty()) << "a client was served with no request waiting";
+  EXPECT_EQ(nclients, 2);
+  close(a);
+  close(b);
+  for (int pass = 0; pass < 5 && nclients > 0; pass++) accept_and_poll(&ready, 100);
 }
 
 TEST_F(StopHook, RefusesDescriptorsOutsideTheSet) {
@@ -303,9 +331,18 @@ extern "C" int DoWeStopHere(int, const char *, const char *, int) {
   return stop_answer;
 }
 
-// Reads one byte from the client; "r" resumes.
+// Reads one byte from the client; "r" resumes. "t" stands for typed
+// statements, during which the requests waiting from the other clients are
+// answered (their byte read). A call with no byte waiting is stale.
 extern "C" int server(int, const char *, const char *, int fd) {
   served.push_back(fd);
   char b = 0;
-  return read(fd, &b, 1) == 1 && b == 'r' ? SERVER_RESUME : 0;
+  if (recv(fd, &b, 1, MSG_DONTWAIT) != 1) {
+    stale.push_back(fd);
+    return 0;
+  }
+  if (b == 't')
+    for (int other = 0; other < FD_SETSIZE; other++)
+      if (other != fd && other != msock && FD_ISSET(other, &afds)) recv(other, &b, 1, MSG_DONTWAIT);
+  return b == 'r' ? SERVER_RESUME : 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Units from included files and units that share a name, steered.
 
-usage: unitfiles.py incl|nest|same batch|later BIN SRCDIR [MPIRUN...]
+usage: unitfiles.py incl|nest|shared|same batch|later BIN SRCDIR [MPIRUN...]
 
 incl: a main program with an INCLUDE of statements inside it and an
 INCLUDE of a subroutine after it; breakpoints on the included files' lines
@@ -9,7 +9,9 @@ and on a line number that both files have. nest: statements included into
 a main program (nested), a contained and an external routine on lines that
 the unit's own file hooks too. same: two modules with a
 procedure step each, laid out alike, and a module procedure that shares
-the main program's name. Each goes through kettrin (and steerpass),
+the main program's name. shared: one file of statements included into a
+main program and an external routine, another into contained routines of
+two hosts. Each goes through kettrin (and steerpass),
 pghpf and ptserver, runs on 3 processes under steerclient, and must stop
 where the breakpoints are, name the right routine and file at each stop
 and step, read each variable as a plain probe printed it at the same
@@ -25,8 +27,9 @@ from runs import lines  # noqa: E402
 
 # Per program: sources in list order, included files, and the session: the
 # client's commands, each followed by the lines its output must hold. A
-# ("probe", file, statement, names) entry reads names with get there and
-# compares them with a plain twin that prints them before that statement.
+# ("probe", file, statement, names[, nth]) entry reads names with get there
+# and compares them with a plain twin that prints them before that
+# statement, the nth time it passes there.
 PROGRAMS = {
     "incl": {
         "sources": ["main.f90"],
@@ -82,6 +85,31 @@ PROGRAMS = {
             (["resume"], []),
         ],
     },
+    # One file of statements included into a main program and an external
+    # routine, another into contained routines of two hosts: each unit's
+    # copy of the lines stops, steps and reads as its own.
+    "shared": {
+        "sources": ["main.f90", "sub.f90"],
+        "extra": ["both.inc", "in.inc"],
+        "session": [
+            (["where"], ["stopped at line 4 of main in main.f90"]),
+            (["break", "both.inc:2", "break", "in.inc:3"],
+             ["breakpoint at line 2 of both.inc", "breakpoint at line 3 of in.inc"]),
+            (["resume", "where"], ["stopped at line 2 of main in both.inc"]),
+            ("probe", "both.inc", "b = b + a", ["a", "b"], 0),
+            (["step", "where"], ["stopped at line 3 of main in both.inc"]),
+            (["step", "where"], ["stopped at line 7 of main in main.f90"]),
+            (["resume", "where"], ["stopped at line 2 of sub in both.inc"]),
+            ("probe", "both.inc", "b = b + a", ["a", "b"], 1),
+            (["step", "where"], ["stopped at line 3 of sub in both.inc"]),
+            (["step", "where"], ["stopped at line 6 of sub in sub.f90"]),
+            (["resume", "where"], ["stopped at line 3 of thrice in in.inc"]),
+            ("probe", "in.inc", "b = b + 20", ["a", "b"], 0),
+            (["resume", "where"], ["stopped at line 3 of twice in in.inc"]),
+            ("probe", "in.inc", "b = b + 20", ["a", "b"], 1),
+            (["resume"], []),
+        ],
+    },
     "same": {
         "sources": ["alpha.f90", "beta.f90", "solve.f90", "tea.f90"],
         "extra": [],
@@ -105,14 +133,15 @@ PROGRAMS = {
 }
 
 
-def probe_values(chain, prog, where, statement, names, tag):
-    """What a plain twin prints of names just before statement of where."""
+def probe_values(chain, prog, where, statement, names, tag, nth=0):
+    """What a plain twin prints of names just before statement of where, the
+    nth time it passes there (a file included into several units)."""
     edit = (where, statement, "print *, 'probe', %s\n%s" % (", ".join(names), statement))
     out = chain.plain([edit], tag=tag)
     got = [l.split()[1:] for l in out if l.split()[:1] == ["probe"]]
-    if not got:
-        chain.fail("the probe at %s of %s printed nothing" % (statement, where))
-    return got[0]
+    if len(got) <= nth:
+        chain.fail("the probe at %s of %s printed %d lines" % (statement, where, len(got)))
+    return got[nth]
 
 
 def main():
@@ -124,8 +153,8 @@ def main():
         cmds, expect = [], []
         for n, step in enumerate(prog["session"]):
             if step[0] == "probe":
-                _, where, statement, names = step
-                values = probe_values(chain, prog, where, statement, names, "probe%d" % n)
+                where, statement, names = step[1:4]
+                values = probe_values(chain, prog, where, statement, names, "probe%d" % n, *step[4:])
                 for v, val in zip(names, values):
                     cmds += ["get", v]
                     expect.append("%s type 551 = %s" % (v, val))

@@ -132,6 +132,24 @@ bool in_module(const intermediateFiles &file, int k, const std::string &module) 
   return false;
 }
 
+// The record of the file of routine record k of file that holds the unit's
+// own routine record (k's file itself, unless k is a unit's record in a
+// file that the unit includes), and that record in *home.
+const intermediateFiles &home_of(const intermediateFiles &file, int k, int *home) {
+  const functable &t = file.functab[k];
+  *home = k;
+  if (strcmp(file.fileName, t.fileName) == 0) return file;
+  for (int f = 0; f < nfiles; f++) {
+    if (strcmp(files[f].fileName, t.fileName) != 0) continue;
+    for (int m = 0; m < files[f].nfuncs; m++)
+      if (files[f].functab[m].lineNum == t.lineNum && strcmp(files[f].functab[m].funcName, t.funcName) == 0) {
+        *home = m;
+        return files[f];
+      }
+  }
+  return file;
+}
+
 // The routine and file of a procedure of the program tables named name, of
 // module when one is given (a main program of that name is another unit).
 // Units may share a name (a module procedure and the main program,
@@ -143,8 +161,13 @@ bool table_unit(const std::string &name, const std::string &module, int header, 
   for (int f = 0; f < nfiles && best < 3; f++) {
     for (int k = 0; k < files[f].nfuncs && best < 3; k++) {
       const functable &t = files[f].functab[k];
-      if (strcasecmp(t.funcName, name.c_str()) != 0 || main_program(files[f], k)) continue;
-      int score = !fits(files[f], k, header, line) ? 1 : !module.empty() && in_module(files[f], k, module) ? 3 : 2;
+      if (strcasecmp(t.funcName, name.c_str()) != 0) continue;
+      // A unit's record in a file it includes: its own record tells what
+      // unit it is.
+      int h = k;
+      const intermediateFiles &home = home_of(files[f], k, &h);
+      if (main_program(home, h)) continue;
+      int score = !fits(files[f], k, header, line) ? 1 : !module.empty() && in_module(home, h, module) ? 3 : 2;
       if (score <= best) continue;
       best = score;
       u->routine = t.funcName;
@@ -176,15 +199,20 @@ bool unexported(const intermediateFiles &file, int k) {
 // The unit whose header stands on line header and which holds the hooked
 // line (line < 0: any line): a contained routine or the main program,
 // whose code has no exported symbol, before any other unit. A unit of the
-// main program's file comes first when several fit.
+// main program's file comes first when several fit. A hooked line of an
+// included file fits in the file record of the unit that included it;
+// the rest is told by the unit's own record.
 bool unit_by_lines(int header, int line, Unit *u) {
   for (bool any : {false, true}) {
     bool found = false;
     for (int f = 0; f < nfiles; f++) {
       const intermediateFiles &file = files[f];
       for (int k = 0; k < file.nfuncs; k++) {
-        if (!fits(file, k, header, line) || (!any && !unexported(file, k))) continue;
-        if (found && !file.isIncludeMain) continue;
+        if (!fits(file, k, header, line)) continue;
+        int h = k;
+        const intermediateFiles &home = home_of(file, k, &h);
+        if (!any && !unexported(home, h)) continue;
+        if (found && !home.isIncludeMain) continue;
         u->routine = file.functab[k].funcName;
         u->file = file.functab[k].fileName;
         found = true;

@@ -358,23 +358,25 @@ const char *last_component(const char *path) {
 
 // Index in the program tables of the file a hook or a client names: the
 // same name, else the only file with the same last path component; -1
-// when there is none (-2 when several share that component).
+// when there is none (-2 when several share that component). A file that
+// several units include has a record for each: the first stands for all.
 int table_file(const char *name) {
   if (!name) return -1;
   for (int i = 0; i < nfiles; i++)
     if (strcmp(files[i].fileName, name) == 0) return i;
   int found = -1;
   for (int i = 0; i < nfiles; i++)
-    if (strcmp(last_component(files[i].fileName), last_component(name)) == 0)
+    if (strcmp(last_component(files[i].fileName), last_component(name)) == 0 &&
+        (found < 0 || strcmp(files[found].fileName, files[i].fileName) != 0))
       found = found == -1 ? i : -2;
   return found;
 }
 
-// True when the program tables give line a hook in file f, or in any file
-// when f is -1 (a file the tables do not name).
+// True when the program tables give line a hook in file f (in any of its
+// records), or in any file when f is -1 (a file the tables do not name).
 bool hooked(int line, int f) {
   for (int i = 0; i < nfiles; i++) {
-    if (f >= 0 && i != f) continue;
+    if (f >= 0 && i != f && strcmp(files[i].fileName, files[f].fileName) != 0) continue;
     if (line >= 0 && line < files[i].fileSize && files[i].lineInfo[line].isExecutable) return true;
   }
   return false;

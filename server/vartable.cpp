@@ -672,9 +672,9 @@ uintptr_t frame_slots(const FrameWalk &w, size_t k, const EntryExtra &x) {
   return 0;
 }
 
-// Each RECURSIVE unit's scalars to the storage of its innermost frame of
-// walk w from frame k on: its live one at the stop (an entry of a unit
-// with no live frame stays).
+// Each RECURSIVE unit's scalars to the storage of its innermost frame in
+// walk w, from frame `from` (the stopped routine's) outwards (an entry of
+// a unit with no live frame stays).
 void var_slots_refresh(const FrameWalk &w, size_t from) {
   for (int i : framed) {
     EntryExtra &x = extra(i);

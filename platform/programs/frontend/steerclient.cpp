@@ -403,9 +403,9 @@ Var read_variable(Conn &c, const std::string &name, bool quiet) {
   printf(" =");
   for (int k = 0; k < v.elements; k++) {
     if (v.type == TYPE_CHAR)
-      printf(" %s", decode_text(&data[(size_t)k * (size_t)v.len * 4], v.len).c_str());
+      printf(" %s", decode_text(data.data() + (size_t)k * (size_t)v.len * 4, v.len).c_str());
     else
-      printf(" %s", decode(v.type, &data[(size_t)k * (size_t)w]).c_str());
+      printf(" %s", decode(v.type, data.data() + (size_t)k * (size_t)w).c_str());
   }
   printf("\n");
   return v;

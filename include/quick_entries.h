@@ -108,13 +108,18 @@ void hpf_bserver_due_(const int *line, const int *header, const int *inloop);
 // at each call and skips the registration.
 enum : intptr_t { HPF_WORD_UNSET = -2, HPF_WORD_QUICK = -1, HPF_WORD_SETTLED = 1 };
 
+// The address of the word that hpf_register_word passes (a RECURSIVE
+// unit's site passes it negated).
+static inline intptr_t *hpf_word_address(intptr_t w) {
+  return reinterpret_cast<intptr_t *>(w < 0 ? -w : w);
+}
+
 // The call comes from a wrapped site whose word is to be settled by the
 // slow path. A word that leaves it to the quick test is let go here.
 __attribute__((always_inline)) static inline bool hpf_word_wants_slow() {
   intptr_t w = hpf_register_word;
   if (!w) return false;
-  // (a RECURSIVE unit's site passes its word's address negated)
-  if (*reinterpret_cast<const intptr_t *>(w < 0 ? -w : w) != HPF_WORD_QUICK) return true;
+  if (*hpf_word_address(w) != HPF_WORD_QUICK) return true;
   hpf_register_word = 0;
   return false;
 }

@@ -644,16 +644,25 @@ bool in_hook(uintptr_t ip) {
 
 }  // namespace
 
+namespace {
+
+// A stop found scalar entry i's storage at at.
+void entry_moves_to(int i, void *at) {
+  EntryExtra &x = extra(i);
+  if (*x.quick.buf == at) return;
+  *x.quick.buf = at;
+  *x.quick.rbuf = at;
+  // (its site settles it again at its next call)
+  bump_version(i);
+}
+
+}  // namespace
+
 void var_words_refresh() {
   for (int i : indirect) {
     EntryExtra &x = extra(i);
     if (*x.word != HPF_WORD_SETTLED) continue;
-    void *at = reinterpret_cast<void *>(x.word[1]);
-    if (*x.quick.buf == at) continue;
-    *x.quick.buf = at;
-    *x.quick.rbuf = at;
-    // (its site settles it again at its next call)
-    bump_version(i);
+    entry_moves_to(i, reinterpret_cast<void *>(x.word[1]));
   }
 }
 
@@ -686,12 +695,7 @@ void var_slots_refresh(const FrameWalk &w, size_t from) {
       if (!b) break;
       void *at = reinterpret_cast<void *const *>(b)[x.slot - 1];
       x.frame = b;
-      if (*x.quick.buf != at) {
-        *x.quick.buf = at;
-        *x.quick.rbuf = at;
-        // (its site settles it again at its next call)
-        bump_version(i);
-      }
+      entry_moves_to(i, at);
       break;
     }
   }
@@ -1087,7 +1091,7 @@ intptr_t *var_word_take() {
   intptr_t w = hpf_register_word;
   hpf_register_word = 0;
   word_framed = w < 0;
-  return reinterpret_cast<intptr_t *>(w < 0 ? -w : w);
+  return hpf_word_address(w);
 }
 
 void var_word_settle(intptr_t *w, const void *site, int i, const void *data, int ndims,

@@ -100,6 +100,11 @@ extern intptr_t hpf_register_word;
 // decrement made.
 void hpf_server_due_(const int *line, const char *routine, const char *file);
 void hpf_bserver_due_(const int *line, const int *header, const int *inloop);
+// The hooks that pghpf wrote out as a test of their line's word of the
+// breakpoint bits only, which the program does not count: called when the
+// word is not 0.
+void hpf_server_marked_(const int *line, const char *routine, const char *file);
+void hpf_bserver_marked_(const int *line, const int *header, const int *inloop);
 }
 
 // A word's values besides an address: to be settled by the slow path (its
@@ -240,6 +245,23 @@ __attribute__((always_inline)) static inline void hpf_server_due_entry(const int
   hpf_stop_hook(line, routine, file);
 }
 
+// A hook that pghpf wrote out as a test of its line's word only, past that
+// test: it asks the stop test, as a hook not counted, only when its own
+// line may hold a breakpoint (every line may while stepping).
+template <class Ask>
+__attribute__((always_inline)) static inline void hpf_marked_hook(const int *line, Ask ask) {
+  if (!hpf_maybe_break_line(*line)) return;
+  hpf_hook_uncounted = 1;
+  ask();
+  hpf_hook_uncounted = 0;
+}
+
+__attribute__((always_inline)) static inline void hpf_server_marked_entry(const int *line,
+                                                                          const char *routine,
+                                                                          const char *file) {
+  hpf_marked_hook(line, [&] { hpf_stop_hook(line, routine, file); });
+}
+
 // The arguments of the newer set's registration that follow attributes and
 // isDistributed: [lower, upper] exactly when the rank is positive, then the
 // hidden lengths in argument order: a CHARACTER variable's own length
@@ -286,6 +308,13 @@ __attribute__((always_inline)) static inline void hpf_batch_server_due_entry(con
                                                                              const int *header) {
   hpf_hooks_to_skip++;
   hpf_batch_stop_hook(site, line, *header);
+}
+
+// The batch set's hook written out as a test of its line's word only.
+__attribute__((always_inline)) static inline void hpf_batch_server_marked_entry(const void *site,
+                                                                                const int *line,
+                                                                                const int *header) {
+  hpf_marked_hook(line, [&] { hpf_batch_stop_hook(site, line, *header); });
 }
 
 // The attribute bit of a registration whose storage is no contiguous

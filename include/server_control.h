@@ -51,6 +51,10 @@ void hpf_server_(const int *line, const char *routine, const char *file);
 // STOP_NO and do nothing else (the same number on every process). Each such
 // hook costs one test and one decrement.
 extern long hpf_hooks_to_skip;
+// Set while a hook that the program does not count asks the stop test
+// (pghpf writes most hooks out as a test of their line's word of the
+// breakpoint bits only): the stop test counts no hook for it.
+extern int hpf_hook_uncounted;
 // Lines that may hold a breakpoint, a bit a line (line modulo the bits): a
 // hook on such a line asks the stop test even while hooks are skipped.
 #define HPF_BREAK_LINE_WORDS 1024

@@ -159,6 +159,7 @@ extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
 extern "C" {
 
 long hpf_hooks_to_skip = 0;
+int hpf_hook_uncounted = 0;
 uint64_t hpf_break_line_bits[HPF_BREAK_LINE_WORDS];
 
 // A hook that the stop test lets pass costs a test and a decrement: the rest
@@ -171,6 +172,11 @@ void hpf_server_(const int *line, const char *routine, const char *file) {
 // the program has counted it as skipped.
 void hpf_server_due_(const int *line, const char *routine, const char *file) {
   hpf_server_due_entry(line, routine, file);
+}
+
+// A hook that pghpf wrote out as a test of its line's word only.
+void hpf_server_marked_(const int *line, const char *routine, const char *file) {
+  hpf_server_marked_entry(line, routine, file);
 }
 
 // The client whose request is served first when several wait, so that

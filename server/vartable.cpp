@@ -633,7 +633,8 @@ constexpr size_t kWalkMost = 1 << 16;
 // The code at ip belongs to a hook entry or the stop hook behind it.
 bool in_hook(uintptr_t ip) {
   static const char *const names[] = {"hpf_server_", "hpf_batch_server", "hpf_server_due_",
-                                      "hpf_bserver_due_", HPF_STR(hpf_stop_hook),
+                                      "hpf_bserver_due_", "hpf_server_marked_", "hpf_bserver_marked_",
+                                      HPF_STR(hpf_stop_hook),
                                       HPF_STR(hpf_batch_stop_hook)};
   Dl_info info;
   if (!dladdr(reinterpret_cast<void *>(ip - 1), &info) || !info.dli_sname) return false;

@@ -15,3 +15,8 @@ extern "C" int hpf_setjmp_(const int * /*line*/, ...) { return 0; }
 extern "C" void hpf_server_due_(const int *line, const char *routine, const char *file) {
   hpf_server_due_entry(line, routine, file);
 }
+
+// A hook that pghpf wrote out as a test of its line's word only.
+extern "C" void hpf_server_marked_(const int *line, const char *routine, const char *file) {
+  hpf_server_marked_entry(line, routine, file);
+}

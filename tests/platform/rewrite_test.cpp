@@ -423,12 +423,13 @@ TEST(RewriteCopy, AGenericInterfaceOfACopyRoutineIsRefused) {
 
 // The call sets' hooks and scalar registrations become tests in the program:
 // a hook counts down and calls only past the count or near a breakpoint's
-// line; a registration of a unit that is not RECURSIVE calls only while its
+// line (the next hook of straight-line code tests that line only); a registration of a unit that is not RECURSIVE calls only while its
 // site is not settled (a scalar, whose address the program stores), or when
 // its site's words do not hold the array's address and shape; a RECURSIVE
-// unit's scalar stores its address in a slot of the frame's own. Others (a
-// labelled hook, a RECURSIVE unit's array, the once block's, an
-// assumed-shape dummy's, whose attribute is computed) stay calls.
+// unit's scalar stores its address in a slot of the frame's own; a
+// labelled hook, which may end a DO, stays one statement. Others (a
+// RECURSIVE unit's array, the once block's, an assumed-shape dummy's, whose
+// attribute is computed) stay calls.
 TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
     const std::string src =
         "      function f(x, a, n)\n"
@@ -497,7 +498,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      hpf_hook_skip = hpf_hook_skip - 1",
         "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//char(0),\"f.f\"//char(0))",
         "      f = x",
-        "   10 call hpf_server (71,\"f\"//char(0),\"f.f\"//char(0))",
+        "   10 if (hpf_break_bits(1) .ne. 0) call hpf_server_marked (71,\"f\"//char(0),\"f.f\"//char(0))",
         "      end",
         "      recursive subroutine r(y, w)",
         use,
@@ -533,8 +534,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      end if",
         "      hpf_hook_skip = hpf_hook_skip - 1",
         "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
-        "      hpf_hook_skip = hpf_hook_skip - 1",
-        "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (21,(-1000019),0)",
+        "      if (hpf_break_bits(0) .ne. 0) call hpf_bserver_marked (21,(-1000019),0)",
         "      end",
         "      recursive subroutine c(z)",
         use,
@@ -554,4 +554,58 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
     };
     std::string out = rewrite_hpf(src, false, "q.f");
     EXPECT_EQ(original_lines(out), want) << out;
+}
+
+// Which hooks count: the first after the unit's start, a DO (named or not),
+// a block construct's statements, a labelled statement; not one that
+// follows an assignment, a CALL, a logical IF or output. Every loop, by DO
+// or by GO TO, passes a counted hook.
+TEST(QuickCalls, EveryLoopPassesACountedHook) {
+    const std::vector<std::pair<std::string, bool>> body = {
+        {"      s = 0", true},                 // hook 1: the unit's first
+        {"      do 10 i = 1, n", false},
+        {"         s = s + a(i)", true},       // hook 3: after DO
+        {"         a(i) = s", false},
+        {"   10 continue", false},
+        {"   20 s = s - 1", true},             // hook 6: after a labelled statement
+        {"      if (s .gt. 0) go to 20", true},  // hook 7: after label 20, where GO TO 20 goes
+        {"      if (s .lt. 0) then", false},
+        {"         s = 1", true},              // hook 9: in the block
+        {"         call g(s)", false},
+        {"      else", false},                 // (no hook of its own)
+        {"         s = 3", true},
+        {"      end if", false},
+        {"      outer: do while (s .gt. 0)", true},  // hook 13: after END IF
+        {"         s = s - 1", true},          // hook 14: after a named DO
+        {"      end do outer", false},
+        {"      write (*,*) s", true},         // hook 16: after END DO
+        {"      s = s + 1", false},
+    };
+    std::string src = "      subroutine g(a, n)\n      real a(n)\n";
+    std::vector<std::pair<int, bool>> want;
+    int line = 0;
+    for (const auto &b : body) {
+        ++line;
+        bool hooked = b.first.find("else") == std::string::npos && b.first.find("end ") == std::string::npos;
+        if (hooked) {
+            src += "      call hpf_server (" + std::to_string(line) + ",\"g\"//char(0),\"g.f\"//char(0))\n";
+            want.push_back({line, b.second});
+        }
+        src += b.first + "\n";
+    }
+    // A labelled hook (here a DO's last statement) stays one statement
+    // that keeps its label; the hook after it counts.
+    auto hook = [](int n) { return "call hpf_server (" + std::to_string(n) + ",\"g\"//char(0),\"g.f\"//char(0))\n"; };
+    src += "      do 30 k = 1, n\n      " + hook(100) + "         s = s + 1\n   30 " + hook(101) + "      " +
+           hook(102) + "      s = 0\n";
+    want.insert(want.end(), {{100, true}, {101, false}, {102, true}});
+    src += "      end\n";
+    std::string out = rewrite_hpf(src, false, "q.f");
+    EXPECT_NE(out.find("\n   30 if (hpf_break_bits(1) .ne. 0) call hpf_server_marked (101,"), std::string::npos) << out;
+    for (const auto &w : want) {
+        std::string n = " (" + std::to_string(w.first) + ",";
+        bool due = out.find("call hpf_server_due" + n) != std::string::npos;
+        bool marked = out.find("call hpf_server_marked" + n) != std::string::npos;
+        EXPECT_TRUE(due != marked && due == w.second) << "hook " << w.first << "\n" << out;
+    }
 }

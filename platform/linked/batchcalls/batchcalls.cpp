@@ -465,4 +465,9 @@ void hpf_bserver_due_(const int *line, const int *header, const int * /*inloop*/
   hpf_batch_server_due_entry(__builtin_return_address(0), line, header);
 }
 
+// A hook that pghpf wrote out as a test of its line's word only.
+void hpf_bserver_marked_(const int *line, const int *header, const int * /*inloop*/) {
+  hpf_batch_server_marked_entry(__builtin_return_address(0), line, header);
+}
+
 }  // extern "C"

@@ -577,12 +577,15 @@ int hook_file(const char *file) {
 
 bool assemble(int line, const char *routine, const char *file, int why);
 void at_exit_of_run();
+void mark_break_lines();
 
 }  // namespace
 
 extern "C" {
 
 int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/) {
+  bool counted = !hpf_hook_uncounted;
+  hpf_hook_uncounted = 0;
   // The routines that typed statements call run to their end.
   if (dynamicCallRunning && dynamicCallRunning()) return STOP_NO;
   if (!started) {
@@ -594,13 +597,15 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     }
     distribute_oneitem_(&stop);
     stepping = stop != 0;
+    mark_break_lines();
     procs.assign((size_t)pghpf_nprocs_(), ProcState());
     hpfrt_set_exit_hook(at_exit_of_run);
     in_step = procs.size() > 1 && !passes_own_messages();
   }
   // A hook on a line that may hold a breakpoint comes here while hooks are
-  // skipped: only the skipped ones count.
-  hooks += skip_given - hpf_hooks_to_skip + 1;
+  // skipped: only the skipped ones count, and this one unless the program
+  // does not count it.
+  hooks += skip_given - hpf_hooks_to_skip + (counted ? 1 : 0);
   hpf_hooks_to_skip = 0;
   skip_given = 0;
   if (hooks >= next_check || news_tick.exchange(0, std::memory_order_relaxed)) {
@@ -616,11 +621,13 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     why = WHY_BREAK;
   if (why != 0) {
     stepping = false;
+    mark_break_lines();
     pause_target = -1;
-    // The first hook after the stop looks for news (a SIGUSR1 that came
-    // while stopped pauses there).
+    // The first counted hook after the stop looks for news (a SIGUSR1 that
+    // came while stopped pauses there); in step, when every process stopped
+    // here, at the same count.
     bool together = assemble(line, routine, file, why);
-    if (!in_step) next_check = hooks + 1;
+    if (!in_step || together) next_check = hooks + 1;
     if (together) return 0;
     if (stepping) return STOP_NO;  // released with a step: the next hook asks again
   }
@@ -698,9 +705,11 @@ void alone_refusal(char *why, const char *what) {
     because(why, "%s needs every process stopped where processor 0 is: %s", what, who.c_str());
 }
 
-// The breakpoint lines of the quick test, again from the breakpoints.
+// The breakpoint lines of the quick test, again from the breakpoints; while
+// stepping, every line, so that the hooks which only test their line's word
+// ask too.
 void mark_break_lines() {
-  memset(hpf_break_line_bits, 0, sizeof hpf_break_line_bits);
+  memset(hpf_break_line_bits, stepping ? 0xff : 0, sizeof hpf_break_line_bits);
   break_lines.clear();
   for (const auto &b : breakpoints) {
     break_lines.insert(b.second);
@@ -901,6 +910,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
   case STEER_STEP:
   case STEER_RESUME: {
     stepping = cmd == STEER_STEP;
+    mark_break_lines();
     reply_int(fd, 0);
     // Every process that has stopped goes on; the others forget the stop
     // they were asked for.
@@ -1063,6 +1073,7 @@ bool assemble_other(int line, const char *routine, const char *file, int why) {
       case NOTE_RESUME:
         epoch = n.epoch + 1;
         stepping = n.a != 0;
+        mark_break_lines();
         return false;
       case NOTE_CATCH_UP:
         if (n.epoch == epoch) {

@@ -551,7 +551,11 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
 // names what they read; quick_entries.h has the other side):
 //   hpf_hook_skip = hpf_hook_skip - 1
 //   if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(W) .ne. 0) call hpf_server_due (...)
-// (W: the word of the breakpoint lines' bits that holds the hook's line),
+// (W: the word of the breakpoint lines' bits that holds the hook's line)
+// for the first hook of a stretch of straight-line code (see
+// straight_line), so that every loop counts hooks, and for the others
+//   if (hpf_break_bits(W) .ne. 0) call hpf_server_marked (...)
+// which cost no store;
 // and, in a unit that is not RECURSIVE, for a scalar
 //   hpf_regw(n+1) = hpf_loc(x)
 //   if (hpf_regw(n) .ne. 1) then
@@ -614,6 +618,7 @@ struct QuickHook {
     size_t stmt;
     long long line;
     bool batch;
+    bool counted;  // the first of its stretch of straight-line code
 };
 struct QuickReg {
     size_t stmt, last;  // the registration, and the statement that ends what is wrapped
@@ -648,6 +653,27 @@ bool assigns(const std::string &s) {
     return false;
 }
 
+// A statement that is entered only from the one before it and goes on to
+// the next (or leaves for a labelled statement, or the unit): an
+// assignment, a CALL, a logical IF, a jump, input and output. Anything else
+// (a DO, a block construct's statements, ENTRY, what this does not know)
+// begins a stretch, and so does a labelled statement: every loop, by DO or
+// by GO TO, then passes the first hook of a stretch.
+bool straight_line(std::string s) {
+    for (char &c : s) c = (char)std::tolower(static_cast<unsigned char>(c));
+    size_t n = 0;  // a construct's name
+    while (n < s.size() && word_char(s[n])) ++n;
+    if (n > 0 && n + 1 < s.size() && s[n] == ':' && s[n + 1] != ':') s.erase(0, n + 1);
+    for (const char *k : {"do", "forall", "where", "else", "end", "select", "case", "entry", "block", "associate"})
+        if (starts_with(s, k) && !starts_with(s, "endfile")) return false;
+    if (starts_with(s, "if(")) return s.size() < 4 || s.compare(s.size() - 4, 4, "then") != 0;
+    for (const char *k : {"call", "continue", "goto", "return", "stop", "cycle", "exit", "print", "write(",
+                          "read", "open(", "close(", "inquire(", "rewind", "backspace", "endfile", "flush",
+                          "allocate(", "deallocate(", "nullify("})
+        if (starts_with(s, k)) return true;
+    return assigns(s);
+}
+
 // Statements that must come before a declaration of the unit: USE and
 // IMPLICIT, and an INCLUDE that may hold them.
 bool before_declarations(const std::string &s) {
@@ -677,6 +703,7 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
     if (!wanted) return q;
     const char *hook = call_name(CALL_HPF_SERVER), *reg = call_name(CALL_REGISTER_VAR);
     bool in_once = false;
+    std::vector<bool> stretch(units.units.size(), true);  // per unit: its next hook begins a stretch
     for (size_t k = 0; k < stmts.size(); ++k) {
         size_t u = units.stmt_unit[k];
         if (u == kNone || removed[k]) continue;
@@ -689,16 +716,20 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         if (q.first[u] == kNone && (k == units.units[u].header || before_declarations(s))) q.decl[u] = k;
         if (starts_with(s, "if(hpf_regonce")) in_once = true;
         if (in_once && s == "endif") in_once = false;
-        if (labelled) continue;
+        if (labelled || (!mine && !straight_line(s))) stretch[u] = true;
         std::vector<std::string> a = call_args(s, hook);
         long long v = 0;
         if (a.size() == 3 && int_literal(a[0], &v) && v >= 0) {
             // the newer set's hook passes texts, the batch set's numbers
             bool texts = a[1].find("char(0)") != std::string::npos || a[1][0] == '"' || a[1][0] == '\'';
-            q.hooks.push_back({k, v, !texts});
+            // (a labelled hook stays one statement, a test of its word only:
+            // it may end a DO; the next hook begins the stretch)
+            q.hooks.push_back({k, v, !texts, stretch[u] && !labelled});
+            stretch[u] = labelled;
             q.uses[u] = true;
             continue;
         }
+        if (labelled) continue;
         a = call_args(s, reg);
         if (in_once || a.size() < 7 || !is_name(a[2]) || units.units[u].header == kNone) continue;
         Frames frames = unit_frames(stmts[units.units[u].header].text);
@@ -955,14 +986,21 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     for (const QuickHook &h : quick.hooks) {
         Line &l = lines[stmts[h.stmt].first];
         size_t p = l.text.find_first_not_of(" \t", l.begin);
+        if (p != std::string::npos && std::isdigit(static_cast<unsigned char>(l.text[p])))  // its label
+            p = l.text.find_first_not_of(" \t", l.text.find_first_not_of("0123456789", p));
         std::string head = p == std::string::npos ? "" : lower(l.text.substr(p, 4));
         size_t n = p == std::string::npos ? p : l.text.find_first_not_of(" \t", p + 4);
         const char *hook = call_name(CALL_HPF_SERVER);
         if (head != "call" || n == std::string::npos || lower(l.text.substr(n, std::strlen(hook))) != hook) continue;
         unsigned long long line = (unsigned long long)h.line;
+        std::string word = "hpf_break_bits(" + std::to_string((line >> 6) % HPF_BREAK_LINE_WORDS) + ") .ne. 0";
+        if (!h.counted) {
+            l.text.replace(p, n + std::strlen(hook) - p,
+                           "if (" + word + ") call " + (h.batch ? "hpf_bserver_marked" : "hpf_server_marked"));
+            continue;
+        }
         l.text.replace(p, n + std::strlen(hook) - p,
-                       "if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(" +
-                           std::to_string((line >> 6) % HPF_BREAK_LINE_WORDS) + ") .ne. 0) call " +
+                       "if (hpf_hook_skip .lt. 0 .or. " + word + ") call " +
                            (h.batch ? "hpf_bserver_due" : "hpf_server_due"));
         before[stmts[h.stmt].first] += "      hpf_hook_skip = hpf_hook_skip - 1\n";
     }

@@ -556,10 +556,11 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
     EXPECT_EQ(original_lines(out), want) << out;
 }
 
-// Which hooks count: the first after the unit's start, a DO (named or not),
-// a block construct's statements, a labelled statement; not one that
-// follows an assignment, a CALL, a logical IF or output. Every loop, by DO
-// or by GO TO, passes a counted hook.
+// Which hooks count: the first after the unit's start, a DO (named or
+// not), a labelled statement, on each branch of a block IF entered from
+// there and after it; not one in straight-line code, nor in the branches of
+// a block IF that such code reaches. Every loop, by DO or by GO TO, passes
+// a counted hook.
 TEST(QuickCalls, EveryLoopPassesACountedHook) {
     const std::vector<std::pair<std::string, bool>> body = {
         {"      s = 0", true},                 // hook 1: the unit's first
@@ -570,15 +571,22 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
         {"   20 s = s - 1", true},             // hook 6: after a labelled statement
         {"      if (s .gt. 0) go to 20", true},  // hook 7: after label 20, where GO TO 20 goes
         {"      if (s .lt. 0) then", false},
-        {"         s = 1", true},              // hook 9: in the block
+        {"         s = 1", false},
         {"         call g(s)", false},
         {"      else", false},                 // (no hook of its own)
-        {"         s = 3", true},
+        {"         s = 3", false},
         {"      end if", false},
-        {"      outer: do while (s .gt. 0)", true},  // hook 13: after END IF
-        {"         s = s - 1", true},          // hook 14: after a named DO
+        {"      outer: do while (s .gt. 0)", false},
+        {"         s = s - 1", true},          // hook 15: after a named DO
         {"      end do outer", false},
-        {"      write (*,*) s", true},         // hook 16: after END DO
+        {"      write (*,*) s", false},
+        {"   40 if (s .lt. (0)) then", false},  // GO TO 40 comes here, past its hook
+        {"         s = 1", true},              // hook 19: the first of each branch from label 40
+        {"         s = 2", false},
+        {"      else if (s .gt. 5) then", false},
+        {"         s = 3", true},              // hook 22
+        {"      end if", false},
+        {"      if (s .gt. 9) go to 40", true},  // hook 24: the branches may have passed no hook
         {"      s = s + 1", false},
     };
     std::string src = "      subroutine g(a, n)\n      real a(n)\n";

@@ -552,8 +552,8 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
 //   hpf_hook_skip = hpf_hook_skip - 1
 //   if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(W) .ne. 0) call hpf_server_due (...)
 // (W: the word of the breakpoint lines' bits that holds the hook's line)
-// for the first hook of a stretch of straight-line code (see
-// straight_line), so that every loop counts hooks, and for the others
+// for the hooks that count (see find_quick_calls: every loop passes one),
+// and for the others
 //   if (hpf_break_bits(W) .ne. 0) call hpf_server_marked (...)
 // which cost no store;
 // and, in a unit that is not RECURSIVE, for a scalar
@@ -618,7 +618,7 @@ struct QuickHook {
     size_t stmt;
     long long line;
     bool batch;
-    bool counted;  // the first of its stretch of straight-line code
+    bool counted;  // it counts (see find_quick_calls)
 };
 struct QuickReg {
     size_t stmt, last;  // the registration, and the statement that ends what is wrapped
@@ -653,25 +653,36 @@ bool assigns(const std::string &s) {
     return false;
 }
 
-// A statement that is entered only from the one before it and goes on to
-// the next (or leaves for a labelled statement, or the unit): an
-// assignment, a CALL, a logical IF, a jump, input and output. Anything else
-// (a DO, a block construct's statements, ENTRY, what this does not know)
-// begins a stretch, and so does a labelled statement: every loop, by DO or
-// by GO TO, then passes the first hook of a stretch.
-bool straight_line(std::string s) {
+// What a statement does to the hooks that count (see find_quick_calls): a
+// DO or ENTRY begins code that a jump comes back to; a block IF or SELECT
+// opens branches, an ELSE, ELSE IF or CASE begins one, END IF or END SELECT
+// closes them.
+enum class Flow { none, entered, open, branch, close };
+
+Flow flow_of(std::string s) {
     for (char &c : s) c = (char)std::tolower(static_cast<unsigned char>(c));
     size_t n = 0;  // a construct's name
     while (n < s.size() && word_char(s[n])) ++n;
     if (n > 0 && n + 1 < s.size() && s[n] == ':' && s[n + 1] != ':') s.erase(0, n + 1);
-    for (const char *k : {"do", "forall", "where", "else", "end", "select", "case", "entry", "block", "associate"})
-        if (starts_with(s, k) && !starts_with(s, "endfile")) return false;
-    if (starts_with(s, "if(")) return s.size() < 4 || s.compare(s.size() - 4, 4, "then") != 0;
-    for (const char *k : {"call", "continue", "goto", "return", "stop", "cycle", "exit", "print", "write(",
-                          "read", "open(", "close(", "inquire(", "rewind", "backspace", "endfile", "flush",
-                          "allocate(", "deallocate(", "nullify("})
-        if (starts_with(s, k)) return true;
-    return assigns(s);
+    if (starts_with(s, "do") || starts_with(s, "entry")) return Flow::entered;
+    // "if(...)then", the parentheses balanced
+    if (starts_with(s, "if(")) {
+        int depth = 0;
+        for (size_t i = 2; i < s.size(); ++i) {
+            if (s[i] == '(') ++depth;
+            if (s[i] == ')' && --depth == 0) return s.compare(i + 1, std::string::npos, "then") == 0 ? Flow::open : Flow::none;
+        }
+        return Flow::none;
+    }
+    if (assigns(s)) return Flow::none;
+    if (starts_with(s, "selectcase") || starts_with(s, "selecttype") || starts_with(s, "selectrank"))
+        return Flow::open;
+    if ((starts_with(s, "else") && !starts_with(s, "elsewhere")) ||
+        starts_with(s, "case") || starts_with(s, "typeis") || starts_with(s, "classis") ||
+        starts_with(s, "classdefault") || starts_with(s, "rank"))
+        return Flow::branch;
+    if (starts_with(s, "endif") || starts_with(s, "endselect")) return Flow::close;
+    return Flow::none;
 }
 
 // Statements that must come before a declaration of the unit: USE and
@@ -703,7 +714,13 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
     if (!wanted) return q;
     const char *hook = call_name(CALL_HPF_SERVER), *reg = call_name(CALL_REGISTER_VAR);
     bool in_once = false;
-    std::vector<bool> stretch(units.units.size(), true);  // per unit: its next hook begins a stretch
+    // Per unit: its next hook counts, and the same at each open block IF
+    // or SELECT's start. A jump back reaches the unit's start, a DO's body
+    // or a labelled statement: the first hook after each counts, on every
+    // branch taken from there, and so does the first after the branches,
+    // which one of them may pass without a hook. Every loop then counts.
+    std::vector<bool> due(units.units.size(), true);
+    std::vector<std::vector<bool>> opened(units.units.size());
     for (size_t k = 0; k < stmts.size(); ++k) {
         size_t u = units.stmt_unit[k];
         if (u == kNone || removed[k]) continue;
@@ -716,16 +733,29 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         if (q.first[u] == kNone && (k == units.units[u].header || before_declarations(s))) q.decl[u] = k;
         if (starts_with(s, "if(hpf_regonce")) in_once = true;
         if (in_once && s == "endif") in_once = false;
-        if (labelled || (!mine && !straight_line(s))) stretch[u] = true;
+        if (labelled) due[u] = true;
+        if (!mine && !in_once) {
+            std::vector<bool> &o = opened[u];
+            switch (flow_of(s)) {
+            case Flow::entered: due[u] = true; break;
+            case Flow::open: o.push_back(due[u]); break;
+            case Flow::branch: due[u] = o.empty() || o.back(); break;
+            case Flow::close:
+                due[u] = due[u] || o.empty() || o.back();
+                if (!o.empty()) o.pop_back();
+                break;
+            case Flow::none: break;
+            }
+        }
         std::vector<std::string> a = call_args(s, hook);
         long long v = 0;
         if (a.size() == 3 && int_literal(a[0], &v) && v >= 0) {
             // the newer set's hook passes texts, the batch set's numbers
             bool texts = a[1].find("char(0)") != std::string::npos || a[1][0] == '"' || a[1][0] == '\'';
             // (a labelled hook stays one statement, a test of its word only:
-            // it may end a DO; the next hook begins the stretch)
-            q.hooks.push_back({k, v, !texts, stretch[u] && !labelled});
-            stretch[u] = labelled;
+            // it may end a DO; the next hook counts)
+            q.hooks.push_back({k, v, !texts, due[u] && !labelled});
+            due[u] = labelled;
             q.uses[u] = true;
             continue;
         }

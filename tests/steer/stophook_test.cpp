@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "loopback.h"
+#include "quick_entries.h"
 #include "server_control.h"
 #include "server_peers.h"
 #include "server_state.h"
@@ -25,6 +26,7 @@ namespace {
 
 int stop_answer = STOP_NO;
 int stop_tests = 0;  // calls of the stop test
+int uncounted_tests = 0;  // of them, from a hook the program does not count
 std::vector<int> served;  // descriptors handed to server()
 std::vector<int> stale;   // of those, the ones with no request waiting
 
@@ -88,6 +90,29 @@ TEST_F(StopHook, SkippedHooksAskOnlyOnBreakpointLines) {
   }
   EXPECT_EQ(hpf_hooks_to_skip, 97) << "the stop test takes over the count";
   EXPECT_FALSE(hpf_maybe_break_line(31));
+  hpf_hooks_to_skip = 0;
+  memset(hpf_break_line_bits, 0, sizeof hpf_break_line_bits);
+}
+
+// A hook that tests its line's word only (its word was not 0) asks the
+// stop test only on a line that may hold a breakpoint, as a hook not
+// counted, and leaves the count alone.
+TEST_F(StopHook, MarkedHooksAskOnlyOnBreakpointLinesUncounted) {
+  stop_answer = STOP_NO;
+  hpf_mark_break_line(30);
+  const int lines[] = {31, 30, 12};
+  const int asked[] = {0, 1, 1};
+  stop_tests = uncounted_tests = 0;
+  hpf_hooks_to_skip = 100;
+  for (int k = 0; k < 3; k++) {
+    hpf_server_marked_(&lines[k], "main", "main.f");
+    EXPECT_EQ(stop_tests, asked[k]) << "line " << lines[k];
+  }
+  EXPECT_EQ(uncounted_tests, 1);
+  EXPECT_EQ(hpf_hook_uncounted, 0) << "cleared after the stop test";
+  EXPECT_EQ(hpf_hooks_to_skip, 100);
+  hpf_server_(&lines[1], "main", "main.f");
+  EXPECT_EQ(uncounted_tests, 1) << "a counted hook";
   hpf_hooks_to_skip = 0;
   memset(hpf_break_line_bits, 0, sizeof hpf_break_line_bits);
 }
@@ -328,6 +353,7 @@ TEST(StartUp, PairsTablesCallStackAndListeningSocket) {
 
 extern "C" int DoWeStopHere(int, const char *, const char *, int) {
   stop_tests++;
+  uncounted_tests += hpf_hook_uncounted;
   return stop_answer;
 }
 

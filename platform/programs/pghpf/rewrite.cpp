@@ -659,8 +659,8 @@ bool assigns(const std::string &s) {
 // closes them.
 enum class Flow { none, entered, open, branch, close };
 
+// (s: a squeezed statement, lower case as statements() makes it)
 Flow flow_of(std::string s) {
-    for (char &c : s) c = (char)std::tolower(static_cast<unsigned char>(c));
     size_t n = 0;  // a construct's name
     while (n < s.size() && word_char(s[n])) ++n;
     if (n > 0 && n + 1 < s.size() && s[n] == ':' && s[n + 1] != ':') s.erase(0, n + 1);

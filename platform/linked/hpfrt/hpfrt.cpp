@@ -312,6 +312,31 @@ int hpfrt_program_mpi_finalize(void) {
 
 int hpfrt_program_uses_mpi(void) { return g_program_init; }
 
+// The program's own calls (HPFRT_PROGRAM_MPI_ENTRIES, renamed by the link).
+void __wrap_mpi_init_(int *ierr) {
+    int r = hpfrt_program_mpi_init(MPI_THREAD_SINGLE, nullptr);
+    if (ierr != nullptr) *ierr = r;
+}
+void __wrap_mpi_init_thread_(const int *required, int *provided, int *ierr) {
+    int r = hpfrt_program_mpi_init(required != nullptr ? *required : MPI_THREAD_SINGLE, provided);
+    if (ierr != nullptr) *ierr = r;
+}
+void __wrap_mpi_finalize_(int *ierr) {
+    int r = hpfrt_program_mpi_finalize();
+    if (ierr != nullptr) *ierr = r;
+}
+// The mpi_f08 module's: ierror is OPTIONAL (null when absent).
+void __wrap_mpi_init_f08_(int *ierr) { __wrap_mpi_init_(ierr); }
+void __wrap_mpi_init_thread_f08_(const int *required, int *provided, int *ierr) {
+    __wrap_mpi_init_thread_(required, provided, ierr);
+}
+void __wrap_mpi_finalize_f08_(int *ierr) { __wrap_mpi_finalize_(ierr); }
+int __wrap_MPI_Init(int *, char ***) { return hpfrt_program_mpi_init(MPI_THREAD_SINGLE, nullptr); }
+int __wrap_MPI_Init_thread(int *, char ***, int required, int *provided) {
+    return hpfrt_program_mpi_init(required, provided);
+}
+int __wrap_MPI_Finalize(void) { return hpfrt_program_mpi_finalize(); }
+
 void hpfrt_exit_failure(int status) {
     g_skip_finalize = true;
     std::fflush(nullptr);

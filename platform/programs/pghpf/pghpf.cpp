@@ -5,6 +5,7 @@
 // Every other option (-O2, -g, -march=...) goes to gfortran as given. With
 // PGHPF_QUICK=portable in the environment a program takes the portable twin
 // of the run time's quick entries.
+#include "hpfrt.h"
 #include "pghpf_config.h"
 #include "rewrite.h"
 
@@ -314,6 +315,11 @@ int main(int argc, char **argv) {
         pass.insert(first, quick);
     }
 
+    bool steerable = !compile_only && !shared &&
+                     std::any_of(pass.begin(), pass.end(), [](const std::string &a) {
+                         return a == "-lbrisel" || a == "-lquorlis" || a == "-lmossrin";
+                     });
+
     std::vector<std::string> args = {PGHPF_FC};
     if (form == Form::Free) {
         args.push_back("-ffree-form");
@@ -344,6 +350,11 @@ int main(int argc, char **argv) {
             args.push_back("-rdynamic");  // generated libraries call back into the program
         static const char *const sanitize[] = {PGHPF_SANITIZE_FLAGS nullptr};
         for (const char *const *f = sanitize; *f != nullptr; ++f) args.push_back(*f);
+        // The program's own MPI_INIT and MPI_FINALIZE go to the run time's
+        // entries, wherever MPI's libraries stand on the line.
+        if (steerable)
+            for (const char *name : {HPFRT_PROGRAM_MPI_ENTRIES})
+                args.push_back(std::string("-Wl,--wrap=") + name);
         args.push_back(std::string("-L") + PGHPF_LIB_DIR);
         args.push_back(std::string("-Wl,-rpath,") + PGHPF_LIB_DIR);
         args.push_back("-lhpfrt");

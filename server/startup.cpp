@@ -59,7 +59,11 @@ void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen)
   for (int i = 0; i < n; i++) {
     char *slot = pairSlots[i];
     cut_copy(envPairs + (size_t)i * len, len, slot, ENV_PAIR_SIZE);
-    if (putenv(slot) != 0)
+    // putenv takes a word without '=' as a name to remove
+    const char *eq = strchr(slot, '=');
+    if (eq == nullptr || eq == slot)
+      printf("ME:%d: '%s' is no NAME=VALUE setting: not set\n", me, slot);
+    else if (putenv(slot) != 0)
       printf("ME:%d : I am getting error during putenv \n", me);
     else
       printf("ME:%d: OK:I set env-pair : %s\n", me, slot);

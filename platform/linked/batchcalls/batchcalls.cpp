@@ -14,6 +14,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
@@ -66,18 +67,55 @@ void put_pair(std::vector<char> &pairs, int i, const char *text) {
   memcpy(&pairs[(size_t)i * ENV_PAIR_SIZE], text, n);
 }
 
+// A setting of the command line: NAME=VALUE, NAME a name of letters, digits
+// and underscores that does not begin with a digit.
+bool setting_word(const char *w) {
+  const char *eq = strchr(w, '=');
+  if (eq == nullptr || eq == w || isdigit(static_cast<unsigned char>(*w))) return false;
+  for (const char *p = w; p < eq; p++)
+    if (!isalnum(static_cast<unsigned char>(*p)) && *p != '_') return false;
+  return true;
+}
+
+// The program's own arguments: those after "--" (first the program's name),
+// for gfortran's run time, which serves COMMAND_ARGUMENT_COUNT,
+// GET_COMMAND_ARGUMENT and GET_COMMAND from them.
+std::vector<char *> g_own_args;
+extern "C" void _gfortran_set_args(int argc, char **argv) __attribute__((weak));
+
 // Starts the server from the command line, asking the parse-tree server for
-// project (by default the program's name with ".prj").
+// project (by default the program's name with ".prj"). The command line is
+// PORT HOST PTPORT, NAME=VALUE settings, and after "--" the program's own
+// arguments.
 void start(const char *project_name = nullptr) {
   if (hpf_batch_started) return;
   hpf_batch_started = 1;
   int me = pghpf_myprocnum_();
   if (g_argc < 4) {
-    printf("ME:%d: steerable program: give PORT HOST PTPORT [NAME=VALUE ...]\n", me);
+    printf("ME:%d: steerable program: give PORT HOST PTPORT [NAME=VALUE ...] [-- ARGUMENTS ...]\n", me);
     fflush(stdout);
     hpfrt_exit_failure(2);
   }
-  int npairs = g_argc - 4;
+  int end = 4;  // one past the last setting
+  while (end < g_argc && strcmp(g_argv[end], "--") != 0) {
+    if (!setting_word(g_argv[end])) {
+      printf("ME:%d: '%s' is no NAME=VALUE setting: give the program's own arguments after --\n", me,
+             g_argv[end]);
+      fflush(stdout);
+      hpfrt_exit_failure(2);
+    }
+    if (strlen(g_argv[end]) >= ENV_PAIR_SIZE) {
+      printf("ME:%d: setting %.40s... is longer than %d bytes\n", me, g_argv[end], ENV_PAIR_SIZE - 1);
+      fflush(stdout);
+      hpfrt_exit_failure(2);
+    }
+    end++;
+  }
+  g_own_args.assign(1, g_argv[0]);
+  if (end < g_argc) g_own_args.insert(g_own_args.end(), g_argv + end + 1, g_argv + g_argc);
+  g_own_args.push_back(nullptr);
+  if (_gfortran_set_args) _gfortran_set_args(static_cast<int>(g_own_args.size()) - 1, g_own_args.data());
+  int npairs = end - 4;
   if (npairs > ENV_PAIR_SLOTS) {
     printf("ME:%d: more than %d NAME=VALUE pairs\n", me, ENV_PAIR_SLOTS);
     fflush(stdout);
@@ -90,7 +128,7 @@ void start(const char *project_name = nullptr) {
   bool named = project_name && *project_name;
   std::string project = named ? std::string(project_name) : std::string(prog ? prog + 1 : g_argv[0]) + ".prj";
   std::string port = g_argv[1];
-  int argCount = g_argc - 1;
+  int argCount = npairs + 3;
   start_hpf_server(&port[0], g_argv[2], g_argv[3], project.c_str(), &argCount, pairs.data(),
                    port.size(), strlen(g_argv[2]), strlen(g_argv[3]), project.size(),
                    ENV_PAIR_SIZE);

@@ -8,6 +8,8 @@
 //   get NAME              a variable's shape and values
 //   set NAME V[,V...]     new values: one for every element, or one for all
 //   vis TEXT              a visualisation call
+//   eval TEXT             typed statements run at the stop (a refusal, or
+//                         statements ended before their end, fails)
 //   break [FILE:]LINE     stop before LINE of FILE (by default the file the
 //                         program stopped in)
 //   unbreak [FILE:]LINE   remove that breakpoint
@@ -548,6 +550,10 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
         printf("eval: %s\n", why.substr(p, eol - p).c_str());
         p = eol + 1;
       }
+      // Refused (-2), or ended before its end (a negative status).
+      if (kind == -2 || status < 0)
+        fail(std::string("eval ") + (kind == -2 ? "refused" : "ended") + " (" + std::to_string(kind) + " " +
+             std::to_string(status) + ")");
     } else if (cmd == "break" || cmd == "unbreak") {
       // LINE, or FILE:LINE for a file the program did not stop in.
       std::string where = arg(), file;

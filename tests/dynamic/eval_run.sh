@@ -23,8 +23,14 @@ prog=$!
 pids+=($prog)
 
 timeout 180 "$bin/steerclient" -p "$port" -t 120 break 32 resume where \
-  get a eval $'a(4) = LOCAL_a(4) + LOCAL_a(5)\n' eval $'a(3) = a(3) + 97.0d0\n' eval $'a(8) = 2 * a(8)\ntotal = -1\n' eval $'a(1) = = 2\n' \
-  get a resume >client.log 2>&1 || fail "client failed"
+  get a eval $'a(4) = LOCAL_a(4) + LOCAL_a(5)\n' eval $'a(3) = a(3) + 97.0d0\n' eval $'a(8) = 2 * a(8)\ntotal = -1\n' \
+  >client.log 2>&1 || fail "client failed"
+# A refused statement fails the client: the command after it is not sent.
+st=0
+timeout 180 "$bin/steerclient" -p "$port" -t 120 eval $'a(1) = = 2\n' resume >>client.log 2>&1 || st=$?
+[ "$st" = 1 ] || fail "the client ended with $st after a refused statement"
+grep -q '^steerclient: eval refused' client.log || fail "no message for the refused statement"
+timeout 180 "$bin/steerclient" -p "$port" -t 120 get a resume >>client.log 2>&1 || fail "client failed"
 wait "$prog" || fail "program failed"
 
 grep -q "stopped at line 32 of evaltest" client.log || fail "no stop at line 32"

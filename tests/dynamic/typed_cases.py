@@ -100,11 +100,12 @@ def fail(msg):
     print("FAIL: " + msg, flush=True)
 
 
-def client(port, *cmds):
+def client(port, *cmds, status=0):
+    """steerclient's output; it must end with status (1: a refused eval)."""
     r = subprocess.run([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "120"] + list(cmds),
                        capture_output=True, text=True, timeout=240)
-    if r.returncode != 0:
-        fail("client %s: %s%s" % (cmds[:1], r.stdout, r.stderr))
+    if r.returncode != status:
+        fail("client %s ended with %d: %s%s" % (cmds[:1], r.returncode, r.stdout, r.stderr))
     return r.stdout
 
 
@@ -167,7 +168,7 @@ def main():
                 break
             before = {key: (list(v) if isinstance(v, list) else v) for key, v in state.items()}
             gets = ["get", "n", "get", "total", "get", "a"]
-            out = client(port, "eval", text)
+            out = client(port, "eval", text, status=0 if reply == "ran" else 1)
             m = re.search(r"^eval (-?\d+) (-?\d+)$", out, re.M)
             reason = "\n".join(re.findall(r"^eval: (.*)$", out, re.M))
             if not m:
@@ -216,7 +217,8 @@ def main():
                 fail("the module's names in its routine: " + out)
         state["total"] *= 1.5  # the routine goes on: x = x * gain
 
-        out = client(port, "step", "where", "eval", "n = 5\n", "get", "n")
+        out = client(port, "step", "where", "eval", "n = 5\n", status=1)
+        out += client(port, "get", "n")
         if "stopped at line 7 of odd" not in out:
             fail("no stop in odd: " + out)
         elif not re.search(r"^eval -2 -?[1-9]\d*$", out, re.M) or not re.search(r"^eval: .*odd", out, re.M):
@@ -327,7 +329,7 @@ def run_cases(port, cases, k0):
         if isinstance(text, bytes):
             kind, status, why = raw_eval(port, text)
         else:
-            out = client(port, "eval", text)
+            out = client(port, "eval", text, status=0 if reply == "ran" else 1)
             m = re.search(r"^eval (-?\d+) (-?\d+)$", out, re.M)
             if not m:
                 fail("%s: no reply: %s" % (name, out))
@@ -631,7 +633,7 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
                     return
             elif row[0] == "eval":
                 text, reply = row[1], row[2]
-                out = client(port, "eval", text)
+                out = client(port, "eval", text, status=0 if reply == "ran" else 1)
                 m = re.search(r"^eval (-?\d+) (-?\d+)$", out, re.M)
                 why = "\n".join(re.findall(r"^eval: (.*)$", out, re.M))
                 got = (int(m.group(1)), int(m.group(2))) if m else None

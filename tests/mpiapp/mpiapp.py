@@ -15,7 +15,9 @@ the plain program changed alike; and with a breakpoint on a line only
 process 1 reaches: the others end, the client is told where each process
 is and what is refused, and a resume lets process 1 end. mpifh.f and
 mpif08.f90 check the other two forms of MPI_INIT (mpif.h with
-MPI_INIT_THREAD, the mpi_f08 module) unsteered; mpispin is paused while
+MPI_INIT_THREAD, the mpi_f08 module) unsteered, linked with MPI's flags
+after and before the run time's libraries; filerod (file_case) takes
+file names after -- and has a C part; mpispin is paused while
 its processes wait for each other in MPI, and ended by a set at a
 breakpoint they all reach; rankbranch, with no MPI calls of its own (its
 processes kept in step at agreed hooks), stops on a line only processor 1
@@ -43,18 +45,30 @@ def mpi_flags():
 
 
 class MpiChain(Chain):
-    """A chain whose programs link MPI's Fortran libraries, and whose plain
-    build runs on the same processes."""
+    """A chain whose programs link MPI's Fortran libraries (and C parts,
+    compiled with mpicc), and whose plain build runs on the same processes."""
 
     uses_mpi = True
+    c_parts = ()
 
     def flags(self):
-        return mpi_flags() if self.uses_mpi else []
+        objects = []
+        for f in self.c_parts:
+            o = os.path.join(self.work, os.path.splitext(f)[0] + ".o")
+            if not os.path.exists(o) and self.sh(["mpicc", "-c", "-o", o, os.path.abspath(os.path.join(self.src, f))],
+                                                 "mpicc.log") != 0:
+                self.fail("mpicc %s failed" % f)
+            objects.append(o)
+        if not self.uses_mpi:
+            return objects
+        c_link = subprocess.run(["mpicc", "--showme:link"], capture_output=True, text=True,
+                                check=True).stdout.split() if self.c_parts else []
+        return objects + mpi_flags() + c_link
 
     def plain_ranks(self, edits=(), tag="plain"):
         """Each process's lines of the plain build, changed by edits."""
         d = self.plain_build(edits, tag)
-        if self.sh(self.mpirun + ["-np", str(self.np), "--output-filename", "out", "./plain"],
+        if self.sh(self.mpirun + ["-np", str(self.np), "--output-filename", "out", "./plain"] + list(self.args),
                    tag + "_run.log", 60, cwd=d) != 0:
             self.fail("the plain program %s fails" % tag)
         return [lines(rank_output(os.path.join(d, "out"), r, "stdout")) for r in range(self.np)]
@@ -170,7 +184,66 @@ def rank_case(c):
 
 
 def form_case(c):
-    unsteered(c)
+    """Unsteered, linked with MPI's flags after and then before the run
+    time's libraries."""
+    plain = unsteered(c)
+    c.flags_first = True
+    c.build()
+    run, _ = c.start("mpi_first", ["HPF_STOP_AT_START=0"])
+    c.finish(run, "mpi_first", plain)
+
+
+def file_case(c):
+    """filerod: its own MPI_INIT_THREAD, the names of its input and output
+    files on its command line (after --), a C part that calls MPI. Linked
+    with MPI's flags after and then before the run time's libraries, it
+    runs unsteered as its plain build does (its output file too); steered,
+    a get at a stop reads what the input file gave, a typed statement that
+    does not compile fails the client before the resume behind it, and the
+    run ends as the plain one; its arguments without -- are refused."""
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    plain_file = open(os.path.join(c.work, "plain", "out.txt")).read()
+    if "args 2" not in plain[0][-2] or "filerod.in out.txt" not in plain_file:
+        c.fail("the plain program did not take its arguments: %r %r" % (plain, plain_file))
+
+    def ends_as_plain(run, tag):
+        c.finish(run, tag, plain, r"^(step|rank) ")  # processor 0 also logs the typed statements
+        got = c.read("out.txt")
+        os.unlink(os.path.join(c.work, "out.txt"))
+        if got != plain_file:
+            c.fail("%s: out.txt holds %r, the plain program's %r" % (tag, got, plain_file))
+
+    for first in (False, True):
+        c.flags_first = first
+        tag = "mpi_first" if first else "mpi_after"
+        if first:
+            c.build()
+        run, _ = c.start(tag, ["HPF_STOP_AT_START=0"])
+        ends_as_plain(run, tag)
+
+    line = c.line_of("filerod.f90", "total = csum(")
+    run, port = c.start("steer")
+    c.session(port, ["break", line, "resume", "where", "get", "nl", "get", "nsteps", "get", "rate",
+                     "get", "step"], "steer_get.log",
+              expect=[r"^stopped at line %s of filerod in filerod.f90$" % line, r"^nl type \d+ = 12$",
+                      r"^nsteps type \d+ = 6$", r"^rate type \d+ = 0.25$", r"^step type \d+ = 1$"])
+    c.session(port, ["eval", "rate = = 1\n", "resume"], "steer_eval.log", ok=False,
+              expect=[r"^eval -2 ", r"eval refused"])
+    c.session(port, ["where", "get", "step", "unbreak", line, "resume"], "steer_end.log",
+              expect=[r"^stopped at line %s of filerod in filerod.f90$" % line, r"^step type \d+ = 1$"])
+    ends_as_plain(run, "steer")
+
+    # The program's arguments without --: refused before the program runs.
+    args, c.args = c.args, ()
+    run, _ = c.start("noseparator", ["HPF_STOP_AT_START=0"] + list(args))
+    if run.wait(timeout=120) != 2:
+        c.fail("arguments without -- were not refused: status %d" % run.returncode)
+    if "'filerod.in' is no NAME=VALUE setting: give the program's own arguments after --" not in \
+            c.read("noseparator.log"):
+        c.fail("no reason for refusing the arguments:\n" + c.read("noseparator.log"))
+    c.args = args
 
 
 def main():
@@ -184,6 +257,10 @@ def main():
     run_test(hpf, rank_case, "rankbranch %s" % mode)
     for form in ("mpifh.f", "mpif08.f90"):
         run_test(MpiChain(bin_dir, src, [form], mode, mpirun, 3), form_case, "%s %s" % (form, mode))
+    rod = MpiChain(bin_dir, src, ["filerod.f90"], mode, mpirun, 3, extra=["filerod.in"])
+    rod.c_parts = ["csum.c"]
+    rod.args = ["filerod.in", "out.txt"]
+    run_test(rod, file_case, "filerod %s" % mode)
 
 
 if __name__ == "__main__":

@@ -94,11 +94,14 @@ class Chain:
         old text replaced once, in a source or a file it includes); its
         printed lines."""
         d = self.plain_build(edits, tag)
-        if self.sh(["./plain"], tag + "_run.log", 60, cwd=d) != 0:
+        if self.sh(["./plain"] + list(self.args), tag + "_run.log", 60, cwd=d) != 0:
             self.fail("the plain program %s fails" % tag)
         return lines(self.read(tag + "_run.log"))
 
     # -- the steered program
+    flags_first = False  # flags() ahead of the run time's libraries
+    args = ()  # the program's own arguments
+
     def flags(self):
         """More arguments of the instrumented program's link."""
         return []
@@ -111,7 +114,9 @@ class Chain:
         if self.mode == "later" and self.sh(["steerpass", "prog.list.prj"], "steerpass.log") != 0:
             self.fail("steerpass failed")
         hpf = ["instrumented_" + os.path.splitext(s)[0] + ".hpf" for s in self.sources]
-        if self.sh(["pghpf", "-o", "prog"] + hpf + ["-lbrisel", "-lquorlis"] + self.flags(), "pghpf.log") != 0:
+        libs = ["-lbrisel", "-lquorlis"]
+        link = self.flags() + libs if self.flags_first else libs + self.flags()
+        if self.sh(["pghpf", "-o", "prog"] + hpf + link, "pghpf.log") != 0:
             self.fail("the instrumented program does not compile")
 
     def start_ptserver(self):
@@ -131,7 +136,8 @@ class Chain:
         log = open(os.path.join(self.work, tag + ".log"), "w")
         run = subprocess.Popen(self.mpirun + ["-np", str(self.np), "--output-filename", tag + ".out",
                                               "./prog", port, "127.0.0.1", self.ptport,
-                                              "USERDIR=" + self.work] + list(settings),
+                                              "USERDIR=" + self.work] + list(settings) +
+                               (["--"] + list(self.args) if self.args else []),
                                cwd=self.work, env=self.env, stdout=log, stderr=subprocess.STDOUT,
                                stdin=subprocess.DEVNULL, start_new_session=True)
         self.procs.append(run)

@@ -187,7 +187,7 @@ def form_case(c):
     """Unsteered, linked with MPI's flags after and then before the run
     time's libraries."""
     plain = unsteered(c)
-    c.flags_first = True
+    c.flags_at = "libs"
     c.build()
     run, _ = c.start("mpi_first", ["HPF_STOP_AT_START=0"])
     c.finish(run, "mpi_first", plain)
@@ -196,7 +196,8 @@ def form_case(c):
 def file_case(c):
     """filerod: its own MPI_INIT_THREAD, the names of its input and output
     files on its command line (after --), a C part that calls MPI. Linked
-    with MPI's flags after and then before the run time's libraries, it
+    with MPI's flags (and the C object) at the end, ahead of the run time's
+    libraries and ahead of the sources, it
     runs unsteered as its plain build does (its output file too); steered,
     a get at a stop reads what the input file gave, a typed statement that
     does not compile fails the client before the resume behind it, and the
@@ -215,10 +216,10 @@ def file_case(c):
         if got != plain_file:
             c.fail("%s: out.txt holds %r, the plain program's %r" % (tag, got, plain_file))
 
-    for first in (False, True):
-        c.flags_first = first
-        tag = "mpi_first" if first else "mpi_after"
-        if first:
+    for at in ("end", "libs", "start"):
+        c.flags_at = at
+        tag = "mpi_" + at
+        if at != "end":
             c.build()
         run, _ = c.start(tag, ["HPF_STOP_AT_START=0"])
         ends_as_plain(run, tag)

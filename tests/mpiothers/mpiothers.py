@@ -8,7 +8,9 @@ The programs (scripts/fetch_corpus.sh mpi): Open MPI's Fortran examples
 sample of MPICH's self-checking Fortran tests (point-to-point and
 collective, with the suite's own MTest routines). Each is built plainly
 and through kettrin (and steerpass for the later call set) and pghpf with
-MPI's Fortran flags, and run unsteered on 3 and 4 processes: every process
+MPI's Fortran flags (in turn at the link's end, ahead of the run time's
+libraries, where users put them, and ahead of the sources), and run
+unsteered on 3 and 4 processes: every process
 must print what its plain build prints there. The ring is also steered:
 stopped on every process at a breakpoint after its tag is set, the tag
 read and set, and every process must print what the plain ring with that
@@ -122,11 +124,12 @@ def main():
     mode, bin_dir = sys.argv[1:3]
     mpirun = sys.argv[3:] or None
     corpus = fetch()
-    for name, files in PROGRAMS:
+    for k, (name, files) in enumerate(PROGRAMS):
         d = stage(corpus, files)
         try:
             c = MpiChain(bin_dir, d, [os.path.basename(f) for f in files], mode, mpirun, 3,
                          extra=["attr1aints.h"])
+            c.flags_at = ("end", "libs", "start")[k % 3]
             run_test(c, ring_steered if name == "ring_usempi" else unsteered, "%s %s" % (name, mode))
         finally:
             shutil.rmtree(d, ignore_errors=True)

@@ -99,7 +99,9 @@ class Chain:
         return lines(self.read(tag + "_run.log"))
 
     # -- the steered program
-    flags_first = False  # flags() ahead of the run time's libraries
+    # Where flags() go on the instrumented program's link: at its end, ahead
+    # of the run time's libraries, or ahead of the sources.
+    flags_at = "end"
     args = ()  # the program's own arguments
 
     def flags(self):
@@ -114,9 +116,9 @@ class Chain:
         if self.mode == "later" and self.sh(["steerpass", "prog.list.prj"], "steerpass.log") != 0:
             self.fail("steerpass failed")
         hpf = ["instrumented_" + os.path.splitext(s)[0] + ".hpf" for s in self.sources]
-        libs = ["-lbrisel", "-lquorlis"]
-        link = self.flags() + libs if self.flags_first else libs + self.flags()
-        if self.sh(["pghpf", "-o", "prog"] + hpf + link, "pghpf.log") != 0:
+        libs, more = ["-lbrisel", "-lquorlis"], self.flags()
+        link = {"end": hpf + libs + more, "libs": hpf + more + libs, "start": more + hpf + libs}[self.flags_at]
+        if self.sh(["pghpf", "-o", "prog"] + link, "pghpf.log") != 0:
             self.fail("the instrumented program does not compile")
 
     def start_ptserver(self):

@@ -340,6 +340,9 @@ int main(int argc, char **argv) {
         std::string dir = "-I" + folder_of(s.path);
         if (std::find(args.begin(), args.end(), dir) == args.end()) args.push_back(dir);
     }
+    // MPI's libraries may stand before the objects that use them (gcc
+    // here drops a library that nothing before it needs).
+    if (steerable) args.push_back("-Wl,--no-as-needed");
     size_t pass_at = args.size();
     args.insert(args.end(), pass.begin(), pass.end());
     args.push_back(std::string("-I") + PGHPF_MODULE_DIR);

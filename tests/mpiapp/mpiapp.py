@@ -201,7 +201,8 @@ def file_case(c):
     runs unsteered as its plain build does (its output file too); steered,
     a get at a stop reads what the input file gave, a typed statement that
     does not compile fails the client before the resume behind it, and the
-    run ends as the plain one; its arguments without -- are refused."""
+    run ends as the plain one; its arguments without --, and a setting too
+    long to keep, are refused."""
     c.build()
     c.start_ptserver()
     plain = c.plain_ranks()
@@ -236,14 +237,18 @@ def file_case(c):
               expect=[r"^stopped at line %s of filerod in filerod.f90$" % line, r"^step type \d+ = 1$"])
     ends_as_plain(run, "steer")
 
-    # The program's arguments without --: refused before the program runs.
+    # Refused before the program runs: its arguments without --, a setting
+    # longer than the start-up keeps (it was cut).
     args, c.args = c.args, ()
-    run, _ = c.start("noseparator", ["HPF_STOP_AT_START=0"] + list(args))
-    if run.wait(timeout=120) != 2:
-        c.fail("arguments without -- were not refused: status %d" % run.returncode)
-    if "'filerod.in' is no NAME=VALUE setting: give the program's own arguments after --" not in \
-            c.read("noseparator.log"):
-        c.fail("no reason for refusing the arguments:\n" + c.read("noseparator.log"))
+    for tag, settings, why in [
+            ("noseparator", list(args), "'filerod.in' is no NAME=VALUE setting: give the program's own "
+                                        "arguments after --"),
+            ("long", ["NOTE=" + "x" * 130], "is longer than 127 bytes")]:
+        run, _ = c.start(tag, ["HPF_STOP_AT_START=0"] + settings)
+        if run.wait(timeout=120) != 2:
+            c.fail("%s: not refused: status %d" % (tag, run.returncode))
+        if why not in c.read(tag + ".log"):
+            c.fail("%s: no reason for the refusal:\n%s" % (tag, c.read(tag + ".log")))
     c.args = args
 
 

@@ -201,8 +201,9 @@ def file_case(c):
     runs unsteered as its plain build does (its output file too); steered,
     a get at a stop reads what the input file gave, a typed statement that
     does not compile fails the client before the resume behind it, and the
-    run ends as the plain one; its arguments without --, and a setting too
-    long to keep, are refused."""
+    run ends as the plain one; a link with a shared library that starts MPI
+    itself, its arguments without --, and a setting too long to keep, are
+    refused."""
     c.build()
     c.start_ptserver()
     plain = c.plain_ranks()
@@ -236,6 +237,20 @@ def file_case(c):
     c.session(port, ["where", "get", "step", "unbreak", line, "resume"], "steer_end.log",
               expect=[r"^stopped at line %s of filerod in filerod.f90$" % line, r"^step type \d+ = 1$"])
     ends_as_plain(run, "steer")
+
+    # A shared library of the program's that starts MPI itself: the link is
+    # refused with what to change, the library named by path or with -l.
+    lib = os.path.join(c.work, "libcinit.so")
+    if c.sh(["mpicc", "-shared", "-fPIC", "-o", lib, os.path.abspath(os.path.join(c.src, "cinit.c"))],
+            "cinit.log") != 0:
+        c.fail("the shared library does not build")
+    for named in ([lib], ["-L" + c.work, "-lcinit"]):
+        if c.sh(["pghpf", "-o", "prog_lib", "instrumented_filerod.hpf"] + named + c.flags() +
+                ["-lbrisel", "-lquorlis"], "pghpf_lib.log") == 0:
+            c.fail("linked with a library that calls MPI_Init_thread: %s" % named)
+        if "libcinit.so calls MPI_Init_thread: " not in c.read("pghpf_lib.log") or \
+                "link its objects into the program instead" not in c.read("pghpf_lib.log"):
+            c.fail("no reason for refusing the link:\n" + c.read("pghpf_lib.log"))
 
     # Refused before the program runs: its arguments without --, a setting
     # longer than the start-up keeps (it was cut).

@@ -129,6 +129,7 @@ public:
         dir_ = "/proc/self/fd/" + std::to_string(fd_);
         return true;
     }
+    bool made() const { return fd_ >= 0; }
     std::string add(const std::string &name) {
         std::string sub = std::to_string(subdirs_.size());
         if (mkdirat(fd_, sub.c_str(), 0700) != 0) return "";
@@ -191,6 +192,70 @@ const char *quick_library() {
     if (v == nullptr || *v == '\0') return PGHPF_QUICK_LIB;
     if (std::strcmp(v, "portable") == 0) return PGHPF_QUICK_PORTABLE_LIB;
     return nullptr;
+}
+
+// The shared libraries of a link named by path or as -lNAME found in a
+// folder that -L names (the run time's own left out).
+std::vector<std::string> shared_inputs(const std::vector<std::string> &pass) {
+    std::vector<std::string> dirs, names, found;
+    for (size_t i = 0; i < pass.size(); ++i) {
+        const std::string &a = pass[i];
+        bool split = (a == "-L" || a == "-l") && i + 1 < pass.size();
+        std::string v = split ? pass[i + 1] : a.size() > 2 ? a.substr(2) : "";
+        if (a.compare(0, 2, "-L") == 0 && !v.empty()) dirs.push_back(v);
+        else if (a.compare(0, 2, "-l") == 0 && !v.empty()) names.push_back(v);
+        else if (a[0] != '-' && ((a.size() > 3 && a.compare(a.size() - 3, 3, ".so") == 0) ||
+                                 a.find(".so.") != std::string::npos))
+            found.push_back(a);
+        if (split) ++i;
+    }
+    for (const std::string &n : names)
+        for (const std::string &d : dirs) {
+            std::string path = d + "/lib" + n + ".so";
+            if (access(path.c_str(), R_OK) == 0) {
+                if (d != PGHPF_LIB_DIR) found.push_back(path);
+                break;
+            }
+        }
+    return found;
+}
+
+// Fails the link of a steerable program with a shared library that calls
+// MPI_INIT, MPI_INIT_THREAD or MPI_FINALIZE itself: the link renames only
+// the program's own calls, and MPI would then be started twice.
+bool mpi_entries_reached(const std::vector<std::string> &pass, WorkDir &work) {
+    static const char *const entries[] = {HPFRT_PROGRAM_MPI_ENTRIES};
+    for (const std::string &lib : shared_inputs(pass)) {
+        if (!work.made() && !work.make()) {
+            std::perror("pghpf: cannot make a working directory");
+            return false;
+        }
+        std::string list = work.add("symbols");
+        int out = list.empty() ? -1 : open(list.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (out < 0) {
+            std::perror("pghpf: cannot list a library's symbols");
+            return false;
+        }
+        int status = run({PGHPF_NM, "-D", "--undefined-only", lib}, out);
+        close(out);
+        std::string text;
+        if (status != 0 || !read_file(list, text)) continue;  // not a library nm reads: the linker says
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            std::string name = line.substr(line.find_last_of(' ') + 1);
+            name = name.substr(0, name.find('@'));
+            for (const char *e : entries)
+                if (name == e) {
+                    std::fprintf(stderr,
+                                 "pghpf: %s calls %s: a shared library's own MPI_INIT, MPI_INIT_THREAD or "
+                                 "MPI_FINALIZE does not reach the run time's entries, and MPI would be started "
+                                 "twice; link its objects into the program instead\n",
+                                 lib.c_str(), name.c_str());
+                    return false;
+                }
+        }
+    }
+    return true;
 }
 
 void usage() {
@@ -319,6 +384,8 @@ int main(int argc, char **argv) {
                      std::any_of(pass.begin(), pass.end(), [](const std::string &a) {
                          return a == "-lbrisel" || a == "-lquorlis" || a == "-lmossrin";
                      });
+
+    if (steerable && !mpi_entries_reached(pass, work)) return 1;
 
     std::vector<std::string> args = {PGHPF_FC};
     if (form == Form::Free) {

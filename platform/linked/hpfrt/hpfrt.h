@@ -88,9 +88,9 @@ int hpfrt_program_mpi_init(int required, int *provided);
 int hpfrt_program_mpi_finalize(void);
 /* The program's calls of those entries, from Fortran (mpif.h and the mpi
  * module: the first three; the mpi_f08 module: the _f08 ones) and from C,
- * as NAME: pghpf links every program with --wrap=NAME for each, so that its
- * own calls reach __wrap_NAME here, whatever order MPI's libraries are
- * named in. */
+ * as NAME: pghpf links every steerable program with --wrap=NAME for each,
+ * so that its own calls reach __wrap_NAME here, whatever order MPI's
+ * libraries are named in. */
 #define HPFRT_PROGRAM_MPI_ENTRIES                                                 \
     "mpi_init_", "mpi_init_thread_", "mpi_finalize_", "mpi_init_f08_",          \
         "mpi_init_thread_f08_", "mpi_finalize_f08_", "MPI_Init", "MPI_Init_thread", \

@@ -92,6 +92,8 @@ int main(int argc, char **argv) {
     parsefiles = nullptr;
     fileIndex = i;
     parcurFileName = fileText.data();
+    // The calls' symbols are made per unit in this file's tree.
+    register_var_symb = hpf_server_symb = jmp_symb = nullptr;
     place::reportUnhooked("steerpass", depName, place::planLongBlocks(first));
     for (SgStatement *s = first; s; s = s->lexNext())
       if (isUnitHeader(s)) insert_decls(s);

@@ -66,6 +66,14 @@ void mark_line(int line, int in_loop) {
   f.lineInfo[line].isInLoop = in_loop;
 }
 
+// Whether s is in an EXTRINSIC(HPF_LOCAL) unit (or one it contains): such
+// units are neither registered nor in the program tables, so no hooks.
+bool inHpfLocal(SgStatement *s) {
+  for (SgStatement *t = s; t; t = t->controlParent())
+    if (isHpfLocal(t)) return true;
+  return false;
+}
+
 } // namespace
 
 SgStatement *action(SgStatement *s) {
@@ -73,7 +81,7 @@ SgStatement *action(SgStatement *s) {
   if (is_call_of(s, call_name(CALL_REGISTER_VAR)) || is_call_of(s, call_name(CALL_SETJMP)) ||
       is_call_of(s, call_name(CALL_HPF_SERVER)) || place::inOnceBlock(s))
     return s;
-  if (place::getsHook(s)) InsertFCallNode(s, 5, 0);
+  if (place::getsHook(s) && !inHpfLocal(s)) InsertFCallNode(s, 5, 0);
   return s;
 }
 

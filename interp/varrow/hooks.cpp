@@ -162,7 +162,11 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   };
   // One register_var call before E (or in the once block).
   int frames = place::isRecursive(header) ? 0 : ATTR_ONE_FRAME_BIT;
-  auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int declared, bool fixed = false) {
+  // Serial copies of module arrays: declared once, with the ids.
+  std::set<std::string> copies;
+  std::string copyDecls;
+  auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int declared, bool fixed = false,
+                 const std::string &allocation = std::string()) {
     bool local = strstr(name, "LOCAL_") != nullptr;
     int attr = declared | frames;
     SgCallStmt *call = new SgCallStmt(*register_var_symb);
@@ -207,7 +211,10 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       call->addArg(*ub);
     }
     // A serial copy is allocated like its array before it is registered.
-    if (S && local && ndims > 0) call->addComment(allocateLine(S, header).c_str());
+    if (!allocation.empty())
+      call->addComment(allocation.c_str());
+    else if (S && local && ndims > 0)
+      call->addComment(allocateLine(S, header).c_str());
     if (fixed && header->variant() != PROG_HEDR_STMT) {
       SgStatement *at = onceBlock();
       at->insertStmtBefore(*call, *once);
@@ -272,9 +279,23 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     // Variables and named constants of the modules the unit sees.
     if (laterModules)
       for (const place::Visible &v : laterModules->visible(header))
-        if (v.e->code > 0)
+        if (v.e->code > 0) {
           reg(v.e->code, new SgVariableSymb(v.local.c_str(), *header), v.local.c_str(), v.e->ndims, v.e->attr,
               place::fixedModuleStorage(*v.e));
+          // A mapped module array with storage gets a serial copy of the
+          // unit's own, allocated and registered after it as a local
+          // array's is.
+          bool mapped = v.e->attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT);
+          std::string copy = "LOCAL_" + v.local;
+          std::string decl = moduleCopyDeclaration(copy, v.e->code, v.e->ndims);
+          if (!mapped || v.e->constant || (v.e->attr & (0x1 | 0x400)) || decl.empty() ||
+              notVariables.count(place::lowerName(copy.c_str())))
+            continue;
+          if (copies.insert(copy).second) copyDecls += decl;
+          SgSymbol *C = new SgVariableSymb(copy.c_str(), *header);
+          std::string guard = "      if (.not. allocated(" + copy + "))" + allocateLine(C, header, v.e->ndims).substr(5);
+          reg(v.e->code, C, copy.c_str(), v.e->ndims, 0, false, guard);
+        }
     if (entered == header) declAt = firstCall;
   };
   // A call through an ENTRY starts after it: the registrations again there.
@@ -297,6 +318,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     }
   if (ids) {
     SgVarDeclStmt *decl = new SgVarDeclStmt(*ids, *new SgType(TYPE_INT));
+    if (!copyDecls.empty()) decl->addComment(copyDecls.c_str());
     (declAt ? declAt : E)->insertStmtBefore(*decl, *E->controlParent());
   }
 

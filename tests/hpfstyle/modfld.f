@@ -5,9 +5,11 @@
       DOUBLE PRECISION W(N)
       INTEGER*8 IC(N)
       REAL G(4, 6)
+      INTEGER H4(2, 2, 2, 3)
 !HPF$ DISTRIBUTE W(BLOCK) ONTO P
 !HPF$ DISTRIBUTE IC(CYCLIC) ONTO P
 !HPF$ DISTRIBUTE G(*, BLOCK) ONTO P
+!HPF$ DISTRIBUTE H4(*, *, *, BLOCK) ONTO P
       INTEGER NSTEP
       CONTAINS
       SUBROUTINE FILL(K)
@@ -22,6 +24,7 @@
             G(I, J) = I + 10 * J
          END DO
       END DO
+      H4 = K
       NSTEP = K
       END SUBROUTINE FILL
       END MODULE FLD

@@ -50,7 +50,11 @@ def stops(mode):
         Stop("modsolve.f", "      TOTAL = SUM(W) + SUM(IC) + SUM(G)",
              ARRAYS + [("total", "d")],
              [("g", G, "      G = RESHAPE((/ (REAL(25 - K), K = 1, 24) /), (/ 4, 6 /))")],
-             [("g", "r"), ("w", "d")]),
+             [("g", "r"), ("w", "d")],
+             # A rank the serial copies do not take: the batch set reads
+             # the array in place.
+             [([["get", "h4"]], r"h4 is a distributed array of rank 4: only ranks 1 to 3")]
+             if mode == "later" else []),
     ]
 
 

@@ -35,3 +35,18 @@ python3 "$src/tests/support/gen_program.py" 68 150 >near.hpf
 rc=0
 "$indent" near.dep >/dev/null 2>err.txt || rc=$?
 expect_one_line "$rc" err.txt '^indent: near.dep: cannot write debug.dep: [0-9]* expressions, more than the 65535 a parse-tree file holds$'
+
+# Past the line field: refused where it is met, never with lines taken
+# modulo 65536 (a statement on line 70003 would be read as line 4467).
+{
+  echo "      program long"
+  echo "      integer k"
+  for _ in $(seq 70000); do echo "c     a comment line"; done
+  echo "      k = 1"
+  echo "      print *, k"
+  echo "      end"
+} >long.f
+rc=0
+"$glenpar" long.f >/dev/null 2>err.txt || rc=$?
+expect_one_line "$rc" err.txt '^glenpar: long.f: cannot write long.dep: line 70003, past the 65535 lines a parse-tree file holds$'
+test ! -e long.dep || { echo "long.dep written"; exit 1; }

@@ -552,7 +552,8 @@ int transferable_var(const char *routine, const char *name, bool for_set, char *
   const push_data &e = stack[i];
   if (var_refusal(i, why, REASON_SIZE)) return -1;
   if (var_wire_size(e.type) == 0)
-    return because(why, "%s has type %d, which cannot travel", name, e.type);
+    return because(why, "%s is of %s: it cannot travel", name,
+                   e.type == TYPE_RECORD ? "a derived type" : "a type the server has no element code for");
   if (for_set && (e.attributes & ATTR_NAMED_CONSTANT))
     return because(why, "%s is a named constant and cannot be set", name);
   // A distributed array travels through its serial copy, and a serial copy

@@ -11,7 +11,8 @@ stop in the main program, in the module's own procedure and in an external
 routine: every `get` of the module's arrays is checked against a plain
 probe twin that prints them right before the stopped statement, each `set`
 against the plain program with the same assignment, and a typed statement
-that changes a module array against the plain program changed alike.
+that changes a module array against the plain program changed alike, and
+a visualisation call on the module's arrays.
 """
 import itertools
 import os
@@ -90,7 +91,9 @@ def orders(chain):
                 chain.fail("the order %s gives another instrumented %s" % (" ".join(order), f))
 
 
-# A typed statement at the main program's stop changes a module array.
+# A typed statement at the main program's stop changes a module array, and
+# a visualisation call takes the module's arrays.
+VIS = 'call java_ser_("w", w, ic, g, nstep)'
 EVAL = ("modmain.f", "      TOTAL = SUM(W)", "ic(2) = ic(2) + 1000", "      IC(2) = IC(2) + 1000")
 
 
@@ -111,10 +114,12 @@ def steer(chain):
     def client_with_eval(port, cmds, log, seconds=60):
         status = client(port, cmds, log, seconds)
         if status == 0 and log == "stop_1.log":
-            status = client(port, ["eval", EVAL[2], "get", "ic"], "stop_1_eval.log", seconds)
+            status = client(port, ["eval", EVAL[2], "get", "ic", "vis", VIS], "stop_1_eval.log", seconds)
             out = chain.read("stop_1_eval.log")
             if status != 0 or not re.search(r"^ic type 587 \(12\) = 99 1098 97 ", out, re.M):
                 chain.fail("the typed statement %r: %s" % (EVAL[2], out))
+            if not re.search(r"^called %s$" % re.escape(VIS), out, re.M):
+                chain.fail("the visualisation call: " + out)
         return status
 
     chain.client = client_with_eval

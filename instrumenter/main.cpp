@@ -14,6 +14,7 @@
 #include "instrument.h"
 #include "longblocks.h"
 #include "placement.h"
+#include "printout.h"
 #include "progress.h"
 
 extern place::ModuleTable indentModules;
@@ -67,13 +68,14 @@ int main(int argc, char **argv) {
   for (std::string &f : named) args.push_back(&f[0]);
   args.push_back(nullptr);
   place::reportFatalSignals();
+  const size_t files = args.size() - 2;  // args[1 .. files]; the project's file i is args[files - i]
   SgProject project("test.prj", (int)args.size() - 1, args.data());
   // Again while a round learns more: a kind may name a constant of a
   // module in a later file.
   for (int round = 0, before = -1; round <= project.numberOfFiles() && indentModules.known() > before; round++) {
     before = indentModules.known();
     for (int i = 0; i < project.numberOfFiles(); i++) {
-      place::workingOn("indent", args[size_t(i) + 1]);
+      place::workingOn("indent", args[files - size_t(i)]);
       SgFile *file = project.file(i);
       if (!file) {
         place::stopMessage("the parse tree cannot be read");
@@ -84,7 +86,8 @@ int main(int argc, char **argv) {
   }
   for (int i = 0; i < project.numberOfFiles(); i++) {
     if (i >= (int)named.size()) break;  // the named files come first
-    place::workingOn("indent", args[size_t(i) + 1]);
+    const char *name = args[files - size_t(i)];
+    place::workingOn("indent", name);
     SgFile *file = project.file(i);
     if (!file) {
       place::stopMessage("the parse tree cannot be read");
@@ -94,7 +97,7 @@ int main(int argc, char **argv) {
     // Units and shadows of an earlier file are not this file's.
     reset_tables();
     plan_included_files(first);
-    place::reportUnhooked("indent", args[size_t(i) + 1], place::planLongBlocks(first));
+    place::reportUnhooked("indent", name, place::planLongBlocks(first));
     insert_decls(first);
     printf("AFTER INSERT_DECLS ...\n");
     transform_registration(first);
@@ -112,6 +115,12 @@ int main(int argc, char **argv) {
     if (stat("debug.dep", &after) != 0 || (had && after.st_ino == before.st_ino && after.st_dev == before.st_dev)) {
       place::atLine(0);
       std::string why = std::string("cannot write debug.dep") + (*writeNodesLimit() ? ": " : "") + writeNodesLimit();
+      // Past the format's counts only for what the passes added: the
+      // source is printed from the tree in memory, as debug.hpf.
+      if (*writeNodesLimit() && place::printTree(file, "debug.hpf", &why)) {
+        fprintf(stderr, "indent: %s: debug.hpf printed without debug.dep (%s)\n", name, writeNodesLimit());
+        continue;
+      }
       place::stopMessage(why.c_str());
       return 1;
     }

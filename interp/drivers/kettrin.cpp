@@ -69,15 +69,26 @@ int main(int argc, char **argv) {
     std::perror(project.c_str());
     return 1;
   }
+  // A file whose instrumented tree is past the format's counts comes back
+  // as text, printed already.
+  std::vector<bool> printed(names.size(), false);
   for (size_t k = 0; k < names.size(); k++) {
-    std::remove(drivers::kInstrumenterOutput);  // no earlier run's output passes for this one
+    // No earlier run's output passes for this one.
+    std::remove(drivers::kInstrumenterOutput);
+    std::remove(drivers::kInstrumenterText);
     if (drivers::runAndWait({"indent", deps[k], project}, nullptr) != 0) return 1;
-    if (!drivers::moveOutput("instrumented_" + drivers::fileName(names[k]) + ".dep")) return 1;
+    std::string file = drivers::fileName(names[k]);
+    bool text = false;
+    if (!drivers::takeOutput("instrumented_" + file + ".dep", "instrumented_" + drivers::baseName(file) + ".hpf",
+                             &text))
+      return 1;
+    printed[k] = text;
     std::printf("depfile:(%s) is processed \n", deps[k].c_str());
   }
 
-  for (const std::string &name : names) {
-    std::string file = drivers::fileName(name);
+  for (size_t k = 0; k < names.size(); k++) {
+    if (printed[k]) continue;
+    std::string file = drivers::fileName(names[k]);
     std::string out = "instrumented_" + drivers::baseName(file) + ".hpf";
     if (drivers::runAndWait({"unparse", "instrumented_" + file + ".dep"}, out.c_str()) != 0) return 1;
   }

@@ -140,4 +140,16 @@ bool moveOutput(const std::string &name) {
   return false;
 }
 
+bool takeOutput(const std::string &dep, const std::string &hpf, bool *text) {
+  *text = access(kInstrumenterOutput, F_OK) != 0 && access(kInstrumenterText, F_OK) == 0;
+  if (!*text) return moveOutput(dep);
+  if (std::remove(dep.c_str()) != 0 && errno != ENOENT) {
+    std::fprintf(stderr, "%s: %s\n", dep.c_str(), std::strerror(errno));
+    return false;
+  }
+  if (std::rename(kInstrumenterText, hpf.c_str()) == 0) return true;
+  std::fprintf(stderr, "%s -> %s: %s\n", kInstrumenterText, hpf.c_str(), std::strerror(errno));
+  return false;
+}
+
 }  // namespace drivers

@@ -41,6 +41,13 @@ int runAndWait(const std::vector<std::string> &argv, const char *out_path);
 // The name of the instrumenter's output file, and moving it to name.
 constexpr const char *kInstrumenterOutput = "debug.dep";
 bool moveOutput(const std::string &name);
+// The instrumenter's output when its tree is past the parse-tree format's
+// counts: the source text, printed from memory.
+constexpr const char *kInstrumenterText = "debug.hpf";
+// Moves the instrumenter's output: its tree to dep (true, *text false), or
+// its text to hpf, removing an earlier dep (true, *text true); false with a
+// message when there is neither.
+bool takeOutput(const std::string &dep, const std::string &hpf, bool *text);
 
 }  // namespace drivers
 

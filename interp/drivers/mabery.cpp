@@ -24,9 +24,12 @@ int main(int argc, char **argv) {
   for (const std::string &name : names) {
     std::printf("filename = %s strlen = %d \n", name.c_str(), static_cast<int>(name.size()));
     std::remove(drivers::kInstrumenterOutput);
+    std::remove(drivers::kInstrumenterText);
     if (drivers::runAndWait({"indent", name}, nullptr) != 0) return 1;
-    if (!drivers::moveOutput("instrumented_" + drivers::baseName(drivers::fileName(name)) + ".dep"))
-      return 1;
+    // A tree past the format's counts comes back as its printed text.
+    std::string stem = "instrumented_" + drivers::baseName(drivers::fileName(name));
+    bool text = false;
+    if (!drivers::takeOutput(stem + ".dep", stem + ".hpf", &text)) return 1;
   }
   return 0;
 }

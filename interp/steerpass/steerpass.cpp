@@ -10,6 +10,7 @@
 // the main program before anything else runs, and writes
 // instrumented_X.dep and, through the unparse program, instrumented_X.hpf
 // in the working directory. Any failure ends the run with status 1.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,6 +19,7 @@
 #include "listfile.h"
 #include "longblocks.h"
 #include "placement.h"
+#include "printout.h"
 #include "progress.h"
 #include "tb_depfile.h"
 #include "varrow.h"
@@ -92,6 +94,8 @@ int main(int argc, char **argv) {
     parsefiles = nullptr;
     fileIndex = i;
     parcurFileName = fileText.data();
+    // The calls' symbols are made per unit in this file's tree.
+    register_var_symb = hpf_server_symb = jmp_symb = nullptr;
     place::reportUnhooked("steerpass", depName, place::planLongBlocks(first));
     for (SgStatement *s = first; s; s = s->lexNext())
       if (isUnitHeader(s)) insert_decls(s);
@@ -101,9 +105,18 @@ int main(int argc, char **argv) {
     std::string out = "instrumented_" + stem(depName) + ".dep";
     std::string tmp = out + ".new";
     file->saveDepFile(tmp.c_str());
+    std::string hpf = out.substr(0, out.size() - 4) + ".hpf";
     if (std::rename(tmp.c_str(), out.c_str()) != 0) {
       place::atLine(0);
       std::string why = "cannot write " + out + (*writeNodesLimit() ? std::string(": ") + writeNodesLimit() : "");
+      // Past the format's counts only for what the passes added: the
+      // source is printed from the tree in memory, with no parse tree.
+      if (*writeNodesLimit() && (std::remove(out.c_str()) == 0 || errno == ENOENT) &&
+          place::printTree(file, hpf, &why)) {
+        fprintf(stderr, "steerpass: %s: %s printed without %s (%s)\n", depName.c_str(), hpf.c_str(), out.c_str(),
+                writeNodesLimit());
+        continue;
+      }
       place::stopMessage(why.c_str());
       return 1;
     }

@@ -66,6 +66,14 @@ void mark_line(int line, int in_loop) {
   f.lineInfo[line].isInLoop = in_loop;
 }
 
+// Whether s is in an EXTRINSIC(HPF_LOCAL) unit (or one it contains): such
+// units are neither registered nor in the program tables, so no hooks.
+bool inHpfLocal(SgStatement *s) {
+  for (SgStatement *t = s; t; t = t->controlParent())
+    if (isHpfLocal(t)) return true;
+  return false;
+}
+
 } // namespace
 
 SgStatement *action(SgStatement *s) {
@@ -73,7 +81,7 @@ SgStatement *action(SgStatement *s) {
   if (is_call_of(s, call_name(CALL_REGISTER_VAR)) || is_call_of(s, call_name(CALL_SETJMP)) ||
       is_call_of(s, call_name(CALL_HPF_SERVER)) || place::inOnceBlock(s))
     return s;
-  if (place::getsHook(s)) InsertFCallNode(s, 5, 0);
+  if (place::getsHook(s) && !inHpfLocal(s)) InsertFCallNode(s, 5, 0);
   return s;
 }
 
@@ -154,7 +162,11 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   };
   // One register_var call before E (or in the once block).
   int frames = place::isRecursive(header) ? 0 : ATTR_ONE_FRAME_BIT;
-  auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int declared, bool fixed = false) {
+  // Serial copies of module arrays: declared once, with the ids.
+  std::set<std::string> copies;
+  std::string copyDecls;
+  auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int declared, bool fixed = false,
+                 const std::string &allocation = std::string()) {
     bool local = strstr(name, "LOCAL_") != nullptr;
     int attr = declared | frames;
     SgCallStmt *call = new SgCallStmt(*register_var_symb);
@@ -199,7 +211,10 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       call->addArg(*ub);
     }
     // A serial copy is allocated like its array before it is registered.
-    if (S && local && ndims > 0) call->addComment(allocateLine(S, header).c_str());
+    if (!allocation.empty())
+      call->addComment(allocation.c_str());
+    else if (S && local && ndims > 0)
+      call->addComment(allocateLine(S, header).c_str());
     if (fixed && header->variant() != PROG_HEDR_STMT) {
       SgStatement *at = onceBlock();
       at->insertStmtBefore(*call, *once);
@@ -264,9 +279,23 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     // Variables and named constants of the modules the unit sees.
     if (laterModules)
       for (const place::Visible &v : laterModules->visible(header))
-        if (v.e->code > 0)
+        if (v.e->code > 0) {
           reg(v.e->code, new SgVariableSymb(v.local.c_str(), *header), v.local.c_str(), v.e->ndims, v.e->attr,
               place::fixedModuleStorage(*v.e));
+          // A mapped module array with storage gets a serial copy of the
+          // unit's own, allocated and registered after it as a local
+          // array's is.
+          bool mapped = v.e->attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT);
+          std::string copy = "LOCAL_" + v.local;
+          std::string decl = moduleCopyDeclaration(copy, v.e->code, v.e->ndims);
+          if (!mapped || v.e->constant || (v.e->attr & (0x1 | 0x400)) || decl.empty() ||
+              notVariables.count(place::lowerName(copy.c_str())))
+            continue;
+          if (copies.insert(copy).second) copyDecls += decl;
+          SgSymbol *C = new SgVariableSymb(copy.c_str(), *header);
+          std::string guard = "      if (.not. allocated(" + copy + "))" + allocateLine(C, header, v.e->ndims).substr(5);
+          reg(v.e->code, C, copy.c_str(), v.e->ndims, 0, false, guard);
+        }
     if (entered == header) declAt = firstCall;
   };
   // A call through an ENTRY starts after it: the registrations again there.
@@ -289,6 +318,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     }
   if (ids) {
     SgVarDeclStmt *decl = new SgVarDeclStmt(*ids, *new SgType(TYPE_INT));
+    if (!copyDecls.empty()) decl->addComment(copyDecls.c_str());
     (declAt ? declAt : E)->insertStmtBefore(*decl, *E->controlParent());
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "element_types.h"
 #include "tb_alloc.h"
 #include "varrow.h"
 
@@ -172,12 +173,13 @@ SgStatement *insert_register_defined_vars(SgStatement *procHedr) {
   return procHedr;
 }
 
-std::string allocateLine(SgSymbol *symb, SgStatement *scope) {
+std::string allocateLine(SgSymbol *symb, SgStatement *scope, int ndims) {
+  if (ndims < 0) ndims = findNdimsForLocal(symb);
   SgFunctionSymb *alloc = new SgFunctionSymb(FUNCTION_SYMB, "ALLOCATE", *new SgType(TYPE_VOID), *scope);
   SgCallStmt *call = new SgCallStmt(*alloc);
   SgVariableSymb *B = new SgVariableSymb(mapped_name(symb->identifier()), *scope);
   SgArrayRefExp *X = new SgArrayRefExp(*symb);
-  for (int i = 1; i <= findNdimsForLocal(symb); i++) {
+  for (int i = 1; i <= ndims; i++) {
     SgFunctionCallExp *size = new SgFunctionCallExp(*new SgVariableSymb("size", *scope));
     size->addArg(*new SgVarRefExp(*B));
     size->addArg(*new SgValueExp(i));
@@ -189,6 +191,16 @@ std::string allocateLine(SgSymbol *symb, SgStatement *scope) {
   std::string line = std::string("      ") + (p ? p + 5 : "");
   if (line.size() > 2047) line.resize(2047);
   return line;
+}
+
+std::string moduleCopyDeclaration(const std::string &copy, int code, int ndims) {
+  const element_type *t = element_by_code(code);
+  const element_type *base = t ? element_by_code(t->base) : nullptr;
+  if (!t || !base || t->kind < 0 || code == TYPE_CHAR || ndims < 1) return "";
+  std::string shape;
+  for (int i = 0; i < ndims; i++) shape += i ? ",:" : ":";
+  return std::string("      ") + base->decl + "(kind=" + std::to_string(t->kind) + "), allocatable :: " + copy +
+         "(" + shape + ")\n";
 }
 
 SgSymbol *insertAllocateStmt(SgSymbol *symb, SgStatement *curs) {

@@ -96,7 +96,12 @@ int findNdimsForLocal(SgSymbol *localsymb);
 SgStatement *insert_register_defined_vars(SgStatement *procHedr);
 SgSymbol *insertAllocateStmt(SgSymbol *symb, SgStatement *curs);
 // The ALLOCATE line of serial copy symb (six blanks, the statement).
-std::string allocateLine(SgSymbol *symb, SgStatement *scope);
+// ndims < 0: the rank of the copy's array as the unit maps it.
+std::string allocateLine(SgSymbol *symb, SgStatement *scope, int ndims = -1);
+// The declaration line of a unit's serial copy `copy` of a mapped module
+// array of registration type code and rank ndims; empty when the type has
+// no declaration of its own (a character, a derived type).
+std::string moduleCopyDeclaration(const std::string &copy, int code, int ndims);
 SgStatement *whereDeclared(SgSymbol *x, SgStatement *start);
 
 // ------------------------------------------------------ module builder

@@ -96,14 +96,14 @@ const Case cases[] = {
        EXPECT_EQ(f.head_type[1].entry.Template.base_type.get(), &f.head_type[0]);
        EXPECT_EQ(int(f.head_type[1].entry.Template.dummy5), 0x0001ffff);
      }},
-    {"line numbers above 65535 keep their low 16 bits",
+    {"line numbers up to 65535 kept",
      [](Small &s) {
-       s.a->g_line = 70000;
-       s.a->l_line = 65536;
+       s.a->g_line = 65535;
+       s.a->l_line = 65534;
      },
      [](file_obj &f) {
-       EXPECT_EQ(f.head_bfnd[1].g_line, 4464);
-       EXPECT_EQ(f.head_bfnd[1].l_line, 0);
+       EXPECT_EQ(f.head_bfnd[1].g_line, 65535);
+       EXPECT_EQ(f.head_bfnd[1].l_line, 65534);
      }},
     {"dependences written out of order",
      [](Small &s) {
@@ -204,6 +204,15 @@ void expect_write_fails(file_obj *fi, const char *why, bool limit = false) {
   EXPECT_EQ(dir.list(), std::vector<std::string>{"keep.dep"});
   std::vector<uint8_t> want{'o', 'l', 'd'};
   EXPECT_EQ(slurp(path), want);
+}
+
+// A line past the field is refused, never written modulo 65536.
+TEST(DepWriteFails, LinePastTheField) {
+  for (int which = 0; which < 2; which++) {
+    Small s;
+    (which ? s.a->l_line : s.a->g_line) = 70000;
+    expect_write_fails(&s.m.fi, "line 70000, past the 65535 lines a parse-tree file holds", true);
+  }
 }
 
 TEST(DepWriteFails, TooManyRecordsOfOneKind) {

@@ -616,12 +616,32 @@ void fix_next_symb() {
 
 const char *writeNodesLimit() { return W.limit ? W.error.c_str() : ""; }
 
+namespace {
+
+// A statement's line past the 16-bit line fields would be read back as
+// another line: the file is refused, naming the first such line.
+bool lines_fit(file_obj *fi) {
+  for (bfnd *b = fi->head_bfnd; b; b = b->thread) {
+    long line = b->g_line > b->l_line ? b->g_line : b->l_line;
+    if (line > MAX_U16) {
+      W.error = "line " + std::to_string(line) + ", past the " + std::to_string(MAX_U16) +
+                " lines a parse-tree file holds";
+      W.limit = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 int writeNodes(file_obj *fi, const char *name) {
   if (!fi || !name) return -1;
   W.fi = fi;
   W.error.clear();
   W.limit = false;
   W.global = fi->global_bfnd ? fi->global_bfnd : find_global_bif_node();
+  if (!lines_fit(fi)) return -1;
   if (!build_fast()) {
     W.error.clear();
     W.limit = false;

@@ -22,6 +22,7 @@
 
 #include "brannock.h"
 #include "dunmere.h"
+#include "element_types.h"
 #include "hpfrt.h"
 #include "server_control.h"
 #include "server_copy.h"
@@ -551,7 +552,8 @@ int transferable_var(const char *routine, const char *name, bool for_set, char *
   const push_data &e = stack[i];
   if (var_refusal(i, why, REASON_SIZE)) return -1;
   if (var_wire_size(e.type) == 0)
-    return because(why, "%s has type %d, which cannot travel", name, e.type);
+    return because(why, "%s is of %s: it cannot travel", name,
+                   e.type == TYPE_RECORD ? "a derived type" : "a type the server has no element code for");
   if (for_set && (e.attributes & ATTR_NAMED_CONSTANT))
     return because(why, "%s is a named constant and cannot be set", name);
   // A distributed array travels through its serial copy, and a serial copy
@@ -559,9 +561,18 @@ int transferable_var(const char *routine, const char *name, bool for_set, char *
   int array = e.isDistributed ? i : var_copied_array(i);
   if (array == VAR_STALE_COPY)
     return because(why, "%s was registered before its array and is never filled", name);
-  if (array >= 0 && !copy_routine_exists(array))
-    return because(why, "%s: no copy between %s and its serial copy for type %d, rank %d", name,
-                   stack[array].name, e.type, e.ndims);
+  if (array >= 0 && !copy_routine_exists(array)) {
+    const push_data &a = stack[array];
+    if (!var_index_ok(a.localIndex))
+      return because(why, "%s is a distributed array without a serial copy in %s, so it cannot be read or set there",
+                     a.name, routine);
+    if (a.ndims < 1 || a.ndims > 3)
+      return because(why, "%s is a distributed array of rank %d: only ranks 1 to 3 are copied to and from "
+                     "their serial copies", a.name, a.ndims);
+    const element_type *t = element_by_code(a.type);
+    return because(why, "%s is a distributed array of %s elements, which are not copied to and from "
+                   "serial copies", a.name, t && t->decl[0] ? t->decl : "derived type");
+  }
   if (for_set && (!writable(i) || (array >= 0 && !writable(array == i ? e.localIndex : array))))
     return because(why, "%s cannot be set: its storage is read-only (a named constant, or a "
                    "dummy argument bound to one)", name);

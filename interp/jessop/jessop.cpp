@@ -965,6 +965,7 @@ class RoutineBuilder {
  private:
   void readUnit();
   void readHosts();
+  void readModuleHost(SgStatement *module);
   void readImplicitRules();
   void addNeeded(const std::string &n);
   void closeNeeds();
@@ -995,7 +996,7 @@ class RoutineBuilder {
   std::vector<Spec> specs_;
   Declared declared_;
   std::map<std::string, std::vector<size_t>> declaring_;  // name to its specs
-  std::set<std::string> common_, fromInclude_, stmtFunctions_, stmtDummies_, throughUse_, direct_;
+  std::set<std::string> common_, fromInclude_, stmtFunctions_, stmtDummies_, throughUse_, direct_, privateVariables_;
   bool includeHasImplicit_ = false;
   ImplicitRules rules_;
   // Hosts: USE lines, named constants, scopes (the nearest first).
@@ -1096,6 +1097,7 @@ void RoutineBuilder::readHosts() {
         uses_ += std::string("      use ") + hn + "\n";
         nuses_++;
       }
+      readModuleHost(h);
       break;
     }
     if (!isSgProgHedrStmt(h)) continue;
@@ -1134,8 +1136,46 @@ void RoutineBuilder::readHosts() {
     }
   }
   // A module's variable that the routine sees through USE is reached
-  // through the copied USE statements.
-  for (const place::Visible &v : programModules().visible(stopped_)) throughUse_.insert(v.local);
+  // through the copied USE statements; a private one of the host module,
+  // which no USE gives, as a registered variable.
+  for (const place::Visible &v : programModules().visible(stopped_))
+    if (!privateVariables_.count(v.local)) throughUse_.insert(v.local);
+}
+
+// A USE of the host module gives only its public names: the module's own
+// USE statements are copied (ONLY lists and renames as written), and so are
+// its declarations of private named constants.
+void RoutineBuilder::readModuleHost(SgStatement *module) {
+  std::set<std::string> privateConstants;
+  for (const place::Visible &v : programModules().visible(stopped_)) {
+    if (!v.e || !v.e->isPrivate) continue;
+    (v.e->constant ? privateConstants : privateVariables_).insert(v.local);
+  }
+  static const std::regex &access = *new std::regex("\\s*,\\s*(private|public)\\b", std::regex::icase);
+  std::vector<std::string> mine;
+  for (int j = 0; j < module->numberOfChildrenList1(); j++) {
+    SgStatement *s = module->childList1(j);
+    if (!s || isSgProgHedrStmt(s)) break;
+    if (s->variant() == USE_STMT) {
+      uses_ += statementText(s);
+      nuses_++;
+      continue;
+    }
+    if (!isDecl(s)) continue;
+    Declared one;
+    one.add(s);
+    bool privateOnly = !one.constants.empty(), hidden = false;
+    for (const std::string &n : one.typed) privateOnly = privateOnly && privateConstants.count(n);
+    for (const std::string &n : one.constants)
+      hidden = hidden || !privateConstants.count(n) || declared_.typed.count(n) || declared_.untyped.count(n);
+    if (!privateOnly || hidden) continue;
+    std::string text = statementText(s);
+    size_t colons = text.find("::");
+    if (colons != std::string::npos) text = std::regex_replace(text.substr(0, colons), access, "") + text.substr(colons);
+    mine.push_back(text);
+    hostConstantNames_.insert(one.constants.begin(), one.constants.end());
+  }
+  hostConstants_.insert(hostConstants_.begin(), mine.begin(), mine.end());
 }
 
 // IMPLICIT statements of the hosts (the outermost first), then the unit's.
@@ -1329,8 +1369,8 @@ std::string RoutineBuilder::prologue(int *count) {
         dropped_.count(n))
       continue;
     int index = passed_.count(n) ? indexOf(n) : -1;
-    bool unitsOwn = declared_.untyped.count(n) || common_.count(n) || stmtFunctions_.count(n) ||
-                    stmtDummies_.count(n) || (index >= 0 && strcasecmp(stack[index].funcName, scope_) == 0);
+    bool unitsOwn = !privateVariables_.count(n) && (declared_.untyped.count(n) || common_.count(n) || stmtFunctions_.count(n) ||
+                    stmtDummies_.count(n) || (index >= 0 && strcasecmp(stack[index].funcName, scope_) == 0));
     if (unitsOwn && !includeHasImplicit_ && !rules_.of(n).empty()) {
       add("      " + rules_.of(n) + " :: " + n + "\n");
     } else if (index >= 0 && !unitsOwn) {

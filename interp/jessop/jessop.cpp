@@ -966,6 +966,7 @@ class RoutineBuilder {
   void readUnit();
   void readHosts();
   void readModuleHost(SgStatement *module);
+  std::string withoutShadowed(const std::string &use) const;
   void readImplicitRules();
   void addNeeded(const std::string &n);
   void closeNeeds();
@@ -1142,6 +1143,29 @@ void RoutineBuilder::readHosts() {
     if (!privateVariables_.count(v.local)) throughUse_.insert(v.local);
 }
 
+// A module's USE statement without the names of its ONLY list that the
+// stopped routine declares itself: its own entity shadows the module's.
+std::string RoutineBuilder::withoutShadowed(const std::string &use) const {
+  static const std::regex &onlyList = *new std::regex("^([^!]*?\\bonly\\s*:)(.*)$", std::regex::icase);
+  std::smatch m;
+  std::string line = use.substr(0, use.find_last_not_of("\n") + 1);
+  if (!std::regex_match(line, m, onlyList)) return use;
+  std::set<std::string> formals;
+  if (SgFunctionSymb *f = isSgFunctionSymb(stopped_->symbol()))
+    for (int i = 0; i < f->numberOfParameters(); i++)
+      if (SgSymbol *p = f->parameter(i)) formals.insert(lower(p->identifier()));
+  std::vector<std::string> kept;
+  for (const std::string &item : splitTopLevel(m[2].str(), ',')) {
+    std::string t = trimmed(item);
+    std::string local = lower(trimmed(t.substr(0, t.find("=>"))));
+    if (t.empty() || declared_.typed.count(local) || declared_.untyped.count(local) || formals.count(local)) continue;
+    kept.push_back(t);
+  }
+  std::string out = m[1].str() + " ";
+  for (size_t k = 0; k < kept.size(); k++) out += (k ? ", " : "") + kept[k];
+  return out + "\n";
+}
+
 // A USE of the host module gives only its public names: the module's own
 // USE statements are copied (ONLY lists and renames as written), and so are
 // its declarations of private named constants.
@@ -1157,7 +1181,7 @@ void RoutineBuilder::readModuleHost(SgStatement *module) {
     SgStatement *s = module->childList1(j);
     if (!s || isSgProgHedrStmt(s)) break;
     if (s->variant() == USE_STMT) {
-      uses_ += statementText(s);
+      uses_ += withoutShadowed(statementText(s));
       nuses_++;
       continue;
     }
@@ -1302,6 +1326,11 @@ bool RoutineBuilder::refuseUnreachable(const std::vector<std::string> &named) {
   };
   for (const std::string &raw : named) {
     std::string n = lower(raw);
+    if (privateVariables_.count(n) && !passed_.count(n) && !onlyAfterPercent(lowerText_, n)) {
+      generatorMessage = n + " is a PRIVATE variable of the module that is not registered where the program "
+                             "stopped: typed text cannot reach it";
+      return false;
+    }
     if (isFormal_.count(n) && dropped_.count(n) && !reasons_.count(n)) {
       generatorMessage = n + " is not registered where the program stopped (a dummy the table does not hold): "
                              "typed text cannot reach it";

@@ -857,8 +857,8 @@ F77 = [
 # folder. inner is called twice: the plain program's form runs on the
 # first call only.
 KINDS = [
-    ("at", "kinner.f90:15"),
-    ("unbreak", "kinner.f90:15"),
+    ("at", "kinner.f90:22"),
+    ("unbreak", "kinner.f90:22"),
     ("eval", "epsi = epsi * 2\nnseen = nseen + nmax + iproc\n", "ran",
      "if (nseen == 0) then\nepsi = epsi * 2\nnseen = nseen + nmax + iproc\nend if\n"),
     ("get", "nseen", "= 7"),
@@ -867,6 +867,13 @@ KINDS = [
      "integer(i_knd) :: extra\nif (nseen == 7) then\nextra = nmax + iproc\n"
      "epsi = epsi + real(extra, rk) * 1.0e-5_rk * one\nf(2) = f(2) + extra\nend if\n"),
     ("get", "epsi", "= 0.00027"),
+    # The routine's own nproc, not the one its module takes from kplib.
+    ("eval", "nseen = nseen + nproc\n", "ran", "if (nseen == 7) nseen = nseen + nproc\n"),
+    ("get", "nseen", "= 15"),
+    # A private ALLOCATABLE not allocated yet: no storage to store into.
+    ("eval", "work(1) = 1\n", r"\bwork\b"),
+    # A private variable of a derived type: the table holds none.
+    ("eval", "cell%v = 3\n", r"^cell is a PRIVATE variable of the module that is not registered"),
     # IMPLICIT NONE of the module still refuses a misspelt name.
     ("eval", "nsen = 1\n", r"nsen"),
 ]

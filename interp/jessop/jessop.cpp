@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,9 @@ int numOfFuncs = 0;
 SgProject *project = nullptr;
 // The project's parse-tree files as they were opened.
 std::vector<std::string> projectFiles;
+// Those of them that hold modules, by absolute name: nettlen reads the
+// kinds that typed declarations name from them.
+std::vector<std::string> moduleFiles;
 char tmpFileName[256];
 FILE *tmpStream = nullptr;
 
@@ -62,6 +66,12 @@ std::string inDir(const char *name) {
 
 } // namespace
 
+// The parse-tree file of the project's file i: the project keeps its files
+// in the reverse order of the names it was given.
+std::string depOfFile(int i) {
+  return i >= 0 && static_cast<size_t>(i) < projectFiles.size() ? projectFiles[projectFiles.size() - 1 - i] : "";
+}
+
 void openProjectFiles(const std::vector<std::string> &depFileNames) {
   // The names live as long as the project.
   std::vector<char *> argv{nullptr};
@@ -69,10 +79,14 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
   argv.push_back(nullptr);
   project = new SgProject("", static_cast<int>(argv.size()) - 1, argv.data());
   projectFiles = depFileNames;
+  moduleFiles.clear();
   numOfFuncs = 0;
   for (int i = project->numberOfFiles() - 1; i >= 0; i--) {
     SgFile *file = project->file(i);
     int n = file ? file->numberOfFunctions() : 0;
+    bool modules = false;
+    for (SgStatement *st = file ? file->firstStatement() : nullptr; st && !modules; st = st->lexNext())
+      modules = st->variant() == MODULE_STMT;
     for (int j = 0; j < n; j++) {
       SgStatement *u = file->functions(j);
       SgStatement *cp = u ? u->controlParent() : nullptr;
@@ -82,6 +96,8 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
       curFuncTable[numOfFuncs].fileIndex = i;
       numOfFuncs++;
     }
+    char real[PATH_MAX];
+    if (modules && realpath(depOfFile(i).c_str(), real)) moduleFiles.push_back(real);
   }
   curSgFile = project->numberOfFiles() > 0 ? project->file(0) : nullptr;
 }
@@ -1651,7 +1667,7 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   std::string folder;
   int fi = findex(calledFunc);
   if (fi >= 0 && static_cast<size_t>(curFuncTable[fi].fileIndex) < projectFiles.size()) {
-    folder = projectFiles[curFuncTable[fi].fileIndex];
+    folder = depOfFile(curFuncTable[fi].fileIndex);
     folder = folder.rfind('/') == std::string::npos ? "" : folder.substr(0, folder.rfind('/') + 1);
   }
   RoutineBuilder routine(stopped, scope, scanned, folder);
@@ -1713,7 +1729,12 @@ int createInterpretFunc(int nextModule, char **moduleNames, int interface, char 
   std::string errout = dir.empty() ? "errout" : dir + "/errout";
 
   // nettlen translates the source and rewrites it: one process.
-  std::vector<const char *> argv{"nettlen", file.c_str()};
+  std::vector<const char *> argv{"nettlen"};
+  for (const std::string &m : moduleFiles) {
+    argv.push_back("-m");
+    argv.push_back(m.c_str());
+  }
+  argv.push_back(file.c_str());
   for (int i = 0; i <= nextModule; i++) argv.push_back(moduleNames[i]);
   std::string count = std::to_string(interface);
   argv.push_back(count.c_str());

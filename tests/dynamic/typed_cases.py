@@ -356,7 +356,7 @@ def run_cases(port, cases, k0):
 
 
 def instrumented(f):
-    return "instrumented_" + os.path.splitext(f)[0] + ".hpf"
+    return "instrumented_" + os.path.splitext(os.path.basename(f))[0] + ".hpf"
 
 
 def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None, extra=(), apart=False):
@@ -380,7 +380,9 @@ def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None,
             fail("%s failed" % " ".join(args[:2]))
         return r.returncode == 0
     for f in list(sources) + list(extra):
-        shutil.copy(os.path.join(SRC, folder, f), where_src)
+        to = os.path.join(where_src, f) if apart else where_src
+        os.makedirs(os.path.dirname(to) if apart else to, exist_ok=True)
+        shutil.copy(os.path.join(SRC, folder, f), to)
     with open(os.path.join(build, folder + ".list"), "w") as f:
         f.write("\n".join(os.path.join(where_src, f) if apart else f for f in sources) + "\n")
     if not step(["kettrin", folder + ".list"], "kettrin.log"):
@@ -756,10 +758,11 @@ def plain_output(work, folder, sources, inserts, env, pattern, extra=()):
         # (Typed text in a fixed-form file: its lines begin in column 7.)
         margin = "      " if f.endswith(".f") else ""
         for (name, line), texts in sorted(inserts.items(), key=lambda kv: -kv[0][1]):
-            if os.path.basename(name) in (f, instrumented(f)):
+            if os.path.basename(name) in (os.path.basename(f), instrumented(f)):
                 # A block of its own: typed declarations stand among statements.
                 lines[line - 1:line - 1] = [margin + "block\n" + "".join(margin + t for t in t0.splitlines(True)) +
                                             margin + "end block\n" for t0 in texts]
+        os.makedirs(os.path.dirname(os.path.join(plain, f)), exist_ok=True)
         open(os.path.join(plain, f), "w").writelines(lines)
     free = [] if any(f.endswith(".f") for f in sources) else ["-Mfree"]
     r = subprocess.run(["pghpf"] + free + ["-o", "plain"] + sources, cwd=plain, env=env,
@@ -857,8 +860,8 @@ F77 = [
 # folder. inner is called twice: the plain program's form runs on the
 # first call only.
 KINDS = [
-    ("at", "kinner.f90:22"),
-    ("unbreak", "kinner.f90:22"),
+    ("at", "kinner.f90:23"),
+    ("unbreak", "kinner.f90:23"),
     ("eval", "epsi = epsi * 2\nnseen = nseen + nmax + iproc\n", "ran",
      "if (nseen == 0) then\nepsi = epsi * 2\nnseen = nseen + nmax + iproc\nend if\n"),
     ("get", "nseen", "= 7"),
@@ -866,11 +869,16 @@ KINDS = [
              "f(2) = f(2) + extra\n", "ran",
      "integer(i_knd) :: extra\nif (nseen == 7) then\nextra = nmax + iproc\n"
      "epsi = epsi + real(extra, rk) * 1.0e-5_rk * one\nf(2) = f(2) + extra\nend if\n"),
+    # A typed variable of a kind a module names is registered.
+    ("get", "extra", "= 7"),
     ("get", "epsi", "= 0.00027"),
     # The routine's own nproc, not the one its module takes from kplib.
     ("eval", "nseen = nseen + nproc\n", "ran", "if (nseen == 7) nseen = nseen + nproc\n"),
     ("get", "nseen", "= 15"),
     # A private ALLOCATABLE not allocated yet: no storage to store into.
+    # A constant and a COMMON variable of the routine's INCLUDE.
+    ("eval", "nseen = nseen + nbig + ncalls\n", "ran", "if (nseen == 15) nseen = nseen + nbig + ncalls\n"),
+    ("get", "nseen", "= 115"),
     ("eval", "work(1) = 1\n", r"\bwork\b"),
     # A private variable of a derived type: the table holds none.
     ("eval", "cell%v = 3\n", r"^cell is a PRIVATE variable of the module that is not registered"),
@@ -880,8 +888,8 @@ KINDS = [
 
 
 if KINDS_MODE:
-    misuse(KINDS_MODE, "kindprog", ("kkinds.f90", "kplib.f90", "kinner.f90", "kmain.f90"), KINDS, "final|field",
-           apart=True)
+    misuse(KINDS_MODE, "kindprog", ("kkinds.f90", "lib/kplib.f90", "kinner.f90", "kmain.f90"), KINDS, "final|field",
+           extra=("kpar.h",), apart=True)
 elif F77_MODE:
     misuse(F77_MODE, "f77prog", ("fmain.f", "fsub.f"), F77, "final|out", extra=("fcom.h",))
 elif STYLE_MODE:

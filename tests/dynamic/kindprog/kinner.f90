@@ -18,11 +18,13 @@ contains
     real(rk), intent(inout) :: f(n)
     ! nproc here shadows the module's
     integer(i_knd) :: i, nproc
+    include 'kpar.h'
     nproc = 2 * n
     nseen = nseen + 1
     do i = 1, n
       f(i) = f(i) * (one - epsi) + iproc
     end do
+    ncalls = ncalls + 1
     if (.not. allocated(work)) allocate(work(n))
     work = f
   end subroutine inner

@@ -1414,8 +1414,10 @@ std::string RoutineBuilder::prologue(int *count) {
         dropped_.count(n))
       continue;
     int index = passed_.count(n) ? indexOf(n) : -1;
-    bool unitsOwn = !privateVariables_.count(n) && (declared_.untyped.count(n) || common_.count(n) || stmtFunctions_.count(n) ||
-                    stmtDummies_.count(n) || (index >= 0 && strcasecmp(stack[index].funcName, scope_) == 0));
+    // (A private variable of the host module is registered in the unit.)
+    bool unitsOwn = !privateVariables_.count(n) &&
+                    (declared_.untyped.count(n) || common_.count(n) || stmtFunctions_.count(n) ||
+                     stmtDummies_.count(n) || (index >= 0 && strcasecmp(stack[index].funcName, scope_) == 0));
     if (unitsOwn && !includeHasImplicit_ && !rules_.of(n).empty()) {
       add("      " + rules_.of(n) + " :: " + n + "\n");
     } else if (index >= 0 && !unitsOwn) {

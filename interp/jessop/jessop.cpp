@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +46,9 @@ int numOfFuncs = 0;
 SgProject *project = nullptr;
 // The project's parse-tree files as they were opened.
 std::vector<std::string> projectFiles;
+// Those of them that hold modules, by absolute name: nettlen reads the
+// kinds that typed declarations name from them.
+std::vector<std::string> moduleFiles;
 char tmpFileName[256];
 FILE *tmpStream = nullptr;
 
@@ -62,6 +66,12 @@ std::string inDir(const char *name) {
 
 } // namespace
 
+// The parse-tree file of the project's file i: the project keeps its files
+// in the reverse order of the names it was given.
+std::string depOfFile(int i) {
+  return i >= 0 && static_cast<size_t>(i) < projectFiles.size() ? projectFiles[projectFiles.size() - 1 - i] : "";
+}
+
 void openProjectFiles(const std::vector<std::string> &depFileNames) {
   // The names live as long as the project.
   std::vector<char *> argv{nullptr};
@@ -69,10 +79,14 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
   argv.push_back(nullptr);
   project = new SgProject("", static_cast<int>(argv.size()) - 1, argv.data());
   projectFiles = depFileNames;
+  moduleFiles.clear();
   numOfFuncs = 0;
   for (int i = project->numberOfFiles() - 1; i >= 0; i--) {
     SgFile *file = project->file(i);
     int n = file ? file->numberOfFunctions() : 0;
+    bool modules = false;
+    for (SgStatement *st = file ? file->firstStatement() : nullptr; st && !modules; st = st->lexNext())
+      modules = st->variant() == MODULE_STMT;
     for (int j = 0; j < n; j++) {
       SgStatement *u = file->functions(j);
       SgStatement *cp = u ? u->controlParent() : nullptr;
@@ -82,6 +96,8 @@ void openProjectFiles(const std::vector<std::string> &depFileNames) {
       curFuncTable[numOfFuncs].fileIndex = i;
       numOfFuncs++;
     }
+    char real[PATH_MAX];
+    if (modules && realpath(depOfFile(i).c_str(), real)) moduleFiles.push_back(real);
   }
   curSgFile = project->numberOfFiles() > 0 ? project->file(0) : nullptr;
 }
@@ -965,6 +981,8 @@ class RoutineBuilder {
  private:
   void readUnit();
   void readHosts();
+  void readModuleHost(SgStatement *module);
+  std::string withoutShadowed(const std::string &use) const;
   void readImplicitRules();
   void addNeeded(const std::string &n);
   void closeNeeds();
@@ -995,7 +1013,7 @@ class RoutineBuilder {
   std::vector<Spec> specs_;
   Declared declared_;
   std::map<std::string, std::vector<size_t>> declaring_;  // name to its specs
-  std::set<std::string> common_, fromInclude_, stmtFunctions_, stmtDummies_, throughUse_, direct_;
+  std::set<std::string> common_, fromInclude_, stmtFunctions_, stmtDummies_, throughUse_, direct_, privateVariables_;
   bool includeHasImplicit_ = false;
   ImplicitRules rules_;
   // Hosts: USE lines, named constants, scopes (the nearest first).
@@ -1096,6 +1114,7 @@ void RoutineBuilder::readHosts() {
         uses_ += std::string("      use ") + hn + "\n";
         nuses_++;
       }
+      readModuleHost(h);
       break;
     }
     if (!isSgProgHedrStmt(h)) continue;
@@ -1134,8 +1153,69 @@ void RoutineBuilder::readHosts() {
     }
   }
   // A module's variable that the routine sees through USE is reached
-  // through the copied USE statements.
-  for (const place::Visible &v : programModules().visible(stopped_)) throughUse_.insert(v.local);
+  // through the copied USE statements; a private one of the host module,
+  // which no USE gives, as a registered variable.
+  for (const place::Visible &v : programModules().visible(stopped_))
+    if (!privateVariables_.count(v.local)) throughUse_.insert(v.local);
+}
+
+// A module's USE statement without the names of its ONLY list that the
+// stopped routine declares itself: its own entity shadows the module's.
+std::string RoutineBuilder::withoutShadowed(const std::string &use) const {
+  static const std::regex &onlyList = *new std::regex("^([^!]*?\\bonly\\s*:)(.*)$", std::regex::icase);
+  std::smatch m;
+  std::string line = use.substr(0, use.find_last_not_of("\n") + 1);
+  if (!std::regex_match(line, m, onlyList)) return use;
+  std::set<std::string> formals;
+  if (SgFunctionSymb *f = isSgFunctionSymb(stopped_->symbol()))
+    for (int i = 0; i < f->numberOfParameters(); i++)
+      if (SgSymbol *p = f->parameter(i)) formals.insert(lower(p->identifier()));
+  std::vector<std::string> kept;
+  for (const std::string &item : splitTopLevel(m[2].str(), ',')) {
+    std::string t = trimmed(item);
+    std::string local = lower(trimmed(t.substr(0, t.find("=>"))));
+    if (t.empty() || declared_.typed.count(local) || declared_.untyped.count(local) || formals.count(local)) continue;
+    kept.push_back(t);
+  }
+  std::string out = m[1].str() + " ";
+  for (size_t k = 0; k < kept.size(); k++) out += (k ? ", " : "") + kept[k];
+  return out + "\n";
+}
+
+// A USE of the host module gives only its public names: the module's own
+// USE statements are copied (ONLY lists and renames as written), and so are
+// its declarations of private named constants.
+void RoutineBuilder::readModuleHost(SgStatement *module) {
+  std::set<std::string> privateConstants;
+  for (const place::Visible &v : programModules().visible(stopped_)) {
+    if (!v.e || !v.e->isPrivate) continue;
+    (v.e->constant ? privateConstants : privateVariables_).insert(v.local);
+  }
+  static const std::regex &access = *new std::regex("\\s*,\\s*(private|public)\\b", std::regex::icase);
+  std::vector<std::string> mine;
+  for (int j = 0; j < module->numberOfChildrenList1(); j++) {
+    SgStatement *s = module->childList1(j);
+    if (!s || isSgProgHedrStmt(s)) break;
+    if (s->variant() == USE_STMT) {
+      uses_ += withoutShadowed(statementText(s));
+      nuses_++;
+      continue;
+    }
+    if (!isDecl(s)) continue;
+    Declared one;
+    one.add(s);
+    bool privateOnly = !one.constants.empty(), hidden = false;
+    for (const std::string &n : one.typed) privateOnly = privateOnly && privateConstants.count(n);
+    for (const std::string &n : one.constants)
+      hidden = hidden || !privateConstants.count(n) || declared_.typed.count(n) || declared_.untyped.count(n);
+    if (!privateOnly || hidden) continue;
+    std::string text = statementText(s);
+    size_t colons = text.find("::");
+    if (colons != std::string::npos) text = std::regex_replace(text.substr(0, colons), access, "") + text.substr(colons);
+    mine.push_back(text);
+    hostConstantNames_.insert(one.constants.begin(), one.constants.end());
+  }
+  hostConstants_.insert(hostConstants_.begin(), mine.begin(), mine.end());
 }
 
 // IMPLICIT statements of the hosts (the outermost first), then the unit's.
@@ -1262,6 +1342,11 @@ bool RoutineBuilder::refuseUnreachable(const std::vector<std::string> &named) {
   };
   for (const std::string &raw : named) {
     std::string n = lower(raw);
+    if (privateVariables_.count(n) && !passed_.count(n) && !onlyAfterPercent(lowerText_, n)) {
+      generatorMessage = n + " is a PRIVATE variable of the module that is not registered where the program "
+                             "stopped: typed text cannot reach it";
+      return false;
+    }
     if (isFormal_.count(n) && dropped_.count(n) && !reasons_.count(n)) {
       generatorMessage = n + " is not registered where the program stopped (a dummy the table does not hold): "
                              "typed text cannot reach it";
@@ -1329,8 +1414,10 @@ std::string RoutineBuilder::prologue(int *count) {
         dropped_.count(n))
       continue;
     int index = passed_.count(n) ? indexOf(n) : -1;
-    bool unitsOwn = declared_.untyped.count(n) || common_.count(n) || stmtFunctions_.count(n) ||
-                    stmtDummies_.count(n) || (index >= 0 && strcasecmp(stack[index].funcName, scope_) == 0);
+    // (A private variable of the host module is registered in the unit.)
+    bool unitsOwn = !privateVariables_.count(n) &&
+                    (declared_.untyped.count(n) || common_.count(n) || stmtFunctions_.count(n) ||
+                     stmtDummies_.count(n) || (index >= 0 && strcasecmp(stack[index].funcName, scope_) == 0));
     if (unitsOwn && !includeHasImplicit_ && !rules_.of(n).empty()) {
       add("      " + rules_.of(n) + " :: " + n + "\n");
     } else if (index >= 0 && !unitsOwn) {
@@ -1582,7 +1669,7 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   std::string folder;
   int fi = findex(calledFunc);
   if (fi >= 0 && static_cast<size_t>(curFuncTable[fi].fileIndex) < projectFiles.size()) {
-    folder = projectFiles[curFuncTable[fi].fileIndex];
+    folder = depOfFile(curFuncTable[fi].fileIndex);
     folder = folder.rfind('/') == std::string::npos ? "" : folder.substr(0, folder.rfind('/') + 1);
   }
   RoutineBuilder routine(stopped, scope, scanned, folder);
@@ -1644,7 +1731,12 @@ int createInterpretFunc(int nextModule, char **moduleNames, int interface, char 
   std::string errout = dir.empty() ? "errout" : dir + "/errout";
 
   // nettlen translates the source and rewrites it: one process.
-  std::vector<const char *> argv{"nettlen", file.c_str()};
+  std::vector<const char *> argv{"nettlen"};
+  for (const std::string &m : moduleFiles) {
+    argv.push_back("-m");
+    argv.push_back(m.c_str());
+  }
+  argv.push_back(file.c_str());
   for (int i = 0; i <= nextModule; i++) argv.push_back(moduleNames[i]);
   std::string count = std::to_string(interface);
   argv.push_back(count.c_str());

@@ -12,6 +12,7 @@
 #include "tb_depfile.h"
 #include "tb_records.h"
 #include "translate.h"
+#include "placement.h"
 #include "varrow.h"
 
 // Parse-tree records live until the program ends.
@@ -30,8 +31,19 @@ static bool writeFile(const std::string &name, const std::string &text) {
 }
 
 int main(int argc, char **argv) {
+  // -m DEP: a parse-tree file of the program whose modules' named constants
+  // give the kinds the typed declarations name.
+  std::vector<std::string> moduleDeps;
+  std::vector<char *> rest{argv[0]};
+  for (int i = 1; i < argc; i++) {
+    if (rest.size() == 1 && strcmp(argv[i], "-m") == 0 && i + 1 < argc) moduleDeps.push_back(argv[++i]);
+    else rest.push_back(argv[i]);
+  }
+  argc = static_cast<int>(rest.size());
+  rest.push_back(nullptr);
+  argv = rest.data();
   if (argc < 4) {
-    fprintf(stderr, "usage: nettlen FILE.dep|FILE.f MODULE-NAME... DECLARATION-COUNT\n");
+    fprintf(stderr, "usage: nettlen [-m MODULES.dep]... FILE.dep|FILE.f MODULE-NAME... DECLARATION-COUNT\n");
     return 2;
   }
   char depName[512];
@@ -93,9 +105,28 @@ int main(int argc, char **argv) {
     memcpy(depName, dep.c_str(), dep.size() + 1);
     memcpy(fileArg, depName, dep.size() + 1);
   }
-  char *pargv[] = {nullptr, fileArg, nullptr};
-  SgProject project("test.prj", 2, pargv);
-  SgFile *file = project.file(0);
+  std::vector<char *> pargv{nullptr, fileArg};
+  for (std::string &d : moduleDeps) pargv.push_back(&d[0]);
+  pargv.push_back(nullptr);
+  SgProject project("test.prj", static_cast<int>(pargv.size()) - 1, pargv.data());
+  // The program's modules, again while a round learns more (a kind may name
+  // a constant of a module in a later file).
+  place::ModuleTable modules;
+  int nfiles = project.numberOfFiles();
+  if (nfiles > 1) {
+    for (int round = 0, before = -1; round <= nfiles && modules.known() > before; round++) {
+      before = modules.known();
+      for (int i = 0; i < nfiles; i++)
+        if (SgFile *f = project.file(i)) modules.addFile(f->firstStatement(), [](SgSymbol *) { return -1; });
+    }
+    laterModules = &modules;
+  }
+  // The generated routine's file, by the source name its tree records.
+  int own = 0;
+  for (int i = 0; i < nfiles; i++)
+    if (const char *name = project.fileName(i))
+      if (out == name) own = i;
+  SgFile *file = project.file(own);
   if (!file) return 1;
 
   // A second unit is typed text that ended the generated routine.

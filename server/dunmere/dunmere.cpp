@@ -396,6 +396,28 @@ std::string folder_of(const std::string &path) {
   return realpath(dir.c_str(), real) ? std::string(real) : std::string();
 }
 
+// The folders pghpf recorded in the program (hpf_module_dirs: absolute
+// names, one a line) that are directories now, as their real names.
+std::vector<std::string> recorded_module_dirs() {
+  std::vector<std::string> out;
+  const char *note = static_cast<const char *>(dlsym(RTLD_DEFAULT, "hpf_module_dirs"));
+  if (!note) return out;
+  std::string list(note, strnlen(note, 65536));
+  for (size_t at = 0; at < list.size();) {
+    size_t end = list.find('\n', at);
+    if (end == std::string::npos) end = list.size();
+    std::string dir = list.substr(at, end - at);
+    at = end + 1;
+    char real[PATH_MAX];
+    struct stat sb;
+    if (dir.empty() || dir[0] != '/' || dir.size() >= PATH_MAX || !realpath(dir.c_str(), real) ||
+        stat(real, &sb) != 0 || !S_ISDIR(sb.st_mode))
+      continue;
+    out.push_back(real);
+  }
+  return out;
+}
+
 // The generator works on the parse trees of every file the program tables
 // name (and of the file HPF_PROGRAM_DEP names), opened once as one project:
 // a stop in any routine of any of them finds its unit.
@@ -438,13 +460,16 @@ int ensure_program_tree(const char *routine) {
       return -1;
     }
     openProjectFiles(deps);
-    char cwd[PATH_MAX];
-    if (getcwd(cwd, sizeof cwd)) moduleDirs.push_back(cwd);
-    for (const std::string &d : deps) {
-      std::string dir = folder_of(d);
+    auto addDir = [](const std::string &dir) {
       if (!dir.empty() && std::find(moduleDirs.begin(), moduleDirs.end(), dir) == moduleDirs.end())
         moduleDirs.push_back(dir);
-    }
+    };
+    // Where pghpf wrote the program's module files first, then the working
+    // directory and the folders of the parse trees.
+    for (const std::string &dir : recorded_module_dirs()) addDir(dir);
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd)) addDir(cwd);
+    for (const std::string &d : deps) addDir(folder_of(d));
   }
   return curSgFile ? 0 : -1;
 }

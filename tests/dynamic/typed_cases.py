@@ -31,8 +31,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from typed_setup import free_port, ptserver_port, start_ptserver, translate  # noqa: E402
 
-CHAIN = HOST = MISUSE_MODE = STYLE_MODE = F77_MODE = None
-if sys.argv[1] == "--f77":
+CHAIN = HOST = MISUSE_MODE = STYLE_MODE = F77_MODE = KINDS_MODE = None
+if sys.argv[1] == "--kinds":
+    KINDS_MODE = sys.argv[2]
+    del sys.argv[1:3]
+elif sys.argv[1] == "--f77":
     F77_MODE = sys.argv[2]
     del sys.argv[1:3]
 elif sys.argv[1] == "--misuse":
@@ -355,34 +358,45 @@ def run_cases(port, cases, k0):
 
 
 def instrumented(f):
-    return "instrumented_" + os.path.splitext(f)[0] + ".hpf"
+    return "instrumented_" + os.path.splitext(os.path.basename(f))[0] + ".hpf"
 
 
-def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None, extra=()):
+def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None, extra=(), apart=False):
     """Builds the program of folder's sources through the chain (MODE batch:
     kettrin; later: kettrin then steerpass) in work and starts it on NPROCS
     processes (in run_dir, default work) with its parse-tree server; (port,
-    process), or None."""
+    process), or None. apart: the sources (and their parse trees) in
+    work/src, built in work/build (the module files there), the program
+    written to work/bin."""
+    build = os.path.join(work, "build") if apart else work
+    where_src = os.path.join(work, "src") if apart else work
+    if apart:
+        for d in (build, where_src, os.path.join(work, "bin")):
+            os.mkdir(d)
+
     def step(args, log):
         logs.append(log)
         with open(os.path.join(work, log), "w") as f:
-            r = subprocess.run(args, cwd=work, env=env, stdout=f, stderr=subprocess.STDOUT)
+            r = subprocess.run(args, cwd=build, env=env, stdout=f, stderr=subprocess.STDOUT)
         if r.returncode != 0:
             fail("%s failed" % " ".join(args[:2]))
         return r.returncode == 0
     for f in list(sources) + list(extra):
-        shutil.copy(os.path.join(SRC, folder, f), work)
-    with open(os.path.join(work, folder + ".list"), "w") as f:
-        f.write("\n".join(sources) + "\n")
+        to = os.path.join(where_src, f) if apart else where_src
+        os.makedirs(os.path.dirname(to) if apart else to, exist_ok=True)
+        shutil.copy(os.path.join(SRC, folder, f), to)
+    with open(os.path.join(build, folder + ".list"), "w") as f:
+        f.write("\n".join(os.path.join(where_src, f) if apart else f for f in sources) + "\n")
     if not step(["kettrin", folder + ".list"], "kettrin.log"):
         return None
     if mode == "later" and not step(["steerpass", folder + ".list.prj"], "steerpass.log"):
         return None
-    if not step(["pghpf", "-o", folder] + [instrumented(f) for f in sources] +
+    program = os.path.join(work, "bin", folder) if apart else os.path.join(work, folder)
+    if not step(["pghpf", "-o", program] + [instrumented(f) for f in sources] +
                 ["-lbrisel", "-lquorlis"], "pghpf.log"):
         return None
     ptlog = open(os.path.join(work, "pt.log"), "w")
-    pt = subprocess.Popen([os.path.join(BIN, "ptserver"), folder + ".list.prj"], cwd=work, stdout=ptlog,
+    pt = subprocess.Popen([os.path.join(BIN, "ptserver"), folder + ".list.prj"], cwd=build, stdout=ptlog,
                           stderr=subprocess.STDOUT)
     procs.append(pt)
     ptport = ptserver_port(os.path.join(work, "pt.log"), pt)
@@ -390,8 +404,8 @@ def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None,
         fail("ptserver did not start")
         return None
     port = free_port()
-    prog = subprocess.Popen(MPIRUN + ["-np", str(NPROCS), os.path.join(work, folder), str(port), "127.0.0.1",
-                                      ptport, "USERDIR=" + work],
+    prog = subprocess.Popen(MPIRUN + ["-np", str(NPROCS), program, str(port), "127.0.0.1",
+                                      ptport, "USERDIR=" + build],
                             cwd=run_dir or work, env=env, stdout=open(os.path.join(work, "prog.log"), "w"),
                             stderr=subprocess.STDOUT)
     procs.append(prog)
@@ -589,7 +603,7 @@ def where(port):
 
 
 def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"), table=None, compared="final",
-           extra=()):
+           extra=(), apart=False):
     """The cases of table (MISUSE) on 3 processes, the program run from
     another folder than its own; then every process's output (its lines
     that begin with a word of compared) is compared with the plain
@@ -613,7 +627,7 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
         # program's.
         elsewhere = os.path.join(work, "elsewhere")
         os.mkdir(elsewhere)
-        started = build_and_start(mode, folder, sources, work, env, procs, logs, elsewhere, extra)
+        started = build_and_start(mode, folder, sources, work, env, procs, logs, elsewhere, extra, apart)
         if not started:
             return
         port, prog = started
@@ -671,6 +685,8 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
                         row[1].split(":")[1]:
                     fail("no stop at %s: %s" % (row[1], at))
                     return
+            elif row[0] == "unbreak":
+                client(port, "unbreak", row[1])
             elif row[0] == "set":
                 # ("set", NAME, VALUE, PLAIN): PLAIN is the plain program's
                 # form of the change.
@@ -744,10 +760,11 @@ def plain_output(work, folder, sources, inserts, env, pattern, extra=()):
         # (Typed text in a fixed-form file: its lines begin in column 7.)
         margin = "      " if f.endswith(".f") else ""
         for (name, line), texts in sorted(inserts.items(), key=lambda kv: -kv[0][1]):
-            if os.path.basename(name) in (f, instrumented(f)):
+            if os.path.basename(name) in (os.path.basename(f), instrumented(f)):
                 # A block of its own: typed declarations stand among statements.
                 lines[line - 1:line - 1] = [margin + "block\n" + "".join(margin + t for t in t0.splitlines(True)) +
                                             margin + "end block\n" for t0 in texts]
+        os.makedirs(os.path.dirname(os.path.join(plain, f)), exist_ok=True)
         open(os.path.join(plain, f), "w").writelines(lines)
     free = [] if any(f.endswith(".f") for f in sources) else ["-Mfree"]
     r = subprocess.run(["pghpf"] + free + ["-o", "plain"] + sources, cwd=plain, env=env,
@@ -839,7 +856,43 @@ F77 = [
 ]
 
 
-if F77_MODE:
+# A module procedure whose module takes its kinds and a variable from
+# other modules through USE (ONLY lists, a rename) and keeps private
+# entities (kindprog/), built apart from its sources and run from a third
+# folder. inner is called twice: the plain program's form runs on the
+# first call only.
+KINDS = [
+    ("at", "kinner.f90:23"),
+    ("unbreak", "kinner.f90:23"),
+    ("eval", "epsi = epsi * 2\nnseen = nseen + nmax + iproc\n", "ran",
+     "if (nseen == 0) then\nepsi = epsi * 2\nnseen = nseen + nmax + iproc\nend if\n"),
+    ("get", "nseen", "= 7"),
+    ("eval", "integer(i_knd) :: extra\nextra = nmax + iproc\nepsi = epsi + real(extra, rk) * 1.0e-5_rk * one\n"
+             "f(2) = f(2) + extra\n", "ran",
+     "integer(i_knd) :: extra\nif (nseen == 7) then\nextra = nmax + iproc\n"
+     "epsi = epsi + real(extra, rk) * 1.0e-5_rk * one\nf(2) = f(2) + extra\nend if\n"),
+    # A typed variable of a kind a module names is registered.
+    ("get", "extra", "= 7"),
+    ("get", "epsi", "= 0.00027"),
+    # The routine's own nproc, not the one its module takes from kplib.
+    ("eval", "nseen = nseen + nproc\n", "ran", "if (nseen == 7) nseen = nseen + nproc\n"),
+    ("get", "nseen", "= 15"),
+    # A private ALLOCATABLE not allocated yet: no storage to store into.
+    # A constant and a COMMON variable of the routine's INCLUDE.
+    ("eval", "nseen = nseen + nbig + ncalls\n", "ran", "if (nseen == 15) nseen = nseen + nbig + ncalls\n"),
+    ("get", "nseen", "= 115"),
+    ("eval", "work(1) = 1\n", r"\bwork\b"),
+    # A private variable of a derived type: the table holds none.
+    ("eval", "cell%v = 3\n", r"^cell is a PRIVATE variable of the module that is not registered"),
+    # IMPLICIT NONE of the module still refuses a misspelt name.
+    ("eval", "nsen = 1\n", r"nsen"),
+]
+
+
+if KINDS_MODE:
+    misuse(KINDS_MODE, "kindprog", ("kkinds.f90", "lib/kplib.f90", "kinner.f90", "kmain.f90"), KINDS, "final|field",
+           extra=("kpar.h",), apart=True)
+elif F77_MODE:
     misuse(F77_MODE, "f77prog", ("fmain.f", "fsub.f"), F77, "final|out", extra=("fcom.h",))
 elif STYLE_MODE:
     misuse(STYLE_MODE, "styleprog", ("skinds.f90", "smain.f90"), STYLE, "final|mixedlabel")

@@ -258,6 +258,41 @@ bool mpi_entries_reached(const std::vector<std::string> &pass, WorkDir &work) {
     return true;
 }
 
+// The folders of the program's module files, absolute, one a line: the -J
+// folder (else the working directory, where gfortran writes them), then the
+// -I folders. Compiled into the program as hpf_module_dirs, where the compile
+// of statements typed at a stop finds them from any working directory. The
+// object's path, or empty when it cannot be made.
+std::string module_note(WorkDir &work, const std::vector<std::string> &pass) {
+    std::vector<std::string> dirs, searched;
+    for (size_t i = 0; i < pass.size(); ++i) {
+        const std::string &a = pass[i];
+        bool j = a.compare(0, 2, "-J") == 0, inc = a.compare(0, 2, "-I") == 0;
+        if (!j && !inc) continue;
+        std::string d = a.size() > 2 ? a.substr(2) : i + 1 < pass.size() ? pass[++i] : "";
+        (j ? dirs : searched).push_back(d);
+    }
+    if (dirs.empty()) dirs.push_back(".");
+    dirs.insert(dirs.end(), searched.begin(), searched.end());
+    std::string list;
+    for (const std::string &d : dirs) {
+        char *real = realpath(d.c_str(), nullptr);
+        if (real == nullptr) continue;
+        if (list.find(std::string(real) + "\n") == std::string::npos) list += std::string(real) + "\n";
+        std::free(real);
+    }
+    std::string c = "const char hpf_module_dirs[] = \"";
+    for (unsigned char ch : list) {
+        char oct[8];
+        std::snprintf(oct, sizeof oct, "\\%03o", ch);
+        c += oct;
+    }
+    c += "\";\n";
+    std::string src = work.add("hpf_module_dirs.c"), obj = work.add("hpf_module_dirs.o");
+    if (src.empty() || obj.empty() || !write_file(src, c)) return "";
+    return run({PGHPF_FC, "-c", "-fPIC", src, "-o", obj}) == 0 ? obj : "";
+}
+
 void usage() {
     std::fprintf(stderr,
                  "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n");
@@ -428,6 +463,18 @@ int main(int argc, char **argv) {
         args.push_back(std::string("-L") + PGHPF_LIB_DIR);
         args.push_back(std::string("-Wl,-rpath,") + PGHPF_LIB_DIR);
         args.push_back("-lhpfrt");
+        if (!shared) {
+            if (!work.made() && !work.make()) {
+                std::perror("pghpf: cannot make a working directory");
+                return 1;
+            }
+            std::string note = module_note(work, pass);
+            if (note.empty()) {
+                std::fprintf(stderr, "pghpf: cannot record the folders of the module files\n");
+                return 1;
+            }
+            args.push_back(note);
+        }
     }
     if (with_calls.empty()) return run(args);
     // A name that the tests cannot take the address of (a named constant

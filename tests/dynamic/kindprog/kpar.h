@@ -1,0 +1,3 @@
+    integer(i_knd), parameter :: nbig = 100
+    integer(i_knd) :: ncalls
+    common /kcom/ ncalls

@@ -283,6 +283,7 @@ unknown directive|2|program p\n!HPF$ SHUFFLE a\nend program\n
 case outside select|2|program p\n  case (1)\nend program\n
 bad format|2|program p\n10 format i4\nend program\n
 free-form blanks in a name|2|program p\n  call ps copy\nend program\n
+fixed-form blanks in a variable's name|2|      program p\n      total count = 1\n      end\n
 masked elsewhere|4|program p\n  real a(3)\n  where (a > 0)\n  elsewhere (a < -1)\n  end where\nend program\n
 CASES
 

@@ -67,13 +67,15 @@ int main(int argc, char **argv) {
   for (std::string &f : named) args.push_back(&f[0]);
   args.push_back(nullptr);
   place::reportFatalSignals();
+  // The project numbers its files from the last argument.
+  auto fileOf = [&](int i) { return args[args.size() - 2 - size_t(i)]; };
   SgProject project("test.prj", (int)args.size() - 1, args.data());
   // Again while a round learns more: a kind may name a constant of a
   // module in a later file.
   for (int round = 0, before = -1; round <= project.numberOfFiles() && indentModules.known() > before; round++) {
     before = indentModules.known();
     for (int i = 0; i < project.numberOfFiles(); i++) {
-      place::workingOn("indent", args[size_t(i) + 1]);
+      place::workingOn("indent", fileOf(i));
       SgFile *file = project.file(i);
       if (!file) {
         place::stopMessage("the parse tree cannot be read");
@@ -84,7 +86,7 @@ int main(int argc, char **argv) {
   }
   for (int i = 0; i < project.numberOfFiles(); i++) {
     if (i >= (int)named.size()) break;  // the named files come first
-    place::workingOn("indent", args[size_t(i) + 1]);
+    place::workingOn("indent", fileOf(i));
     SgFile *file = project.file(i);
     if (!file) {
       place::stopMessage("the parse tree cannot be read");
@@ -94,7 +96,7 @@ int main(int argc, char **argv) {
     // Units and shadows of an earlier file are not this file's.
     reset_tables();
     plan_included_files(first);
-    place::reportUnhooked("indent", args[size_t(i) + 1], place::planLongBlocks(first));
+    place::reportUnhooked("indent", fileOf(i), place::planLongBlocks(first));
     insert_decls(first);
     printf("AFTER INSERT_DECLS ...\n");
     transform_registration(first);

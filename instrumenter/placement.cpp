@@ -1,5 +1,6 @@
 // Where inserted calls may stand, and the module entities a unit sees.
 #include "placement.h"
+#include "call_entries.h"
 
 #include "longblocks.h"
 
@@ -564,8 +565,44 @@ OwnNames::OwnNames(SgStatement *header, const ModuleTable *modules, bool withEnt
   if (!result_.empty()) declared_.insert(result_);
 }
 
+bool insertedName(const std::string &name) {
+  if (name == kOnceFlag) return true;
+  // The timer and REGISTER hooks are never inserted: a variable may take
+  // their names.
+  for (const call_entry &c : kCallEntries)
+    if ((c.hook < 0 || c.hook >= 5) && lower(c.name) == name) return true;
+  return false;
+}
+
+bool intrinsicName(const std::string &name) {
+  // Fortran 95's intrinsic functions and the GNU ones a program meets most.
+  static const std::set<std::string> names = {
+      "abs", "achar", "acos", "adjustl", "adjustr", "aimag", "aint", "all", "allocated", "alog", "alog10", "amax0",
+      "amax1", "amin0", "amin1", "amod", "anint", "any", "asin", "associated", "atan", "atan2", "bit_size", "btest",
+      "cabs", "ccos", "ceiling", "cexp", "char", "clog", "cmplx", "conjg", "cos", "cosh", "count", "csin", "csqrt",
+      "cshift", "dabs", "dacos", "dasin", "datan", "datan2", "dble", "dcos", "dcosh", "ddim", "dexp", "digits", "dim",
+      "dint", "dlog", "dlog10", "dmax1", "dmin1", "dmod", "dnint", "dot_product", "dprod", "dsign", "dsin", "dsinh",
+      "dsqrt", "dtan", "dtanh", "eoshift", "epsilon", "exp", "exponent", "float", "floor", "fraction", "huge",
+      "iabs", "iachar", "iand", "ibclr", "ibits", "ibset", "ichar", "idim", "idint", "idnint", "ieor", "ifix",
+      "index", "int", "ior", "ishft", "ishftc", "isign", "kind", "lbound", "len", "len_trim", "lge", "lgt", "lle",
+      "llt", "log", "log10", "logical", "matmul", "max", "max0", "max1", "maxexponent", "maxloc", "maxval", "merge",
+      "min", "min0", "min1", "minexponent", "minloc", "minval", "mod", "modulo", "nearest", "nint", "not", "null",
+      "pack", "precision", "present", "product", "radix", "range", "real", "repeat", "reshape", "rrspacing", "scale",
+      "scan", "selected_int_kind", "selected_real_kind", "set_exponent", "shape", "sign", "sin", "sinh", "size",
+      "sngl", "spacing", "spread", "sqrt", "sum", "tan", "tanh", "tiny", "transfer", "transpose", "trim", "ubound",
+      "unpack", "verify", "and", "or", "xor", "rand", "irand", "time", "etime", "dtime", "second", "secnds",
+      "iargc", "getpid", "hostnm", "fdate", "ctime", "lshift", "rshift", "loc", "sizeof", "dfloat", "dreal",
+      "imag", "zabs", "zexp", "zlog", "zsqrt", "erf", "erfc", "gamma", "lgamma", "bessel_j0", "besj0", "besj1",
+      "hypot", "popcnt", "poppar", "leadz", "trailz", "storage_size", "new_line", "system", "access", "chdir",
+      "getcwd", "ierrno", "isatty", "signal", "stat", "fstat", "lstat", "umask", "unlink", "link", "rename",
+      "kill", "sleep", "alarm", "ran", "srand", "abort", "exit", "flush", "fnum", "ftell", "fseek", "getc",
+      "putc", "fget", "fput", "ttynam", "mclock", "mclock8", "time8", "ltime", "gmtime", "idate", "itime",
+      "date_and_time", "cpu_time", "random_number", "system_clock", "num_images", "this_image"};
+  return names.count(name) > 0;
+}
+
 bool OwnNames::has(const std::string &name) const {
-  return !notVars_.count(name) && (declared_.count(name) || (implicitLocals_ && !impliedDo_.count(name)));
+  return !notVars_.count(name) && !insertedName(name) && (declared_.count(name) || (implicitLocals_ && !impliedDo_.count(name)));
 }
 
 std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules, bool withEntryDummies) {

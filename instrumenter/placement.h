@@ -185,6 +185,13 @@ bool holdsUnreadInclude(SgStatement *header);
 // unread file's, of another type or a named constant. Never the
 // notVariables, a module's names, or an implied DO's variable in the
 // declarations. Names in lower case.
+// Whether a name (lower case) is one the instrumenters insert: a call of
+// either call set or the once flag. Never a variable of the program.
+bool insertedName(const std::string &name);
+// Whether gfortran knows a name (lower case) as an intrinsic procedure: an
+// implicitly typed variable of that name is declared where it is registered,
+// where it may appear first.
+bool intrinsicName(const std::string &name);
 class OwnNames {
  public:
   OwnNames(SgStatement *header, const ModuleTable *modules, bool withEntryDummies);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A program past the parse-tree file's 16-bit counts: the translator and
-# indent each say in one line which file and which limit.
+# indent each say in one line which file and which limit, indent in a
+# project of several files too.
 # Usage: large_file_message.sh SOURCE_DIR GLENPAR INDENT
 set -euo pipefail
 src=$1
@@ -34,4 +35,13 @@ python3 "$src/tests/support/gen_program.py" 68 150 >near.hpf
 "$glenpar" near.hpf >/dev/null
 rc=0
 "$indent" near.dep >/dev/null 2>err.txt || rc=$?
+expect_one_line "$rc" err.txt '^indent: near.dep: cannot write debug.dep: [0-9]* expressions, more than the 65535 a parse-tree file holds$'
+
+# The same file named after another in its project, as kettrin runs indent:
+# the message names the file past the count.
+printf 'program small\n  x = 1\nend program\n' >small.hpf
+"$glenpar" small.hpf >/dev/null
+printf 'small.dep\nnear.dep\n' >two.prj
+rc=0
+"$indent" near.dep two.prj >/dev/null 2>err.txt || rc=$?
 expect_one_line "$rc" err.txt '^indent: near.dep: cannot write debug.dep: [0-9]* expressions, more than the 65535 a parse-tree file holds$'

@@ -1,6 +1,7 @@
 // Where inserted calls may stand, and the module entities a unit sees.
 #include "placement.h"
 #include "call_entries.h"
+#include "server_vars.h"
 
 #include "longblocks.h"
 
@@ -239,9 +240,10 @@ bool hasStorageAtEntry(SgSymbol *s) {
   if (!s) return false;
   const char *n = s->identifier();
   if (n && strstr(n, "LOCAL_")) return true;  // allocated right before
+  // POINTER, ALLOCATABLE: no target at entry, scalars too
+  if (s->attributes() & (0x1 | 0x400)) return false;
   SgArrayType *a = isSgArrayType(s->type());
   if (!a) return true;
-  if (s->attributes() & (0x1 | 0x400)) return false;  // POINTER, ALLOCATABLE
   SgExpression *d = a->getDimList();
   SgExpression *last = nullptr;
   for (SgExpression *l = d; l; l = l->rhs()) {
@@ -448,7 +450,7 @@ std::set<std::string> specImpliedDoNames(SgStatement *header) {
   return names;
 }
 
-std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
+std::set<std::string> optionalDummies(SgStatement *header) {
   std::set<std::string> names;
   eachSpec(header, [&](SgStatement *c) {
     bool optional = (c->variant() == VAR_DECL_STMT && hasAttr(c->expr(2), OPTIONAL_ATTR_EXPR)) ||
@@ -457,6 +459,28 @@ std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
       for (SgSymbol *s : named(c))
         if (s && s->identifier()) names.insert(lower(s->identifier()));
   });
+  return names;
+}
+
+int unregisteredReason(SgSymbol *s) {
+  if (!s) return UNREG_NONE;
+  if (s->attributes() & 0x1) return UNREG_POINTER;
+  if (s->attributes() & 0x400) return UNREG_ALLOCATABLE;
+  SgType *t = s->type();
+  SgType *b = t ? t->internalBaseType() : nullptr;
+  if (b && b->variant() == TYPE_DERIVED) return UNREG_DERIVED;
+  if (b && b->variant() == TYPE_COMPLEX) return UNREG_COMPLEX;
+  if (b && b->variant() == TYPE_KIND) {
+    data_type *k = b->thetype->entry.kind_decl.base_type;
+    SgType *kb = k ? TypeMapping(k) : nullptr;
+    if (kb && kb->variant() == TYPE_COMPLEX) return UNREG_COMPLEX;
+  }
+  if (s->variant() == CONSTANT_SYMB || (s->attributes() & 0x200)) return UNREG_CONSTANT;
+  return UNREG_NONE;
+}
+
+std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
+  std::set<std::string> names = optionalDummies(header);
   if (!isUnitHeader(header) || header->variant() == PROG_HEDR_STMT) return names;
   SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(header);
   std::set<std::string> own = headerDummies(header);

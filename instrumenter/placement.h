@@ -169,6 +169,12 @@ std::set<symb *> statementFunctionDummies(SgStatement *header);
 // OPTIONAL ones and those of an ENTRY that are not the header's. They are not
 // registered.
 std::set<std::string> mayBeAbsentDummies(SgStatement *header);
+// The unit's OPTIONAL dummies, in lower case.
+std::set<std::string> optionalDummies(SgStatement *header);
+// Why a name the unit declares is left unregistered, as the run time tells
+// it (an unregistered_reason: a named constant, a POINTER, an ALLOCATABLE,
+// a derived type, COMPLEX), or UNREG_NONE. Asked of a name a call set skips.
+int unregisteredReason(SgSymbol *s);
 // The variables of implied DOs in the unit's declarations (PARAMETER values,
 // DATA), in lower case: statement-scope names, no variables of the unit.
 std::set<std::string> specImpliedDoNames(SgStatement *header);

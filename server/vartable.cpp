@@ -776,7 +776,15 @@ const char *var_refusal(int index, char *why, size_t size) {
              "%s is not an argument of the entry %s was called through (a dummy of another of "
              "its entries): this call has no storage for it",
              e.name, e.funcName);
-  else if (e.attributes & ATTR_SECTION)
+  else if (e.attributes & ATTR_UNREGISTERED) {
+    static const char *const kinds[UNREG_COUNT] = {"", "of a derived type", "COMPLEX", "a POINTER",
+                                                   "ALLOCATABLE", "an OPTIONAL dummy", "a named constant"};
+    unsigned k = (unsigned)(e.attributes >> ATTR_UNREGISTERED_SHIFT) & 0xFu;
+    if (k == UNREG_NONE || k >= UNREG_COUNT)
+      snprintf(why, size, "%s is not registered", e.name);
+    else
+      snprintf(why, size, "%s is %s: not registered", e.name, kinds[k]);
+  } else if (e.attributes & ATTR_SECTION)
     snprintf(why, size,
              "%s is a non-contiguous array section (elements with strides, passed to an "
              "assumed-shape dummy): the registration holds no storage that is its elements",

@@ -227,11 +227,19 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     if (t->variant() == VAR_DECL_STMT)
       for (SgSymbol *S : declaredSymbols(t))
         if (S && S->identifier()) typed.insert(place::lowerName(S->identifier()));
+  // A name the unit declares that is left unregistered has a stand-in
+  // registration that tells why, at the unit's first entry.
+  std::set<std::string> optional = place::optionalDummies(header);
+  auto standIn = [&](SgSymbol *S, int why) {
+    if (why == UNREG_NONE || !done.insert(place::lowerName(S->identifier())).second) return;
+    reg(TYPE_INT, nullptr, S->identifier(), 0, ATTR_UNREGISTERED | (why << ATTR_UNREGISTERED_SHIFT), true);
+  };
   auto regSymbol = [&](SgSymbol *S) {
     if (strncmp(S->identifier(), "LOCAL_", 6) == 0 && noStorage.count(S->identifier() + 6)) return;
     SgType *st = S->type();
     int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
-    if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) return;
+    if (optional.count(place::lowerName(S->identifier()))) return standIn(S, UNREG_OPTIONAL);
+    if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) return standIn(S, place::unregisteredReason(S));
     if (notVariables.count(place::lowerName(S->identifier()))) return;
     if (!done.insert(place::lowerName(S->identifier())).second) return;
     const char *name = S->identifier();

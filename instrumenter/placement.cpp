@@ -221,8 +221,30 @@ std::unordered_set<bfnd *> &entryJumps() {
   return jumps;
 }
 
+bool hpfLocalUnit(SgStatement *s) {
+  if (!s || (s->variant() != PROC_HEDR_STMT && s->variant() != FUNC_HEDR_STMT)) return false;
+  // Only the header's own attribute list; the translator writes the
+  // prefix as either code.
+  std::vector<SgExpression *> todo{s->expr(1)};
+  while (!todo.empty()) {
+    SgExpression *e = todo.back();
+    todo.pop_back();
+    if (!e) continue;
+    if (e->variant() == HPF_LOCAL_ATTR_EXPR || e->variant() == EXTRINSIC_HPF_LOCAL_EXPR) return true;
+    todo.push_back(e->lhs());
+    todo.push_back(e->rhs());
+  }
+  return false;
+}
+
 bool getsHook(SgStatement *s) {
   if (!takesCallBefore(s) || hookDropped(s) || entryJumps().count(s->thebif)) return false;
+  // An EXTRINSIC(HPF_LOCAL) routine runs on each processor alone: no stops.
+  for (SgStatement *u = s->controlParent(); u; u = u->controlParent())
+    if (isUnitHeader(u)) {
+      if (hpfLocalUnit(u)) return false;
+      break;
+    }
   SgStatement *cp = s->controlParent();
   return !cp || cp->lineNumber() != s->lineNumber() || !sameFile(cp, s);
 }

@@ -45,6 +45,9 @@ bool takesCallBefore(SgStatement *s);
 // a logical IF), and its block does not give up its hook for the size a
 // parse-tree file holds (planLongBlocks).
 bool getsHook(SgStatement *s);
+// Whether s is the header of an EXTRINSIC(HPF_LOCAL) routine (whose
+// statements get no hook).
+bool hpfLocalUnit(SgStatement *s);
 // Whether a and b were read from the same file (an INCLUDE gives its
 // statements the included file's name).
 bool sameFile(SgStatement *a, SgStatement *b);

@@ -1,4 +1,5 @@
-! Names a unit declares that the tools leave unregistered.
+! Names a unit declares that the tools leave unregistered, and a routine
+! they leave without stops.
 module kinds_of
   type trip
     integer :: legs
@@ -25,10 +26,19 @@ subroutine journey(tal, n, opt)
   nullify(p)
 end subroutine journey
 
+extrinsic(hpf_local) subroutine localwork(v)
+  real, dimension(:) :: v
+  v = v + 1.0
+end subroutine localwork
+
 program unregistered
   use kinds_of
   type(trip) :: t
+  real :: w(6)
   interface
+    extrinsic(hpf_local) subroutine localwork(v)
+      real, dimension(:) :: v
+    end subroutine localwork
     subroutine journey(tal, n, opt)
       use kinds_of
       type(trip) :: tal
@@ -38,4 +48,7 @@ program unregistered
   end interface
   t%legs = 2
   call journey(t, 3)
+  w = 1.0
+  call localwork(w)
+  print *, 'local', sum(w)
 end program unregistered

@@ -7,8 +7,10 @@ unregistered.f90 goes through the chain with the given call set and stops
 in journey. A get and a set of each name the unit declares that is not
 registered (a derived type, an OPTIONAL dummy, a POINTER, an ALLOCATABLE
 array, COMPLEX; a named constant with the batch set) are refused with the
-reason; the unit's other variables are read; every process then prints
-what the plain program prints.
+reason; the unit's other variables are read. A breakpoint in an
+EXTRINSIC(HPF_LOCAL) routine is refused with the reason, and a step over
+its call stops after the call. Every process then prints what the plain
+program prints.
 """
 import os
 import re
@@ -47,7 +49,22 @@ def main():
                     chain.fail("%s: no '%s' in %r" % (" ".join(cmd), reason, chain.read("refused.log")))
         if mode == "later" and chain.client(port, ["get", "nmax"], "nmax.log") != 0:
             chain.fail("get nmax failed")
-        if chain.client(port, ["resume"], "last.log") != 0:
+        # No stop in the EXTRINSIC(HPF_LOCAL) routine: a breakpoint there
+        # says why, and a step over its call stops after it.
+        for text in ("extrinsic(hpf_local) subroutine localwork", "v = v + 1.0"):
+            cmd = ["break", chain.line_of("unregistered.f90", text)]
+            if chain.client(port, cmd, "local.log") == 0:
+                chain.fail("%s was not refused" % " ".join(cmd))
+            if "localwork is an EXTRINSIC(HPF_LOCAL) routine: it has no stops" not in chain.read("local.log"):
+                chain.fail("%s: %r" % (" ".join(cmd), chain.read("local.log")))
+        call = chain.line_of("unregistered.f90", "call localwork(w)")
+        after = chain.line_of("unregistered.f90", "print *, 'local'")
+        if chain.client(port, ["break", call, "resume", "step", "where"], "step.log") != 0:
+            chain.fail("the step over localwork failed")
+        if not re.search(r"^stopped at line %s of unregistered in unregistered\.f90$" % after, chain.read("step.log"),
+                         re.M):
+            chain.fail("the step over localwork did not stop after it: %r" % chain.read("step.log"))
+        if chain.client(port, ["unbreak", call, "resume"], "last.log") != 0:
             chain.fail("resume failed")
         chain.finish(run, "program", want)
 

@@ -84,7 +84,12 @@ void register_var_(int *type, int *index, void *data, const char *name, int *ndi
                    const char *scope, ... /* int *attributes, int *isDistributed,
                    [const int *lower, const int *upper,] size_t namelen, size_t scopelen */);
 
+// The newest entry of name in scope (or a generated routine's); the
+// stand-in of a name left unregistered is no variable.
 int find_var(const char *scope, const char *name);
+// Why name, which scope declares, is left unregistered (into why, size
+// bytes, which it returns), or null when scope has no stand-in for it.
+const char *unregistered_reason(const char *scope, const char *name, char *why, size_t size);
 // What a stop in routine sees under name: its own variable, else one of
 // the units that contain it (through the lookup set below). -1 when none.
 int find_visible_var(const char *routine, const char *name);

@@ -561,6 +561,7 @@ bool writable(int i) {
 // process.
 int transferable_var(const char *routine, const char *name, bool for_set, char *why) {
   int i = find_visible_var(routine, name);
+  if (i < 0 && unregistered_reason(routine, name, why, REASON_SIZE)) return -1;
   if (i < 0) return because(why, "no variable %s in %s", name, routine);
   const push_data &e = stack[i];
   if (var_refusal(i, why, REASON_SIZE)) return -1;

@@ -70,6 +70,10 @@ typedef functable FTAB;
 // before a unit's END (the batch call set has none there).
 enum { kFinalHookOnly = 2 };
 
+// isVisited of the routine record of an EXTRINSIC(HPF_LOCAL) unit: its lines
+// have records (none executable), so a breakpoint there is told why.
+enum { kHpfLocalUnit = 2 };
+
 typedef struct sourceinfo {
     SOURCEINFO_HEAD
     void *attachedFcalls;

@@ -34,6 +34,23 @@ constexpr int ATTR_ONE_FRAME = 0x20000000;
 // address, and is refused (var_refusal) until a call passes it. The newer
 // call set passes the bit; the batch set's registration a negative rank.
 constexpr int ATTR_ABSENT = 0x04000000;
+// Set by the stand-in registration of a name its unit declares that the
+// tools leave unregistered, with the reason (unregistered_reason) in the
+// four bits at ATTR_UNREGISTERED_SHIFT: a get or set says why. The newer
+// call set passes the bits; the batch set's registration the rank
+// -1 - reason (the absent dummy's -1 is reason 0).
+constexpr int ATTR_UNREGISTERED = 0x01000000;
+constexpr int ATTR_UNREGISTERED_SHIFT = 20;
+enum unregistered_reason {
+  UNREG_NONE,
+  UNREG_DERIVED,
+  UNREG_COMPLEX,
+  UNREG_POINTER,
+  UNREG_ALLOCATABLE,
+  UNREG_OPTIONAL,
+  UNREG_CONSTANT,
+  UNREG_COUNT
+};
 
 extern "C" {
 
@@ -67,7 +84,12 @@ void register_var_(int *type, int *index, void *data, const char *name, int *ndi
                    const char *scope, ... /* int *attributes, int *isDistributed,
                    [const int *lower, const int *upper,] size_t namelen, size_t scopelen */);
 
+// The newest entry of name in scope (or a generated routine's); the
+// stand-in of a name left unregistered is no variable.
 int find_var(const char *scope, const char *name);
+// Why name, which scope declares, is left unregistered (into why, size
+// bytes, which it returns), or null when scope has no stand-in for it.
+const char *unregistered_reason(const char *scope, const char *name, char *why, size_t size);
 // What a stop in routine sees under name: its own variable, else one of
 // the units that contain it (through the lookup set below). -1 when none.
 int find_visible_var(const char *routine, const char *name);

@@ -1,5 +1,7 @@
 // Where inserted calls may stand, and the module entities a unit sees.
 #include "placement.h"
+#include "call_entries.h"
+#include "server_vars.h"
 
 #include "longblocks.h"
 
@@ -219,8 +221,30 @@ std::unordered_set<bfnd *> &entryJumps() {
   return jumps;
 }
 
+bool hpfLocalUnit(SgStatement *s) {
+  if (!s || (s->variant() != PROC_HEDR_STMT && s->variant() != FUNC_HEDR_STMT)) return false;
+  // Only the header's own attribute list; the translator writes the
+  // prefix as either code.
+  std::vector<SgExpression *> todo{s->expr(1)};
+  while (!todo.empty()) {
+    SgExpression *e = todo.back();
+    todo.pop_back();
+    if (!e) continue;
+    if (e->variant() == HPF_LOCAL_ATTR_EXPR || e->variant() == EXTRINSIC_HPF_LOCAL_EXPR) return true;
+    todo.push_back(e->lhs());
+    todo.push_back(e->rhs());
+  }
+  return false;
+}
+
 bool getsHook(SgStatement *s) {
   if (!takesCallBefore(s) || hookDropped(s) || entryJumps().count(s->thebif)) return false;
+  // An EXTRINSIC(HPF_LOCAL) routine runs on each processor alone: no stops.
+  for (SgStatement *u = s->controlParent(); u; u = u->controlParent())
+    if (isUnitHeader(u)) {
+      if (hpfLocalUnit(u)) return false;
+      break;
+    }
   SgStatement *cp = s->controlParent();
   return !cp || cp->lineNumber() != s->lineNumber() || !sameFile(cp, s);
 }
@@ -238,9 +262,10 @@ bool hasStorageAtEntry(SgSymbol *s) {
   if (!s) return false;
   const char *n = s->identifier();
   if (n && strstr(n, "LOCAL_")) return true;  // allocated right before
+  // POINTER, ALLOCATABLE: no target at entry, scalars too
+  if (s->attributes() & (0x1 | 0x400)) return false;
   SgArrayType *a = isSgArrayType(s->type());
   if (!a) return true;
-  if (s->attributes() & (0x1 | 0x400)) return false;  // POINTER, ALLOCATABLE
   SgExpression *d = a->getDimList();
   SgExpression *last = nullptr;
   for (SgExpression *l = d; l; l = l->rhs()) {
@@ -447,7 +472,7 @@ std::set<std::string> specImpliedDoNames(SgStatement *header) {
   return names;
 }
 
-std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
+std::set<std::string> optionalDummies(SgStatement *header) {
   std::set<std::string> names;
   eachSpec(header, [&](SgStatement *c) {
     bool optional = (c->variant() == VAR_DECL_STMT && hasAttr(c->expr(2), OPTIONAL_ATTR_EXPR)) ||
@@ -456,6 +481,28 @@ std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
       for (SgSymbol *s : named(c))
         if (s && s->identifier()) names.insert(lower(s->identifier()));
   });
+  return names;
+}
+
+int unregisteredReason(SgSymbol *s) {
+  if (!s) return UNREG_NONE;
+  if (s->attributes() & 0x1) return UNREG_POINTER;
+  if (s->attributes() & 0x400) return UNREG_ALLOCATABLE;
+  SgType *t = s->type();
+  SgType *b = t ? t->internalBaseType() : nullptr;
+  if (b && b->variant() == TYPE_DERIVED) return UNREG_DERIVED;
+  if (b && b->variant() == TYPE_COMPLEX) return UNREG_COMPLEX;
+  if (b && b->variant() == TYPE_KIND) {
+    data_type *k = b->thetype->entry.kind_decl.base_type;
+    SgType *kb = k ? TypeMapping(k) : nullptr;
+    if (kb && kb->variant() == TYPE_COMPLEX) return UNREG_COMPLEX;
+  }
+  if (s->variant() == CONSTANT_SYMB || (s->attributes() & 0x200)) return UNREG_CONSTANT;
+  return UNREG_NONE;
+}
+
+std::set<std::string> mayBeAbsentDummies(SgStatement *header) {
+  std::set<std::string> names = optionalDummies(header);
   if (!isUnitHeader(header) || header->variant() == PROG_HEDR_STMT) return names;
   SgProgHedrStmt *h = static_cast<SgProgHedrStmt *>(header);
   std::set<std::string> own = headerDummies(header);
@@ -564,8 +611,44 @@ OwnNames::OwnNames(SgStatement *header, const ModuleTable *modules, bool withEnt
   if (!result_.empty()) declared_.insert(result_);
 }
 
+bool insertedName(const std::string &name) {
+  if (name == kOnceFlag) return true;
+  // The timer and REGISTER hooks are never inserted: a variable may take
+  // their names.
+  for (const call_entry &c : kCallEntries)
+    if ((c.hook < 0 || c.hook >= 5) && lower(c.name) == name) return true;
+  return false;
+}
+
+bool intrinsicName(const std::string &name) {
+  // Fortran 95's intrinsic functions and the GNU ones a program meets most.
+  static const std::set<std::string> names = {
+      "abs", "achar", "acos", "adjustl", "adjustr", "aimag", "aint", "all", "allocated", "alog", "alog10", "amax0",
+      "amax1", "amin0", "amin1", "amod", "anint", "any", "asin", "associated", "atan", "atan2", "bit_size", "btest",
+      "cabs", "ccos", "ceiling", "cexp", "char", "clog", "cmplx", "conjg", "cos", "cosh", "count", "csin", "csqrt",
+      "cshift", "dabs", "dacos", "dasin", "datan", "datan2", "dble", "dcos", "dcosh", "ddim", "dexp", "digits", "dim",
+      "dint", "dlog", "dlog10", "dmax1", "dmin1", "dmod", "dnint", "dot_product", "dprod", "dsign", "dsin", "dsinh",
+      "dsqrt", "dtan", "dtanh", "eoshift", "epsilon", "exp", "exponent", "float", "floor", "fraction", "huge",
+      "iabs", "iachar", "iand", "ibclr", "ibits", "ibset", "ichar", "idim", "idint", "idnint", "ieor", "ifix",
+      "index", "int", "ior", "ishft", "ishftc", "isign", "kind", "lbound", "len", "len_trim", "lge", "lgt", "lle",
+      "llt", "log", "log10", "logical", "matmul", "max", "max0", "max1", "maxexponent", "maxloc", "maxval", "merge",
+      "min", "min0", "min1", "minexponent", "minloc", "minval", "mod", "modulo", "nearest", "nint", "not", "null",
+      "pack", "precision", "present", "product", "radix", "range", "real", "repeat", "reshape", "rrspacing", "scale",
+      "scan", "selected_int_kind", "selected_real_kind", "set_exponent", "shape", "sign", "sin", "sinh", "size",
+      "sngl", "spacing", "spread", "sqrt", "sum", "tan", "tanh", "tiny", "transfer", "transpose", "trim", "ubound",
+      "unpack", "verify", "and", "or", "xor", "rand", "irand", "time", "etime", "dtime", "second", "secnds",
+      "iargc", "getpid", "hostnm", "fdate", "ctime", "lshift", "rshift", "loc", "sizeof", "dfloat", "dreal",
+      "imag", "zabs", "zexp", "zlog", "zsqrt", "erf", "erfc", "gamma", "lgamma", "bessel_j0", "besj0", "besj1",
+      "hypot", "popcnt", "poppar", "leadz", "trailz", "storage_size", "new_line", "system", "access", "chdir",
+      "getcwd", "ierrno", "isatty", "signal", "stat", "fstat", "lstat", "umask", "unlink", "link", "rename",
+      "kill", "sleep", "alarm", "ran", "srand", "abort", "exit", "flush", "fnum", "ftell", "fseek", "getc",
+      "putc", "fget", "fput", "ttynam", "mclock", "mclock8", "time8", "ltime", "gmtime", "idate", "itime",
+      "date_and_time", "cpu_time", "random_number", "system_clock", "num_images", "this_image"};
+  return names.count(name) > 0;
+}
+
 bool OwnNames::has(const std::string &name) const {
-  return !notVars_.count(name) && (declared_.count(name) || (implicitLocals_ && !impliedDo_.count(name)));
+  return !notVars_.count(name) && !insertedName(name) && (declared_.count(name) || (implicitLocals_ && !impliedDo_.count(name)));
 }
 
 std::vector<SgSymbol *> localVariables(SgStatement *header, const ModuleTable *modules, bool withEntryDummies) {

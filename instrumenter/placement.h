@@ -45,6 +45,9 @@ bool takesCallBefore(SgStatement *s);
 // a logical IF), and its block does not give up its hook for the size a
 // parse-tree file holds (planLongBlocks).
 bool getsHook(SgStatement *s);
+// Whether s is the header of an EXTRINSIC(HPF_LOCAL) routine (whose
+// statements get no hook).
+bool hpfLocalUnit(SgStatement *s);
 // Whether a and b were read from the same file (an INCLUDE gives its
 // statements the included file's name).
 bool sameFile(SgStatement *a, SgStatement *b);
@@ -169,6 +172,12 @@ std::set<symb *> statementFunctionDummies(SgStatement *header);
 // OPTIONAL ones and those of an ENTRY that are not the header's. They are not
 // registered.
 std::set<std::string> mayBeAbsentDummies(SgStatement *header);
+// The unit's OPTIONAL dummies, in lower case.
+std::set<std::string> optionalDummies(SgStatement *header);
+// Why a name the unit declares is left unregistered, as the run time tells
+// it (an unregistered_reason: a named constant, a POINTER, an ALLOCATABLE,
+// a derived type, COMPLEX), or UNREG_NONE. Asked of a name a call set skips.
+int unregisteredReason(SgSymbol *s);
 // The variables of implied DOs in the unit's declarations (PARAMETER values,
 // DATA), in lower case: statement-scope names, no variables of the unit.
 std::set<std::string> specImpliedDoNames(SgStatement *header);
@@ -185,6 +194,13 @@ bool holdsUnreadInclude(SgStatement *header);
 // unread file's, of another type or a named constant. Never the
 // notVariables, a module's names, or an implied DO's variable in the
 // declarations. Names in lower case.
+// Whether a name (lower case) is one the instrumenters insert: a call of
+// either call set or the once flag. Never a variable of the program.
+bool insertedName(const std::string &name);
+// Whether gfortran knows a name (lower case) as an intrinsic procedure: an
+// implicitly typed variable of that name is declared where it is registered,
+// where it may appear first.
+bool intrinsicName(const std::string &name);
 class OwnNames {
  public:
   OwnNames(SgStatement *header, const ModuleTable *modules, bool withEntryDummies);

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "call_entries.h"
+#include "server_vars.h"
 #include "instrument.h"
 #include "placement.h"
 #include "progress.h"
@@ -101,7 +102,10 @@ bool shapeHidden(SgStatement *s, const std::vector<place::Visible> &used) {
 // register_var and configure for one variable, before e. For a dummy that
 // the call's entry does not pass (sy null) an integer constant stands in,
 // and the negative rank tells the run time that it is absent.
-void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope) {
+// Without sy, a stand-in: an absent dummy's (reason 0) or, with a reason,
+// a name left unregistered; its rank is -1 - reason.
+void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope,
+                        int reason = 0) {
   SgStatement *ecp = e->controlParent();
   SgCallStmt *reg = newCall(call_name(CALL_REGISTER_VAR));
   std::string quoted = std::string("'") + id + "'";
@@ -109,7 +113,7 @@ void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, 
   auto data = [&]() -> SgExpression * { return sy ? new SgVarRefExp(*sy) : num(0); };
   if (!sy) {
     code = REG_TYPE_INT;
-    ndims = -1;
+    ndims = -1 - reason;
   }
   shape->addArg(*data());
   reg->addArg(*num(code));
@@ -245,6 +249,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   // type their module declares; which of the others are its own variables,
   // place::OwnNames decides (for both call sets).
   place::OwnNames own(s, &indentModules, true);
+  std::set<std::string> optional = place::optionalDummies(s);
   std::set<symb *> stmtDummies = place::statementFunctionDummies(s);
   const std::string &result = own.result();
   std::string key;
@@ -256,7 +261,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   auto registerSite = [&](SgStatement *at, SgStatement *entered) {
     std::set<std::string> absent = place::absentDummies(s, entered);
     SgStatement *once = nullptr, *onceEnd = nullptr, *firstReg = nullptr;
-    auto registerAt = [&](int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope, bool fixed) {
+    auto registerAt = [&](int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope, bool fixed,
+                          int reason = 0) {
       if (fixed && s->variant() != PROG_HEDR_STMT) {
         if (!once) {
           std::string lines = flagDeclared ? std::string()
@@ -267,11 +273,17 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
           onceEnd = static_cast<SgIfStmt *>(once)->trueBody();
           firstReg = once;
         }
-        insertRegistration(onceEnd, code, sy, id, ndims, scope);
+        insertRegistration(onceEnd, code, sy, id, ndims, scope, reason);
         return;
       }
-      insertRegistration(at, code, sy, id, ndims, scope);
+      insertRegistration(at, code, sy, id, ndims, scope, reason);
       if (!firstReg) firstReg = at->lexPrev() ? at->lexPrev()->lexPrev() : nullptr;
+    };
+    // A name the unit declares that is left unregistered has a stand-in
+    // registration that tells why, at the unit's first entry.
+    std::set<std::string> told;
+    auto standIn = [&](const char *id, const std::string &lname, int why) {
+      if (why != UNREG_NONE && told.insert(lname).second) registerAt(REG_TYPE_INT, nullptr, id, 0, s, true, why);
     };
     for (symb *p = first; p; p = p->thread) {
       // Only the unit's own symbols: another unit's symbol of the same name
@@ -280,6 +292,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       const char *id = p->ident ? p->ident : "";
       const std::string &lname = lowerCase(id, key);
       bool mine = sc == s->thebif && inScope.count(lname) > 0 && !stmtDummies.count(p) && own.has(lname);
+      if (sc == s->thebif && optional.count(lname)) standIn(id, lname, UNREG_OPTIONAL);
       if (mine) {
         SgSymbol *sy = SymbMapping(p);
         printf("I am registring : %s variant = %d\n", id, sy->variant());
@@ -292,6 +305,8 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
         bool passed = !absent.count(lname);
         if (code != REG_TYPE_NONE)
           registerAt(code, passed ? sy : nullptr, id, symb_ndims(sy), sy->scope(), passed && place::staticStorage(s, sy));
+        else
+          standIn(id, lname, place::unregisteredReason(sy));
       }
       if (p == last) break;
     }

@@ -110,7 +110,7 @@ int create_functionTable_file(SgProject *project, int *nfiles) {
       int r = recordOf(i, unit);
       functable ft{};
       ft.fExecStmt = lineOf(find_first_exec_stmt(unit));
-      ft.isVisited = 0;
+      ft.isVisited = isHpfLocal(unit) ? kHpfLocalUnit : 0;
       ft.lineNum = unit->lineNumber();
       ft.ParseTreeStmt = nullptr;
       SgSymbol *sym = unit->symbol();
@@ -122,7 +122,6 @@ int create_functionTable_file(SgProject *project, int *nfiles) {
         files[r].isIncludeMain = 1;
         files[r].mainFuncIndex = d;
       }
-      if (isHpfLocal(unit)) continue;
       recordLines(i, unit, r, d, units);
     }
     // Each module gets a routine record after the units, so that a module

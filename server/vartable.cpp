@@ -776,7 +776,15 @@ const char *var_refusal(int index, char *why, size_t size) {
              "%s is not an argument of the entry %s was called through (a dummy of another of "
              "its entries): this call has no storage for it",
              e.name, e.funcName);
-  else if (e.attributes & ATTR_SECTION)
+  else if (e.attributes & ATTR_UNREGISTERED) {
+    static const char *const kinds[UNREG_COUNT] = {"", "of a derived type", "COMPLEX", "a POINTER",
+                                                   "ALLOCATABLE", "an OPTIONAL dummy", "a named constant"};
+    unsigned k = (unsigned)(e.attributes >> ATTR_UNREGISTERED_SHIFT) & 0xFu;
+    if (k == UNREG_NONE || k >= UNREG_COUNT)
+      snprintf(why, size, "%s is not registered", e.name);
+    else
+      snprintf(why, size, "%s is %s: not registered", e.name, kinds[k]);
+  } else if (e.attributes & ATTR_SECTION)
     snprintf(why, size,
              "%s is a non-contiguous array section (elements with strides, passed to an "
              "assumed-shape dummy): the registration holds no storage that is its elements",
@@ -814,23 +822,32 @@ void reset_var_table() {
 // The newest entry named name whose scope is scope or a generated routine's.
 // Entries are never removed and a (scope, name) is entered once, so the
 // newest match is the larger of the two lookups.
-int find_var(const char *scope, const char *name) {
+// With standIns, the stand-ins of names left unregistered too.
+int find_entry(const char *scope, const char *name, bool standIns) {
   int found = -1;
+  auto seen = [&](int i) { return standIns || !(stack[i].attributes & ATTR_UNREGISTERED); };
   const Slots &p = var_index.pair;
   if (p.used)
     for (unsigned h = pair_hash(scope, name) & p.mask(); p.slot[h]; h = (h + 1) & p.mask()) {
       int i = p.slot[h] - 1;
       if (i > found && i < max_push_id && same_text(stack[i].name, name) &&
-          same_text(stack[i].funcName, scope))
+          same_text(stack[i].funcName, scope) && seen(i))
         found = i;
     }
   const Slots &g = var_index.generated;
   if (g.used == 0) return found;
   for (unsigned h = name_hash(name) & g.mask(); g.slot[h]; h = (h + 1) & g.mask()) {
     int i = g.slot[h] - 1;
-    if (i > found && i < max_push_id && same_text(stack[i].name, name)) found = i;
+    if (i > found && i < max_push_id && same_text(stack[i].name, name) && seen(i)) found = i;
   }
   return found;
+}
+
+int find_var(const char *scope, const char *name) { return find_entry(scope, name, false); }
+
+const char *unregistered_reason(const char *scope, const char *name, char *why, size_t size) {
+  int i = find_entry(scope, name, true);
+  return i >= 0 && (stack[i].attributes & ATTR_UNREGISTERED) ? var_refusal(i, why, size) : nullptr;
 }
 
 namespace {
@@ -902,7 +919,7 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
     var_refuse_once("register_var: %s in %s: too large (more than %d bytes)", nm, sc, INT32_MAX);
     return -1;
   }
-  int found = known >= 0 ? known : find_var(vscope, vname);
+  int found = known >= 0 ? known : find_entry(vscope, vname, true);
   if (found >= 0) {
     // A name that a generated scope holds stays with that scope; a repeat
     // of the same (scope, name) takes the variable's current address and

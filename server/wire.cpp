@@ -755,7 +755,7 @@ int send_localVars(int sock, const char *scope) {
   for (int i = 0; i < max_push_id; i++) {
     const push_data &e = stack[i];
     if (strcasecmp(e.funcName, scope) != 0 && !strstr(e.funcName, kNewFunction)) continue;
-    if (strstr(e.name, "LOCAL_")) continue;
+    if (strstr(e.name, "LOCAL_") || (e.attributes & ATTR_UNREGISTERED)) continue;
     names.push_back(e.name);
   }
   int n = (int)names.size();

@@ -233,11 +233,28 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   // PARAMETER), with the type the symbol has; none without a wire code
   // (a derived type, a kind the table lacks).
   std::set<std::string> done;
+  // Names in type statements; implicitly typed variables named as intrinsics,
+  // declared with their type (else a registration that is a name's first
+  // appearance makes it the intrinsic).
+  std::set<std::string> typed, typedHere;
+  std::vector<SgSymbol *> intrinsicNamed;
+  for (SgStatement *t = header->lexNext(); t && sgRec(t) != sgRec(E); t = t->nextInChildList())
+    if (t->variant() == VAR_DECL_STMT)
+      for (SgSymbol *S : declaredSymbols(t))
+        if (S && S->identifier()) typed.insert(place::lowerName(S->identifier()));
+  // A name the unit declares that is left unregistered has a stand-in
+  // registration that tells why, at the unit's first entry.
+  std::set<std::string> optional = place::optionalDummies(header);
+  auto standIn = [&](SgSymbol *S, int why) {
+    if (why == UNREG_NONE || !done.insert(place::lowerName(S->identifier())).second) return;
+    reg(TYPE_INT, nullptr, S->identifier(), 0, ATTR_UNREGISTERED | (why << ATTR_UNREGISTERED_SHIFT), true);
+  };
   auto regSymbol = [&](SgSymbol *S) {
     if (strncmp(S->identifier(), "LOCAL_", 6) == 0 && noStorage.count(S->identifier() + 6)) return;
     SgType *st = S->type();
     int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
-    if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) return;
+    if (optional.count(place::lowerName(S->identifier()))) return standIn(S, UNREG_OPTIONAL);
+    if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) return standIn(S, place::unregisteredReason(S));
     if (notVariables.count(place::lowerName(S->identifier()))) return;
     if (!done.insert(place::lowerName(S->identifier())).second) return;
     const char *name = S->identifier();
@@ -267,7 +284,12 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     }
     // Variables no type statement names: dummies, DIMENSION and COMMON
     // names, implicitly typed ones.
-    for (SgSymbol *S : place::localVariables(header, laterModules, true)) regSymbol(S);
+    for (SgSymbol *S : place::localVariables(header, laterModules, true)) {
+      regSymbol(S);
+      std::string n = place::lowerName(S->identifier());
+      if (done.count(n) && !typed.count(n) && place::intrinsicName(n) && typedHere.insert(n).second)
+        intrinsicNamed.push_back(S);
+    }
     // A function's result without a declaration of its own, with the
     // function's type.
     std::string result = place::undeclaredResult(header);
@@ -319,6 +341,12 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   if (ids) {
     SgVarDeclStmt *decl = new SgVarDeclStmt(*ids, *new SgType(TYPE_INT));
     if (!copyDecls.empty()) decl->addComment(copyDecls.c_str());
+    (declAt ? declAt : E)->insertStmtBefore(*decl, *E->controlParent());
+  }
+  for (SgSymbol *S : intrinsicNamed) {
+    SgType *t = S->type() ? S->type()->internalBaseType() : nullptr;
+    if (!t) continue;
+    SgVarDeclStmt *decl = new SgVarDeclStmt(*new SgExprListExp(*new SgVarRefExp(*S)), *t);
     (declAt ? declAt : E)->insertStmtBefore(*decl, *E->controlParent());
   }
 

@@ -86,23 +86,7 @@ int symb_ndims(SgSymbol *symb) {
   return a ? a->dimension() : 0;
 }
 
-// Only the header's own attribute list is searched. The translator writes
-// EXTRINSIC(HPF_LOCAL) as either code.
-int isHpfLocal(SgStatement *s) {
-  if (!s || (s->variant() != PROC_HEDR_STMT && s->variant() != FUNC_HEDR_STMT)) return 0;
-  SgExpression *attrs = s->expr(1);
-  if (!attrs) return 0;
-  std::vector<SgExpression *> todo{attrs};
-  while (!todo.empty()) {
-    SgExpression *e = todo.back();
-    todo.pop_back();
-    if (!e) continue;
-    if (e->variant() == HPF_LOCAL_ATTR_EXPR || e->variant() == EXTRINSIC_HPF_LOCAL_EXPR) return 1;
-    todo.push_back(e->lhs());
-    todo.push_back(e->rhs());
-  }
-  return 0;
-}
+int isHpfLocal(SgStatement *s) { return place::hpfLocalUnit(s) ? 1 : 0; }
 
 std::vector<SgSymbol *> declaredSymbols(SgStatement *s) {
   std::vector<SgSymbol *> syms;

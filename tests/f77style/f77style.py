@@ -59,7 +59,7 @@ def stops(mode):
     # Named constants: the batch call set leaves them out, the later one
     # registers them read-only.
     const_refusal = ([["set", "nx", "9"]], r"named constant|read-only|cannot be set|refused") if later else \
-        ([["get", "nx"]], r"no variable nx")
+        ([["get", "nx"]], r"nx is a named constant: not registered")
     return [
         Stop("util.f", "      WRITE (*, '(A, F10.6, I8)') ' setup'",
              [("iseed", "l8"), ("xmid", "r"), ("i", "i"), ("j", "i")] + grid_reads(),

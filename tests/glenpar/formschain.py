@@ -3,7 +3,8 @@
 clauses without commas, ON HOME and the ON directive, binary, octal and hexadecimal constants,
 ASSIGN and assigned GO TO, a comma after an I/O control list, signs after
 operators, a Hollerith FORMAT continued, ERROR STOP, fixed-form keywords
-against their names) through the build chain with one call set, run on 3
+against their names, blanks inside fixed-form constants, operators and
+keywords) through the build chain with one call set, run on 3
 processes: every process prints what the plain program prints, and a break
 in the fixed-form file stops there.
 

@@ -209,7 +209,8 @@ if PATH="$BIN:$PATH" "$BIN/steerpass" kinds.prj > steerpass.log 2>&1; then ok; e
 sed -e ':a' -e 'N' -e '$!ba' -e 's/\n     +//g' instrumented_kinds.hpf > kinds_later.f
 for w in "register_var (588,ind_0,s2," "register_var (587,ind_1,s8," "register_var (589,ind_2,s1," \
          "register_var (553,ind_3,d," \
-         "register_var (587,ind_4,b8," "register_var (587,ind_5,LOCAL_b8," "register_var (553,ind_6,c8," \
+         "register_var (551,ind_4,0,\"a2\"//char(0)," \
+         "register_var (587,ind_5,b8," "register_var (587,ind_6,LOCAL_b8," "register_var (553,ind_7,c8," \
          "integer (kind=2):: LOCAL_a2(:)" "integer (kind=8):: LOCAL_b8(:)"; do
   if grep -qF "$w" kinds_later.f; then ok; else bad "steerpass kinds lacks '$w'"; fi
 done
@@ -283,6 +284,7 @@ unknown directive|2|program p\n!HPF$ SHUFFLE a\nend program\n
 case outside select|2|program p\n  case (1)\nend program\n
 bad format|2|program p\n10 format i4\nend program\n
 free-form blanks in a name|2|program p\n  call ps copy\nend program\n
+fixed-form blanks in a variable's name|2|      program p\n      total count = 1\n      end\n
 masked elsewhere|4|program p\n  real a(3)\n  where (a > 0)\n  elsewhere (a < -1)\n  end where\nend program\n
 CASES
 

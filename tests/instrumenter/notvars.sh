@@ -2,7 +2,8 @@
 # Names a unit has that are no variables of it (notvars/*.f90, one case a
 # file): EXTERNAL in both forms, a typed name used as a function, typed
 # intrinsics, a statement function, a procedure dummy, module variables seen
-# under a rename. Each case goes through kettrin (and steerpass for the newer
+# under a rename, implicitly typed variables named as intrinsics, the calls
+# the instrumenters insert in a unit with no variable. Each case goes through kettrin (and steerpass for the newer
 # call set), is printed, compiled and linked by pghpf and run alone; it must
 # print what the plain program prints. A case with a "! steer: COMMANDS"
 # line ("! steer batch:" or "! steer later:" for one call set) is run

@@ -1,5 +1,6 @@
 // Hooks, registrations and line marks of the later hook pass.
 #include "interp_fixture.h"
+#include "server_vars.h"
 
 namespace {
 
@@ -50,20 +51,25 @@ TEST(HookPass, UnitReadsRegistrationsThenHookedStatements) {
   transform_registrationA(u.sub);
   std::string text = flat(fileText());
 
-  // Registrations in declaration order; complex z skipped without a gap in
-  // the ids; the distributed array has flag 1 and its bounds. The unit is
-  // not RECURSIVE: each attribute word carries the bit that says so.
+  // Registrations in declaration order; complex z a stand-in that says
+  // why, at the unit's first entry; the distributed array has flag 1 and
+  // its bounds. The unit is not RECURSIVE: each attribute word carries the
+  // bit that says so.
   const std::string one = std::to_string(ATTR_ONE_FRAME_BIT);
   size_t rn = text.find("callregister_var(551,ind_0,n,\"n\"//char(0),0,\"solve\"//char(0)," + one + ",0)");
   size_t ra = text.find("callregister_var(552,ind_1,a,\"a\"//char(0),2,\"solve\"//char(0)," +
                         std::to_string(131074 | ATTR_ONE_FRAME_BIT) + ",1,lbound(a),ubound(a))");
-  size_t rm = text.find("callregister_var(551,ind_2,m,\"m\"//char(0),0,\"solve\"//char(0)," + one + ",0)");
+  size_t rm = text.find("callregister_var(551,ind_3,m,\"m\"//char(0),0,\"solve\"//char(0)," + one + ",0)");
+  const std::string complexWord =
+      std::to_string(ATTR_UNREGISTERED | (UNREG_COMPLEX << ATTR_UNREGISTERED_SHIFT) | ATTR_ONE_FRAME_BIT);
+  EXPECT_NE(text.find("callregister_var(551,ind_2,0,\"z\"//char(0),0,\"solve\"//char(0)," + complexWord + ",0)"),
+            std::string::npos)
+      << text;
   ASSERT_NE(rn, std::string::npos) << text;
   ASSERT_NE(ra, std::string::npos) << text;
   ASSERT_NE(rm, std::string::npos) << text;
   EXPECT_LT(rn, ra);
   EXPECT_LT(ra, rm);
-  EXPECT_EQ(text.find("\"z\""), std::string::npos);
 
   // setjmp, hpf_server, then the statement.
   size_t j12 = text.find("callsetjmp(12)");
@@ -152,7 +158,7 @@ TEST(HookPass, RegistrationsCompileAsTheyStand) {
   transform_registration(BfndMapping(cur_file->global_bfnd));
   std::string text = flat(fileText());
 
-  size_t decl = text.find("integer::ind_0,ind_1,ind_2,ind_3,ind_4\n");
+  size_t decl = text.find("integer::ind_0,ind_1,ind_2,ind_3,hpf_regonce,ind_4,ind_5\n");
   size_t first = text.find("callregister_var(");
   ASSERT_NE(decl, std::string::npos) << text;
   EXPECT_LT(decl, first);

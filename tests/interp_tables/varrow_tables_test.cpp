@@ -65,10 +65,19 @@ TEST_F(Tables, LineRecords) {
 }
 
 TEST_F(Tables, InterfaceAndLocalUnitsLeaveNoLines) {
-  for (int l : std::vector<int>{INTERFACE_LINE, EXT, EXT + 1, EXT_END, END_INTERFACE, LOC, LOC_ASSIGN, LOC_END}) {
+  for (int l : std::vector<int>{INTERFACE_LINE, EXT, EXT + 1, EXT_END, END_INTERFACE}) {
     EXPECT_EQ(at(l).lineNum, 0) << "line " << l;
     EXPECT_EQ(at(l).isExecutable, 0) << "line " << l;
   }
+  // An EXTRINSIC(HPF_LOCAL) unit's lines name its record, which says what
+  // it is; none is hooked.
+  for (int l : std::vector<int>{LOC, LOC_ASSIGN, LOC_END}) {
+    EXPECT_EQ(at(l).lineNum, l) << "line " << l;
+    EXPECT_EQ(at(l).isExecutable, 0) << "line " << l;
+    EXPECT_EQ(at(l).funcIndex, 2) << "line " << l;
+  }
+  EXPECT_EQ(files[0].functab[2].isVisited, kHpfLocalUnit);
+  EXPECT_EQ(files[0].functab[0].isVisited, 0);
 }
 
 TEST_F(Tables, ReturnPoints) {

@@ -351,14 +351,21 @@ bool shadow_of(const std::string &name, std::string *array) {
 }
 
 // A registration with a negative rank is of a dummy argument that the entry
-// the call came through does not pass: var is a stand-in (an integer
-// constant), registered as a scalar integer that is refused (ATTR_ABSENT).
+// the call came through does not pass (-1), or of a name the unit declares
+// that the tools leave unregistered (-1 - the reason): var is a stand-in
+// (an integer constant), registered as a scalar integer that is refused
+// (ATTR_ABSENT, ATTR_UNREGISTERED).
 // The call's rank, attribute bits and type code as the table takes them.
 struct Shape {
   int code, ndims, attributes;
 };
 Shape shape_of(int type, int ndims, const CFI_cdesc_t *var) {
-  if (ndims < 0) return {TYPE_INT, 0, ATTR_ABSENT};
+  if (ndims == -1) return {TYPE_INT, 0, ATTR_ABSENT};
+  // A lower rank is a stand-in for a name left unregistered: -1 - reason.
+  if (ndims < 0) {
+    int why = ndims < -UNREG_COUNT ? UNREG_NONE : -1 - ndims;
+    return {TYPE_INT, 0, ATTR_UNREGISTERED | (why << ATTR_UNREGISTERED_SHIFT)};
+  }
   return {wire_code(type), ndims, hpf_section_bit(var)};
 }
 

@@ -383,6 +383,20 @@ bool hooked(int line, int f) {
   return false;
 }
 
+// The name of the EXTRINSIC(HPF_LOCAL) routine that holds line of file f
+// (as hooked() matches files), or null.
+const char *hpf_local_routine(int line, int f) {
+  for (int i = 0; i < nfiles; i++) {
+    if (f >= 0 && i != f && strcmp(files[i].fileName, files[f].fileName) != 0) continue;
+    if (line <= 0 || line >= files[i].fileSize || !files[i].lineInfo || files[i].lineInfo[line].lineNum != line)
+      continue;
+    int k = files[i].lineInfo[line].funcIndex;
+    if (k >= 0 && k < files[i].nfuncs && files[i].functab[k].isVisited == kHpfLocalUnit)
+      return files[i].functab[k].funcName;
+  }
+  return nullptr;
+}
+
 bool has_text(int cmd) {
   return cmd == STEER_LIST || cmd == STEER_GET || cmd == STEER_SET || cmd == STEER_VIS ||
          cmd == STEER_EVAL || cmd == STEER_BREAK_IN || cmd == STEER_UNBREAK_IN;
@@ -548,6 +562,7 @@ bool writable(int i) {
 // process.
 int transferable_var(const char *routine, const char *name, bool for_set, char *why) {
   int i = find_visible_var(routine, name);
+  if (i < 0 && unregistered_reason(routine, name, why, REASON_SIZE)) return -1;
   if (i < 0) return because(why, "no variable %s in %s", name, routine);
   const push_data &e = stack[i];
   if (var_refusal(i, why, REASON_SIZE)) return -1;
@@ -866,6 +881,9 @@ int serve(int line, const char *routine, const char *file, int fd) {
       change_break(0, f, arg);
       reply_int(fd, 0);
       return 0;
+    } else if (!hooked(arg, f) && hpf_local_routine(arg, f)) {
+      because(why, "no breakpoint at line %d: %s is an EXTRINSIC(HPF_LOCAL) routine: it has no stops", arg,
+              hpf_local_routine(arg, f));
     } else if (!hooked(arg, f)) {
       because(why, "no breakpoint at line %d: no hook there in %s", arg, name);
     } else if (breakpoints.size() >= BREAKPOINTS_MAX && !breakpoints.count({f, arg})) {

@@ -173,8 +173,8 @@ void Builder::statement(const SourceStmt &s) {
   if (fmtEnd) {
     // A FORMAT's list is kept as written (Hollerith text and all): only
     // its label and keyword are read as tokens.
-    if (!tokenize(s.text.substr(0, fmtEnd), tk, why)) fail(why);
-  } else if (!tokenize(s.text, tk, why)) {
+    if (!tokenize(s.text.substr(0, fmtEnd), tk, why, s.fixed)) fail(why);
+  } else if (!tokenize(s.text, tk, why, s.fixed)) {
     fail(why);
   }
   if (s.directive) {
@@ -506,6 +506,7 @@ void Builder::keywordAgainstName() {
     }
     return false;
   };
+  joinKeyword();
   const std::string first = tk[pos].text;
   // PRINT and READ with a format's label or name, STOP with its code.
   if ((first.compare(0, 5, "print") == 0 || first.compare(0, 4, "read") == 0) && (isOp(",", 1) || atEndAfter(1)) &&
@@ -542,6 +543,35 @@ void Builder::keywordAgainstName() {
     if (isOp("*", 1) && peek(2).kind == T_INT) k = pos + 3;
     if (k < tk.size() && tk[k].kind == T_NAME) split(k, {"function"});
   }
+}
+
+// A statement's keyword written with blanks inside ("con tinue", "g o to
+// 10"): its leading names joined while they spell the start of one. A first
+// name that is a keyword itself ("do", "end") stays as it is.
+void Builder::joinKeyword() {
+  static const char *const words[] = {
+      "assign", "backspace", "blockdata", "call", "character", "close", "common", "complex", "continue", "data",
+      "dimension", "doubleprecision", "else", "elseif", "endfile", "entry", "equivalence", "external", "format",
+      "function", "goto", "implicit", "inquire", "integer", "intrinsic", "logical", "open", "parameter", "pause",
+      "print", "program", "read", "real", "return", "rewind", "save", "stop", "subroutine", "write"};
+  auto startsWord = [&](const std::string &t, bool whole) {
+    for (const char *w : words) {
+      size_t n = std::strlen(w);
+      if (whole ? t.compare(0, n, w) == 0 && t.size() >= n : t.size() < n && std::string(w).compare(0, t.size(), t) == 0)
+        return true;
+    }
+    return false;
+  };
+  static const char *const own[] = {"do", "end", "if", "go", "select", "case", "where", "forall", "module", "use"};
+  for (const char *w : own)
+    if (tk[pos].text == w) return;
+  if (startsWord(tk[pos].text, true)) return;
+  std::string joined = tk[pos].text;
+  size_t k = pos + 1;
+  while (startsWord(joined, false) && k < tk.size() && tk[k].kind == T_NAME) joined += tk[k++].text;
+  if (k == pos + 1 || !startsWord(joined, true)) return;
+  tk[pos].text = joined;
+  tk.erase(tk.begin() + static_cast<long>(pos) + 1, tk.begin() + static_cast<long>(k));
 }
 
 // Whether a unit may begin here: outside units, in an interface block, or
@@ -596,7 +626,7 @@ bool Builder::fixedDo() {
 bool Builder::beginsUnit(const SourceStmt &st) {
   std::vector<Token> t;
   std::string why;
-  if (st.directive || !tokenize(st.text, t, why) || t[0].kind != T_NAME) return false;
+  if (st.directive || !tokenize(st.text, t, why, st.fixed) || t[0].kind != T_NAME) return false;
   static const char *const words[] = {"program", "subroutine", "function", "module", "blockdata", "block",
                                       "recursive", "pure", "elemental", "extrinsic"};
   for (const char *w : words)

@@ -377,6 +377,7 @@ class Builder {
   static size_t formatHead(const std::string &text);
   void keywordAgainstName();
   bool fixedDo();
+  void joinKeyword();
   bool unitMayStart() const;
   static bool beginsUnit(const SourceStmt &st);
   int includeDepth = 0;

@@ -347,6 +347,11 @@ void Builder::executable(bool inLogicalIf) {
     open.pop_back();
     return;
   }
+  // Fixed form: a name written with blanks inside, which only a keyword and
+  // a called procedure's name may be here.
+  if (fixedForm && peek().kind == T_NAME)
+    fail("unsupported statement " + w + " " + peek().text +
+         ": blanks inside a name (fixed form), read only in keywords and called procedures' names");
   fail("unsupported statement " + w);
 }
 

@@ -283,7 +283,7 @@ bool nameFits(const std::string &name, std::string &why) {
   return false;
 }
 
-bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why) {
+bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why, bool fixed) {
   size_t i = 0, n = text.size();
   auto at = [&](size_t k) { return k < n ? text[k] : '\0'; };
   while (i < n) {
@@ -306,26 +306,53 @@ bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why
         (c == '.' && std::isdigit(static_cast<unsigned char>(at(i + 1))))) {
       size_t b = i;
       bool real = false;
-      while (std::isdigit(static_cast<unsigned char>(at(i)))) i++;
+      // Fixed form: blanks between the digits of a constant, its point and
+      // its exponent are no part of it ("100 000", "3.14 15", "1.0 E 5").
+      auto digits = [&]() {
+        while (std::isdigit(static_cast<unsigned char>(at(i)))) {
+          i++;
+          size_t x = i;
+          while (fixed && (at(x) == ' ' || at(x) == '\t')) x++;
+          if (x > i && std::isdigit(static_cast<unsigned char>(at(x)))) i = x;
+        }
+      };
+      digits();
+      if (fixed && std::isdigit(static_cast<unsigned char>(c))) {
+        size_t x = i;
+        while (at(x) == ' ' || at(x) == '\t') x++;
+        size_t d = x + 1;
+        while (at(d) == ' ' || at(d) == '\t') d++;
+        if (x > i && at(x) == '.' && std::isdigit(static_cast<unsigned char>(at(d)))) i = x;
+      }
       // "1." is a real unless a dot operator follows ("1.eq.x").
       if (at(i) == '.' && !(std::isalpha(static_cast<unsigned char>(at(i + 1))) &&
                             std::isalpha(static_cast<unsigned char>(at(i + 2))))) {
         real = true;
         i++;
-        while (std::isdigit(static_cast<unsigned char>(at(i)))) i++;
+        size_t x = i;
+        while (fixed && (at(x) == ' ' || at(x) == '\t')) x++;
+        if (std::isdigit(static_cast<unsigned char>(at(x)))) i = x;
+        digits();
       }
       // Blanks before the exponent of a real with a point, as fixed form
-      // allows ("-1. D0"); nothing else reads "1. d0".
+      // allows ("-1. D0"); nothing else reads "1. d0". In fixed form blanks
+      // may follow the letter and the sign too.
+      auto blank = [&](size_t k) {
+        while (fixed && (at(k) == ' ' || at(k) == '\t')) k++;
+        return k;
+      };
       size_t x = i;
       if (real)
         while (at(x) == ' ' || at(x) == '\t') x++;
       char e = static_cast<char>(std::tolower(static_cast<unsigned char>(at(x))));
-      if ((e == 'e' || e == 'd') &&
-          (std::isdigit(static_cast<unsigned char>(at(x + 1))) ||
-           ((at(x + 1) == '+' || at(x + 1) == '-') && std::isdigit(static_cast<unsigned char>(at(x + 2)))))) {
+      // Without a point only "1e5" as written: "do 10 e5 = ..." names e5.
+      size_t s1 = real ? blank(x + 1) : x + 1;
+      bool sign = at(s1) == '+' || at(s1) == '-';
+      size_t d1 = sign ? (real ? blank(s1 + 1) : s1 + 1) : s1;
+      if ((e == 'e' || e == 'd') && std::isdigit(static_cast<unsigned char>(at(d1)))) {
         real = true;
-        i = x + 2;
-        while (std::isdigit(static_cast<unsigned char>(at(i)))) i++;
+        i = d1;
+        digits();
       }
       if (at(i) == '_') {  // kind suffix
         i++;
@@ -389,11 +416,14 @@ bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why
     static const char *const two[] = {"**", "//", "==", "/=", "<=", ">=", "::", "=>", "(/", "/)"};
     bool matched = false;
     for (const char *op : two) {
-      if (c == op[0] && at(i + 1) == op[1]) {
+      // Fixed form: blanks inside an operator ("* *", "/ /") are no part of it.
+      size_t k = i + 1;
+      while (fixed && (at(k) == ' ' || at(k) == '\t')) k++;
+      if (c == op[0] && at(k) == op[1]) {
         // "(/" only opens an array constructor, never "(/=" or "(//".
-        if (op[0] == '(' && (at(i + 2) == '=' || at(i + 2) == '/')) continue;
+        if (op[0] == '(' && (at(k + 1) == '=' || at(k + 1) == '/')) continue;
         out.push_back({T_OP, op});
-        i += 2;
+        i = k + 1;
         matched = true;
         break;
       }

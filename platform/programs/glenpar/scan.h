@@ -43,8 +43,9 @@ constexpr int kMaxRecords = 65535;
 bool nameFits(const std::string &name, std::string &why);
 
 // Tokens of one statement; false with why set on a character it cannot read
-// or a name that is too long.
-bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why);
+// or a name that is too long. In fixed form blanks inside constants and
+// operators are no part of them.
+bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why, bool fixed = false);
 
 }  // namespace glenpar
 

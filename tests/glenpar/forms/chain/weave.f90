@@ -24,6 +24,7 @@ program weave
 9000 format (1x, 8hcount is, &
 & i3)
   call fixsum(u, n, tmp)
+  call fixblanks
   print *, 'sum', tmp, twice(tmp)
   if (tmp > 1.0e6) error stop 2
 end program weave

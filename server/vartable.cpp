@@ -887,6 +887,12 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
     var_refuse_once("register_var: %s in %s: rank %d refused (at most %d)", nm, sc, ndims, MAX_VAR_DIMS);
     return -1;
   }
+  // A code no element type has (a kind such as REAL(16) that the compiler
+  // gave the variable) is no variable the table can serve.
+  if (!element_by_code(type)) {
+    var_refuse_once("register_var: %s in %s: type %d refused (no element type of that kind)", nm, sc, type);
+    return -1;
+  }
   long long nelems = 1;
   int extents[MAX_VAR_DIMS] = {};
   for (int k = 0; k < ndims; k++) {

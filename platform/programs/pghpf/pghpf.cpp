@@ -251,6 +251,7 @@ int main(int argc, char **argv) {
         return 2;
     }
 
+    bool kinds = std::any_of(pass.begin(), pass.end(), pghpf::changes_kinds);
     WorkDir work;
     std::vector<std::pair<size_t, std::string>> with_calls;  // slot in pass, the source with calls
     if (!sources.empty() && !work.make()) {
@@ -270,7 +271,7 @@ int main(int argc, char **argv) {
         std::string tmp = work.add(base_name(s.path) + suffix);
         std::vector<std::string> errors;
         auto include = [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); };
-        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include);
+        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include, true, kinds);
         for (const std::string &e : errors) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
         if (!errors.empty()) return 1;
         if (tmp.empty() || !write_file(tmp, rewritten)) {
@@ -280,7 +281,7 @@ int main(int argc, char **argv) {
         pass[source_slots[k]] = tmp;
         // The same with the hooks and registrations left calls, for a
         // program that the written-out tests keep from compiling.
-        std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false);
+        std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false, kinds);
         if (calls != rewritten) {
             std::string tmp_calls = work.add(base_name(s.path) + suffix);
             if (tmp_calls.empty() || !write_file(tmp_calls, calls)) {

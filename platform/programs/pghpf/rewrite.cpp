@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "call_entries.h"
+#include "element_types.h"
 #include "hpf_copy_names.h"
 #include "quick_entries.h"
 #include "server_control.h"
@@ -400,6 +401,14 @@ std::string unit_header_name(const std::string &statement) {
 }
 
 bool is_unit_header(const std::string &statement) { return !unit_header_name(statement).empty(); }
+
+bool changes_kinds(const std::string &flag) {
+    static const char *const prefixes[] = {"-fdefault-real-", "-fdefault-double-", "-fdefault-integer-",
+                                           "-freal-4-real-", "-freal-8-real-", "-finteger-4-integer-"};
+    for (const char *p : prefixes)
+        if (flag.compare(0, std::strlen(p), p) == 0) return true;
+    return false;
+}
 
 namespace {
 
@@ -805,10 +814,45 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
     return q;
 }
 
+// Under flags that change the default kinds, each registration's type code
+// (a literal, as the instrumenters decide it from the declaration) becomes
+// the expression over the variable's kind that the compiler evaluates
+// (element_code_by_kind): the code then has the kind the variable is
+// compiled with. A literal split over lines is left as it is.
+void codes_by_kind(const std::vector<Statement> &stmts, std::vector<Line> &lines, const std::vector<bool> &removed) {
+    const char *reg = call_name(CALL_REGISTER_VAR);
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        if (removed[k]) continue;
+        const Statement &st = stmts[k];
+        Squeezed q = squeeze(st.text);
+        std::vector<std::string> a = call_args(q.s, reg);
+        long long code = 0;
+        if (a.size() < 7 || a.size() > 10 || !int_literal(a[0], &code) || a[2].empty() ||
+            !word_char(a[2][0]) || a[2].find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_%") != std::string::npos)
+            continue;
+        bool batch = a.size() == 7;  // the batch set's: older codes
+        const element_type *e = batch ? element_by_reg(int(code)) : element_by_code(int(code));
+        if (!e) continue;
+        std::string var = a[2][0] == '_' ? kUnderscorePrefix + a[2] : a[2];
+        std::string by_kind = element_code_by_kind(*e, batch, var, batch ? REG_TYPE_NONE : 0);
+        // the literal: after "call" NAME "(" in the squeezed text
+        size_t from = std::strlen("call") + std::strlen(reg) + 1, to = from + a[0].size();
+        if (by_kind == a[0] || to > q.at.size()) continue;
+        size_t t0 = q.at[from], t1 = q.at[to - 1];
+        if (t1 >= st.at.size() || st.at[t0].first != st.at[t1].first || st.at[t1].second - st.at[t0].second != t1 - t0)
+            continue;
+        Line &l = lines[st.at[t0].first];
+        size_t col = st.at[t0].second;
+        if (l.text.compare(col, a[0].size(), a[0]) != 0) continue;
+        l.text.replace(col, a[0].size(), by_kind);
+    }
+}
+
 }  // namespace
 
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
-                        std::vector<std::string> *errors, const IncludeReader &include, bool quick_calls) {
+                        std::vector<std::string> *errors, const IncludeReader &include, bool quick_calls,
+                        bool kinds_by_compiler) {
     std::vector<Line> lines = classify(text, free_form);
 
     // Fixed form: text past column 72 after ten blank columns is a card
@@ -987,6 +1031,8 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
             l.text.insert(l.begin + i, kUnderscorePrefix);
         }
     }
+
+    if (kinds_by_compiler) codes_by_kind(stmts, lines, removed);
 
     QuickCalls quick = find_quick_calls(stmts, units, removed, quick_calls);
 

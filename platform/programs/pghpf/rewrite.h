@@ -23,9 +23,16 @@ using IncludeReader = std::function<bool(const std::string &name, std::string *t
 // display_name keep the compiler's line numbers those of the original.
 // With quick_calls, the call sets' hooks and registrations that change
 // nothing are written out as tests in the program (module hpf_quick_state).
+// With kinds_by_compiler (the program is compiled with flags that change
+// the default kinds), each registration's type code is taken from the
+// kind the compiler gives the variable.
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr,
-                        bool quick_calls = true);
+                        bool quick_calls = true, bool kinds_by_compiler = false);
+
+// True for a compiler flag that changes the kind of a declaration that
+// names none (-fdefault-real-8) or of one that names one (-freal-4-real-8).
+bool changes_kinds(const std::string &flag);
 
 // True when the statement text (code only, continuation lines joined) opens
 // a program unit: PROGRAM, MODULE, SUBROUTINE, FUNCTION or BLOCK DATA.

@@ -24,7 +24,7 @@ from chainrun import Chain, ChainFailure  # noqa: E402
 from gfdump import ELEMENTS  # noqa: E402
 
 FLAGS = ["", "-fdefault-real-8", "-fdefault-real-8+-fdefault-double-8", "-freal-4-real-8",
-         "-freal-8-real-4", "-freal-4-real-16"]
+         "-freal-8-real-4", "-freal-4-real-16", "-fdefault-integer-8", "-finteger-4-integer-8"]
 
 # program: (sources, family of each probed name, stops).
 # A stop: (line text, names to get, sets (name, value, the assignment that
@@ -34,9 +34,11 @@ FLAGS = ["", "-fdefault-real-8", "-fdefault-real-8+-fdefault-double-8", "-freal-
 PROGRAMS = {
     "f77": (["kf.f"],
             {"x": "REAL", "y": "REAL", "z": "REAL", "r4": "REAL", "n": "INTEGER", "n4": "INTEGER",
-             "l": "LOGICAL", "w": "REAL", "m": "INTEGER", "a": "REAL", "k": "INTEGER"},
-            [("CALL SUB(X, N)", ["x", "y", "z", "r4", "n", "n4", "l", "w", "m"],
-              [("x", "3.3", "X = 3.3D0"), ("y", "7.7", "Y = 7.7D0")]),
+             "l": "LOGICAL", "w": "REAL", "m": "INTEGER", "a": "REAL", "k": "INTEGER", "v": "REAL",
+             "iv": "INTEGER"},
+            [("CALL SUB(X, N)", ["x", "y", "z", "r4", "n", "n4", "l", "w", "m", "v", "iv"],
+              [("x", "3.3", "X = 3.3D0"), ("y", "7.7", "Y = 7.7D0"), ("v", "0.5,1.5,2.5", "V = (/ 0.5, 1.5, 2.5 /)"),
+               ("iv", "1,2,3,4", "IV = RESHAPE((/ 1, 2, 3, 4 /), (/ 2, 2 /))")]),
              ("A = A + 1", ["a", "k", "w", "m"], [("w", "6.5", "W = 6.5"), ("k", "11", "K = 11")])]),
     "module": (["kfm.f90"],
                {"mv": "REAL", "md": "REAL", "m8": "REAL", "mi": "INTEGER", "pc": "REAL", "t": "REAL"},
@@ -45,7 +47,7 @@ PROGRAMS = {
 }
 # Named constants: the batch call set registers none.
 CONSTANTS = {"pc"}
-GET = re.compile(r"^(\w+) type (\d+) = (.*)$")
+GET = re.compile(r"^(\w+) type (\d+)(?: \([\d,]+\))? = (.*)$")
 
 
 class FlagChain(Chain):
@@ -58,12 +60,12 @@ class FlagChain(Chain):
 
 
 def probes(out):
-    """{name: (kind, value text)} of the plain program's probe lines."""
+    """{name: (kind, [value texts])} of the plain program's probe lines."""
     got = {}
     for l in out:
         w = l.split()
-        if len(w) == 4 and w[0] == "probe":
-            got[w[1]] = (int(w[2]), w[3])
+        if len(w) >= 4 and w[0] == "probe":
+            got[w[1]] = (int(w[2]), w[3:])
     return got
 
 
@@ -111,8 +113,9 @@ def check_one(chain, prog):
             m = [x for x in m if x and x.group(1) == n]
             if st != 0 or not m:
                 chain.fail("get %s (%s kind %d) refused: %s" % (n, families[n], kind, out.strip()))
-            code, got = int(m[0].group(2)), m[0].group(3).strip()
-            if code != e[2] or not same_value(families[n], kind, got, value):
+            code, got = int(m[0].group(2)), m[0].group(3).split()
+            if code != e[2] or len(got) != len(value) or \
+                    not all(same_value(families[n], kind, g, v) for g, v in zip(got, value)):
                 chain.fail("get %s: type %d = %s; the program holds %s kind %d = %s (type %d)"
                            % (n, code, got, families[n], kind, value, e[2]))
         for n, v, _ in sets:

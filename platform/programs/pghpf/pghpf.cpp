@@ -251,7 +251,7 @@ int main(int argc, char **argv) {
         return 2;
     }
 
-    bool kinds = std::any_of(pass.begin(), pass.end(), pghpf::changes_kinds);
+    pghpf::KindFlags kinds = pghpf::kind_flags(pass);
     WorkDir work;
     std::vector<std::pair<size_t, std::string>> with_calls;  // slot in pass, the source with calls
     if (!sources.empty() && !work.make()) {

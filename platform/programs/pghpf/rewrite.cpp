@@ -402,12 +402,18 @@ std::string unit_header_name(const std::string &statement) {
 
 bool is_unit_header(const std::string &statement) { return !unit_header_name(statement).empty(); }
 
-bool changes_kinds(const std::string &flag) {
+KindFlags kind_flags(const std::vector<std::string> &flags) {
     static const char *const prefixes[] = {"-fdefault-real-", "-fdefault-double-", "-fdefault-integer-",
                                            "-freal-4-real-", "-freal-8-real-", "-finteger-4-integer-"};
-    for (const char *p : prefixes)
-        if (flag.compare(0, std::strlen(p), p) == 0) return true;
-    return false;
+    KindFlags k;
+    for (const std::string &f : flags) {
+        for (const char *p : prefixes)
+            if (f.compare(0, std::strlen(p), p) == 0) k.changed = true;
+        if (f.compare(0, std::strlen("-fdefault-integer-"), "-fdefault-integer-") == 0 ||
+            f.compare(0, std::strlen("-finteger-4-integer-"), "-finteger-4-integer-") == 0)
+            k.integer = true;
+    }
+    return k;
 }
 
 namespace {
@@ -814,37 +820,99 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
     return q;
 }
 
-// Under flags that change the default kinds, each registration's type code
-// (a literal, as the instrumenters decide it from the declaration) becomes
-// the expression over the variable's kind that the compiler evaluates
-// (element_code_by_kind): the code then has the kind the variable is
-// compiled with. A literal split over lines is left as it is.
-void codes_by_kind(const std::vector<Statement> &stmts, std::vector<Line> &lines, const std::vector<bool> &removed) {
+// The top-level arguments of the squeezed call "callNAME(...)": [from, to)
+// in the squeezed text; none when s is no such call.
+std::vector<std::pair<size_t, size_t>> arg_spans(const std::string &s, const char *name) {
+    std::string head = std::string("call") + name + "(";
+    std::vector<std::pair<size_t, size_t>> spans;
+    if (!starts_with(s, head.c_str()) || s.back() != ')') return spans;
+    int depth = 0;
+    size_t from = head.size();
+    for (size_t i = from; i + 1 < s.size(); ++i) {
+        if (s[i] == '(') ++depth;
+        if (s[i] == ')' && --depth < 0) return {};
+        if (s[i] == ',' && depth == 0) {
+            spans.push_back({from, i});
+            from = i + 1;
+        }
+    }
+    if (depth != 0) return {};
+    spans.push_back({from, s.size() - 1});
+    return spans;
+}
+
+// The calls the instrumenters write, under flags that change default kinds:
+// - each registration's type code (a literal, as the instrumenters decide
+//   it from the declaration) becomes the expression over the variable's
+//   kind that the compiler evaluates (element_code_by_kind), so that the
+//   code is that of the kind the variable is compiled with;
+// - under a flag that makes the default integer 8 bytes, the integer
+//   arguments that the run time takes as 32-bit integers (literals, shapes
+//   and bounds, the code) are made kind 4.
+// Statements are edited in their lines (text and masked text alike, so the
+// passes after see the same code); a literal split over lines stays.
+void call_set_kinds(const std::vector<Statement> &stmts, std::vector<Line> &lines, const std::vector<bool> &removed,
+                    bool int_kind_changed) {
     const char *reg = call_name(CALL_REGISTER_VAR);
+    const char *const int_calls[] = {reg, call_name(CALL_CONFIGURE), call_name(CALL_SEND_FILTER_REG_INFO),
+                                     call_name(CALL_HPF_SERVER), call_name(CALL_INIT_HPF_SERVER)};
+    struct Edit {
+        size_t at, len;  // in the statement's text: replaced by text (len 0: inserted before at)
+        std::string text;
+        bool after;      // inserted after the character at
+    };
     for (size_t k = 0; k < stmts.size(); ++k) {
         if (removed[k]) continue;
         const Statement &st = stmts[k];
         Squeezed q = squeeze(st.text);
-        std::vector<std::string> a = call_args(q.s, reg);
+        const char *callee = nullptr;
+        std::vector<std::pair<size_t, size_t>> spans;
+        for (const char *c : int_calls)
+            if ((spans = arg_spans(q.s, c)).size() > 0) {
+                callee = c;
+                break;
+            }
+        if (!callee) continue;
+        auto arg = [&](size_t j) { return q.s.substr(spans[j].first, spans[j].second - spans[j].first); };
+        std::vector<Edit> edits;
+        // the code, by the variable's kind
         long long code = 0;
-        if (a.size() < 7 || a.size() > 10 || !int_literal(a[0], &code) || a[2].empty() ||
-            !word_char(a[2][0]) || a[2].find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_%") != std::string::npos)
-            continue;
-        bool batch = a.size() == 7;  // the batch set's: older codes
-        const element_type *e = batch ? element_by_reg(int(code)) : element_by_code(int(code));
-        if (!e) continue;
-        std::string var = a[2][0] == '_' ? kUnderscorePrefix + a[2] : a[2];
-        std::string by_kind = element_code_by_kind(*e, batch, var, batch ? REG_TYPE_NONE : 0);
-        // the literal: after "call" NAME "(" in the squeezed text
-        size_t from = std::strlen("call") + std::strlen(reg) + 1, to = from + a[0].size();
-        if (by_kind == a[0] || to > q.at.size()) continue;
-        size_t t0 = q.at[from], t1 = q.at[to - 1];
-        if (t1 >= st.at.size() || st.at[t0].first != st.at[t1].first || st.at[t1].second - st.at[t0].second != t1 - t0)
-            continue;
-        Line &l = lines[st.at[t0].first];
-        size_t col = st.at[t0].second;
-        if (l.text.compare(col, a[0].size(), a[0]) != 0) continue;
-        l.text.replace(col, a[0].size(), by_kind);
+        std::string var = spans.size() > 2 ? arg(2) : "";
+        bool is_reg = callee == reg && spans.size() >= 7 && spans.size() <= 10 && int_literal(arg(0), &code) &&
+                      !var.empty() && word_char(var[0]) &&
+                      var.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_%") == std::string::npos;
+        bool batch = spans.size() == 7;  // the batch set's: older codes
+        const element_type *e = !is_reg ? nullptr : batch ? element_by_reg(int(code)) : element_by_code(int(code));
+        if (e) {
+            std::string by_kind = element_code_by_kind(*e, batch, var, batch ? REG_TYPE_NONE : 0);
+            if (by_kind != arg(0)) edits.push_back({q.at[spans[0].first], arg(0).size(), by_kind, false});
+        }
+        if (int_kind_changed)
+            for (size_t j = 0; j < spans.size(); ++j) {
+                std::string a = arg(j);
+                // (int(x, 4) stays kind 4 where a literal of kind 4 does not)
+                if ((j == 0 && e) || int_literal(a) || starts_with(a, "shape(") || starts_with(a, "lbound(") ||
+                    starts_with(a, "ubound(")) {
+                    edits.push_back({q.at[spans[j].first], 0, "int(", false});
+                    edits.push_back({q.at[spans[j].second - 1], 0, ", 4)", true});
+                }
+            }
+        // from the statement's end, so that the places of the others hold
+        std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) {
+            return a.at + a.after > b.at + b.after;
+        });
+        for (const Edit &ed : edits) {
+            size_t last = ed.at + (ed.len ? ed.len - 1 : 0);
+            if (last >= st.at.size() || st.at[ed.at].first != st.at[last].first ||
+                st.at[last].second - st.at[ed.at].second != last - ed.at)
+                continue;
+            Line &l = lines[st.at[ed.at].first];
+            size_t col = st.at[ed.at].second + (ed.after ? 1 : 0);
+            if (col < l.begin || col - l.begin > l.masked.size()) continue;
+            if (ed.len && l.text.compare(col, ed.len, st.text, ed.at, ed.len) != 0) continue;
+            l.text.replace(col, ed.len, ed.text);
+            l.masked.replace(col - l.begin, ed.len, ed.text);
+        }
     }
 }
 
@@ -852,7 +920,7 @@ void codes_by_kind(const std::vector<Statement> &stmts, std::vector<Line> &lines
 
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors, const IncludeReader &include, bool quick_calls,
-                        bool kinds_by_compiler) {
+                        KindFlags kinds) {
     std::vector<Line> lines = classify(text, free_form);
 
     // Fixed form: text past column 72 after ten blank columns is a card
@@ -1008,6 +1076,8 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
             lines[i].code = false;
         }
 
+    if (kinds.changed) call_set_kinds(stmts, lines, removed, kinds.integer);
+
     // Names beginning with an underscore (shadows and filter twins of the
     // instrumenter) take a fixed prefix: the same name in every file. The
     // hooks' SETJMP becomes HPF_SETJMP (the run time has both): gfortran
@@ -1031,8 +1101,6 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
             l.text.insert(l.begin + i, kUnderscorePrefix);
         }
     }
-
-    if (kinds_by_compiler) codes_by_kind(stmts, lines, removed);
 
     QuickCalls quick = find_quick_calls(stmts, units, removed, quick_calls);
 

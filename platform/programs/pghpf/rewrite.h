@@ -23,16 +23,19 @@ using IncludeReader = std::function<bool(const std::string &name, std::string *t
 // display_name keep the compiler's line numbers those of the original.
 // With quick_calls, the call sets' hooks and registrations that change
 // nothing are written out as tests in the program (module hpf_quick_state).
-// With kinds_by_compiler (the program is compiled with flags that change
-// the default kinds), each registration's type code is taken from the
-// kind the compiler gives the variable.
+// Under flags that change kinds (kinds), each registration's type code is
+// taken from the kind the compiler gives the variable, and where the
+// default integer is no longer 4 bytes, the integers the calls pass to the
+// run time are made kind 4.
+struct KindFlags {
+    bool changed = false;  // a flag changes some kind (-fdefault-real-8, -freal-4-real-8 ...)
+    bool integer = false;  // the default integer is 8 bytes (-fdefault-integer-8, -finteger-4-integer-8)
+};
+KindFlags kind_flags(const std::vector<std::string> &flags);
+
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr,
-                        bool quick_calls = true, bool kinds_by_compiler = false);
-
-// True for a compiler flag that changes the kind of a declaration that
-// names none (-fdefault-real-8) or of one that names one (-freal-4-real-8).
-bool changes_kinds(const std::string &flag);
+                        bool quick_calls = true, KindFlags kinds = KindFlags());
 
 // True when the statement text (code only, continuation lines joined) opens
 // a program unit: PROGRAM, MODULE, SUBROUTINE, FUNCTION or BLOCK DATA.

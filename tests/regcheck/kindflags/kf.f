@@ -7,6 +7,8 @@
       INTEGER*4 N4
       LOGICAL L
       REAL*8 DNC8
+      DIMENSION V(3)
+      INTEGER IV(2, 2)
       COMMON /CB/ W, M
       X = 1.1
       Y = 2.2D0
@@ -17,6 +19,9 @@
       L = .TRUE.
       W = 5.5
       M = 9
+      V = (/ 1.1, 2.2, 3.3 /)
+      IV = 5
+      IV(2, 1) = 6
       PRINT *, 'probe x', KIND(X), X
       PRINT *, 'probe y', KIND(Y), Y
       PRINT *, 'probe z', KIND(Z), Z
@@ -26,8 +31,11 @@
       PRINT *, 'probe l', KIND(L), L
       PRINT *, 'probe w', KIND(W), W
       PRINT *, 'probe m', KIND(M), M
+      PRINT *, 'probe v', KIND(V), V
+      PRINT *, 'probe iv', KIND(IV), IV
       CALL SUB(X, N)
       PRINT *, X, Y, Z, R4, N, N4, L, W, M, DNC8()
+      PRINT *, V, IV
       END
 
       SUBROUTINE SUB(A, K)

@@ -649,4 +649,11 @@ TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
     EXPECT_FALSE(pghpf::kind_flags({"-O2", "-fcheck=all"}).changed);
     EXPECT_TRUE(pghpf::kind_flags({"-freal-8-real-4"}).changed);
     EXPECT_FALSE(pghpf::kind_flags({"-freal-8-real-4"}).integer);
+    // The block data that keeps them in a program: only the kind flags, none
+    // that could change what the name says.
+    EXPECT_EQ(pghpf::kind_flags_unit({"-O2", "-Wall"}), "");
+    EXPECT_EQ(pghpf::kind_flags_unit({"-fdefault-real-8'x"}), "");
+    std::string unit = pghpf::kind_flags_unit({"-O2", "-fdefault-real-8", "-I/x", "-fdefault-integer-8"});
+    EXPECT_NE(unit.find("      common /hpf_kind_flags/ text\n"), std::string::npos) << unit;
+    EXPECT_NE(unit.find("      data text /'-fdefault-real-8 -fdefault-integer-8'/\n"), std::string::npos) << unit;
 }

@@ -30,20 +30,23 @@ FLAGS = ["", "-fdefault-real-8", "-fdefault-real-8+-fdefault-double-8", "-freal-
 # A stop: (line text, names to get, sets (name, value, the assignment that
 # makes the same change in the plain program, before the line)). A set of a
 # variable of a kind without element type is refused, and its assignment
-# left out.
+# left out. A set without name is a typed statement (of variables every
+# flag leaves an element type).
 PROGRAMS = {
     "f77": (["kf.f"],
             {"x": "REAL", "y": "REAL", "z": "REAL", "r4": "REAL", "n": "INTEGER", "n4": "INTEGER",
              "l": "LOGICAL", "w": "REAL", "m": "INTEGER", "a": "REAL", "k": "INTEGER", "v": "REAL",
              "iv": "INTEGER"},
             [("CALL SUB(X, N)", ["x", "y", "z", "r4", "n", "n4", "l", "w", "m", "v", "iv"],
-              [("x", "3.3", "X = 3.3D0"), ("y", "7.7", "Y = 7.7D0"), ("v", "0.5,1.5,2.5", "V = (/ 0.5, 1.5, 2.5 /)"),
+              [("x", "3.3", "X = 3.3D0"), ("y", "7.7", "Y = 7.7D0"), (None, "N = N * 3 + 1", "N = N * 3 + 1"),
+               (None, "Y = Y * 2", "Y = Y * 2"), ("v", "0.5,1.5,2.5", "V = (/ 0.5, 1.5, 2.5 /)"),
                ("iv", "1,2,3,4", "IV = RESHAPE((/ 1, 2, 3, 4 /), (/ 2, 2 /))")]),
              ("A = A + 1", ["a", "k", "w", "m"], [("w", "6.5", "W = 6.5"), ("k", "11", "K = 11")])]),
     "module": (["kfm.f90"],
                {"mv": "REAL", "md": "REAL", "m8": "REAL", "mi": "INTEGER", "pc": "REAL", "t": "REAL"},
                [("t = t + 1", ["mv", "md", "m8", "mi", "pc", "t"],
-                 [("md", "9.9", "md = 9.9d0"), ("mv", "0.3", "mv = 0.3d0"), ("mi", "12", "mi = 12")])]),
+                 [("md", "9.9", "md = 9.9d0"), ("mv", "0.3", "mv = 0.3d0"), ("mi", "12", "mi = 12"),
+                  (None, "m8 = m8 + mi", "m8 = m8 + mi")])]),
 }
 # Named constants: the batch call set registers none.
 CONSTANTS = {"pc"}
@@ -81,7 +84,7 @@ def same_value(family, kind, got, want):
 def check_one(chain, prog):
     sources, families, stops = PROGRAMS[prog]
     before = probes(chain.plain())
-    served = lambda n: ELEMENTS.get((families[n], before[n][0])) is not None
+    served = lambda n: n is None or ELEMENTS.get((families[n], before[n][0])) is not None
     edits = []
     for text, _, sets in stops:
         pad = "      " if sources[0].endswith(".f") else "  "
@@ -119,12 +122,17 @@ def check_one(chain, prog):
                 chain.fail("get %s: type %d = %s; the program holds %s kind %d = %s (type %d)"
                            % (n, code, got, families[n], kind, value, e[2]))
         for n, v, _ in sets:
+            if n is None:
+                if chain.client(port, ["eval", v], "eval.log") != 0:
+                    chain.fail("typed statement %s: %s" % (v, chain.read("eval.log").strip()))
+                continue
             if (chain.client(port, ["set", n, v], "set_%s.log" % n) == 0) != served(n):
                 chain.fail("set %s %s (%s kind %d): %s" % (n, v, families[n], before[n][0],
                                                            chain.read("set_%s.log" % n).strip() or "taken"))
     if chain.client(port, ["resume"], "end.log") != 0:
         chain.fail("the last resume failed")
-    chain.finish(run, "steer", edited)
+    # (the typed statements' generator says what it does on the same output)
+    chain.finish(run, "steer", edited, keep=r"^ +(probe |[-\d.])")
 
 
 def main():

@@ -315,6 +315,19 @@ int main(int argc, char **argv) {
         pass.insert(first, quick);
     }
 
+    // A program built with flags that change kinds keeps them: routines
+    // compiled for it at run time (typed statements) are compiled with them.
+    std::string kinds_unit = compile_only || shared ? "" : pghpf::kind_flags_unit(pass);
+    if (!kinds_unit.empty()) {
+        bool made = !sources.empty() || work.make();  // (made above for the sources)
+        std::string path = made ? work.add("hpf_kind_flags.f") : "";
+        if (path.empty() || !write_file(path, kinds_unit)) {
+            std::fprintf(stderr, "pghpf: cannot write the program's kind flags\n");
+            return 1;
+        }
+        pass.push_back(path);
+    }
+
     std::vector<std::string> args = {PGHPF_FC};
     if (form == Form::Free) {
         args.push_back("-ffree-form");

@@ -9,6 +9,7 @@
 #include "call_entries.h"
 #include "element_types.h"
 #include "hpf_copy_names.h"
+#include "kind_flags.h"
 #include "quick_entries.h"
 #include "server_control.h"
 #include "server_vars.h"
@@ -403,19 +404,24 @@ std::string unit_header_name(const std::string &statement) {
 bool is_unit_header(const std::string &statement) { return !unit_header_name(statement).empty(); }
 
 KindFlags kind_flags(const std::vector<std::string> &flags) {
-    static const char *const prefixes[] = {"-fdefault-real-", "-fdefault-double-", "-fdefault-integer-",
-                                           "-freal-4-real-", "-freal-8-real-", "-finteger-4-integer-"};
     KindFlags k;
-    for (const std::string &f : flags) {
-        for (const char *p : prefixes)
-            if (f.compare(0, std::strlen(p), p) == 0) k.changed = true;
-        if (f.compare(0, std::strlen("-fdefault-integer-"), "-fdefault-integer-") == 0 ||
-            f.compare(0, std::strlen("-finteger-4-integer-"), "-finteger-4-integer-") == 0)
-            k.integer = true;
+    for (const std::string &f : kind_flags_in(flags)) {
+        bool integer = false;
+        is_kind_flag(f, &integer);
+        k.changed = true;
+        k.integer = k.integer || integer;
     }
     return k;
 }
 
+std::string kind_flags_unit(const std::vector<std::string> &flags) {
+    std::string text;
+    for (const std::string &f : kind_flags_in(flags)) text += (text.empty() ? "" : " ") + f;
+    if (text.empty() || text.size() > kKindFlagsLength) return "";
+    // (columns 7 on, no continuation: fixed and free form alike)
+    return std::string("      block data hpf_kind_flags_data\n      character*") + std::to_string(kKindFlagsLength) +
+           " text\n      common /" + kKindFlagsBlock + "/ text\n      data text /'" + text + "'/\n      end\n";
+}
 namespace {
 
 constexpr size_t kNone = std::string::npos;

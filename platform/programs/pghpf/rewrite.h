@@ -33,6 +33,10 @@ struct KindFlags {
 };
 KindFlags kind_flags(const std::vector<std::string> &flags);
 
+// The source of the block data that keeps the kind flags among flags in a
+// program (kind_flags.h); empty when there are none.
+std::string kind_flags_unit(const std::vector<std::string> &flags);
+
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr,
                         bool quick_calls = true, KindFlags kinds = KindFlags());

@@ -422,6 +422,7 @@ std::string kind_flags_unit(const std::vector<std::string> &flags) {
     return std::string("      block data hpf_kind_flags_data\n      character*") + std::to_string(kKindFlagsLength) +
            " text\n      common /" + kKindFlagsBlock + "/ text\n      data text /'" + text + "'/\n      end\n";
 }
+
 namespace {
 
 constexpr size_t kNone = std::string::npos;
@@ -885,7 +886,7 @@ void call_set_kinds(const std::vector<Statement> &stmts, std::vector<Line> &line
         long long code = 0;
         std::string var = spans.size() > 2 ? arg(2) : "";
         bool is_reg = callee == reg && spans.size() >= 7 && spans.size() <= 10 && int_literal(arg(0), &code) &&
-                      !var.empty() && word_char(var[0]) &&
+                      !var.empty() && (std::isalpha(static_cast<unsigned char>(var[0])) || var[0] == '_') &&
                       var.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_%") == std::string::npos;
         bool batch = spans.size() == 7;  // the batch set's: older codes
         const element_type *e = !is_reg ? nullptr : batch ? element_by_reg(int(code)) : element_by_code(int(code));

@@ -10,9 +10,9 @@ default the table FLAGS) through the chain with the call set MODE (batch or
 later) on 2 processes. The program prints "probe NAME KIND VALUE" of each
 variable before its stops: at each stop, `get NAME` must give the type code
 of that kind and the value printed, or be refused where the run time has no
-element type of that kind (REAL(16)); the sets at the stops must leave
-the output of the plain program built with the same flags and changed the
-same way in its source.
+element type of that kind (REAL(16)); the sets and typed statements at the
+stops must leave the output of the plain program built with the same flags
+and changed the same way in its source.
 """
 import os
 import re

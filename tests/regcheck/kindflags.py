@@ -5,7 +5,7 @@
 
 Each program of kindflags/ (a local variable, REAL*8, DOUBLE PRECISION,
 explicit kinds, a dummy, COMMON, a REAL*8 function; module variables and a
-named constant) is built with each set of flags (words joined by '+'; by
+named constant; distributed arrays) is built with each set of flags (words joined by '+'; by
 default the table FLAGS) through the chain with the call set MODE (batch or
 later) on 2 processes. The program prints "probe NAME KIND VALUE" of each
 variable before its stops: at each stop, `get NAME` must give the type code
@@ -47,6 +47,10 @@ PROGRAMS = {
                [("t = t + 1", ["mv", "md", "m8", "mi", "pc", "t"],
                  [("md", "9.9", "md = 9.9d0"), ("mv", "0.3", "mv = 0.3d0"), ("mi", "12", "mi = 12"),
                   (None, "m8 = m8 + mi", "m8 = m8 + mi")])]),
+    "distributed": (["kfd.f"], {"a": "REAL", "b": "REAL"},
+                    [("A(2) = A(2) + 1", ["a", "b"],
+                      [("a", "1,2,3,4,5,6,7,8.5", "A = (/ 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.5 /)"),
+                       ("b", "0.25", "B = 0.25D0")])]),
 }
 # Named constants: the batch call set registers none.
 CONSTANTS = {"pc"}

@@ -978,6 +978,18 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
 int register_variable(int type, int *index, void *data, const char *name, size_t namelen,
                       int ndims, const char *scope, size_t scopelen, int attributes,
                       int isDistributed, const int *lower, const int *upper) {
+  // A code no element type has (a kind such as REAL(16) that the compiler
+  // gave the variable) is no variable the table can serve: refused, and
+  // said once a call site's texts, since the site calls again each time.
+  if (!element_by_code(type)) {
+    static std::unordered_set<const char *> told;
+    char vname[VAR_NAME_SIZE], vscope[VAR_NAME_SIZE];
+    if (told.insert(name).second && cut_name(name, namelen, vname, sizeof vname) &&
+        cut_name(scope, scopelen, vscope, sizeof vscope))
+      fprintf(stderr, "register_var: %s in %s: type %d refused (no element type of the kind it is compiled with)\n",
+              vname, vscope, type);
+    return -1;
+  }
   // A repeat found by the literals' addresses needs no copy of the texts,
   // and nothing more when the variable has not moved or changed shape.
   int known = memo_find(name, namelen, scope, scopelen);

@@ -24,12 +24,14 @@
 #include <climits>
 #include <cstring>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "brannock.h"
 #include "hpfrt.h"
 #include "jessop.h"
+#include "kind_flags.h"
 #include "nodecodes.h"
 #include "server_control.h"
 #include "server_state.h"
@@ -823,6 +825,14 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
       // Checked subscripts: a store out of bounds ends the program with the
       // compiler's message instead of overwriting its neighbours.
       std::vector<std::string> args{"pghpf", "-Mfree", "-G", "-fcheck=bounds"};
+      // The flags that change kinds the program was built with (pghpf keeps
+      // them in it): the routine's declarations mean what the program's do.
+      if (const char *kinds = static_cast<const char *>(dlsym(RTLD_DEFAULT, kKindFlagsSymbol))) {
+        std::vector<std::string> words;
+        std::string text(kinds, strnlen(kinds, kKindFlagsLength)), w;
+        for (std::istringstream in(text); in >> w;) words.push_back(w);
+        for (const std::string &f : kind_flags_in(words)) args.push_back(f);
+      }
       for (const std::string &d : moduleDirs) args.push_back("-I" + d);
       for (const char *a : {"foos.f", "-o", static_cast<const char *>(libName)}) args.push_back(a);
       std::vector<const char *> argv;

@@ -84,12 +84,14 @@ LINES
 # What is printed means what was written: signs in DATA, a DATA repeat
 # count that is a named constant, *n lengths with their kinds, kinds of
 # literal constants, parentheses, operators with blanks in fixed form,
-# statements of a logical IF, a main program without PROGRAM.
+# statements of a logical IF, a main program without PROGRAM. A *n length
+# keeps its kind under flags that change the default kinds: COMPLEX*16 is
+# no DOUBLE COMPLEX, COMPLEX*8 no default COMPLEX.
 while IFS= read -r w; do
   if grep -qF -- "$w" p_printing.f; then ok; else bad "printed printing.f lacks '$w'"; fi
 done <<'LINES'
-      double complex :: z
-      complex :: c
+      complex (kind=8):: z
+      complex (kind=4):: c
       complex (kind=16):: q
       integer (kind=2):: i2
       integer (kind=8):: i8

@@ -617,3 +617,45 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
         EXPECT_TRUE(due != marked && due == w.second) << "hook " << w.first << "\n" << out;
     }
 }
+
+// Under flags that change kinds, a registration's code is the variable's
+// kind's (a shadow's name keeps its prefix inside), and where the default
+// integer is 8 bytes the call's integers are made kind 4; a user's calls
+// of other routines are left alone, and so is everything without flags.
+TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
+    const std::string src =
+        "      subroutine s(x, n)\n"
+        "      call register_var (2,ivar_id,x,'x',1,shape (x),1)\n"
+        "      call register_var (4,ivar_id,_y,'_y',0,shape (_y),1)\n"
+        "      call register_var (0,ivar_id,c,'c',0,shape (c),1)\n"
+        "      call register_var (1,ivar_id,0,'n',-1,shape (0),1)\n"
+        "      call hpf_server (3,1,0)\n"
+        "      call timer_start (1)\n"
+        "      end\n";
+    std::string none = rewrite_hpf(src, false, "s.f", nullptr, nullptr, false);
+    std::string reals = rewrite_hpf(src, false, "s.f", nullptr, nullptr, false, pghpf::kind_flags({"-fdefault-real-8"}));
+    std::string ints = rewrite_hpf(src, false, "s.f", nullptr, nullptr, false,
+                                   pghpf::kind_flags({"-finteger-4-integer-8"}));
+    EXPECT_NE(none.find("call register_var (2,ivar_id,x,"), std::string::npos) << none;
+    EXPECT_NE(reals.find("call register_var (merge(2, merge(4, -1, kind(x) == 8), kind(x) == 4),ivar_id,x,'x',1,"
+                         "shape (x),1)"),
+              std::string::npos)
+        << reals;
+    EXPECT_NE(reals.find("kind(hpf_u_y) == 8"), std::string::npos) << reals;
+    EXPECT_NE(reals.find("call register_var (0,ivar_id,c,"), std::string::npos) << reals;
+    EXPECT_NE(reals.find("call register_var (1,ivar_id,0,'n',-1,"), std::string::npos) << reals;  // an absent dummy
+    EXPECT_NE(reals.find("call hpf_server (3,1,0)"), std::string::npos) << reals;
+    EXPECT_NE(ints.find("int(1, 4),int(shape (x), 4),int(1, 4))"), std::string::npos) << ints;
+    EXPECT_NE(ints.find("call hpf_server (int(3, 4),int(1, 4),int(0, 4))"), std::string::npos) << ints;
+    EXPECT_NE(ints.find("call timer_start (1)"), std::string::npos) << ints;
+    EXPECT_FALSE(pghpf::kind_flags({"-O2", "-fcheck=all"}).changed);
+    EXPECT_TRUE(pghpf::kind_flags({"-freal-8-real-4"}).changed);
+    EXPECT_FALSE(pghpf::kind_flags({"-freal-8-real-4"}).integer);
+    // The block data that keeps them in a program: only the kind flags, none
+    // that could change what the name says.
+    EXPECT_EQ(pghpf::kind_flags_unit({"-O2", "-Wall"}), "");
+    EXPECT_EQ(pghpf::kind_flags_unit({"-fdefault-real-8'x"}), "");
+    std::string unit = pghpf::kind_flags_unit({"-O2", "-fdefault-real-8", "-I/x", "-fdefault-integer-8"});
+    EXPECT_NE(unit.find("      common /hpf_kind_flags/ text\n"), std::string::npos) << unit;
+    EXPECT_NE(unit.find("      data text /'-fdefault-real-8 -fdefault-integer-8'/\n"), std::string::npos) << unit;
+}

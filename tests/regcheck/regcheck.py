@@ -4,7 +4,12 @@ styles.
 
     regcheck.py --bin BIN [--set fixtures|numerical|apps] [--names FILE]
                 [--sample K] [--jobs N] [--np N] [--stops N] [--modes batch,later]
-                [--static-only] [--known FILE] [--report DIR]
+                [--static-only] [--known FILE] [--report DIR] [--flags FLAGS]
+
+--flags: compiler flags (words joined by '+') of every build, the plain
+one, the probe and the instrumented one: -fdefault-real-8 and the other
+flags that change default kinds; gfortran's dump with them gives the kinds
+the registrations must have.
 
 For each program, with each call set (batch: kettrin; later: kettrin then
 steerpass):
@@ -150,7 +155,8 @@ def check(prog, opts, env):
                 base = os.path.splitext(name)[0]
                 text = open(os.path.join(d, "instrumented_%s.hpf" % base), encoding="latin-1").read()
                 regs, hooks = compiler_view.instrumented(text, mode == "later")
-                static_check.check_file(prog.name, name, units[name], regs, mode == "later", st_tally)
+                static_check.check_file(prog.name, name, units[name], regs, mode == "later", st_tally,
+                                        kinds=bool(opts.flags))
                 for line, (unit, _) in hooks.items():
                     hooks_by_file[name][line] = unit
                     hooked.add((name, line))
@@ -196,7 +202,8 @@ def check(prog, opts, env):
             st_tally, dyn = res["modes"][mode]
             d = os.path.join(root, mode)
             hpf = ["instrumented_%s.hpf" % os.path.splitext(n)[0] for n, _ in prog.files]
-            st, out = run(["pghpf", "-finit-local-zero", "-o", "prog"] + hpf + prog.libs + ["-lbrisel", "-lquorlis"],
+            st, out = run(["pghpf", "-finit-local-zero"] + opts.flags + ["-o", "prog"] + hpf + prog.libs +
+                          ["-lbrisel", "-lquorlis"],
                           d, env)
             if st != 0:
                 dyn.add("does not compile", "%s (%s): %s" % (prog.name, mode, out.strip()[-300:]))
@@ -320,7 +327,9 @@ def main():
                     help="the numerical corpus without LAPACK's and CBLAS's test programs")
     ap.add_argument("--json", help="write the totals of each call set here")
     ap.add_argument("--mpirun", default="mpirun --allow-run-as-root --oversubscribe")
+    ap.add_argument("--flags", default="", help="compiler flags of every build, joined by '+'")
     opts = ap.parse_args()
+    opts.flags = [f for f in opts.flags.split("+") if f]
     opts.modes = [m for m in opts.modes.split(",") if m]
     opts.mpirun = opts.mpirun.split()
     bin_dir = os.path.abspath(opts.bin)
@@ -336,6 +345,8 @@ def main():
         progs = corpus_programs(opts.set, opts.jobs, names, opts.without_lapack)
     if names is not None:
         progs = [p for p in progs if p.name in names]
+    for p in progs:
+        p.flags += opts.flags
     progs.sort(key=lambda p: hashlib.md5(p.name.encode()).hexdigest())
     if opts.sample:
         progs = progs[:opts.sample]

@@ -4,7 +4,10 @@ unit, and every variable of a type the table holds that the unit does not
 register."""
 import collections
 
-from compiler_view import ATTR_CONSTANT, BY_BATCH, BY_NEWER
+from compiler_view import ATTR_CONSTANT, BY_BATCH, BY_NEWER, ELEMENTS
+
+# code -> gfortran's (type, kind), for each call set
+TYPE_OF = {False: {v[1]: k for k, v in ELEMENTS.items()}, True: {v[2]: k for k, v in ELEMENTS.items()}}
 
 
 class Tally:
@@ -39,8 +42,21 @@ def by_name(units):
     return out
 
 
-def check_file(prog, fname, units, regs, newer, tally):
-    """One source file of a program with one call set."""
+def compiled_code(code, newer, kind):
+    """The code a registration written with code has once pghpf, under flags
+    that change kinds, takes it from the variable's kind: the entry of the
+    code's type and that kind (CHARACTER keeps its code); None where there
+    is none, and the run time refuses it."""
+    t = TYPE_OF[newer].get(code)
+    if t is None or t[0] == "CHARACTER":
+        return code
+    e = ELEMENTS.get((t[0], kind))
+    return None if e is None else e[2 if newer else 1]
+
+
+def check_file(prog, fname, units, regs, newer, tally, kinds=False):
+    """One source file of a program with one call set; kinds: built with
+    flags that change kinds."""
     where = lambda u, n: "%s: %s %s in %s" % (prog, fname, n, u)
     table = BY_NEWER if newer else BY_BATCH
     known = by_name(units)
@@ -56,7 +72,13 @@ def check_file(prog, fname, units, regs, newer, tally):
         if n is None:
             tally.add("unknown name", where(r.unit, r.name))
             continue
-        got = table.get(r.code, "code %d" % r.code)
+        code = r.code
+        if kinds and n.kind is not None:
+            code = compiled_code(r.code, newer, n.kind)
+            if code is None:
+                registered[r.unit].discard(r.name)
+                continue
+        got = table.get(code, "code %d" % code)
         if not (n.is_variable() or n.is_constant() or (n.name == u.name and "FUNCTION" in n.attrs)):
             tally.add("not a variable", where(r.unit, r.name) + " registered as %s" % got)
             continue

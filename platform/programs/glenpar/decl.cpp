@@ -52,13 +52,10 @@ bool Builder::typeSpec(TypeSpec &ts) {
     if (chr) {
       ts.selector = new SgExpression(STRING_LENGTH_EXPR, n, nullptr, nullptr);
     } else if (ts.type->variant() == TYPE_COMPLEX) {
-      // COMPLEX*n: n bytes for both parts, kind n/2.
+      // COMPLEX*n: n bytes for both parts, kind n/2 (a flag that changes
+      // the default kinds leaves it as it is).
       if (n->variant() != INT_VAL_EXPR || n->thellnd->entry.ival % 2) fail("bad COMPLEX length");
-      int bytes = n->thellnd->entry.ival;
-      if (bytes == 16)
-        ts.type = new SgType(TYPE_DOUBLE_COMPLEX);
-      else if (bytes != 8)
-        setKind(ts, new SgValueExp(bytes / 2));
+      setKind(ts, new SgValueExp(n->thellnd->entry.ival / 2));
     } else {
       setKind(ts, n);
     }
@@ -116,14 +113,9 @@ size_t Builder::closing(size_t k) const {
 }
 
 // A kind: a type of kind code with the kind expression whose first operand's
-// first operand is the value; real*8 reads as double precision.
+// first operand is the value. real*8 stays a real of kind 8: a flag such as
+// -fdefault-real-8 makes double precision another kind.
 void Builder::setKind(TypeSpec &ts, SgExpression *n) {
-  int base = ts.type->variant();
-  if (base == TYPE_FLOAT && n->variant() == INT_VAL_EXPR && n->thellnd->entry.ival == 8) {
-    ts.type = SgTypeDouble();
-    ts.selector = nullptr;
-    return;
-  }
   SgExpression *k = new SgExpression(KIND_OP_EXPR, new SgExpression(KIND_VAL_EXPR, n, nullptr, nullptr), nullptr,
                                      nullptr);
   SgType *kt = new SgType(TYPE_KIND);

@@ -352,6 +352,7 @@ int main(int argc, char **argv) {
         return 2;
     }
 
+    pghpf::KindFlags kinds = pghpf::kind_flags(pass);
     WorkDir work;
     std::vector<std::pair<size_t, std::string>> with_calls;  // slot in pass, the source with calls
     if (!sources.empty() && !work.make()) {
@@ -371,7 +372,7 @@ int main(int argc, char **argv) {
         std::string tmp = work.add(base_name(s.path) + suffix);
         std::vector<std::string> errors;
         auto include = [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); };
-        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include);
+        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include, true, kinds);
         for (const std::string &e : errors) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
         if (!errors.empty()) return 1;
         if (tmp.empty() || !write_file(tmp, rewritten)) {
@@ -381,7 +382,7 @@ int main(int argc, char **argv) {
         pass[source_slots[k]] = tmp;
         // The same with the hooks and registrations left calls, for a
         // program that the written-out tests keep from compiling.
-        std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false);
+        std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false, kinds);
         if (calls != rewritten) {
             std::string tmp_calls = work.add(base_name(s.path) + suffix);
             if (tmp_calls.empty() || !write_file(tmp_calls, calls)) {
@@ -421,6 +422,19 @@ int main(int argc, char **argv) {
                      });
 
     if (steerable && !mpi_entries_reached(pass, work)) return 1;
+
+    // A program built with flags that change kinds keeps them: routines
+    // compiled for it at run time (typed statements) are compiled with them.
+    std::string kinds_unit = compile_only || shared ? "" : pghpf::kind_flags_unit(pass);
+    if (!kinds_unit.empty()) {
+        bool made = work.made() || work.make();
+        std::string path = made ? work.add("hpf_kind_flags.f") : "";
+        if (path.empty() || !write_file(path, kinds_unit)) {
+            std::fprintf(stderr, "pghpf: cannot write the program's kind flags\n");
+            return 1;
+        }
+        pass.push_back(path);
+    }
 
     std::vector<std::string> args = {PGHPF_FC};
     if (form == Form::Free) {

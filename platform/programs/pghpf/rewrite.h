@@ -23,9 +23,23 @@ using IncludeReader = std::function<bool(const std::string &name, std::string *t
 // display_name keep the compiler's line numbers those of the original.
 // With quick_calls, the call sets' hooks and registrations that change
 // nothing are written out as tests in the program (module hpf_quick_state).
+// Under flags that change kinds (kinds), each registration's type code is
+// taken from the kind the compiler gives the variable, and where the
+// default integer is no longer 4 bytes, the integers the calls pass to the
+// run time are made kind 4.
+struct KindFlags {
+    bool changed = false;  // a flag changes some kind (-fdefault-real-8, -freal-4-real-8 ...)
+    bool integer = false;  // the default integer is 8 bytes (-fdefault-integer-8, -finteger-4-integer-8)
+};
+KindFlags kind_flags(const std::vector<std::string> &flags);
+
+// The source of the block data that keeps the kind flags among flags in a
+// program (kind_flags.h); empty when there are none.
+std::string kind_flags_unit(const std::vector<std::string> &flags);
+
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr,
-                        bool quick_calls = true);
+                        bool quick_calls = true, KindFlags kinds = KindFlags());
 
 // True when the statement text (code only, continuation lines joined) opens
 // a program unit: PROGRAM, MODULE, SUBROUTINE, FUNCTION or BLOCK DATA.

@@ -1,0 +1,26 @@
+      PROGRAM FORMS
+      IMPLICIT REAL*8 (D)
+      REAL*8 Y
+      REAL*4 R4
+      REAL(8) Y8
+      REAL R
+      DOUBLE PRECISION Z
+      COMPLEX*16 C16
+      COMPLEX*8 C8
+      COMPLEX C
+      DOUBLE COMPLEX DC
+      INTEGER*4 N4
+      INTEGER N
+      LOGICAL*4 L4
+      LOGICAL L
+      REAL*8 CLOCK
+      D1 = 1
+      PRINT *, KIND(Y), KIND(R4), KIND(Y8), KIND(R), KIND(Z)
+      PRINT *, KIND(C16), KIND(C8), KIND(C), KIND(DC)
+      PRINT *, KIND(N4), KIND(N), KIND(L4), KIND(L), KIND(D1)
+      PRINT *, KIND(CLOCK()), CLOCK()
+      END
+
+      REAL*8 FUNCTION CLOCK()
+      CLOCK = 2.5D0
+      END

@@ -65,12 +65,12 @@ std::multiset<int> break_lines;
 // Processor 0 reads pause requests there, stops at once and tells the
 // others, and each of them stops at its next look. A process that stops
 // tells processor 0 where; processor 0 lets the processes serve together
-// when all have stopped at one place, and serves alone otherwise (see
+// when all have stopped in one unit, and serves alone otherwise (see
 // assemble_zero).
 enum NoteKind {
   NOTE_PAUSE = 1,  // 0 -> all: stop at the next hook
   NOTE_STOPPED,    // p -> 0: stopped at line, file, routine, for reason `why`
-  NOTE_JOIN,       // 0 -> all: every process stopped at one place: serve together
+  NOTE_JOIN,       // 0 -> all: every process stopped in one unit: serve together
   NOTE_RESUME,     // 0 -> all: go on (a = 1: stop at the next hook)
   NOTE_BREAK = 6,  // 0 -> all: a = 1 set, 0 remove the breakpoint at (file, line)
   NOTE_ENDED       // p -> 0: this process has ended its run
@@ -560,8 +560,10 @@ bool leaves_serial_copies(int cmd) {
          cmd == STEER_UNBREAK || cmd == STEER_UNBREAK_IN || cmd == STEER_PROCS;
 }
 
+// Processes stopped in one unit serve together: what they serve depends on
+// the unit's variables, not on the line each stopped at.
 bool same_place(const ProcState &a, const ProcState &b) {
-  return a.line == b.line && a.file == b.file && a.routine == b.routine && a.where == b.where;
+  return a.file == b.file && a.routine == b.routine && a.where == b.where;
 }
 
 // Processor 0: the state PROCS reports for process p.

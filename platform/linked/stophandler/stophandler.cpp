@@ -25,6 +25,7 @@
 #include "brannock.h"
 #include "dunmere.h"
 #include "hpfrt.h"
+#include "quick_entries.h"
 #include "server_control.h"
 #include "server_copy.h"
 #include "server_state.h"
@@ -75,7 +76,9 @@ enum NoteKind {
   NOTE_BREAK = 6,  // 0 -> all: a = 1 set, 0 remove the breakpoint at (file, line)
   NOTE_ENDED       // p -> 0: this process has ended its run
 };
-enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK };
+// WHY_WAITING: a pause that found the process waiting in one of the
+// program's own MPI calls, not at a hook.
+enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK, WHY_WAITING };
 struct Note {
   int32_t kind, epoch, line, file, why, a;
   int64_t count;
@@ -112,6 +115,11 @@ void start_ticker() {
 }
 
 bool pause_now = false;  // stop at this hook: a pause
+// The program's own MPI call the process waits in, while it asks the stop
+// test from there (hpf_mpi_waiting); null at a hook.
+const char *waiting_call = nullptr;
+// The file a stop in such a call reports.
+const char *const WAITING_FILE = "(waiting in MPI)";
 int epoch = 0;           // resumptions so far; the same on every process once told
 
 // Processor 0's view of every process.
@@ -500,7 +508,11 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
   }
   if (news_tick.exchange(0, std::memory_order_relaxed)) look_for_news();
   int why = 0;
-  if (stepping)
+  if (waiting_call) {
+    // Inside an MPI call only a pause stops; a step waits for the next hook.
+    if (pause_now) why = WHY_WAITING;
+    else if (stepping) return STOP_NO;
+  } else if (stepping)
     why = WHY_STEP;
   else if (pause_now)
     why = WHY_PAUSE;
@@ -843,8 +855,10 @@ void read_notes() {
 // Processor 0: every process stopped where processor 0 is.
 bool all_here() {
   if (zero_ended) return false;
+  if (procs[0].why == WHY_WAITING) return false;
   for (size_t p = 1; p < procs.size(); p++)
-    if (procs[p].state != STEER_PROC_STOPPED || !same_place(procs[p], procs[0])) return false;
+    if (procs[p].state != STEER_PROC_STOPPED || procs[p].why == WHY_WAITING || !same_place(procs[p], procs[0]))
+      return false;
   return true;
 }
 
@@ -990,6 +1004,17 @@ int server(int line, const char *routine, const char *file, int fd) {
   int r = serve(line, routine, file, fd);
   if (me_zero()) wire_set_deadline(0);
   return r;
+}
+
+// Called by the program's own MPI calls while they wait (server/quick):
+// when it is time to look for news, asks the stop test as a hook would,
+// and stops there for a pause (serving alone, as a process not at a hook).
+void hpf_mpi_waiting(const char *call) {
+  if (!started || waiting_call || !news_tick.load(std::memory_order_relaxed)) return;
+  waiting_call = call;
+  static const int no_line = 0;
+  hpf_stop_hook(&no_line, call, WAITING_FILE);
+  waiting_call = nullptr;
 }
 
 // Called before every stop hook; nothing to record. pghpf renames the

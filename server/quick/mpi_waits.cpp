@@ -1,0 +1,101 @@
+// The program's own blocking point-to-point calls and waits (mpif.h and the
+// mpi module), linked into the program ahead of MPI's Fortran libraries:
+// each starts its transfer and waits by testing, through MPI's own Fortran
+// entries, so that a process waiting in one still stops for a pause
+// (hpf_mpi_waiting, in the run time).
+extern "C" {
+
+typedef int hpf_fint;  // MPI's Fortran INTEGER and LOGICAL
+
+void pmpi_irecv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
+                 const hpf_fint *tag, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_isend_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
+                 const hpf_fint *tag, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_test_(hpf_fint *req, hpf_fint *flag, hpf_fint *status, hpf_fint *ierr);
+void pmpi_testall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *flag, hpf_fint *statuses, hpf_fint *ierr);
+void pmpi_testany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *flag, hpf_fint *status,
+                   hpf_fint *ierr);
+void hpf_mpi_waiting(const char *call);
+
+}  // extern "C"
+
+namespace {
+
+// A status MPI's Fortran entries may fill: larger than MPI_STATUS_SIZE.
+struct spare_status {
+  hpf_fint words[32];
+};
+
+// Tests the request until it completes (or fails); *ierr holds the result.
+void wait_on(const char *call, hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
+  for (;;) {
+    hpf_fint done = 0;
+    pmpi_test_(req, &done, status, ierr);
+    if (*ierr != 0 || done) return;
+    hpf_mpi_waiting(call);
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+void mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
+               const hpf_fint *tag, const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr) {
+  hpf_fint req, e = 0;
+  pmpi_irecv_(buf, count, type, source, tag, comm, &req, &e);
+  if (e == 0) wait_on("MPI_RECV", &req, status, &e);
+  if (ierr) *ierr = e;
+}
+
+void mpi_send_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
+               const hpf_fint *tag, const hpf_fint *comm, hpf_fint *ierr) {
+  hpf_fint req, e = 0;
+  spare_status st;
+  pmpi_isend_(buf, count, type, dest, tag, comm, &req, &e);
+  if (e == 0) wait_on("MPI_SEND", &req, st.words, &e);
+  if (ierr) *ierr = e;
+}
+
+void mpi_sendrecv_(const void *sendbuf, const hpf_fint *sendcount, const hpf_fint *sendtype,
+                   const hpf_fint *dest, const hpf_fint *sendtag, void *recvbuf, const hpf_fint *recvcount,
+                   const hpf_fint *recvtype, const hpf_fint *source, const hpf_fint *recvtag,
+                   const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr) {
+  hpf_fint recv, send, e = 0;
+  spare_status st;
+  pmpi_irecv_(recvbuf, recvcount, recvtype, source, recvtag, comm, &recv, &e);
+  if (e == 0) pmpi_isend_(sendbuf, sendcount, sendtype, dest, sendtag, comm, &send, &e);
+  if (e == 0) wait_on("MPI_SENDRECV", &send, st.words, &e);
+  if (e == 0) wait_on("MPI_SENDRECV", &recv, status, &e);
+  if (ierr) *ierr = e;
+}
+
+void mpi_wait_(hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
+  hpf_fint e = 0;
+  wait_on("MPI_WAIT", req, status, &e);
+  if (ierr) *ierr = e;
+}
+
+void mpi_waitall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *statuses, hpf_fint *ierr) {
+  hpf_fint e = 0;
+  for (;;) {
+    hpf_fint done = 0;
+    pmpi_testall_(count, reqs, &done, statuses, &e);
+    if (e != 0 || done) break;
+    hpf_mpi_waiting("MPI_WAITALL");
+  }
+  if (ierr) *ierr = e;
+}
+
+void mpi_waitany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *status, hpf_fint *ierr) {
+  hpf_fint e = 0;
+  for (;;) {
+    hpf_fint done = 0;
+    pmpi_testany_(count, reqs, index, &done, status, &e);
+    if (e != 0 || done) break;
+    hpf_mpi_waiting("MPI_WAITANY");
+  }
+  if (ierr) *ierr = e;
+}
+
+}  // extern "C"

@@ -1,8 +1,10 @@
-// The program's own blocking point-to-point calls and waits (mpif.h and the
-// mpi module), linked into the program ahead of MPI's Fortran libraries:
-// each starts its transfer and waits by testing, through MPI's own Fortran
-// entries, so that a process waiting in one still stops for a pause
-// (hpf_mpi_waiting, in the run time).
+// The program's own blocking sends, receives, waits and the commonest
+// collectives (mpif.h and the mpi module), linked into the program ahead of
+// MPI's Fortran libraries: each starts its operation and waits by testing,
+// through MPI's own Fortran entries, so that a process waiting in one still
+// stops for a pause (hpf_mpi_waiting, in the run time). Every process of the
+// program calls a collective through the same entry, so the nonblocking
+// forms match each other.
 extern "C" {
 
 typedef int hpf_fint;  // MPI's Fortran INTEGER and LOGICAL
@@ -11,6 +13,14 @@ void pmpi_irecv_(void *buf, const hpf_fint *count, const hpf_fint *type, const h
                  const hpf_fint *tag, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
 void pmpi_isend_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
                  const hpf_fint *tag, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_ibarrier_(const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_ibcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
+                  const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_iallreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                      const hpf_fint *op, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_ireduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                   const hpf_fint *op, const hpf_fint *root, const hpf_fint *comm, hpf_fint *req,
+                   hpf_fint *ierr);
 void pmpi_test_(hpf_fint *req, hpf_fint *flag, hpf_fint *status, hpf_fint *ierr);
 void pmpi_testall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *flag, hpf_fint *statuses, hpf_fint *ierr);
 void pmpi_testany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *flag, hpf_fint *status,
@@ -36,9 +46,43 @@ void wait_on(const char *call, hpf_fint *req, hpf_fint *status, hpf_fint *ierr) 
   }
 }
 
+// Waits for the request that start made (its error in *ierr otherwise).
+template <class Start>
+void start_and_wait(const char *call, hpf_fint *ierr, Start start) {
+  hpf_fint req, e = 0;
+  spare_status st;
+  start(&req, &e);
+  if (e == 0) wait_on(call, &req, st.words, &e);
+  if (ierr) *ierr = e;
+}
+
 }  // namespace
 
 extern "C" {
+
+void mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr) {
+  start_and_wait("MPI_BARRIER", ierr, [&](hpf_fint *req, hpf_fint *e) { pmpi_ibarrier_(comm, req, e); });
+}
+
+void mpi_bcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
+                const hpf_fint *comm, hpf_fint *ierr) {
+  start_and_wait("MPI_BCAST", ierr,
+                 [&](hpf_fint *req, hpf_fint *e) { pmpi_ibcast_(buf, count, type, root, comm, req, e); });
+}
+
+void mpi_allreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                    const hpf_fint *op, const hpf_fint *comm, hpf_fint *ierr) {
+  start_and_wait("MPI_ALLREDUCE", ierr, [&](hpf_fint *req, hpf_fint *e) {
+    pmpi_iallreduce_(sendbuf, recvbuf, count, type, op, comm, req, e);
+  });
+}
+
+void mpi_reduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                 const hpf_fint *op, const hpf_fint *root, const hpf_fint *comm, hpf_fint *ierr) {
+  start_and_wait("MPI_REDUCE", ierr, [&](hpf_fint *req, hpf_fint *e) {
+    pmpi_ireduce_(sendbuf, recvbuf, count, type, op, root, comm, req, e);
+  });
+}
 
 void mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
                const hpf_fint *tag, const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr) {
@@ -50,11 +94,8 @@ void mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf
 
 void mpi_send_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
                const hpf_fint *tag, const hpf_fint *comm, hpf_fint *ierr) {
-  hpf_fint req, e = 0;
-  spare_status st;
-  pmpi_isend_(buf, count, type, dest, tag, comm, &req, &e);
-  if (e == 0) wait_on("MPI_SEND", &req, st.words, &e);
-  if (ierr) *ierr = e;
+  start_and_wait("MPI_SEND", ierr,
+                 [&](hpf_fint *req, hpf_fint *e) { pmpi_isend_(buf, count, type, dest, tag, comm, req, e); });
 }
 
 void mpi_sendrecv_(const void *sendbuf, const hpf_fint *sendcount, const hpf_fint *sendtype,

@@ -8,10 +8,12 @@ seconds per phase: one labelled statement that jumps to itself, an
 arithmetic IF, a computed GO TO, a DO WHILE, recursion, a loop in which
 processor 0 passes four hooks a turn and the others one, and a loop on
 processor 0 alone while the others end. pauseblocked (MPI) keeps processor
-1 in MPI_RECV while processors 0 and 2 loop. In each phase a client pauses
-the program: once `pause` has answered, `procs` must show no process
-running and processor 0 inside the phase's loop; `resume` lets all go on,
-and each process prints what the plain build prints.
+1 in MPI_RECV and processor 2 in MPI_ALLREDUCE while processor 0 loops. In
+each phase a client pauses the program: once `pause` has answered, `procs`
+must show no process running and processor 0 inside the phase's loop (the
+processes waiting in MPI told so, and a set, which needs every process at
+processor 0's stop, refused with the reason); `resume` lets all go on, and
+each process prints what the plain build prints.
 """
 import os
 import re
@@ -26,8 +28,8 @@ from mpiapp import MpiChain  # noqa: E402
 from runs import rank_output  # noqa: E402
 
 FORMS = "pauseforms.f90"
-# phase: (first line text, last line text) of its loop in the source, and
-# whether the other processes are still running it (else they have ended).
+# (phase, text of its loop's first line, of its last (None: the same line),
+# whether the other processes run the phase too (else they have ended)).
 PHASES = [
     ("labelled", "10 if (msclock() < e) goto 10", None, True),
     ("arithmetic", "20 if (msclock() - e) 20, 21, 21", None, True),
@@ -71,7 +73,7 @@ def wait_for_phase(c, run, tag, phase):
 def paused(c, port, log, zero_at, others_run):
     """Pauses the program: every process is stopped (or has ended, where the
     others do not run the phase) when the pause has answered, processor 0 at
-    one of the lines zero_at; then resumes it."""
+    one of the lines zero_at. procs' lines returned."""
     out = c.session(port, ["pause", "procs"], log, expect=[r"^paused$"])
     places = dict((int(p), int(l)) for p, l in re.findall(r"^processor (\d) stopped at line (\d+) ", out, re.M))
     ended = [int(p) for p in re.findall(r"^processor (\d) has ended$", out, re.M)]
@@ -81,7 +83,7 @@ def paused(c, port, log, zero_at, others_run):
         c.fail("%s: a process ended before its time:\n%s" % (log, out))
     if places.get(0) not in zero_at:
         c.fail("%s: processor 0 stopped outside the loop (lines %s):\n%s" % (log, sorted(zero_at), out))
-    c.session(port, ["resume"], log.replace(".log", "_resume.log"))
+    return out
 
 
 def forms_case(c):
@@ -96,6 +98,7 @@ def forms_case(c):
             zero_at |= set(range(int(c.line_of(FORMS, "recursive subroutine walk")),
                                  int(c.line_of(FORMS, "end subroutine walk")) + 1))
         paused(c, port, phase + ".log", zero_at, others_run)
+        c.session(port, ["resume"], phase + "_resume.log")
     c.finish(run, "forms", plain)
 
 
@@ -107,7 +110,14 @@ def blocked_case(c):
     wait_for_phase(c, run, "blocked", "blocked")
     f = "pauseblocked.f90"
     loop = set(range(int(c.line_of(f, "do while (msclock() < e)")), int(c.line_of(f, "end do")) + 1))
-    paused(c, port, "blocked.log", loop, True)
+    out = paused(c, port, "blocked.log", loop, True)
+    for p, call in ((1, "MPI_RECV"), (2, "MPI_ALLREDUCE")):
+        if not re.search(r"^processor %d stopped at line 0 of %s in \(waiting in MPI\)$" % (p, call), out, re.M):
+            c.fail("processor %d is not told waiting in %s:\n%s" % (p, call, out))
+    c.session(port, ["set", "s", "5"], "blocked_set.log", ok=False,
+              expect=[r"set s refused: set needs every process stopped where processor 0 is: processor 1 "
+                      r"stopped elsewhere, processor 2 stopped elsewhere"])
+    c.session(port, ["resume"], "blocked_resume.log")
     c.finish(run, "blocked", plain)
 
 

@@ -1,10 +1,10 @@
-! Processor 1 waits in MPI_RECV while processors 0 and 2 loop for a few
-! seconds; processor 0 then sends.
+! Processor 1 waits in MPI_RECV and processor 2 in MPI_ALLREDUCE while
+! processor 0 loops for a few seconds; processor 0 then sends, and all sum.
 program pauseblocked
   use mpi
   implicit none
   integer, external :: msclock
-  integer :: ierr, me, e, v, s
+  integer :: ierr, me, e, v, s, total
   integer :: st(MPI_STATUS_SIZE)
   call MPI_INIT(ierr)
   call MPI_COMM_RANK(MPI_COMM_WORLD, me, ierr)
@@ -17,12 +17,13 @@ program pauseblocked
   e = msclock() + 4000
   if (me == 1) then
     call MPI_RECV(v, 1, MPI_INTEGER, 0, 7, MPI_COMM_WORLD, st, ierr)
-  else
+  else if (me == 0) then
     do while (msclock() < e)
       s = s + 1
     end do
-    if (me == 0) call MPI_SEND(42, 1, MPI_INTEGER, 1, 7, MPI_COMM_WORLD, ierr)
+    call MPI_SEND(42, 1, MPI_INTEGER, 1, 7, MPI_COMM_WORLD, ierr)
   end if
-  print '(a,i2,a,i3)', 'ended on', me, ' with', v
+  call MPI_ALLREDUCE(v + me, total, 1, MPI_INTEGER, MPI_SUM, MPI_COMM_WORLD, ierr)
+  print '(a,i2,a,i3,a,i3)', 'ended on', me, ' with', v, ' total', total
   call MPI_FINALIZE(ierr)
 end program pauseblocked

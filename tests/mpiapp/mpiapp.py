@@ -17,9 +17,8 @@ is and what is refused, and a resume lets process 1 end. mpifh.f and
 mpif08.f90 check the other two forms of MPI_INIT (mpif.h with
 MPI_INIT_THREAD, the mpi_f08 module) unsteered; mpispin is paused while
 its processes wait for each other in MPI, and ended by a set at a
-breakpoint they all reach; rankbranch, with no MPI calls of its own (its
-processes kept in step at agreed hooks), stops on a line only processor 1
-passes while the others end.
+breakpoint they all reach; rankbranch, with no MPI calls of its own,
+stops on a line only processor 1 passes while the others end.
 """
 import os
 import re
@@ -159,8 +158,8 @@ def pause_case(c):
 
 
 def rank_case(c):
-    """A program without MPI calls of its own, whose processes stay in step
-    at agreed hooks: a breakpoint only processor 1 reaches."""
+    """A program without MPI calls of its own: a breakpoint only processor 1
+    reaches."""
     c.build()
     c.start_ptserver()
     plain = c.plain_ranks()

@@ -48,7 +48,8 @@ enum {
   BREAKPOINTS_MAX = 256,
   REQUEST_MS = 5000,            // a request must arrive, and its reply leave, within this
   CHECK_NS = 10 * 1000 * 1000,  // time between two looks for news while running
-  GROUP_WAIT_MS = 2000          // a request waits this long for every process to stop
+  GROUP_WAIT_MS = 2000,         // a request waits this long for every process to stop
+  WAIT_GRACE_NS = 100 * 1000 * 1000  // a pause lets an MPI wait end this long, for a hook
 };
 
 static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
@@ -118,6 +119,7 @@ bool pause_now = false;  // stop at this hook: a pause
 // The program's own MPI call the process waits in, while it asks the stop
 // test from there (hpf_mpi_waiting); null at a hook.
 const char *waiting_call = nullptr;
+long long pause_seen_ns = 0;  // when a wait in MPI first saw the pause; 0: none
 // The file a stop in such a call reports.
 const char *const WAITING_FILE = "(waiting in MPI)";
 int epoch = 0;           // resumptions so far; the same on every process once told
@@ -226,6 +228,7 @@ void take_news(const Note &n) {
   case NOTE_RESUME:  // the stop this process did not reach is over
     epoch = n.epoch + 1;
     pause_now = false;
+    pause_seen_ns = 0;
     break;
   case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
   default: break;  // stale: meant for a stop this process has left
@@ -509,9 +512,15 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
   if (news_tick.exchange(0, std::memory_order_relaxed)) look_for_news();
   int why = 0;
   if (waiting_call) {
-    // Inside an MPI call only a pause stops; a step waits for the next hook.
-    if (pause_now) why = WHY_WAITING;
-    else if (stepping) return STOP_NO;
+    // Inside an MPI call only a pause stops, once the wait has had
+    // WAIT_GRACE_NS to end and let the process stop at its next hook; a
+    // step waits for the next hook.
+    if (pause_now) {
+      long long now = now_ns();
+      if (!pause_seen_ns) pause_seen_ns = now;
+      if (now - pause_seen_ns >= WAIT_GRACE_NS) why = WHY_WAITING;
+    }
+    if (!why) return STOP_NO;
   } else if (stepping)
     why = WHY_STEP;
   else if (pause_now)
@@ -521,6 +530,7 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
   if (why != 0) {
     stepping = false;
     pause_now = false;
+    pause_seen_ns = 0;
     mark_break_lines();
     bool together = assemble(line, routine, file, why);
     // The first hook after the stop looks for news (a SIGUSR1 that came
@@ -808,7 +818,15 @@ int serve(int line, const char *routine, const char *file, int fd) {
   }
   case STEER_STEP:
   case STEER_RESUME: {
-    stepping = cmd == STEER_STEP;
+    // A pause asked for while every process served (SIGUSR1) stops each at
+    // its next hook, before any can run far, or to its end.
+    int pending = !serving_alone && me_zero() && (interrupt_requested || pause_requested);
+    if (!serving_alone) distribute_oneitem_(&pending);
+    if (pending && me_zero()) {
+      interrupt_requested = 0;
+      pause_requested = false;
+    }
+    stepping = cmd == STEER_STEP || pending;
     mark_break_lines();
     reply_int(fd, 0);
     // Every process that has stopped goes on; the others forget the stop

@@ -2,7 +2,6 @@
 // the same stop state, changed only by requests that processor 0 read and
 // broadcast, so every process stops at the same breakpoints.
 #include <arpa/inet.h>
-#include <dlfcn.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/select.h>
@@ -16,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <set>
 #include <string>
 #include <utility>

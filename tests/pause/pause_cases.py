@@ -12,8 +12,9 @@ processor 0 alone while the others end. pauseblocked (MPI) keeps processor
 each phase a client pauses the program: once `pause` has answered, `procs`
 must show no process running and processor 0 inside the phase's loop (the
 processes waiting in MPI told so, and a set, which needs every process at
-processor 0's stop, refused with the reason); `resume` lets all go on, and
-each process prints what the plain build prints.
+processor 0's stop, refused with the reason; processes stopped in one unit
+after different numbers of hooks take a set together); `resume` lets all
+go on, and each process prints what the plain build prints.
 """
 import os
 import re
@@ -98,6 +99,10 @@ def forms_case(c):
             zero_at |= set(range(int(c.line_of(FORMS, "recursive subroutine walk")),
                                  int(c.line_of(FORMS, "end subroutine walk")) + 1))
         paused(c, port, phase + ".log", zero_at, others_run)
+        if phase == "rankhooks":
+            # Stopped in one unit after different numbers of hooks, they
+            # serve together: a set reaches every process.
+            c.session(port, ["set", "s", "5", "get", "s"], "rankhooks_set.log", expect=[r"^s type \d+ = 5$"])
         c.session(port, ["resume"], phase + "_resume.log")
     c.finish(run, "forms", plain)
 

@@ -1,6 +1,7 @@
 // The program's own blocking sends, receives, waits and the commonest
-// collectives (mpif.h and the mpi module), linked into the program ahead of
-// MPI's Fortran libraries: each starts its operation and waits by testing,
+// collectives (mpif.h, the mpi module and the mpi_f08 module, whose
+// entries take the same arguments, ierror optional), linked into the program
+// ahead of MPI's Fortran libraries: each starts its operation and waits by testing,
 // through MPI's own Fortran entries, so that a process waiting in one still
 // stops for a pause (hpf_mpi_waiting, in the run time). Every process of the
 // program calls a collective through the same entry, so the nonblocking
@@ -138,5 +139,19 @@ void mpi_waitany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fi
   }
   if (ierr) *ierr = e;
 }
+
+// The mpi_f08 module's entries: a handle is a derived type of one integer,
+// a status the same words, and ierror is OPTIONAL (null when absent).
+#define HPF_SAME_AS(name, entry) decltype(entry) name __attribute__((alias(#entry)))
+HPF_SAME_AS(mpi_recv_f08_, mpi_recv_);
+HPF_SAME_AS(mpi_send_f08_, mpi_send_);
+HPF_SAME_AS(mpi_sendrecv_f08_, mpi_sendrecv_);
+HPF_SAME_AS(mpi_wait_f08_, mpi_wait_);
+HPF_SAME_AS(mpi_waitall_f08_, mpi_waitall_);
+HPF_SAME_AS(mpi_waitany_f08_, mpi_waitany_);
+HPF_SAME_AS(mpi_barrier_f08_, mpi_barrier_);
+HPF_SAME_AS(mpi_bcast_f08_, mpi_bcast_);
+HPF_SAME_AS(mpi_allreduce_f08_, mpi_allreduce_);
+HPF_SAME_AS(mpi_reduce_f08_, mpi_reduce_);
 
 }  // extern "C"

@@ -7,8 +7,9 @@ pauseforms (no MPI calls of its own) runs one loop of each form a few
 seconds per phase: one labelled statement that jumps to itself, an
 arithmetic IF, a computed GO TO, a DO WHILE, recursion, a loop in which
 processor 0 passes four hooks a turn and the others one, and a loop on
-processor 0 alone while the others end. pauseblocked (MPI) keeps processor
-1 in MPI_RECV and processor 2 in MPI_ALLREDUCE while processor 0 loops. In
+processor 0 alone while the others end. pauseblocked (MPI through the mpi
+module; pauseblocked08 the same through mpi_f08) keeps processor 1 in
+MPI_RECV and processor 2 in MPI_ALLREDUCE while processor 0 loops. In
 each phase a client pauses the program: once `pause` has answered, `procs`
 must show no process running and processor 0 inside the phase's loop (the
 processes waiting in MPI told so, and a set, which needs every process at
@@ -108,12 +109,12 @@ def forms_case(c):
 
 
 def blocked_case(c):
+    f = c.sources[0]
     c.build()
     c.start_ptserver()
     plain = c.plain_ranks()
     run, port = c.start("blocked", ["HPF_STOP_AT_START=0"])
     wait_for_phase(c, run, "blocked", "blocked")
-    f = "pauseblocked.f90"
     loop = set(range(int(c.line_of(f, "do while (msclock() < e)")), int(c.line_of(f, "end do")) + 1))
     out = paused(c, port, "blocked.log", loop, True)
     for p, call in ((1, "MPI_RECV"), (2, "MPI_ALLREDUCE")):
@@ -132,7 +133,8 @@ def main():
     forms = PauseChain(bin_dir, src, [FORMS], mode, mpirun, 3)
     forms.uses_mpi = False
     run_test(forms, forms_case, "pauseforms %s" % mode)
-    run_test(PauseChain(bin_dir, src, ["pauseblocked.f90"], mode, mpirun, 3), blocked_case, "pauseblocked %s" % mode)
+    for f in ("pauseblocked.f90", "pauseblocked08.f90"):
+        run_test(PauseChain(bin_dir, src, [f], mode, mpirun, 3), blocked_case, "%s %s" % (f, mode))
 
 
 if __name__ == "__main__":

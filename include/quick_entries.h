@@ -95,9 +95,9 @@ extern int max_push_id;
 // scalar's address in a slot of its own (the word's next two words say
 // where). The slow path takes the word (var_word_take).
 extern intptr_t hpf_register_word;
-// The hooks that pghpf wrote out as a test and a decrement of
-// hpf_hooks_to_skip in the program: called when the test fails, with the
-// decrement made.
+// The hooks that pghpf wrote out as a test of hpf_hooks_to_skip and of
+// their line's word of the breakpoint bits in the program: called when the
+// count is 0 or the word is not.
 void hpf_server_due_(const int *line, const char *routine, const char *file);
 void hpf_bserver_due_(const int *line, const int *header, const int *inloop);
 // The hooks that pghpf wrote out as a test of their line's word of the
@@ -220,13 +220,9 @@ static inline void hpf_memo_keep(const void *site, const void *frame, const void
   }
 }
 
-// A hook that the stop test lets pass: a test and a decrement.
+// A hook that the stop test lets pass: two tests.
 __attribute__((always_inline)) static inline bool hpf_hook_passes(const int *line) {
-  if (hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line)) {
-    hpf_hooks_to_skip--;
-    return true;
-  }
-  return false;
+  return hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line);
 }
 
 // The newer set's hook.
@@ -236,18 +232,16 @@ __attribute__((always_inline)) static inline void hpf_server_entry(const int *li
   if (!hpf_hook_passes(line)) hpf_stop_hook(line, routine, file);
 }
 
-// A hook that pghpf wrote out as a test in the program, past that test:
-// the program has counted it as skipped.
+// A hook that pghpf wrote out as a test in the program, past that test.
 __attribute__((always_inline)) static inline void hpf_server_due_entry(const int *line,
                                                                        const char *routine,
                                                                        const char *file) {
-  hpf_hooks_to_skip++;
   hpf_stop_hook(line, routine, file);
 }
 
 // A hook that pghpf wrote out as a test of its line's word only, past that
-// test: it asks the stop test, as a hook not counted, only when its own
-// line may hold a breakpoint (every line may while stepping).
+// test: it asks the stop test only when its own line may hold a breakpoint
+// (every line may while stepping).
 template <class Ask>
 __attribute__((always_inline)) static inline void hpf_marked_hook(const int *line, Ask ask) {
   if (!hpf_maybe_break_line(*line)) return;
@@ -306,7 +300,6 @@ __attribute__((always_inline)) static inline void hpf_batch_server_entry(const v
 __attribute__((always_inline)) static inline void hpf_batch_server_due_entry(const void *site,
                                                                              const int *line,
                                                                              const int *header) {
-  hpf_hooks_to_skip++;
   hpf_batch_stop_hook(site, line, *header);
 }
 

@@ -46,14 +46,14 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
                       size_t hostPortLen, size_t projectLen, size_t envPairLen);
 void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen);
 void hpf_server_(const int *line, const char *routine, const char *file);
-// Coming hooks that return at once, without asking the stop test: the stop
-// test may set it to the number of next hooks at which it would answer
-// STOP_NO and do nothing else (the same number on every process). Each such
-// hook costs one test and one decrement.
+// While it is above 0, hooks return at once without asking the stop test
+// (but on lines that may hold a breakpoint): the stop test sets it so after
+// a hook at which it would do nothing, and to 0 when the next hook is to
+// ask (a step; the run time's timer, when it is time to look for news).
+// Each such hook costs one test.
 extern long hpf_hooks_to_skip;
-// Set while a hook that the program does not count asks the stop test
-// (pghpf writes most hooks out as a test of their line's word of the
-// breakpoint bits only): the stop test counts no hook for it.
+// Set while a hook that tests its line's word of the breakpoint bits only
+// asks the stop test (pghpf writes most hooks out so).
 extern int hpf_hook_uncounted;
 // Lines that may hold a breakpoint, a bit a line (line modulo the bits): a
 // hook on such a line asks the stop test even while hooks are skipped.
@@ -91,8 +91,9 @@ int DoWeStopHere(int line, const char *routine, const char *file, int sockfd);
 int server(int line, const char *routine, const char *file, int fd);
 int connectsock(const char *host, const char *service, const char *protocol);
 int set_signal_handler(void (*handler)(int));
-// Sets interrupt_requested: the stop test stops every process at the same
-// next hook. SIGUSR1 calls it once start-up has run.
+// Sets interrupt_requested: processor 0 stops at its next look for news,
+// and tells every other process to stop at its own. SIGUSR1 calls it once
+// start-up has run.
 void interrupt_prog(int sig);
 extern volatile sig_atomic_t interrupt_requested;
 

@@ -168,8 +168,7 @@ void hpf_server_(const int *line, const char *routine, const char *file) {
   hpf_server_entry(line, routine, file);
 }
 
-// A hook that pghpf wrote out as a test in the program, past that test:
-// the program has counted it as skipped.
+// A hook that pghpf wrote out as a test in the program, past that test.
 void hpf_server_due_(const int *line, const char *routine, const char *file) {
   hpf_server_due_entry(line, routine, file);
 }

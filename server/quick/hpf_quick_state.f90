@@ -8,7 +8,7 @@ module hpf_quick_state
   ! that a program's own name loc does not hide it.
   intrinsic :: loc
   public :: loc
-  ! Coming hooks that pass without a call (counted down by each).
+  ! Above 0: hooks pass without a call; 0 when the next is to ask.
   integer(c_long), volatile, bind(c, name='hpf_hooks_to_skip') :: hpf_hook_skip
   ! Lines that may hold a breakpoint: bit iand(line, 63) of word
   ! mod(line / 64, 1024); a hook tests the word.

@@ -10,8 +10,7 @@ extern "C" void hpf_server_(const int *line, const char *routine, const char *fi
 // record.
 extern "C" int hpf_setjmp_(const int * /*line*/, ...) { return 0; }
 
-// A hook that pghpf wrote out as a test in the program, past that test:
-// the program has counted it as skipped.
+// A hook that pghpf wrote out as a test in the program, past that test.
 extern "C" void hpf_server_due_(const int *line, const char *routine, const char *file) {
   hpf_server_due_entry(line, routine, file);
 }

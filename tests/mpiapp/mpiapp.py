@@ -19,9 +19,8 @@ MPI_INIT_THREAD, the mpi_f08 module) unsteered, linked with MPI's flags
 after and before the run time's libraries; filerod (file_case) takes
 file names after -- and has a C part; mpispin is paused while
 its processes wait for each other in MPI, and ended by a set at a
-breakpoint they all reach; rankbranch, with no MPI calls of its own (its
-processes kept in step at agreed hooks), stops on a line only processor 1
-passes while the others end.
+breakpoint they all reach; rankbranch, with no MPI calls of its own,
+stops on a line only processor 1 passes while the others end.
 """
 import os
 import re
@@ -149,15 +148,17 @@ def app_cases(c):
 
 def pause_case(c):
     """A pause in a program whose processes wait for each other in MPI:
-    processor 0 answers, the others are stopped or wait; a breakpoint all
-    reach brings them together, and a set there ends the run."""
+    every process stops, at a hook or in its wait; a breakpoint all reach
+    brings them together, and a set there ends the run."""
     c.build()
     c.start_ptserver()
     plain = c.plain_ranks([("mpispin.f90", "go = 1", "go = 0")])
     run, port = c.start("spin", ["HPF_STOP_AT_START=0"])
     time.sleep(0.5)
+    # (Processor 0 may be paused at a hook or in its MPI_ALLREDUCE.)
     c.session(port, ["pause", "where", "procs"], "spin_pause.log",
-              expect=[r"^paused$", r"^stopped at line \d+ of mpispin in mpispin.f90$", r"^processor 0 stopped"])
+              expect=[r"^paused$", r"^stopped at line \d+ of (mpispin in mpispin.f90|MPI_ALLREDUCE in \(waiting in MPI\))$",
+                      r"^processor 0 stopped"], refuse=[r"is running"])
     line = c.line_of("mpispin.f90", "if (passes >= ")
     stopped = [r"^stopped at line %s of mpispin in mpispin.f90$" % line]
     out = c.session(port, ["break", line, "resume", "where", "procs"], "spin_break.log", expect=stopped)
@@ -173,8 +174,8 @@ def pause_case(c):
 
 
 def rank_case(c):
-    """A program without MPI calls of its own, whose processes stay in step
-    at agreed hooks: a breakpoint only processor 1 reaches."""
+    """A program without MPI calls of its own: a breakpoint only processor 1
+    reaches."""
     c.build()
     c.start_ptserver()
     plain = c.plain_ranks()

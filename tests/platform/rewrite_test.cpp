@@ -495,10 +495,9 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      end if",
         "      call register_var (553,ind_2,s,\"s\"//char(0),1,\"f\"//char(0),merge (536871170,1610612994,",
         "     +is_contiguous (s)),0,lbound (s),ubound (s))",
-        "      hpf_hook_skip = hpf_hook_skip - 1",
-        "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//char(0),\"f.f\"//char(0))",
+        "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//char(0),\"f.f\"//char(0))",
         "      f = x",
-        "   10 if (hpf_break_bits(1) .ne. 0) call hpf_server_marked (71,\"f\"//char(0),\"f.f\"//char(0))",
+        "   10 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (71,\"f\"//char(0),\"f.f\"//char(0))",
         "      end",
         "      recursive subroutine r(y, w)",
         use,
@@ -532,8 +531,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      call register_var (4,ivar_id,v,'v',2,shape (v),19)",
         "      call configure (ivar_id,HPF_PORT)",
         "      end if",
-        "      hpf_hook_skip = hpf_hook_skip - 1",
-        "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
+        "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
         "      if (hpf_break_bits(0) .ne. 0) call hpf_bserver_marked (21,(-1000019),0)",
         "      end",
         "      recursive subroutine c(z)",
@@ -602,14 +600,15 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
         src += b.first + "\n";
     }
     // A labelled hook (here a DO's last statement) stays one statement
-    // that keeps its label; the hook after it counts.
+    // that keeps its label, and counts.
     auto hook = [](int n) { return "call hpf_server (" + std::to_string(n) + ",\"g\"//char(0),\"g.f\"//char(0))\n"; };
     src += "      do 30 k = 1, n\n      " + hook(100) + "         s = s + 1\n   30 " + hook(101) + "      " +
            hook(102) + "      s = 0\n";
-    want.insert(want.end(), {{100, true}, {101, false}, {102, true}});
+    want.insert(want.end(), {{100, true}, {101, true}, {102, false}});
     src += "      end\n";
     std::string out = rewrite_hpf(src, false, "q.f");
-    EXPECT_NE(out.find("\n   30 if (hpf_break_bits(1) .ne. 0) call hpf_server_marked (101,"), std::string::npos) << out;
+    EXPECT_NE(out.find("\n   30 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (101,"),
+              std::string::npos) << out;
     for (const auto &w : want) {
         std::string n = " (" + std::to_string(w.first) + ",";
         bool due = out.find("call hpf_server_due" + n) != std::string::npos;

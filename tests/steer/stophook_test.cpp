@@ -88,7 +88,7 @@ TEST_F(StopHook, SkippedHooksAskOnlyOnBreakpointLines) {
     hpf_server_(&lines[k], "main", "main.f");
     EXPECT_EQ(stop_tests, asked[k]) << "line " << lines[k];
   }
-  EXPECT_EQ(hpf_hooks_to_skip, 97) << "the stop test takes over the count";
+  EXPECT_EQ(hpf_hooks_to_skip, 100) << "a hook that passes leaves the count";
   EXPECT_FALSE(hpf_maybe_break_line(31));
   hpf_hooks_to_skip = 0;
   memset(hpf_break_line_bits, 0, sizeof hpf_break_line_bits);

@@ -95,6 +95,16 @@ int hpfrt_program_mpi_finalize(void);
     "mpi_init_", "mpi_init_thread_", "mpi_finalize_", "mpi_init_f08_",          \
         "mpi_init_thread_f08_", "mpi_finalize_f08_", "MPI_Init", "MPI_Init_thread", \
         "MPI_Finalize"
+/* The program's own blocking MPI calls that the quick entries
+ * (server/quick/mpi_waits.cpp) take over, so that a process waiting in one
+ * stops for a pause: pghpf renames the program's references to them
+ * (--wrap) where it links those entries. */
+#define HPF_QUICK_MPI_WAIT_ENTRIES                                                              \
+    "mpi_barrier_", "mpi_bcast_", "mpi_allreduce_", "mpi_reduce_", "mpi_recv_", "mpi_send_",   \
+        "mpi_sendrecv_", "mpi_wait_", "mpi_waitall_", "mpi_waitany_", "mpi_barrier_f08_",      \
+        "mpi_bcast_f08_", "mpi_allreduce_f08_", "mpi_reduce_f08_", "mpi_recv_f08_",             \
+        "mpi_send_f08_", "mpi_sendrecv_f08_", "mpi_wait_f08_", "mpi_waitall_f08_",             \
+        "mpi_waitany_f08_"
 /* Nonzero once the program has initialised MPI itself: it passes its own
  * messages, and its processes may pass different statements. */
 int hpfrt_program_uses_mpi(void);

@@ -1,8 +1,9 @@
 // Stand-ins for the stop test and the command handler. Every process keeps
 // the same stop state, changed only by requests that processor 0 read and
-// broadcast, so every process stops at the same hooks.
+// broadcast, so every process stops at the same breakpoints.
 #include <arpa/inet.h>
-#include <dlfcn.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,6 +24,7 @@
 #include "dunmere.h"
 #include "element_types.h"
 #include "hpfrt.h"
+#include "quick_entries.h"
 #include "server_control.h"
 #include "server_copy.h"
 #include "server_state.h"
@@ -45,10 +46,9 @@ namespace {
 enum {
   BREAKPOINTS_MAX = 256,
   REQUEST_MS = 5000,            // a request must arrive, and its reply leave, within this
-  CHECK_NS = 10 * 1000 * 1000,  // aimed time between two looks for news while running
-  AGREE_NS = 50 * 1000 * 1000,  // the same, between agreements of a program in step
+  CHECK_NS = 10 * 1000 * 1000,  // time between two looks for news while running
   GROUP_WAIT_MS = 2000,         // a request waits this long for every process to stop
-  CATCH_UP_ROUNDS = 4           // of a pause, in a program without MPI calls of its own
+  WAIT_GRACE_NS = 100 * 1000 * 1000  // a pause lets an MPI wait end this long, for a hook
 };
 
 static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
@@ -60,29 +60,25 @@ bool stepping = false;  // stop at the next hook
 std::set<std::pair<int, int>> breakpoints;
 std::multiset<int> break_lines;
 
-// Processor 0 never waits for another process while running. In a program
-// that passes no messages of its own every process passes the same hooks:
-// at agreed hook counts, about every AGREE_NS, processor 0 posts whether to
-// pause and the count of the next agreement, and each other process takes
-// that word at the same count (waiting for it only if processor 0 is
-// behind; processor 0 ending releases them). In a program that calls MPI
-// itself no process waits at all: each looks for notices at its own hooks,
-// about every CHECK_NS, and a pause stops each at its next look. A process
-// that stops tells processor 0 where; processor 0 lets the processes serve
-// together when all have stopped at one place, and serves alone otherwise
-// (see assemble_zero).
+// No process waits for another while running, and none counts hooks: a
+// timer thread makes the next hook of each process look for news, every
+// CHECK_NS, wherever the process is and however many hooks it passes.
+// Processor 0 reads pause requests there, stops at once and tells the
+// others, and each of them stops at its next look. A process that stops
+// tells processor 0 where; processor 0 lets the processes serve together
+// when all have stopped in one unit, and serves alone otherwise (see
+// assemble_zero).
 enum NoteKind {
-  NOTE_PAUSE = 1,  // 0 -> all: stop at hook count `count` (or now, if past it)
-  NOTE_STOPPED,    // p -> 0: stopped at count, line, file, routine, for reason `why`
-  NOTE_JOIN,       // 0 -> all: every process stopped at one place: serve together
+  NOTE_PAUSE = 1,  // 0 -> all: stop at the next hook
+  NOTE_STOPPED,    // p -> 0: stopped at line, file, routine, for reason `why`
+  NOTE_JOIN,       // 0 -> all: every process stopped in one unit: serve together
   NOTE_RESUME,     // 0 -> all: go on (a = 1: stop at the next hook)
-  NOTE_CATCH_UP,   // 0 -> p: go on and stop at hook count `count`
-  NOTE_BREAK,      // 0 -> all: a = 1 set, 0 remove the breakpoint at (file, line)
-  NOTE_ENDED,      // p -> 0: this process has ended its run
-  NOTE_AGREE,      // 0 -> all, in step: at hook count `count`, pause if a, next after `line` hooks
-  NOTE_FINAL       // 0 -> all, in step: processor 0 has ended; no more agreements
+  NOTE_BREAK = 6,  // 0 -> all: a = 1 set, 0 remove the breakpoint at (file, line)
+  NOTE_ENDED       // p -> 0: this process has ended its run
 };
-enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK };
+// WHY_WAITING: a pause that found the process waiting in one of the
+// program's own MPI calls, not at a hook.
+enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK, WHY_WAITING };
 struct Note {
   int32_t kind, epoch, line, file, why, a;
   int64_t count;
@@ -90,48 +86,47 @@ struct Note {
 };
 static_assert(sizeof(Note) == HPFRT_NOTE_BYTES, "a notice fills its message");
 
-// In a program that passes its own messages a process may wait in MPI for
-// long, and then pass the hooks it was told to skip without looking for
-// news (a breakpoint processor 0 set meanwhile): there a timer makes the
-// next hook look, every CHECK_NS.
+// Hooks that pass without asking: so many that the program never counts
+// them down; the timer (and a step) sets the count to 0, so that the next
+// hook asks. Every loop passes a hook that tests the count.
+const long SKIP_ALL = LONG_MAX / 2;
+
 std::atomic<int> news_tick{0};
-bool ticking = false;
 
-void on_tick(union sigval) {
-  news_tick.store(1, std::memory_order_relaxed);
-  hpf_hooks_to_skip = 0;
+void *ticker(void *) {
+  for (;;) {
+    timespec t = {0, CHECK_NS};
+    nanosleep(&t, nullptr);
+    news_tick.store(1, std::memory_order_relaxed);
+    __atomic_store_n(&hpf_hooks_to_skip, 0L, __ATOMIC_RELAXED);
+  }
+  return nullptr;
 }
 
+// The timer thread takes no signals: SIGUSR1 and the program's own go to
+// the program's thread.
 void start_ticker() {
-  ticking = true;
-  sigevent ev;
-  memset(&ev, 0, sizeof ev);
-  ev.sigev_notify = SIGEV_THREAD;
-  ev.sigev_notify_function = on_tick;
-  timer_t t;
-  if (timer_create(CLOCK_MONOTONIC, &ev, &t) != 0) return;
-  itimerspec its;
-  memset(&its, 0, sizeof its);
-  its.it_interval.tv_nsec = its.it_value.tv_nsec = CHECK_NS;
-  timer_settime(t, 0, &its, nullptr);
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  pthread_t t;
+  if (pthread_create(&t, nullptr, ticker, nullptr) == 0) pthread_detach(t);
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 
-long long hooks = 0;        // hooks this process has passed, this one included
-long skip_given = 0;        // hpf_hooks_to_skip as the stop test last set it
-long long next_check = 1;   // hook count of the next look for news
-long check_interval = 1;
-long long last_check_ns = 0;
-long long pause_target = -1;  // hook count to stop at
-int epoch = 0;              // resumptions so far; the same on every process once told
-bool in_step = true;        // agreements at counted hooks (see above)
-std::deque<Note> early;     // agreements taken while stopped, for their hooks
-int catch_ups = 0;
+bool pause_now = false;  // stop at this hook: a pause
+// The program's own MPI call the process waits in, while it asks the stop
+// test from there (hpf_mpi_waiting); null at a hook.
+const char *waiting_call = nullptr;
+long long pause_seen_ns = 0;  // when a wait in MPI first saw the pause; 0: none
+// The file a stop in such a call reports.
+const char *const WAITING_FILE = "(waiting in MPI)";
+int epoch = 0;           // resumptions so far; the same on every process once told
 
 // Processor 0's view of every process.
 struct ProcState {
   int state = STEER_PROC_RUNNING;  // RUNNING, STOPPED (somewhere), ENDED
   int epoch = 0, line = 0, why = 0;
-  long long count = 0;
   int file = -1;
   std::string routine, where;
 };
@@ -218,137 +213,47 @@ void tell_all(const Note &n) {
     if (procs[p].state != STEER_PROC_ENDED) hpfrt_note_send((int)p, &n);
 }
 
-// Next number of hooks between looks for news (or agreements): aims at
-// aim_ns between them at the rate of the last interval, changing by a
-// factor of 8 at most.
-long next_interval(long long elapsed, long long aim_ns = CHECK_NS) {
-  long long want = elapsed > 0 ? (long long)((double)check_interval * aim_ns / (double)elapsed)
-                               : (long long)check_interval * 8;
-  if (want > (long long)check_interval * 8) want = (long long)check_interval * 8;
-  if (want < check_interval / 8) want = check_interval / 8;
-  if (want < 1) want = 1;
-  if (want > (1L << 30)) want = 1L << 30;
-  return (long)want;
-}
-
 void apply_break(int op, int file, int line);
 void note_from(int from, const Note &n);
 void read_notes();
-
-// The program calls MPI itself: it links MPI's Fortran entries.
-bool passes_own_messages() {
-  return dlsym(RTLD_DEFAULT, "mpi_init_") != nullptr || dlsym(RTLD_DEFAULT, "mpi_init_f08_") != nullptr ||
-         dlsym(RTLD_DEFAULT, "mpi_init_thread_") != nullptr;
-}
+void pause_others();
 
 // Any process but 0: a notice that changes what it stops at.
 void take_news(const Note &n) {
   switch (n.kind) {
   case NOTE_PAUSE:
-    if (n.epoch == epoch) pause_target = hpfrt_program_uses_mpi() || n.count < hooks ? hooks : n.count;
+    if (n.epoch == epoch) pause_now = true;
     break;
   case NOTE_RESUME:  // the stop this process did not reach is over
     epoch = n.epoch + 1;
-    pause_target = -1;
+    pause_now = false;
+    pause_seen_ns = 0;
     break;
   case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
   default: break;  // stale: meant for a stop this process has left
   }
 }
 
-// Processor 0, in step: the word of this agreement.
-void agree_zero() {
-  read_notes();
-  read_pause_requests();
-  long long now = now_ns();
-  long long elapsed = last_check_ns ? now - last_check_ns : 0;
-  last_check_ns = now;
-  check_interval = next_interval(elapsed, AGREE_NS);
-  Note n = make_note(NOTE_AGREE);
-  n.a = interrupt_requested || pause_requested;
-  n.line = (int32_t)check_interval;
-  n.count = hooks;
-  tell_all(n);
-  next_check = hooks + check_interval;
-  if (n.a) {
-    interrupt_requested = 0;
-    pause_requested = false;
-    pause_target = hooks;
-  }
+// Processor 0: a pause asked for (by a client or SIGUSR1) stops it here
+// and every other process at its next look.
+void pause_if_asked() {
+  if (!interrupt_requested && !pause_requested) return;
+  interrupt_requested = 0;
+  pause_requested = false;
+  pause_now = true;
+  tell_all(make_note(NOTE_PAUSE));
 }
 
-// Any other process, in step: waits for processor 0's word of this
-// agreement (or of its end).
-void agree_other() {
-  long long waited = 0;
-  long step = 20000;
-  for (;;) {
-    Note n;
-    int from = 0;
-    bool got = false;
-    if (!early.empty()) {
-      n = early.front();
-      early.pop_front();
-      got = true;
-    } else {
-      got = hpfrt_note_take(&n, &from) != 0;
-    }
-    if (!got) {
-      if (waited > 200000) {
-        timespec t = {0, step};
-        nanosleep(&t, nullptr);
-        if (step < 1000000) step *= 2;
-      }
-      waited += step;
-      continue;
-    }
-    if (n.kind == NOTE_AGREE) {
-      check_interval = n.line > 0 ? n.line : 1;
-      next_check = hooks + check_interval;
-      if (n.a) pause_target = hooks;
-      return;
-    }
-    if (n.kind == NOTE_FINAL) {
-      in_step = false;
-      next_check = hooks + 1;
-      return;
-    }
-    take_news(n);
-  }
-}
-
-// Every process, running: reads its news. Processor 0 decides a pause here
-// and stops at once; the others stop when told, at processor 0's hook
-// count if they have not passed it (in a program that passes its own
-// messages, at once: the counts of its processes need not match).
+// Every process, running: reads its news.
 void look_for_news() {
-  if (in_step) {
-    if (me_zero())
-      agree_zero();
-    else
-      agree_other();
-    return;
-  }
-  long long now = now_ns();
-  check_interval = next_interval(last_check_ns ? now - last_check_ns : 0);
-  last_check_ns = now;
-  next_check = hooks + check_interval;
-  Note n;
-  int from = 0;
   if (me_zero()) {
     read_notes();
     read_pause_requests();
-    if (interrupt_requested || pause_requested) {
-      interrupt_requested = 0;
-      pause_requested = false;
-      pause_target = hooks;
-      catch_ups = 0;
-      Note p = make_note(NOTE_PAUSE);
-      p.count = hooks;
-      tell_all(p);
-    }
+    pause_if_asked();
     return;
   }
+  Note n;
+  int from = 0;
   while (hpfrt_note_take(&n, &from)) take_news(n);
 }
 
@@ -610,8 +515,8 @@ void mark_break_lines();
 extern "C" {
 
 int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/) {
-  bool counted = !hpf_hook_uncounted;
   hpf_hook_uncounted = 0;
+  hpf_hooks_to_skip = 0;
   // The routines that typed statements call run to their end.
   if (dynamicCallRunning && dynamicCallRunning()) return STOP_NO;
   if (!started) {
@@ -626,43 +531,42 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     mark_break_lines();
     procs.assign((size_t)pghpf_nprocs_(), ProcState());
     hpfrt_set_exit_hook(at_exit_of_run);
-    in_step = procs.size() > 1 && !passes_own_messages();
+    start_ticker();
   }
-  // A hook on a line that may hold a breakpoint comes here while hooks are
-  // skipped: only the skipped ones count, and this one unless the program
-  // does not count it.
-  hooks += skip_given - hpf_hooks_to_skip + (counted ? 1 : 0);
-  hpf_hooks_to_skip = 0;
-  skip_given = 0;
-  if (hooks >= next_check || news_tick.exchange(0, std::memory_order_relaxed)) {
-    look_for_news();
-    if (!ticking && hpfrt_program_uses_mpi()) start_ticker();
-  }
+  if (news_tick.exchange(0, std::memory_order_relaxed)) look_for_news();
   int why = 0;
-  if (stepping)
+  if (waiting_call) {
+    // Inside an MPI call only a pause stops, once the wait has had
+    // WAIT_GRACE_NS to end and let the process stop at its next hook; a
+    // step waits for the next hook.
+    if (pause_now) {
+      long long now = now_ns();
+      if (!pause_seen_ns) pause_seen_ns = now;
+      if (now - pause_seen_ns >= WAIT_GRACE_NS) why = WHY_WAITING;
+    }
+    if (!why) return STOP_NO;
+  } else if (stepping)
     why = WHY_STEP;
-  else if (pause_target >= 0 && hooks >= pause_target)
+  else if (pause_now)
     why = WHY_PAUSE;
   else if (!break_lines.empty() && break_lines.count(line) && breakpoints.count({hook_file(file), line}))
     why = WHY_BREAK;
   if (why != 0) {
     stepping = false;
+    pause_now = false;
+    pause_seen_ns = 0;
     mark_break_lines();
-    pause_target = -1;
-    // The first counted hook after the stop looks for news (a SIGUSR1 that
-    // came while stopped pauses there); in step, when every process stopped
-    // here, at the same count.
     bool together = assemble(line, routine, file, why);
-    if (!in_step || together) next_check = hooks + 1;
-    if (together) return 0;
-    if (stepping) return STOP_NO;  // released with a step: the next hook asks again
+    // The first hook after the stop looks for news (a SIGUSR1 that came
+    // while stopped pauses there); hpf_hooks_to_skip is 0, so it asks.
+    news_tick.store(1, std::memory_order_relaxed);
+    if (together || stepping) return together ? 0 : STOP_NO;
   }
-  // The hooks before the next look for news or the pause's hook count only
-  // count, but on lines that may hold a breakpoint: they return at once in
-  // the hook.
-  long long until = next_check;
-  if (pause_target >= 0 && pause_target < until) until = pause_target;
-  if (until - hooks > 1) hpf_hooks_to_skip = skip_given = (long)(until - hooks - 1);
+  // The next hooks pass without asking, but on lines that may hold a
+  // breakpoint, until the timer's next tick (one that came meanwhile
+  // stands).
+  hpf_hooks_to_skip = SKIP_ALL;
+  if (news_tick.load(std::memory_order_relaxed)) hpf_hooks_to_skip = 0;
   return STOP_NO;
 }
 
@@ -702,8 +606,10 @@ bool leaves_serial_copies(int cmd) {
          cmd == STEER_UNBREAK || cmd == STEER_UNBREAK_IN || cmd == STEER_PROCS;
 }
 
+// Processes stopped in one unit serve together: what they serve depends on
+// the unit's variables, not on the line each stopped at.
 bool same_place(const ProcState &a, const ProcState &b) {
-  return a.line == b.line && a.file == b.file && a.routine == b.routine && a.where == b.where;
+  return a.file == b.file && a.routine == b.routine && a.where == b.where;
 }
 
 // Processor 0: the state PROCS reports for process p.
@@ -904,7 +810,8 @@ int serve(int line, const char *routine, const char *file, int fd) {
       if (!ok) drop_client(fd, "reply failed");
     }
     return 0;
-  case STEER_PAUSE:  // already stopped
+  case STEER_PAUSE:  // processor 0 is stopped already; the others stop too
+    if (serving_alone) pause_others();
     reply_int(fd, 0);
     return 0;
   case STEER_EVAL: {
@@ -938,7 +845,15 @@ int serve(int line, const char *routine, const char *file, int fd) {
   }
   case STEER_STEP:
   case STEER_RESUME: {
-    stepping = cmd == STEER_STEP;
+    // A pause asked for while every process served (SIGUSR1) stops each at
+    // its next hook, before any can run far, or to its end.
+    int pending = !serving_alone && me_zero() && (interrupt_requested || pause_requested);
+    if (!serving_alone) distribute_oneitem_(&pending);
+    if (pending && me_zero()) {
+      interrupt_requested = 0;
+      pause_requested = false;
+    }
+    stepping = cmd == STEER_STEP || pending;
     mark_break_lines();
     reply_int(fd, 0);
     // Every process that has stopped goes on; the others forget the stop
@@ -971,7 +886,6 @@ void note_from(int from, const Note &n) {
     p.line = n.line;
     p.file = n.file;
     p.why = n.why;
-    p.count = n.count;
     p.routine.assign(n.routine, strnlen(n.routine, sizeof n.routine));
     p.where.assign(n.where, strnlen(n.where, sizeof n.where));
   }
@@ -986,8 +900,10 @@ void read_notes() {
 // Processor 0: every process stopped where processor 0 is.
 bool all_here() {
   if (zero_ended) return false;
+  if (procs[0].why == WHY_WAITING) return false;
   for (size_t p = 1; p < procs.size(); p++)
-    if (procs[p].state != STEER_PROC_STOPPED || !same_place(procs[p], procs[0])) return false;
+    if (procs[p].state != STEER_PROC_STOPPED || procs[p].why == WHY_WAITING || !same_place(procs[p], procs[0]))
+      return false;
   return true;
 }
 
@@ -997,30 +913,16 @@ bool any_running() {
   return false;
 }
 
-// Processor 0, after a pause that stopped the processes at different
-// hooks: in a program without messages of its own, whose processes pass
-// the same hooks, those behind run on to the furthest one. True when
-// processor 0 is to run on itself (to pause_target).
-bool catch_up(bool *started_one) {
-  *started_one = false;
-  if (hpfrt_program_uses_mpi() || catch_ups >= CATCH_UP_ROUNDS) return false;
-  long long furthest = 0;
-  for (const ProcState &p : procs) {
-    if (p.state != STEER_PROC_STOPPED || p.why != WHY_PAUSE) return false;
-    if (p.count > furthest) furthest = p.count;
-  }
-  catch_ups++;
-  Note n = make_note(NOTE_CATCH_UP);
-  n.count = furthest;
-  for (size_t p = 1; p < procs.size(); p++) {
-    if (procs[p].count >= furthest) continue;
-    hpfrt_note_send((int)p, &n);
-    procs[p].state = STEER_PROC_RUNNING;
-    *started_one = true;
-  }
-  if (procs[0].count >= furthest) return false;
-  pause_target = furthest;
-  return true;
+// Processor 0, stopped or ended: tells the running processes to stop,
+// and waits up to GROUP_WAIT_MS for them.
+void pause_others() {
+  if (!any_running()) return;
+  tell_all(make_note(NOTE_PAUSE));
+  long long since = now_ns();
+  do {
+    nap_ms(2);
+    read_notes();
+  } while (any_running() && now_ns() - since < (long long)GROUP_WAIT_MS * 1000000LL);
 }
 
 // Processor 0 alone: serves the clients with requests waiting (waiting up
@@ -1051,7 +953,6 @@ bool assemble_zero(int line, const char *routine, const char *file, int why) {
   me.epoch = epoch;
   me.line = line;
   me.why = why;
-  me.count = hooks;
   me.file = hook_file(file);
   me.routine = routine ? routine : "";
   me.where = file ? file : "";
@@ -1064,13 +965,7 @@ bool assemble_zero(int line, const char *routine, const char *file, int why) {
       answer_pause_waiters();
       return true;
     }
-    bool any = any_running();
-    if (!served && !any) {
-      bool started_one = false;
-      if (catch_up(&started_one)) return false;
-      if (started_one) continue;
-    }
-    if (any && now_ns() - since < (long long)GROUP_WAIT_MS * 1000000LL) {
+    if (any_running() && now_ns() - since < (long long)GROUP_WAIT_MS * 1000000LL) {
       nap_ms(2);
       continue;
     }
@@ -1086,7 +981,6 @@ bool assemble_other(int line, const char *routine, const char *file, int why) {
   s.line = line;
   s.file = hook_file(file);
   s.why = why;
-  s.count = hooks;
   snprintf(s.routine, sizeof s.routine, "%s", routine ? routine : "");
   snprintf(s.where, sizeof s.where, "%s", file ? file : "");
   hpfrt_note_send(0, &s);
@@ -1104,15 +998,7 @@ bool assemble_other(int line, const char *routine, const char *file, int why) {
         stepping = n.a != 0;
         mark_break_lines();
         return false;
-      case NOTE_CATCH_UP:
-        if (n.epoch == epoch) {
-          pause_target = n.count;
-          return false;
-        }
-        break;
       case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
-      case NOTE_AGREE:
-      case NOTE_FINAL: early.push_back(n); break;
       default: break;
       }
     }
@@ -1138,13 +1024,17 @@ void at_exit_of_run() {
   }
   zero_ended = true;
   procs[0].state = STEER_PROC_ENDED;
-  if (in_step) tell_all(make_note(NOTE_FINAL));
   for (;;) {
     read_notes();
     bool all_ended = true;
     for (size_t p = 1; p < procs.size(); p++) all_ended = all_ended && procs[p].state == STEER_PROC_ENDED;
     if (all_ended) return;
     read_pause_requests();
+    if (interrupt_requested || pause_requested) {
+      interrupt_requested = 0;
+      pause_requested = false;
+      pause_others();
+    }
     answer_pause_waiters();
     bool served = false;
     serve_alone(-1, "", "", 10, &served);
@@ -1159,6 +1049,17 @@ int server(int line, const char *routine, const char *file, int fd) {
   int r = serve(line, routine, file, fd);
   if (me_zero()) wire_set_deadline(0);
   return r;
+}
+
+// Called by the program's own MPI calls while they wait (server/quick):
+// when it is time to look for news, asks the stop test as a hook would,
+// and stops there for a pause (serving alone, as a process not at a hook).
+void hpf_mpi_waiting(const char *call) {
+  if (!started || waiting_call || !news_tick.load(std::memory_order_relaxed)) return;
+  waiting_call = call;
+  static const int no_line = 0;
+  hpf_stop_hook(&no_line, call, WAITING_FILE);
+  waiting_call = nullptr;
 }
 
 // Called before every stop hook; nothing to record. pghpf renames the

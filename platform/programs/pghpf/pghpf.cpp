@@ -408,9 +408,10 @@ int main(int argc, char **argv) {
     // hooks and registrations into its own code: the archive goes ahead of
     // the first of the run time's libraries, so its entries are the ones
     // bound (a static library named before it keeps its own).
-    if (!compile_only && !shared &&
-        std::find(pass.begin(), pass.end(), "-lquorlis") != pass.end() &&
-        std::find(pass.begin(), pass.end(), "-lmossrin") == pass.end()) {
+    bool quick_linked = !compile_only && !shared &&
+                        std::find(pass.begin(), pass.end(), "-lquorlis") != pass.end() &&
+                        std::find(pass.begin(), pass.end(), "-lmossrin") == pass.end();
+    if (quick_linked) {
         auto first = std::find_if(pass.begin(), pass.end(),
                                   [](const std::string &a) { return a == "-lbrisel" || a == "-lquorlis"; });
         pass.insert(first, quick);
@@ -473,6 +474,10 @@ int main(int argc, char **argv) {
         // entries, wherever MPI's libraries stand on the line.
         if (steerable)
             for (const char *name : {HPFRT_PROGRAM_MPI_ENTRIES})
+                args.push_back(std::string("-Wl,--wrap=") + name);
+        // and its blocking MPI calls to the quick entries that wait by testing
+        if (quick_linked)
+            for (const char *name : {HPF_QUICK_MPI_WAIT_ENTRIES})
                 args.push_back(std::string("-Wl,--wrap=") + name);
         args.push_back(std::string("-L") + PGHPF_LIB_DIR);
         args.push_back(std::string("-Wl,-rpath,") + PGHPF_LIB_DIR);

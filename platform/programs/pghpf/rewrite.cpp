@@ -571,13 +571,13 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
 // tests in the program, so that a hook that nothing asks of and a
 // registration that changes nothing cost no call (module hpf_quick_state
 // names what they read; quick_entries.h has the other side):
-//   hpf_hook_skip = hpf_hook_skip - 1
-//   if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(W) .ne. 0) call hpf_server_due (...)
-// (W: the word of the breakpoint lines' bits that holds the hook's line)
-// for the hooks that count (see find_quick_calls: every loop passes one),
-// and for the others
+//   if (hpf_hook_skip .le. 0 .or. hpf_break_bits(W) .ne. 0) call hpf_server_due (...)
+// (W: the word of the breakpoint lines' bits that holds the hook's line;
+// hpf_hook_skip, volatile, falls to 0 when the run time wants the next
+// hook to ask) for the hooks that count (see find_quick_calls: every loop
+// passes one), and for the others
 //   if (hpf_break_bits(W) .ne. 0) call hpf_server_marked (...)
-// which cost no store;
+// which read no volatile word; neither stores;
 // and, in a unit that is not RECURSIVE, for a scalar
 //   hpf_regw(n+1) = hpf_loc(x)
 //   if (hpf_regw(n) .ne. 1) then
@@ -740,7 +740,9 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
     // or SELECT's start. A jump back reaches the unit's start, a DO's body
     // or a labelled statement: the first hook after each counts, on every
     // branch taken from there, and so does the first after the branches,
-    // which one of them may pass without a hook. Every loop then counts.
+    // which one of them may pass without a hook. A hook that holds its
+    // statement's label counts: a jump to the label comes to it. Every
+    // loop then counts, a loop of one labelled statement too.
     std::vector<bool> due(units.units.size(), true);
     std::vector<std::vector<bool>> opened(units.units.size());
     for (size_t k = 0; k < stmts.size(); ++k) {
@@ -774,10 +776,8 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         if (a.size() == 3 && int_literal(a[0], &v) && v >= 0) {
             // the newer set's hook passes texts, the batch set's numbers
             bool texts = a[1].find("char(0)") != std::string::npos || a[1][0] == '"' || a[1][0] == '\'';
-            // (a labelled hook stays one statement, a test of its word only:
-            // it may end a DO; the next hook counts)
-            q.hooks.push_back({k, v, !texts, due[u] && !labelled});
-            due[u] = labelled;
+            q.hooks.push_back({k, v, !texts, due[u] || labelled});
+            due[u] = false;
             q.uses[u] = true;
             continue;
         }
@@ -1133,7 +1133,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     }
 
     // The hooks' tests: the call's first words become the test and the
-    // entry past it, the count goes down in the statement before.
+    // entry past it, one statement that keeps the hook's label.
     for (const QuickHook &h : quick.hooks) {
         Line &l = lines[stmts[h.stmt].first];
         size_t p = l.text.find_first_not_of(" \t", l.begin);
@@ -1151,9 +1151,8 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
             continue;
         }
         l.text.replace(p, n + std::strlen(hook) - p,
-                       "if (hpf_hook_skip .lt. 0 .or. " + word + ") call " +
+                       "if (hpf_hook_skip .le. 0 .or. " + word + ") call " +
                            (h.batch ? "hpf_bserver_due" : "hpf_server_due"));
-        before[stmts[h.stmt].first] += "      hpf_hook_skip = hpf_hook_skip - 1\n";
     }
     for (const QuickReg &r : quick.regs) {
         auto word = [&](size_t k) { return std::string(kWords) + "(" + std::to_string(r.word + k) + ")"; };

@@ -5,8 +5,7 @@ extern "C" void hpf_batch_server(const int *line, const int *header, const int *
   hpf_batch_server_entry(__builtin_return_address(0), line, header);
 }
 
-// A hook that pghpf wrote out as a test in the program, past that test:
-// the program has counted it as skipped.
+// A hook that pghpf wrote out as a test in the program, past that test.
 extern "C" void hpf_bserver_due_(const int *line, const int *header, const int * /*inloop*/) {
   hpf_batch_server_due_entry(__builtin_return_address(0), line, header);
 }

@@ -1,0 +1,158 @@
+// The program's own blocking sends, receives, waits and the commonest
+// collectives (mpif.h, the mpi module and the mpi_f08 module, whose
+// entries take the same arguments, ierror optional), which pghpf's link
+// renames to these (--wrap, HPF_QUICK_MPI_WAIT_ENTRIES in hpfrt.h), wherever MPI's
+// libraries stand on the line: each starts its operation and waits by testing,
+// through MPI's own Fortran entries, so that a process waiting in one still
+// stops for a pause (hpf_mpi_waiting, in the run time). Every process of the
+// program calls a collective through the same entry, so the nonblocking
+// forms match each other.
+extern "C" {
+
+typedef int hpf_fint;  // MPI's Fortran INTEGER and LOGICAL
+
+void pmpi_irecv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
+                 const hpf_fint *tag, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_isend_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
+                 const hpf_fint *tag, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_ibarrier_(const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_ibcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
+                  const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_iallreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                      const hpf_fint *op, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+void pmpi_ireduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                   const hpf_fint *op, const hpf_fint *root, const hpf_fint *comm, hpf_fint *req,
+                   hpf_fint *ierr);
+void pmpi_test_(hpf_fint *req, hpf_fint *flag, hpf_fint *status, hpf_fint *ierr);
+void pmpi_testall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *flag, hpf_fint *statuses, hpf_fint *ierr);
+void pmpi_testany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *flag, hpf_fint *status,
+                   hpf_fint *ierr);
+void hpf_mpi_waiting(const char *call);
+
+}  // extern "C"
+
+namespace {
+
+// A status MPI's Fortran entries may fill: larger than MPI_STATUS_SIZE.
+struct spare_status {
+  hpf_fint words[32];
+};
+
+// Tests the request until it completes (or fails); *ierr holds the result.
+void wait_on(const char *call, hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
+  for (;;) {
+    hpf_fint done = 0;
+    pmpi_test_(req, &done, status, ierr);
+    if (*ierr != 0 || done) return;
+    hpf_mpi_waiting(call);
+  }
+}
+
+// Waits for the request that start made (its error in *ierr otherwise).
+template <class Start>
+void start_and_wait(const char *call, hpf_fint *ierr, Start start) {
+  hpf_fint req, e = 0;
+  spare_status st;
+  start(&req, &e);
+  if (e == 0) wait_on(call, &req, st.words, &e);
+  if (ierr) *ierr = e;
+}
+
+}  // namespace
+
+extern "C" {
+
+void __wrap_mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr) {
+  start_and_wait("MPI_BARRIER", ierr, [&](hpf_fint *req, hpf_fint *e) { pmpi_ibarrier_(comm, req, e); });
+}
+
+void __wrap_mpi_bcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
+                const hpf_fint *comm, hpf_fint *ierr) {
+  start_and_wait("MPI_BCAST", ierr,
+                 [&](hpf_fint *req, hpf_fint *e) { pmpi_ibcast_(buf, count, type, root, comm, req, e); });
+}
+
+void __wrap_mpi_allreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                    const hpf_fint *op, const hpf_fint *comm, hpf_fint *ierr) {
+  start_and_wait("MPI_ALLREDUCE", ierr, [&](hpf_fint *req, hpf_fint *e) {
+    pmpi_iallreduce_(sendbuf, recvbuf, count, type, op, comm, req, e);
+  });
+}
+
+void __wrap_mpi_reduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                 const hpf_fint *op, const hpf_fint *root, const hpf_fint *comm, hpf_fint *ierr) {
+  start_and_wait("MPI_REDUCE", ierr, [&](hpf_fint *req, hpf_fint *e) {
+    pmpi_ireduce_(sendbuf, recvbuf, count, type, op, root, comm, req, e);
+  });
+}
+
+void __wrap_mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
+               const hpf_fint *tag, const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr) {
+  hpf_fint req, e = 0;
+  pmpi_irecv_(buf, count, type, source, tag, comm, &req, &e);
+  if (e == 0) wait_on("MPI_RECV", &req, status, &e);
+  if (ierr) *ierr = e;
+}
+
+void __wrap_mpi_send_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
+               const hpf_fint *tag, const hpf_fint *comm, hpf_fint *ierr) {
+  start_and_wait("MPI_SEND", ierr,
+                 [&](hpf_fint *req, hpf_fint *e) { pmpi_isend_(buf, count, type, dest, tag, comm, req, e); });
+}
+
+void __wrap_mpi_sendrecv_(const void *sendbuf, const hpf_fint *sendcount, const hpf_fint *sendtype,
+                   const hpf_fint *dest, const hpf_fint *sendtag, void *recvbuf, const hpf_fint *recvcount,
+                   const hpf_fint *recvtype, const hpf_fint *source, const hpf_fint *recvtag,
+                   const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr) {
+  hpf_fint recv, send, e = 0;
+  spare_status st;
+  pmpi_irecv_(recvbuf, recvcount, recvtype, source, recvtag, comm, &recv, &e);
+  if (e == 0) pmpi_isend_(sendbuf, sendcount, sendtype, dest, sendtag, comm, &send, &e);
+  if (e == 0) wait_on("MPI_SENDRECV", &send, st.words, &e);
+  if (e == 0) wait_on("MPI_SENDRECV", &recv, status, &e);
+  if (ierr) *ierr = e;
+}
+
+void __wrap_mpi_wait_(hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
+  hpf_fint e = 0;
+  wait_on("MPI_WAIT", req, status, &e);
+  if (ierr) *ierr = e;
+}
+
+void __wrap_mpi_waitall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *statuses, hpf_fint *ierr) {
+  hpf_fint e = 0;
+  for (;;) {
+    hpf_fint done = 0;
+    pmpi_testall_(count, reqs, &done, statuses, &e);
+    if (e != 0 || done) break;
+    hpf_mpi_waiting("MPI_WAITALL");
+  }
+  if (ierr) *ierr = e;
+}
+
+void __wrap_mpi_waitany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *status, hpf_fint *ierr) {
+  hpf_fint e = 0;
+  for (;;) {
+    hpf_fint done = 0;
+    pmpi_testany_(count, reqs, index, &done, status, &e);
+    if (e != 0 || done) break;
+    hpf_mpi_waiting("MPI_WAITANY");
+  }
+  if (ierr) *ierr = e;
+}
+
+// The mpi_f08 module's entries: a handle is a derived type of one integer,
+// a status the same words, and ierror is OPTIONAL (null when absent).
+#define HPF_SAME_AS(name, entry) decltype(entry) name __attribute__((alias(#entry)))
+HPF_SAME_AS(__wrap_mpi_recv_f08_, __wrap_mpi_recv_);
+HPF_SAME_AS(__wrap_mpi_send_f08_, __wrap_mpi_send_);
+HPF_SAME_AS(__wrap_mpi_sendrecv_f08_, __wrap_mpi_sendrecv_);
+HPF_SAME_AS(__wrap_mpi_wait_f08_, __wrap_mpi_wait_);
+HPF_SAME_AS(__wrap_mpi_waitall_f08_, __wrap_mpi_waitall_);
+HPF_SAME_AS(__wrap_mpi_waitany_f08_, __wrap_mpi_waitany_);
+HPF_SAME_AS(__wrap_mpi_barrier_f08_, __wrap_mpi_barrier_);
+HPF_SAME_AS(__wrap_mpi_bcast_f08_, __wrap_mpi_bcast_);
+HPF_SAME_AS(__wrap_mpi_allreduce_f08_, __wrap_mpi_allreduce_);
+HPF_SAME_AS(__wrap_mpi_reduce_f08_, __wrap_mpi_reduce_);
+
+}  // extern "C"

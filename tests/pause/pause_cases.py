@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""A pause of a program on 3 processes, wherever its processes are.
+
+usage: pause_cases.py batch|later BIN SRCDIR [MPIRUN...]
+
+pauseforms (no MPI calls of its own) runs one loop of each form a few
+seconds per phase: one labelled statement that jumps to itself, an
+arithmetic IF, a computed GO TO, a DO WHILE, recursion, a loop in which
+processor 0 passes four hooks a turn and the others one, and a loop on
+processor 0 alone while the others end. pauseblocked (MPI through the mpi
+module; pauseblocked08 the same through mpi_f08) keeps processor 1 in
+MPI_RECV and processor 2 in MPI_ALLREDUCE while processor 0 loops. In
+each phase a client pauses the program: once `pause` has answered, `procs`
+must show no process running and processor 0 inside the phase's loop (the
+processes waiting in MPI told so, and a set, which needs every process at
+processor 0's stop, refused with the reason; processes stopped in one unit
+after different numbers of hooks take a set together); `resume` lets all
+go on, and each process prints what the plain build prints.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mpiapp"))
+from chainrun import run_test  # noqa: E402
+from mpiapp import MpiChain  # noqa: E402
+from runs import rank_output  # noqa: E402
+
+FORMS = "pauseforms.f90"
+# (phase, text of its loop's first line, of its last (None: the same line),
+# whether the other processes run the phase too (else they have ended)).
+PHASES = [
+    ("labelled", "10 if (msclock() < e) goto 10", None, True),
+    ("arithmetic", "20 if (msclock() - e) 20, 21, 21", None, True),
+    ("computed", "30 go to (30, 31)", None, True),
+    ("dowhile", "do while (msclock() < e)", "end do", True),
+    ("recursion", "call walk(0, e)", None, True),
+    ("rankhooks", "if (me == 0) then", "end if", True),
+    ("zeroonly", "s = s + 1", None, False),
+]
+
+
+class PauseChain(MpiChain):
+    """The programs link msclock, built plainly."""
+
+    def flags(self):
+        obj = os.path.join(self.work, "msclock.o")
+        if not os.path.exists(obj):
+            if subprocess.run(["gfortran", "-c", "-o", obj, os.path.join(self.src, "msclock.f90")]).returncode:
+                self.fail("msclock.f90 does not compile")
+        return super().flags() + [obj]
+
+
+def loop_lines(c, phase, first, last):
+    """The lines of a phase's loop in pauseforms.f90."""
+    text = open(os.path.join(c.src, FORMS)).read().splitlines()
+    start = text.index("  call phase(me, '%s', e)" % phase)
+    a = next(k for k in range(start, len(text)) if first in text[k])
+    b = a if last is None else next(k for k in range(a, len(text)) if last in text[k].strip())
+    return set(range(a + 1, b + 2))
+
+
+def wait_for_phase(c, run, tag, phase):
+    until = time.time() + 120
+    while "phase " + phase not in rank_output(os.path.join(c.work, tag + ".out"), 0, "stdout"):
+        if run.poll() is not None or time.time() > until:
+            c.fail("processor 0 never began phase " + phase)
+        time.sleep(0.05)
+    time.sleep(0.3)  # every process in the phase's loop
+
+
+def paused(c, port, log, zero_at, others_run):
+    """Pauses the program: every process is stopped (or has ended, where the
+    others do not run the phase) when the pause has answered, processor 0 at
+    one of the lines zero_at. procs' lines returned."""
+    out = c.session(port, ["pause", "procs"], log, expect=[r"^paused$"])
+    places = dict((int(p), int(l)) for p, l in re.findall(r"^processor (\d) stopped at line (\d+) ", out, re.M))
+    ended = [int(p) for p in re.findall(r"^processor (\d) has ended$", out, re.M)]
+    if re.search(r"is running", out, re.M) or len(places) + len(ended) != c.np:
+        c.fail("%s: not every process stopped:\n%s" % (log, out))
+    if ended and (others_run or 0 in ended):
+        c.fail("%s: a process ended before its time:\n%s" % (log, out))
+    if places.get(0) not in zero_at:
+        c.fail("%s: processor 0 stopped outside the loop (lines %s):\n%s" % (log, sorted(zero_at), out))
+    return out
+
+
+def forms_case(c):
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, port = c.start("forms", ["HPF_STOP_AT_START=0"])
+    for phase, first, last, others_run in PHASES:
+        wait_for_phase(c, run, "forms", phase)
+        zero_at = loop_lines(c, phase, first, last)
+        if phase == "recursion":  # or inside walk
+            zero_at |= set(range(int(c.line_of(FORMS, "recursive subroutine walk")),
+                                 int(c.line_of(FORMS, "end subroutine walk")) + 1))
+        paused(c, port, phase + ".log", zero_at, others_run)
+        if phase == "rankhooks":
+            # Stopped in one unit after different numbers of hooks, they
+            # serve together: a set reaches every process.
+            c.session(port, ["set", "s", "5", "get", "s"], "rankhooks_set.log", expect=[r"^s type \d+ = 5$"])
+        c.session(port, ["resume"], phase + "_resume.log")
+    c.finish(run, "forms", plain)
+
+
+def blocked_case(c):
+    f = c.sources[0]
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, port = c.start("blocked", ["HPF_STOP_AT_START=0"])
+    wait_for_phase(c, run, "blocked", "blocked")
+    loop = set(range(int(c.line_of(f, "do while (msclock() < e)")), int(c.line_of(f, "end do")) + 1))
+    out = paused(c, port, "blocked.log", loop, True)
+    for p, call in ((1, "MPI_RECV"), (2, "MPI_ALLREDUCE")):
+        if not re.search(r"^processor %d stopped at line 0 of %s in \(waiting in MPI\)$" % (p, call), out, re.M):
+            c.fail("processor %d is not told waiting in %s:\n%s" % (p, call, out))
+    c.session(port, ["set", "s", "5"], "blocked_set.log", ok=False,
+              expect=[r"set s refused: set needs every process stopped where processor 0 is: processor 1 "
+                      r"stopped elsewhere, processor 2 stopped elsewhere"])
+    c.session(port, ["resume"], "blocked_resume.log")
+    c.finish(run, "blocked", plain)
+
+
+def main():
+    mode, bin_dir, src = sys.argv[1:4]
+    mpirun = sys.argv[4:] or None
+    forms = PauseChain(bin_dir, src, [FORMS], mode, mpirun, 3)
+    forms.uses_mpi = False
+    run_test(forms, forms_case, "pauseforms %s" % mode)
+    for f in ("pauseblocked.f90", "pauseblocked08.f90"):
+        run_test(PauseChain(bin_dir, src, [f], mode, mpirun, 3), blocked_case, "%s %s" % (f, mode))
+
+
+if __name__ == "__main__":
+    main()

@@ -569,15 +569,18 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
 // takes its address from the word after it, an array's holds its address
 // and its bounds (the batch set's extents) in the words after it. In a
 // RECURSIVE unit, a scalar's address goes to slot j of an array of the
-// frame's own, whose first slot points to itself:
+// frame's own, whose first slot points to itself and whose second tags
+// the unit (its words' address):
 //   hpf_regf(1) = hpf_loc(hpf_regf(1))
+//   hpf_regf(2) = hpf_loc(hpf_regw(1))
 //   hpf_regf(j) = hpf_loc(x)
 //   if (hpf_regw(n) .ne. 1) then
 //   hpf_regw(n+1) = hpf_loc(hpf_regf(1))
 //   hpf_regw(n+2) = j
 //   hpf_reg_word = -hpf_loc(hpf_regw(n))
 // (the same call follows): at a stop the run time finds the slots of the
-// unit's innermost live frame, where the frame walk meets it.
+// unit's innermost live frame, the first the frame walk meets, whichever
+// copy of the unit's code the compiler made runs in it.
 const char *const kQuickUse =
     "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc\n";
 const char *const kWords = "hpf_regw";
@@ -798,7 +801,7 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         auto prefixed = [](const std::string &n) { return n[0] == '_' ? kUnderscorePrefix + n : n; };
         bool lower = a.size() == 10;
         q.regs.push_back({k, last, q.words[u] + 1, prefixed(a[2]), rank > 0 ? prefixed(bounds) : "", rank, lower,
-                          frames == Frames::many ? ++q.slots[u] + 1 : 0});
+                          frames == Frames::many ? ++q.slots[u] + 2 : 0});
         q.words[u] += rank > 0 ? 1 + (size_t)rank * (lower ? 2 : 1) : frames == Frames::many ? 3 : 2;
         q.uses[u] = true;
     }
@@ -1040,7 +1043,8 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         std::string &b = before[stmts[r.stmt].first];
         if (r.slot > 0) {
             auto slot = [](size_t k) { return std::string(kSlots) + "(" + std::to_string(k) + ")"; };
-            b += "      " + slot(1) + " = hpf_loc(" + slot(1) + ")\n      " + slot(r.slot) + " = hpf_loc(" + r.var +
+            b += "      " + slot(1) + " = hpf_loc(" + slot(1) + ")\n      " + slot(2) + " = hpf_loc(" + kWords +
+                 "(1))\n      " + slot(r.slot) + " = hpf_loc(" + r.var +
                  ")\n      if (" + word(0) + " .ne. " + std::to_string((long long)HPF_WORD_SETTLED) + ") then\n      " +
                  word(1) + " = hpf_loc(" + slot(1) + ")\n      " + word(2) + " = " + std::to_string(r.slot) +
                  "\n      hpf_reg_word = -hpf_loc(" + word(0) + ")\n";
@@ -1077,7 +1081,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
                                                 ") = " + std::to_string((long long)HPF_WORD_UNSET) + "\n" +
                                                 (quick.slots[u] > 0 ? "      integer(8), volatile :: " +
                                                                           std::string(kSlots) + "(" +
-                                                                          std::to_string(quick.slots[u] + 1) + ")\n"
+                                                                          std::to_string(quick.slots[u] + 2) + ")\n"
                                                                     : std::string());
 
     std::string out = "# 1 " + name + "\n";

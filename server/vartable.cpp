@@ -837,7 +837,12 @@ static_assert(ATTR_ONE_FRAME == HPF_ATTR_ONE_FRAME, "one bit for a unit of one l
 const char *var_refusal(int index, char *why, size_t size) {
   if (!var_index_ok(index)) return nullptr;
   const push_data &e = stack[index];
-  if (e.attributes & ATTR_ABSENT)
+  if (!e.buf && !(e.attributes & ATTR_ABSENT))
+    snprintf(why, size,
+             "%s is not allocated (a POINTER: not associated; an OPTIONAL dummy: not present) "
+             "where its unit registered it: the registration holds no storage for it",
+             e.name);
+  else if (e.attributes & ATTR_ABSENT)
     snprintf(why, size,
              "%s is not an argument of the entry %s was called through (a dummy of another of "
              "its entries): this call has no storage for it",
@@ -968,7 +973,8 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
   int extents[MAX_VAR_DIMS] = {};
   for (int k = 0; k < ndims; k++) {
     long long ext = (long long)upper[k] - lower[k] + 1;
-    if (ext < 0) ext = 0;
+    // (the bounds of storage not allocated mean nothing: none is kept)
+    if (ext < 0 || !data) ext = 0;
     extents[k] = (int)ext;
     nelems *= ext;
     if (nelems > INT32_MAX) break;

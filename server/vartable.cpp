@@ -31,6 +31,7 @@ hpf_site_memo hpf_site_memos[1 << HPF_SITE_MEMO_BITS];
 const void *hpf_site_pending[1 << HPF_SITE_MEMO_BITS];
 unsigned hpf_table_generation = 1;
 intptr_t hpf_register_word = 0;
+intptr_t hpf_stop_slots = 0;
 }
 
 var_table stack;
@@ -726,6 +727,20 @@ __attribute__((no_sanitize("address"))) void scan_frame(uintptr_t lo, uintptr_t 
   }
 }
 
+// The slots that the stopped routine's hook names (hpf_stop_slots), where
+// they lie in its frame [lo, hi): its unit's tag is found there.
+__attribute__((no_sanitize("address"))) void stop_slots(uintptr_t lo, uintptr_t hi, std::vector<TagFind> &tags, size_t &pending) {
+  uintptr_t b = (uintptr_t)hpf_stop_slots;
+  if (!b || (b & (sizeof(uintptr_t) - 1)) || b < lo || b + 2 * sizeof(uintptr_t) > hi) return;
+  const uintptr_t *p = reinterpret_cast<const uintptr_t *>(b);
+  if (p[0] != b) return;
+  for (TagFind &t : tags)
+    if (!t.done && t.tag == p[1]) {
+      t = {t.tag, b, hi, kSlotsFound, true};
+      pending--;
+    }
+}
+
 // Entry x takes its address from the frames of a RECURSIVE unit: its
 // word w has the frame's first slot after it, then the slot's number; the
 // frame under way holds them, its second slot the unit's tag. False where
@@ -754,9 +769,9 @@ bool slots_followed(const EntryExtra &x) {
 }  // namespace
 
 // Each RECURSIVE unit's scalars move to the storage of the unit's
-// innermost live frame: the first frame from the stopped routine's
-// outwards that holds the unit's slots, whichever copy of the unit's code
-// runs in it. Where no frame, or one frame more than once, holds them, the
+// innermost live frame: the slots the stopped routine's hook names, else
+// the first frame from the stopped routine's outwards that holds the
+// unit's slots, whichever copy of the unit's code runs in it. Where no frame, or one frame more than once, holds them, the
 // entry is refused until the next stop (var_refusal).
 void var_frames_at_stop() {
   var_words_refresh();
@@ -784,7 +799,9 @@ void var_frames_at_stop() {
         past_hooks = true;
       if (!past_hooks) return last != FrameWalk::npos || n < kHooksWithin;
     }
-    // frame n - 2 is whole now: the stopped routine's or one outside it
+    // frame n - 2 is whole now: the stopped routine's or one outside it;
+    // the stopped routine's hook may name its own slots
+    if (n >= 2 && n - 2 == last + 1) stop_slots(w.f[n - 2].cfa, w.f[n - 1].cfa, tags, pending);
     if (n >= 2 && n - 2 > last) scan_frame(w.f[n - 2].cfa, w.f[n - 1].cfa, tags, pending);
     return pending > 0;
   });

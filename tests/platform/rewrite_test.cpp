@@ -426,8 +426,9 @@ TEST(RewriteCopy, AGenericInterfaceOfACopyRoutineIsRefused) {
 // line (the next hook of straight-line code tests that line only); a registration of a unit that is not RECURSIVE calls only while its
 // site is not settled (a scalar, whose address the program stores), or when
 // its site's words do not hold the array's address and shape; a RECURSIVE
-// unit's scalar stores its address in a slot of the frame's own; a
-// labelled hook, which may end a DO, stays one statement. Others (a
+// unit's scalar stores its address in a slot of the frame's own, and its
+// hook names the frame's slots while it calls; a labelled hook, which may
+// end a DO, stays one statement. Others (a
 // RECURSIVE unit's array, the once block's, an assumed-shape dummy's, whose
 // attribute is computed) stay calls.
 TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
@@ -452,6 +453,8 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      recursive subroutine r(y, w)\n"
         "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)\n"
         "      call register_var (553,ind_1,w,\"w\"//char(0),1,\"r\"//char(0),2,0,lbound (w),ubound (w))\n"
+        "      call hpf_server (80,\"r\"//char(0),\"f.f\"//char(0))\n"
+        "   20 call hpf_server (81,\"r\"//char(0),\"f.f\"//char(0))\n"
         "      end\n"
         "      subroutine b(z)\n"
         "      use hpf_batch_calls\n"
@@ -502,6 +505,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      end",
         "      recursive subroutine r(y, w)",
         use,
+        "      use hpf_quick_state, only: hpf_stop_slots",
         "      integer(8), save :: hpf_regw(3) = -2",
         "      integer(8), volatile :: hpf_regf(3)",
         "      hpf_regf(1) = hpf_loc(hpf_regf(1))",
@@ -514,6 +518,13 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)",
         "      end if",
         "      call register_var (553,ind_1,w,\"w\"//char(0),1,\"r\"//char(0),2,0,lbound (w),ubound (w))",
+        "      hpf_hook_skip = hpf_hook_skip - 1",
+        "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(1) .ne. 0) then",
+        "      hpf_stop_slots = hpf_loc(hpf_regf(1))",
+        "      call hpf_server_due (80,\"r\"//char(0),\"f.f\"//char(0))",
+        "      hpf_stop_slots = 0",
+        "      end if",
+        "   20 if (hpf_break_bits(1) .ne. 0) call hpf_server_marked (81,\"r\"//char(0),\"f.f\"//char(0))",
         "      end",
         "      subroutine b(z)",
         use,
@@ -539,6 +550,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      end",
         "      recursive subroutine c(z)",
         use,
+        "      use hpf_quick_state, only: hpf_stop_slots",
         "      use hpf_batch_calls",
         "      integer(8), save :: hpf_regw(3) = -2",
         "      integer(8), volatile :: hpf_regf(3)",

@@ -87,18 +87,19 @@ UNSURE = (r"refused: %s: a frame on the stack holds the storage of more than one
           r"live cannot be told")
 
 
-def served_or_unsure(c, log, name, value, unit):
+def served_or_unsure(c, log, name, value, unit, own=False):
     """The client's get of name at this stop gave value, or refused it with
-    the reason; never another call's value. True when served."""
+    the reason; never another call's value. True when served. A variable of
+    the stopped unit (own) is always served: its hook names its frame."""
     text = c.read(log)
     if re.search(r"^%s type 551 = %s$" % (name, value), text, re.M):
         return True
-    if re.search(UNSURE % (name, unit), text, re.M):
+    if not own and re.search(UNSURE % (name, unit), text, re.M):
         return False
     c.fail("%s: %s neither %s nor refused with the reason:\n%s" % (log, name, value, text))
 
 
-def each_level(c, tag, stop, seen, unit, name, plain_edit, keep):
+def each_level(c, tag, stop, seen, unit, name, plain_edit, keep, own):
     """Stops at each (n, value) of seen in turn; gets n and name there, and
     at the stop where should_set(n, value) sets name to 2000 when it was
     served. The program then prints what the plain program changed alike
@@ -115,7 +116,7 @@ def each_level(c, tag, stop, seen, unit, name, plain_edit, keep):
         got = []
         for v, want in (("n", n), (name, value)):
             c.client(port, ["get", v], "%s_%s" % (log, v))
-            got.append(served_or_unsure(c, "%s_%s" % (log, v), v, want, unit))
+            got.append(served_or_unsure(c, "%s_%s" % (log, v), v, want, unit, own))
         if not got[1]:
             continue
         served += 1
@@ -139,7 +140,7 @@ def optrec(c):
     edit = lambda at: [("optrec.f90", "  total = total + mine",
                         "  if (n == %s) mine = 2000\n  total = total + mine" % at[0])] if at else []
     each_level(c, "opt", stop, [(n, m, n == "3") for n, m in seen], "down", "mine", edit,
-               r"^ (d|total) ")
+               r"^ (d|total) ", True)
 
 
 def entrec(c):
@@ -150,7 +151,7 @@ def entrec(c):
     edit = lambda at: [("entrec.f90", "    r = r + mine",
                         "    if (mine == %s) mine = 2000\n    r = r + mine" % at[1])] if at else []
     each_level(c, "ent", stop, [(n, m, m == "1002") for n, m in seen], "hdr", "mine", edit,
-               r"^ (i|r) ")
+               r"^ (i|r) ", False)
 
 
 def deeprec(c):
@@ -168,7 +169,7 @@ def deeprec(c):
     served = []
     for name, value, unit in (("k", "0", "dig"), ("x", str(x[0]), "host"), ("level", "2", "host")):
         c.client(port, ["get", name], "deep_%s.log" % name)
-        served.append(served_or_unsure(c, "deep_%s.log" % name, name, value, unit))
+        served.append(served_or_unsure(c, "deep_%s.log" % name, name, value, unit, unit == "dig"))
     edits = []
     if served[1]:
         if c.client(port, ["set", "x", "555", "get", "x"], "deep_1.log") != 0:

@@ -580,7 +580,14 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
 //   hpf_reg_word = -hpf_loc(hpf_regw(n))
 // (the same call follows): at a stop the run time finds the slots of the
 // unit's innermost live frame, the first the frame walk meets, whichever
-// copy of the unit's code the compiler made runs in it.
+// copy of the unit's code the compiler made runs in it. A hook of such a
+// unit names its own frame's slots while it calls (one frame may hold
+// several calls' slots, where the compiler inlined the unit into itself):
+//   if (TEST) then
+//   hpf_stop_slots = hpf_loc(hpf_regf(1))
+//   call hpf_server_due (...)
+//   hpf_stop_slots = 0
+//   end if
 const char *const kQuickUse =
     "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc\n";
 const char *const kWords = "hpf_regw";
@@ -1008,6 +1015,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         for (size_t n = 0; n < kCopyNames; ++n)
             if (units.wants(u, n)) uses += std::string("      use hpf_copy, only: ") + kHpfCopyNames[n] + "\n";
         if (quick.uses[u]) uses += kQuickUse;
+        if (quick.slots[u] > 0) uses += "      use hpf_quick_state, only: hpf_stop_slots\n";
         if (unit.header != kNone)
             after[stmts[unit.header].last] += uses;
         else
@@ -1027,6 +1035,20 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         if (head != "call" || n == std::string::npos || lower(l.text.substr(n, std::strlen(hook))) != hook) continue;
         unsigned long long line = (unsigned long long)h.line;
         std::string word = "hpf_break_bits(" + std::to_string((line >> 6) % HPF_BREAK_LINE_WORDS) + ") .ne. 0";
+        // In a RECURSIVE unit, the call names its frame's slots while it
+        // lasts: a block, unless a label must stay on the hook.
+        size_t u = units.stmt_unit[h.stmt];
+        if (u != kNone && quick.slots[u] > 0 && p == l.text.find_first_not_of(" \t", l.begin)) {
+            std::string test = h.counted ? "hpf_hook_skip .lt. 0 .or. " + word : word;
+            if (h.counted) before[stmts[h.stmt].first] += "      hpf_hook_skip = hpf_hook_skip - 1\n";
+            before[stmts[h.stmt].first] += "      if (" + test + ") then\n      hpf_stop_slots = hpf_loc(" +
+                                           kSlots + "(1))\n";
+            l.text.replace(p, n + std::strlen(hook) - p,
+                           std::string("call ") + (h.counted ? (h.batch ? "hpf_bserver_due" : "hpf_server_due")
+                                                             : (h.batch ? "hpf_bserver_marked" : "hpf_server_marked")));
+            after[stmts[h.stmt].last] += "      hpf_stop_slots = 0\n      end if\n";
+            continue;
+        }
         if (!h.counted) {
             l.text.replace(p, n + std::strlen(hook) - p,
                            "if (" + word + ") call " + (h.batch ? "hpf_bserver_marked" : "hpf_server_marked"));

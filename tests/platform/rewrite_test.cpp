@@ -631,3 +631,55 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
         EXPECT_TRUE(due != marked && due == w.second) << "hook " << w.first << "\n" << out;
     }
 }
+
+// A variable whose ALLOCATE or DEALLOCATE its unit runs is registered again
+// after the statement by a copy of the unit's registration of it (the batch
+// set's with its configure call), once per variable it names, where that
+// registration came before the statement; other items, a labelled
+// statement and units without such a registration are left.
+TEST(Reregister, AllocateAndDeallocateRegisterAgain) {
+    const std::string src =
+        "      subroutine s(n)\n"
+        "      use heat\n"
+        "      real, allocatable :: g(:)\n"
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)\n"
+        "      call configure (ivar_id,HPF_PORT)\n"
+        "      call register_var (2,ivar_id,g,'g',1,shape (g),9)\n"
+        "      call configure (ivar_id,HPF_PORT)\n"
+        "      allocate (h(n), t(2), g(0:n), stat=ierr)\n"
+        "      deallocate (h)\n"
+        "   10 allocate (h(n))\n"
+        "      end\n"
+        "      subroutine u\n"
+        "      use heat\n"
+        "      allocate (h(3))\n"
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)\n"
+        "      deallocate (h)\n"
+        "      end\n";
+    const std::vector<std::string> want = {
+        "      subroutine s(n)",
+        "      use heat",
+        "      real, allocatable :: g(:)",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      call register_var (2,ivar_id,g,'g',1,shape (g),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      allocate (h(n), t(2), g(0:n), stat=ierr)",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      call register_var (2,ivar_id,g,'g',1,shape (g),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      deallocate (h)",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "   10 allocate (h(n))",
+        "      end",
+        "      subroutine u",
+        "      use heat",
+        "      allocate (h(3))",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      deallocate (h)",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      end"};
+    EXPECT_EQ(original_lines(rewrite_hpf(src, false, "r.f", nullptr, nullptr, false)), want);
+}

@@ -23,8 +23,9 @@ recursive host: at the deepest call get and set the host's variable.
 
 alloc: alloc.f90, a module's ALLOCATABLE array registered in a unit that
 USEs it before its ALLOCATE, a local ALLOCATABLE, a POINTER and an
-allocatable dummy: each is refused with the reason while not allocated and
-served with its current extents once it is.
+allocatable dummy: each is refused with the reason while not allocated (or
+not registered) and served with its current extents once it is; then a
+unit that allocates the array anew with other extents and deallocates it.
 """
 import os
 import re
@@ -183,11 +184,11 @@ def deeprec(c):
 
 
 def alloc(c):
-    at = {w: c.line_of("alloc.f90", "print *, '%s'" % w) for w in ("before", "after", "gone")}
+    at = {w: c.line_of("alloc.f90", "print *, '%s'" % w) for w in ("before", "after", "gone", "grown", "dropped")}
     none = (r"refused: (.*: )?%s is not allocated \(a POINTER: not associated; an OPTIONAL dummy: not "
             r"present\) where its unit registered it: the registration holds no storage for it")
     unknown = r"refused: no variable %s in fill"
-    values = {"h": r"\(4\) = 1 2 3 4", "loc": r"\(2 3\) = 1 2 3 4 5 6", "p": r"\(3\) = 5 6 7",
+    values = {"h": r"\(4\) = 1 2 3 4", "h7": r"\(7\) = 10 20 30 40 50 60 70", "loc": r"\(2 3\) = 1 2 3 4 5 6", "p": r"\(3\) = 5 6 7",
               "d": r"\(5\) = 10 20 30 40 50"}
     c.build()
     c.start_ptserver()
@@ -204,8 +205,8 @@ def alloc(c):
             return False
         c.fail("%s: get %s neither served nor refused with the reason:\n%s" % (log, name, text))
 
-    if c.client(port, ["break", at["before"], "break", at["after"], "break", at["gone"], "resume",
-                       "get", "n"], "alloc_0.log") != 0:
+    if c.client(port, ["break", at["before"], "break", at["after"], "break", at["gone"], "break", at["grown"],
+                       "break", at["dropped"], "resume", "get", "n"], "alloc_0.log") != 0:
         c.fail("the first stop failed")
     expect(c, "alloc_0.log", [r"^n type 551 = 4$"])
     # Not allocated yet: h is refused, whatever is asked of it.
@@ -218,20 +219,34 @@ def alloc(c):
     # Allocated: each is served its current storage and extents, or refused.
     if c.client(port, ["resume"], "alloc_1.log") != 0:
         c.fail("the second stop failed")
+    # (the unit's registration of h is made again after the ALLOCATE)
     served = {name: get("alloc_a%s.log" % name, name, True) for name in ("h", "loc", "p", "d")}
-    edits = []
-    if served["h"]:
-        if c.client(port, ["set", "h", "1,7.5,3,4", "get", "h"], "alloc_set.log") != 0:
-            c.fail("set h failed")
-        edits = [("alloc.f90", "  print *, 'after'", "  h(2) = 7.5\n  print *, 'after'")]
+    if not served["h"]:
+        c.fail("h was not served after its ALLOCATE")
+    if c.client(port, ["set", "h", "1,7.5,3,4", "get", "h"], "alloc_set.log") != 0:
+        c.fail("set h failed")
+    expect(c, "alloc_set.log", [r"^h type \d+ \(4\) = 1 7.5 3 4$"])
+    edits = [("alloc.f90", "  print *, 'after'", "  h(2) = 7.5\n  print *, 'after'")]
     # Deallocated again.
     if c.client(port, ["resume"], "alloc_2.log") != 0:
         c.fail("the third stop failed")
     for name in ("h", "loc", "p"):
         get("alloc_g%s.log" % name, name, False)
+    # A unit entered with h allocated (its registration holds that storage)
+    # allocates it anew with seven elements, then deallocates it: h is its
+    # new storage, then refused, never the storage freed.
+    if c.client(port, ["resume", "get", "n", "get", "h"], "alloc_3.log") != 0:
+        c.fail("h was not served at its new extents")
+    expect(c, "alloc_3.log", [r"^n type 551 = 4$", r"^h type \d+ %s$" % values["h7"]])
+    if c.client(port, ["resume"], "alloc_4.log") != 0:
+        c.fail("the last stop failed")
+    for k, cmds in enumerate((["get", "h"], ["set", "h", "1,2"])):
+        if c.client(port, cmds, "alloc_d%d.log" % k) == 0:
+            c.fail("%s was not refused" % " ".join(cmds))
+        expect(c, "alloc_d%d.log" % k, [none % "h"])
     if c.client(port, ["resume"], "alloc_end.log") != 0:
         c.fail("the last resume failed")
-    c.finish(run, "alloc", c.plain(edits, tag="want"), r"^ (before|after|gone|sum) ")
+    c.finish(run, "alloc", c.plain(edits, tag="want"), r"^ (before|after|gone|sum|again|grown|dropped) ")
     print("alloc: after ALLOCATE %s" % ", ".join("%s %s" % (k, "served" if v else "refused")
                                                  for k, v in sorted(served.items())))
 

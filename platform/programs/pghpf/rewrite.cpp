@@ -815,6 +815,68 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
     return q;
 }
 
+// A variable whose storage an ALLOCATE or DEALLOCATE statement of its
+// unit changes is registered again right after it, by a copy of the
+// unit's registration of it (with the batch set's configure call) where
+// that registration came before it and saw the storage before. A labelled
+// statement (it may end a DO) and statements that share a line are left.
+void reregister_allocated(const std::vector<Statement> &stmts, const std::vector<Line> &lines,
+                          const Units &units, const std::vector<bool> &removed,
+                          std::vector<std::string> &after) {
+    auto alone = [&](size_t k) {
+        return (k == 0 || stmts[k - 1].last < stmts[k].first) &&
+               (k + 1 == stmts.size() || stmts[k + 1].first > stmts[k].last);
+    };
+    auto labelled = [&](size_t k) {
+        const std::string &t = stmts[k].text;
+        size_t p = t.find_first_not_of(" \t");
+        return p != std::string::npos && std::isdigit(static_cast<unsigned char>(t[p]));
+    };
+    auto copy = [&](size_t k) {
+        std::string out;
+        for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) out += lines[i].text + "\n";
+        return out;
+    };
+    const char *reg = call_name(CALL_REGISTER_VAR);
+    std::vector<std::pair<size_t, std::string>> names;  // (unit, variable) of each copy
+    std::vector<std::string> copies;
+    std::vector<size_t> made;  // the registration's statement
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u == kNone || removed[k] || !alone(k)) continue;
+        std::vector<std::string> a = call_args(squeeze(stmts[k].text).s, reg);
+        if (a.size() < 3 || !is_name(a[2]) || !all_word(a[2], 0)) continue;
+        std::pair<size_t, std::string> key(u, a[2]);
+        if (std::find(names.begin(), names.end(), key) != names.end()) continue;
+        std::string text = copy(k);
+        if (k + 1 < stmts.size() && alone(k + 1) && starts_with(squeeze(stmts[k + 1].text).s, "callconfigure("))
+            text += copy(k + 1);
+        names.push_back(key);
+        copies.push_back(text);
+        made.push_back(k);
+    }
+    if (names.empty()) return;
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u == kNone || removed[k] || labelled(k)) continue;
+        std::string s = squeeze(stmts[k].text).s;
+        std::vector<std::string> items = starts_with(s, "allocate(")     ? call_args("call" + s, "allocate")
+                                         : starts_with(s, "deallocate(") ? call_args("call" + s, "deallocate")
+                                                                         : std::vector<std::string>();
+        std::string again;
+        for (const std::string &item : items) {
+            size_t n = 0;
+            while (n < item.size() && word_char(item[n])) ++n;
+            // (stat=, errmsg=, source=, mold=; a component is not registered)
+            if (n == 0 || (n < item.size() && item[n] != '(')) continue;
+            auto it = std::find(names.begin(), names.end(), std::make_pair(u, item.substr(0, n)));
+            // (a registration after the statement sees the new storage)
+            if (it != names.end() && made[(size_t)(it - names.begin())] < k) again += copies[(size_t)(it - names.begin())];
+        }
+        after[stmts[k].last] += again;
+    }
+}
+
 }  // namespace
 
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
@@ -1105,6 +1167,8 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
                                                                           std::string(kSlots) + "(" +
                                                                           std::to_string(quick.slots[u] + 2) + ")\n"
                                                                     : std::string());
+
+    reregister_allocated(stmts, lines, units, removed, after);
 
     std::string out = "# 1 " + name + "\n";
     for (size_t i = 0; i < lines.size(); ++i) {

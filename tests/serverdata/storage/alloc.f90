@@ -1,6 +1,8 @@
 ! A module's ALLOCATABLE array registered in a unit that USEs the module
 ! before its ALLOCATE, with a local ALLOCATABLE, a POINTER and an
-! allocatable dummy: stops before, while and after they are allocated.
+! allocatable dummy: stops before, while and after they are allocated;
+! then a unit entered with the array allocated that allocates it anew with
+! other extents and deallocates it.
 module heat
   implicit none
   real, allocatable :: h(:)
@@ -27,7 +29,21 @@ subroutine fill(d, n)
   print *, 'gone', allocated(h)
 end subroutine
 
+subroutine again(n)
+  use heat
+  implicit none
+  integer :: n, i
+  print *, 'again', n, size(h)
+  deallocate(h)
+  allocate(h(n + 3))
+  h = (/ (real(10 * i), i = 1, n + 3) /)
+  print *, 'grown', sum(h)
+  deallocate(h)
+  print *, 'dropped', allocated(h)
+end subroutine
+
 program alloc
+  use heat
   implicit none
   interface
     subroutine fill(d, n)
@@ -38,4 +54,7 @@ program alloc
   real, allocatable :: d(:)
   call fill(d, 4)
   print *, 'sum', sum(d)
+  allocate(h(2))
+  h = 1.0
+  call again(4)
 end program

@@ -599,13 +599,13 @@ void var_frames_pop_to(uintptr_t live) {
 namespace {
 
 // The frames of the stack from the caller of the walk outwards: each
-// one's code address and the frame address the walk gives beside it, its
-// callee's: where its own stack pointer stood at the call. Frame k's stack
+// one's code address, the start of its code's region, and the frame
+// address the walk gives beside them, its callee's: where its own stack pointer stood at the call. Frame k's stack
 // lies in [cfa[k], cfa[k + 1]). The walk goes on while more(walk), called
 // as each frame is added, says so: it has no bound of its own.
 struct FrameWalk {
   struct Frame {
-    uintptr_t ip, cfa;
+    uintptr_t ip, cfa, code;  // code: the start of its code's region, 0 unknown
   };
   std::vector<Frame> f;
   template <class More> explicit FrameWalk(More more) {
@@ -628,7 +628,7 @@ struct FrameWalk {
   template <class More> static _Unwind_Reason_Code step(_Unwind_Context *c, void *arg) {
     Walk<More> *k = static_cast<Walk<More> *>(arg);
     try {
-      k->w->f.push_back({_Unwind_GetIP(c), _Unwind_GetCFA(c)});
+      k->w->f.push_back({_Unwind_GetIP(c), _Unwind_GetCFA(c), _Unwind_GetRegionStart(c)});
     } catch (const std::bad_alloc &) {
       return _URC_END_OF_STACK;
     }
@@ -680,8 +680,27 @@ void var_words_refresh() {
 
 namespace {
 
-// What a stop found of a RECURSIVE unit's frames (EntryExtra::slots_seen).
-constexpr unsigned char kSlotsFound = 0, kSlotsSeveral = 1, kSlotsNone = 2;
+// What a stop found of a RECURSIVE unit's frames (EntryExtra::slots_seen):
+// its live frame, a frame with several calls' slots, none, or slots in a
+// frame of code not seen running the unit.
+constexpr unsigned char kSlotsFound = 0, kSlotsSeveral = 1, kSlotsNone = 2, kSlotsUnseen = 3;
+
+// The code regions seen running each RECURSIVE unit (by its tag): where a
+// registration of the unit wrote its frame's slots, or where its hook
+// named them at a stop. Slots the frame walk meets in a frame of other
+// code are no call's of the unit that it can vouch for: what a call that
+// has returned left on the stack, or a copy of the unit's code not yet
+// seen (its next registration shows it).
+std::vector<std::pair<uintptr_t, uintptr_t>> slot_regions;
+
+bool region_seen(uintptr_t tag, uintptr_t code) {
+  return code != 0 && std::find(slot_regions.begin(), slot_regions.end(), std::make_pair(tag, code)) !=
+                          slot_regions.end();
+}
+
+void region_learn(uintptr_t tag, uintptr_t code) {
+  if (code != 0 && !region_seen(tag, code)) slot_regions.emplace_back(tag, code);
+}
 
 // Per unit tag: the first slot of its innermost live frame, found from
 // the stop outwards, and the end of that frame's stack.
@@ -698,7 +717,7 @@ struct TagFind {
 // unit's code inlined into one frame, or a returned call's slots left in
 // it) is told apart from none. The walk reads stack words it did not
 // write, hence no address checks.
-__attribute__((no_sanitize("address"))) void scan_frame(uintptr_t lo, uintptr_t hi,
+__attribute__((no_sanitize("address"))) void scan_frame(uintptr_t lo, uintptr_t hi, uintptr_t code,
                                                          std::vector<TagFind> &tags,
                                                          size_t &pending) {
   lo = (lo + sizeof(uintptr_t) - 1) & ~(uintptr_t)(sizeof(uintptr_t) - 1);
@@ -721,19 +740,21 @@ __attribute__((no_sanitize("address"))) void scan_frame(uintptr_t lo, uintptr_t 
     if (count[t] == 0) continue;
     tags[t].done = true;
     pending--;
-    tags[t].seen = count[t] == 1 ? kSlotsFound : kSlotsSeveral;
+    tags[t].seen = !region_seen(tags[t].tag, code) ? kSlotsUnseen : count[t] == 1 ? kSlotsFound : kSlotsSeveral;
     tags[t].at = at[t];
     tags[t].end = hi;
   }
 }
 
 // The slots that the stopped routine's hook names (hpf_stop_slots), where
-// they lie in its frame [lo, hi): its unit's tag is found there.
-__attribute__((no_sanitize("address"))) void stop_slots(uintptr_t lo, uintptr_t hi, std::vector<TagFind> &tags, size_t &pending) {
+// they lie in its frame [lo, hi) of code: its unit's tag is found there.
+__attribute__((no_sanitize("address"))) void stop_slots(uintptr_t lo, uintptr_t hi, uintptr_t code,
+                                                         std::vector<TagFind> &tags, size_t &pending) {
   uintptr_t b = (uintptr_t)hpf_stop_slots;
   if (!b || (b & (sizeof(uintptr_t) - 1)) || b < lo || b + 2 * sizeof(uintptr_t) > hi) return;
   const uintptr_t *p = reinterpret_cast<const uintptr_t *>(b);
   if (p[0] != b) return;
+  region_learn(p[1], code);
   for (TagFind &t : tags)
     if (!t.done && t.tag == p[1]) {
       t = {t.tag, b, hi, kSlotsFound, true};
@@ -757,6 +778,7 @@ bool slots_learn(EntryExtra &x, const intptr_t *w, const void *data) {
   if (slots[0] != b || slots[1] == 0 || slots[j - 1] != (uintptr_t)data) return false;
   x.slots_tag = slots[1];
   x.slot = j;
+  region_learn(x.slots_tag, walk.f[k].code);
   x.slots_seen = kSlotsFound;
   return true;
 }
@@ -801,8 +823,8 @@ void var_frames_at_stop() {
     }
     // frame n - 2 is whole now: the stopped routine's or one outside it;
     // the stopped routine's hook may name its own slots
-    if (n >= 2 && n - 2 == last + 1) stop_slots(w.f[n - 2].cfa, w.f[n - 1].cfa, tags, pending);
-    if (n >= 2 && n - 2 > last) scan_frame(w.f[n - 2].cfa, w.f[n - 1].cfa, tags, pending);
+    if (n >= 2 && n - 2 == last + 1) stop_slots(w.f[n - 2].cfa, w.f[n - 1].cfa, w.f[n - 2].code, tags, pending);
+    if (n >= 2 && n - 2 > last) scan_frame(w.f[n - 2].cfa, w.f[n - 1].cfa, w.f[n - 2].code, tags, pending);
     return pending > 0;
   });
   if (!past_hooks) return;
@@ -875,6 +897,12 @@ const char *var_refusal(int index, char *why, size_t size) {
              "its code the compiler made, or a call that has returned): which call is live "
              "cannot be told",
              e.name, e.funcName);
+  else if (extra(index).slots_seen == kSlotsUnseen)
+    snprintf(why, size,
+             "%s: the storage of %s nearest the stop lies in a frame of code not seen running %s "
+             "(a copy of its code the compiler made, or what a call that has returned left): "
+             "which call is live cannot be told",
+             e.name, e.funcName, e.funcName);
   else if (extra(index).slots_seen == kSlotsNone)
     snprintf(why, size,
              "%s: no live call of %s was found on the stack where the program stopped: its "
@@ -907,6 +935,7 @@ void reset_var_table() {
   words.clear();
   indirect.clear();
   framed.clear();
+  slot_regions.clear();
   max_push_id = 0;
 }
 

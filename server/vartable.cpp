@@ -23,6 +23,7 @@
 #include "server_io.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <unwind.h>
 
 extern "C" {
@@ -783,6 +784,28 @@ bool slots_learn(EntryExtra &x, const intptr_t *w, const void *data) {
   return true;
 }
 
+// The bounds of the calling thread's stack; false where unknown.
+bool thread_stack(uintptr_t *lo, uintptr_t *hi) {
+  static uintptr_t got_lo = 0, got_hi = 0;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    pthread_attr_t a;
+    void *addr = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &a) == 0) {
+      if (pthread_attr_getstack(&a, &addr, &size) == 0) {
+        got_lo = (uintptr_t)addr;
+        got_hi = got_lo + size;
+      }
+      pthread_attr_destroy(&a);
+    }
+  }
+  *lo = got_lo;
+  *hi = got_hi;
+  return got_hi > got_lo;
+}
+
 // The entries of RECURSIVE units that a stop moves to their live frame.
 bool slots_followed(const EntryExtra &x) {
   return x.word && *x.word != HPF_WORD_QUICK && !x.shared && x.slots_tag && x.quick.buf;
@@ -797,7 +820,21 @@ bool slots_followed(const EntryExtra &x) {
 // entry is refused until the next stop (var_refusal).
 void var_frames_at_stop() {
   var_words_refresh();
-  if (shallower.empty() && framed.empty()) return;
+  // Entries that a call of a unit of several live frames registered, its
+  // frame kept, storage on the stack: live only while that frame is.
+  uintptr_t stack_lo = 0, stack_hi = 0, outermost = 0;
+  std::vector<int> kept;
+  if (thread_stack(&stack_lo, &stack_hi))
+    for (int i = 0; i < max_push_id; i++) {
+      const EntryExtra &x = extra(i);
+      uintptr_t b = (uintptr_t)stack[i].buf;
+      if (!x.frame || x.one_frame || (repeat(i).attributes & ATTR_ONE_FRAME) || slots_followed(x) ||
+          b < stack_lo || b >= stack_hi)
+        continue;
+      kept.push_back(i);
+      outermost = std::max(outermost, x.frame);
+    }
+  if (shallower.empty() && framed.empty() && kept.empty()) return;
   std::vector<TagFind> tags;
   for (int i : framed) {
     EntryExtra &x = extra(i);
@@ -825,10 +862,31 @@ void var_frames_at_stop() {
     // the stopped routine's hook may name its own slots
     if (n >= 2 && n - 2 == last + 1) stop_slots(w.f[n - 2].cfa, w.f[n - 1].cfa, w.f[n - 2].code, tags, pending);
     if (n >= 2 && n - 2 > last) scan_frame(w.f[n - 2].cfa, w.f[n - 1].cfa, w.f[n - 2].code, tags, pending);
-    return pending > 0;
+    return pending > 0 || w.f[n - 1].cfa <= outermost;
   });
   if (!past_hooks) return;
   if (!shallower.empty()) var_frames_pop_to(w.f[last].cfa);
+  // A kept entry whose frame is no live frame's (a call that has returned,
+  // its frame not below the stopped routine's) takes back what its
+  // deepest live frame registered, or is refused where none did.
+  std::vector<uintptr_t> live;
+  for (size_t k = last; k < w.f.size(); k++) live.push_back(w.f[k].cfa);
+  std::sort(live.begin(), live.end());
+  auto gone = [&](uintptr_t f) {
+    return f >= w.f[last].cfa && !std::binary_search(live.begin(), live.end(), f);
+  };
+  for (int i : kept) {
+    EntryExtra &x = extra(i);
+    const std::vector<Saved> &v = shallower.of(i);
+    bool changed = false;
+    while (gone(x.frame) && !v.empty()) {
+      put_back(i, v.back());
+      shallower.pop(i);
+      changed = true;
+    }
+    if (changed) bump_generation();
+    x.slots_seen = gone(x.frame) ? kSlotsNone : kSlotsFound;
+  }
   for (int i : framed) {
     EntryExtra &x = extra(i);
     if (!slots_followed(x)) continue;

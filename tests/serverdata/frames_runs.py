@@ -15,8 +15,9 @@ may inline into its caller, stopped at each of six levels after the deeper
 ones returned; set at level 3.
 
 entrec: entrec.f90, a recursive subroutine entered through its header and
-its ENTRY, whose contained routine reads the host's variable; a stop in the
-contained routine at each call, a set through the ENTRY.
+its ENTRY, whose contained routines read the host's variables; a stop in
+them at each call, also after deeper calls returned, a set through the
+ENTRY.
 
 deeprec: deeprec.f90, a contained routine recursing 70,000 deep under a
 recursive host: at the deepest call get and set the host's variable.
@@ -83,9 +84,11 @@ def probe(c, tag, pattern):
 
 # Where the run time cannot tell which call is live (the compiler inlined
 # calls of the unit into one frame), a variable is refused with this reason.
-UNSURE = (r"refused: %s: a frame on the stack holds the storage of more than one call of %s "
-          r"\(copies of its code the compiler made, or a call that has returned\): which call is "
-          r"live cannot be told")
+UNSURE = (r"refused: %s: (a frame on the stack holds the storage of more than one call of {0} "
+          r"\(copies of its code the compiler made, or a call that has returned\)|the storage of "
+          r"{0} nearest the stop lies in a frame of code not seen running {0} \(a copy of its code "
+          r"the compiler made, or what a call that has returned left\)): which call is live cannot "
+          r"be told")
 
 
 def served_or_unsure(c, log, name, value, unit, own=False):
@@ -95,16 +98,17 @@ def served_or_unsure(c, log, name, value, unit, own=False):
     text = c.read(log)
     if re.search(r"^%s type 551 = %s$" % (name, value), text, re.M):
         return True
-    if not own and re.search(UNSURE % (name, unit), text, re.M):
+    if not own and re.search(UNSURE.replace("{0}", unit) % name, text, re.M):
         return False
     c.fail("%s: %s neither %s nor refused with the reason:\n%s" % (log, name, value, text))
 
 
-def each_level(c, tag, stop, seen, unit, name, plain_edit, keep, own):
-    """Stops at each (n, value) of seen in turn; gets n and name there, and
-    at the stop where should_set(n, value) sets name to 2000 when it was
-    served. The program then prints what the plain program changed alike
-    (plain_edit(set_at) gives the edits) prints."""
+def each_level(c, tag, stops, seen, unit, name, plain_edit, keep, own):
+    """Stops at each (n, value, wanted) of seen in turn (breakpoints at the
+    lines stops); gets n and name there (the value set, at later stops of
+    the frame it was set in), and at the first stop wanted sets name to
+    2000 when it was served. The program then prints what the plain program
+    changed alike (plain_edit(set_at) gives the edits) prints."""
     c.build()
     c.start_ptserver()
     run, port = c.start(tag)
@@ -112,16 +116,17 @@ def each_level(c, tag, stop, seen, unit, name, plain_edit, keep, own):
     served = 0
     for k, (n, value, wanted) in enumerate(seen):
         log = "%s_%d.log" % (tag, k)
-        if c.client(port, (["break", stop] if k == 0 else []) + ["resume"], log) != 0:
+        breaks = [w for line in stops for w in ("break", line)]
+        if c.client(port, (breaks if k == 0 else []) + ["resume"], log) != 0:
             c.fail("stop %d was not reached" % k)
         got = []
-        for v, want in (("n", n), (name, value)):
+        for v, want in (("n", n), (name, "2000" if set_at == (n, value) else value)):
             c.client(port, ["get", v], "%s_%s" % (log, v))
             got.append(served_or_unsure(c, "%s_%s" % (log, v), v, want, unit, own))
         if not got[1]:
             continue
         served += 1
-        if wanted:
+        if wanted and not set_at:
             if c.client(port, ["set", name, "2000", "get", name], log + ".set") != 0:
                 c.fail("set %s failed" % name)
             expect(c, log + ".set", [r"^%s type 551 = 2000$" % name])
@@ -140,19 +145,19 @@ def optrec(c):
         c.fail("the probe printed %r" % seen)
     edit = lambda at: [("optrec.f90", "  total = total + mine",
                         "  if (n == %s) mine = 2000\n  total = total + mine" % at[0])] if at else []
-    each_level(c, "opt", stop, [(n, m, n == "3") for n, m in seen], "down", "mine", edit,
+    each_level(c, "opt", [stop], [(n, m, n == "3") for n, m in seen], "down", "mine", edit,
                r"^ (d|total) ", True)
 
 
 def entrec(c):
-    stop = c.line_of("entrec.f90", "r = r + mine")
-    seen = probe(c, "probe", r"^ i +(\d+) +(\d+) ")
-    if len(seen) != 4:
+    stops = [c.line_of("entrec.f90", "r = r + mine"), c.line_of("entrec.f90", "print *, 'p', n, mine")]
+    seen = probe(c, "probe", r"^ [ip] +(\d+) +(\d+)")
+    if len(seen) != 6:
         c.fail("the probe printed %r" % seen)
     edit = lambda at: [("entrec.f90", "    r = r + mine",
                         "    if (mine == %s) mine = 2000\n    r = r + mine" % at[1])] if at else []
-    each_level(c, "ent", stop, [(n, m, m == "1002") for n, m in seen], "hdr", "mine", edit,
-               r"^ (i|r) ", False)
+    each_level(c, "ent", stops, [(n, m, m == "1002") for n, m in seen], "hdr", "mine", edit,
+               r"^ (i|p|r) ", False)
 
 
 def deeprec(c):

@@ -822,23 +822,24 @@ void var_frames_at_stop() {
   var_words_refresh();
   // Entries that a call of a unit of several live frames registered, its
   // frame kept, storage on the stack: live only while that frame is.
+  // (what the last stop found of each entry's frame holds no more)
   uintptr_t stack_lo = 0, stack_hi = 0, outermost = 0;
+  bool bounds = thread_stack(&stack_lo, &stack_hi);
   std::vector<int> kept;
-  if (thread_stack(&stack_lo, &stack_hi))
-    for (int i = 0; i < max_push_id; i++) {
-      const EntryExtra &x = extra(i);
-      uintptr_t b = (uintptr_t)stack[i].buf;
-      if (!x.frame || x.one_frame || (repeat(i).attributes & ATTR_ONE_FRAME) || slots_followed(x) ||
-          b < stack_lo || b >= stack_hi)
-        continue;
-      kept.push_back(i);
-      outermost = std::max(outermost, x.frame);
-    }
+  for (int i = 0; i < max_push_id; i++) {
+    EntryExtra &x = extra(i);
+    x.slots_seen = kSlotsFound;
+    uintptr_t b = (uintptr_t)stack[i].buf;
+    if (!bounds || !x.frame || x.one_frame || (repeat(i).attributes & ATTR_ONE_FRAME) ||
+        slots_followed(x) || b < stack_lo || b >= stack_hi)
+      continue;
+    kept.push_back(i);
+    outermost = std::max(outermost, x.frame);
+  }
   if (shallower.empty() && framed.empty() && kept.empty()) return;
   std::vector<TagFind> tags;
   for (int i : framed) {
     EntryExtra &x = extra(i);
-    x.slots_seen = kSlotsFound;
     if (!slots_followed(x)) continue;
     bool known = false;
     for (const TagFind &t : tags) known = known || t.tag == x.slots_tag;
@@ -866,15 +867,13 @@ void var_frames_at_stop() {
   });
   if (!past_hooks) return;
   if (!shallower.empty()) var_frames_pop_to(w.f[last].cfa);
-  // A kept entry whose frame is no live frame's (a call that has returned,
-  // its frame not below the stopped routine's) takes back what its
-  // deepest live frame registered, or is refused where none did.
+  // A kept entry whose frame is no live frame's (a call that has returned)
+  // takes back what its deepest live frame registered, or is refused where
+  // none did.
   std::vector<uintptr_t> live;
   for (size_t k = last; k < w.f.size(); k++) live.push_back(w.f[k].cfa);
   std::sort(live.begin(), live.end());
-  auto gone = [&](uintptr_t f) {
-    return f >= w.f[last].cfa && !std::binary_search(live.begin(), live.end(), f);
-  };
+  auto gone = [&](uintptr_t f) { return !std::binary_search(live.begin(), live.end(), f); };
   for (int i : kept) {
     EntryExtra &x = extra(i);
     const std::vector<Saved> &v = shallower.of(i);

@@ -29,6 +29,7 @@
 #define hpf_batch_configure_slow hpf_batch_configure_slow_q2
 #define hpf_batch_started hpf_batch_started_q2
 #define hpf_register_word hpf_register_word_q6
+#define hpf_stop_slots hpf_stop_slots_q1
 
 extern "C" {
 
@@ -95,6 +96,10 @@ extern int max_push_id;
 // scalar's address in a slot of its own (the word's next two words say
 // where). The slow path takes the word (var_word_take).
 extern intptr_t hpf_register_word;
+// While a hook of a RECURSIVE unit calls the run time: the first slot of
+// the calling frame's own (its frame's slots, see hpf_register_word); 0
+// otherwise.
+extern intptr_t hpf_stop_slots;
 // The hooks that pghpf wrote out as a test of hpf_hooks_to_skip and of
 // their line's word of the breakpoint bits in the program: called when the
 // count is 0 or the word is not.

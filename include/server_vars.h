@@ -221,7 +221,11 @@ struct var_frame_scope {
 // ended) takes back the registration of its deepest frame that is not.
 void var_frames_pop_to(uintptr_t live);
 // The same at a stop, live the frame of the stopped routine's hook (found
-// on the stack); nothing when it is not found.
+// on the stack); nothing when it is not found. Besides, each RECURSIVE
+// unit's scalars move to its innermost live frame's slots, and an entry
+// registered from a frame that is no longer on the stack takes back its
+// deepest live frame's registration; where that cannot be told the entry
+// is refused (var_refusal) until the next stop.
 void var_frames_at_stop();
 // Every scalar entry that its wrapped site keeps settled takes the address
 // the site last stored in its word (var_frames_at_stop does it first).

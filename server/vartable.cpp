@@ -23,6 +23,7 @@
 #include "server_io.h"
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <unwind.h>
 
 extern "C" {
@@ -31,6 +32,7 @@ hpf_site_memo hpf_site_memos[1 << HPF_SITE_MEMO_BITS];
 const void *hpf_site_pending[1 << HPF_SITE_MEMO_BITS];
 unsigned hpf_table_generation = 1;
 intptr_t hpf_register_word = 0;
+intptr_t hpf_stop_slots = 0;
 }
 
 var_table stack;
@@ -54,12 +56,12 @@ struct EntryExtra {
   bool indirect;        // a scalar whose address its word's site keeps (var_words_refresh)
   unsigned char moves;  // its site's moves of address, a word kept
   // A RECURSIVE unit's scalar whose address each frame keeps in a slot of
-  // its own (var_slots_refresh): the code the frames run (its region's
-  // start, 0 none), where the frame's first slot lies below its frame
-  // address, and the slot's number from 1.
-  uintptr_t slots_code;
-  uintptr_t slots_below;
+  // its own (var_frames_at_stop): the word that tags its unit's frames'
+  // slots (0 none), and the slot's number from 1; whether the last stop
+  // found its live frame (kSlotsFound), several that may be, or none.
+  uintptr_t slots_tag;
   long slot;
+  unsigned char slots_seen;
 };
 struct alignas(64) Repeat {
   const char *arg_name, *arg_scope;  // the caller's texts at its last registration
@@ -599,15 +601,18 @@ namespace {
 
 // The frames of the stack from the caller of the walk outwards: each
 // one's code address, the start of its code's region, and the frame
-// address the walk gives beside them, its callee's: where its own stack
-// pointer stood at the call. Frame k's stack lies in [cfa[k], cfa[k + 1]).
+// address the walk gives beside them, its callee's: where its own stack pointer stood at the call. Frame k's stack
+// lies in [cfa[k], cfa[k + 1]). The walk goes on while more(walk), called
+// as each frame is added, says so: it has no bound of its own.
 struct FrameWalk {
   struct Frame {
-    uintptr_t ip, cfa, code;
+    uintptr_t ip, cfa, code;  // code: the start of its code's region, 0 unknown
   };
   std::vector<Frame> f;
-  size_t max;
-  explicit FrameWalk(size_t most) : max(most) { _Unwind_Backtrace(step, this); }
+  template <class More> explicit FrameWalk(More more) {
+    Walk<More> k{this, &more};
+    _Unwind_Backtrace(step<More>, &k);
+  }
   // The frame whose stack holds address a, or npos.
   size_t holding(uintptr_t a) const {
     for (size_t k = 0; k + 1 < f.size(); k++)
@@ -617,15 +622,22 @@ struct FrameWalk {
   static constexpr size_t npos = (size_t)-1;
 
  private:
-  static _Unwind_Reason_Code step(_Unwind_Context *c, void *arg) {
-    FrameWalk *w = static_cast<FrameWalk *>(arg);
-    if (w->f.size() >= w->max) return _URC_END_OF_STACK;
-    w->f.push_back({_Unwind_GetIP(c), _Unwind_GetCFA(c), _Unwind_GetRegionStart(c)});
-    return _URC_NO_REASON;
+  template <class More> struct Walk {
+    FrameWalk *w;
+    More *more;
+  };
+  template <class More> static _Unwind_Reason_Code step(_Unwind_Context *c, void *arg) {
+    Walk<More> *k = static_cast<Walk<More> *>(arg);
+    try {
+      k->w->f.push_back({_Unwind_GetIP(c), _Unwind_GetCFA(c), _Unwind_GetRegionStart(c)});
+    } catch (const std::bad_alloc &) {
+      return _URC_END_OF_STACK;
+    }
+    return (*k->more)(*k->w) ? _URC_NO_REASON : _URC_END_OF_STACK;
   }
 };
-// Frames a stop walks at most to find the frames of RECURSIVE units.
-constexpr size_t kWalkMost = 1 << 16;
+// Frames from the walk's start within which the hook entries' frames lie.
+constexpr size_t kHooksWithin = 64;
 
 #define HPF_STR2(x) #x
 #define HPF_STR(x) HPF_STR2(x)
@@ -669,76 +681,226 @@ void var_words_refresh() {
 
 namespace {
 
-// The first slot of the frame k of walk w that runs entry x's unit: where
-// x's frames keep it, or a few words off in a frame that its code aligned
-// afresh; it points to itself. 0 none.
-uintptr_t frame_slots(const FrameWalk &w, size_t k, const EntryExtra &x) {
-  uintptr_t at = w.f[k + 1].cfa - x.slots_below;
-  for (int off : {0, -8, 8, -16, 16, -24, 24, -32, 32}) {
-    uintptr_t b = at + (intptr_t)off;
-    if (b < w.f[k].cfa || b + (uintptr_t)x.slot * sizeof(uintptr_t) > w.f[k + 1].cfa) continue;
-    if (*reinterpret_cast<const uintptr_t *>(b) == b) return b;
-  }
-  return 0;
+// What a stop found of a RECURSIVE unit's frames (EntryExtra::slots_seen):
+// its live frame, a frame with several calls' slots, none, or slots in a
+// frame of code not seen running the unit.
+constexpr unsigned char kSlotsFound = 0, kSlotsSeveral = 1, kSlotsNone = 2, kSlotsUnseen = 3;
+
+// The code regions seen running each RECURSIVE unit (by its tag): where a
+// registration of the unit wrote its frame's slots, or where its hook
+// named them at a stop. Slots the frame walk meets in a frame of other
+// code are no call's of the unit that it can vouch for: what a call that
+// has returned left on the stack, or a copy of the unit's code not yet
+// seen (its next registration shows it).
+std::vector<std::pair<uintptr_t, uintptr_t>> slot_regions;
+
+bool region_seen(uintptr_t tag, uintptr_t code) {
+  return code != 0 && std::find(slot_regions.begin(), slot_regions.end(), std::make_pair(tag, code)) !=
+                          slot_regions.end();
 }
 
-// Each RECURSIVE unit's scalars to the storage of its innermost frame in
-// walk w, from frame `from` (the stopped routine's) outwards (an entry of
-// a unit with no live frame stays).
-void var_slots_refresh(const FrameWalk &w, size_t from) {
-  for (int i : framed) {
-    EntryExtra &x = extra(i);
-    // (a word to be settled again keeps its frames' slots)
-    if (!x.word || *x.word == HPF_WORD_QUICK || x.shared || !x.slots_code || !x.quick.buf) continue;
-    for (size_t k = from; k + 1 < w.f.size(); k++) {
-      if (w.f[k].code != x.slots_code) continue;
-      uintptr_t b = frame_slots(w, k, x);
-      if (!b) break;
-      void *at = reinterpret_cast<void *const *>(b)[x.slot - 1];
-      x.frame = b;
-      entry_moves_to(i, at);
-      break;
-    }
+void region_learn(uintptr_t tag, uintptr_t code) {
+  if (code != 0 && !region_seen(tag, code)) slot_regions.emplace_back(tag, code);
+}
+
+// Per unit tag: the first slot of its innermost live frame, found from
+// the stop outwards, and the end of that frame's stack.
+struct TagFind {
+  uintptr_t tag;
+  uintptr_t at, end;
+  unsigned char seen;
+  bool done;
+};
+
+// The frame [lo, hi) holds a unit's slots where a word points to itself and
+// the next holds the unit's tag. Each tag still looked for that the frame
+// holds once is found there; one it holds more than once (copies of the
+// unit's code inlined into one frame, or a returned call's slots left in
+// it) is told apart from none. The walk reads stack words it did not
+// write, hence no address checks.
+__attribute__((no_sanitize("address"))) void scan_frame(uintptr_t lo, uintptr_t hi, uintptr_t code,
+                                                         std::vector<TagFind> &tags,
+                                                         size_t &pending) {
+  lo = (lo + sizeof(uintptr_t) - 1) & ~(uintptr_t)(sizeof(uintptr_t) - 1);
+  std::vector<unsigned> count(tags.size(), 0);
+  std::vector<uintptr_t> at(tags.size(), 0);
+  bool any = false;
+  for (uintptr_t b = lo; b + 2 * sizeof(uintptr_t) <= hi; b += sizeof(uintptr_t)) {
+    const volatile uintptr_t *p = reinterpret_cast<const volatile uintptr_t *>(b);
+    if (p[0] != b) continue;
+    uintptr_t tag = p[1];
+    for (size_t t = 0; t < tags.size(); t++)
+      if (!tags[t].done && tags[t].tag == tag) {
+        count[t]++;
+        at[t] = b;
+        any = true;
+      }
   }
+  if (!any) return;
+  for (size_t t = 0; t < tags.size(); t++) {
+    if (count[t] == 0) continue;
+    tags[t].done = true;
+    pending--;
+    tags[t].seen = !region_seen(tags[t].tag, code) ? kSlotsUnseen : count[t] == 1 ? kSlotsFound : kSlotsSeveral;
+    tags[t].at = at[t];
+    tags[t].end = hi;
+  }
+}
+
+// The slots that the stopped routine's hook names (hpf_stop_slots), where
+// they lie in its frame [lo, hi) of code: its unit's tag is found there.
+__attribute__((no_sanitize("address"))) void stop_slots(uintptr_t lo, uintptr_t hi, uintptr_t code,
+                                                         std::vector<TagFind> &tags, size_t &pending) {
+  uintptr_t b = (uintptr_t)hpf_stop_slots;
+  if (!b || (b & (sizeof(uintptr_t) - 1)) || b < lo || b + 2 * sizeof(uintptr_t) > hi) return;
+  const uintptr_t *p = reinterpret_cast<const uintptr_t *>(b);
+  if (p[0] != b) return;
+  region_learn(p[1], code);
+  for (TagFind &t : tags)
+    if (!t.done && t.tag == p[1]) {
+      t = {t.tag, b, hi, kSlotsFound, true};
+      pending--;
+    }
 }
 
 // Entry x takes its address from the frames of a RECURSIVE unit: its
 // word w has the frame's first slot after it, then the slot's number; the
-// frame under way holds them. False where it cannot (the slots are not on
-// the stack: a unit whose variables are all SAVEd).
+// frame under way holds them, its second slot the unit's tag. False where
+// it cannot (the slots are not on the stack: a unit whose variables are
+// all SAVEd).
 bool slots_learn(EntryExtra &x, const intptr_t *w, const void *data) {
   uintptr_t b = (uintptr_t)w[1];
   long j = (long)w[2];
-  if (!b || (b & (sizeof(uintptr_t) - 1)) || j < 2 || j > (1L << 24)) return false;
-  FrameWalk walk(kWalkMost);
+  if (!b || (b & (sizeof(uintptr_t) - 1)) || j < 3 || j > (1L << 24)) return false;
+  FrameWalk walk([b](const FrameWalk &w) { return w.f.back().cfa <= b; });
   size_t k = walk.holding(b);
   if (k == FrameWalk::npos || b + (uintptr_t)j * sizeof(uintptr_t) > walk.f[k + 1].cfa) return false;
   const uintptr_t *slots = reinterpret_cast<const uintptr_t *>(b);
-  if (slots[0] != b || slots[j - 1] != (uintptr_t)data) return false;
-  x.slots_code = walk.f[k].code;
-  x.slots_below = walk.f[k + 1].cfa - b;
+  if (slots[0] != b || slots[1] == 0 || slots[j - 1] != (uintptr_t)data) return false;
+  x.slots_tag = slots[1];
   x.slot = j;
-  return x.slots_code != 0;
+  region_learn(x.slots_tag, walk.f[k].code);
+  x.slots_seen = kSlotsFound;
+  return true;
+}
+
+// The bounds of the calling thread's stack; false where unknown.
+bool thread_stack(uintptr_t *lo, uintptr_t *hi) {
+  static uintptr_t got_lo = 0, got_hi = 0;
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    pthread_attr_t a;
+    void *addr = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &a) == 0) {
+      if (pthread_attr_getstack(&a, &addr, &size) == 0) {
+        got_lo = (uintptr_t)addr;
+        got_hi = got_lo + size;
+      }
+      pthread_attr_destroy(&a);
+    }
+  }
+  *lo = got_lo;
+  *hi = got_hi;
+  return got_hi > got_lo;
+}
+
+// The entries of RECURSIVE units that a stop moves to their live frame.
+bool slots_followed(const EntryExtra &x) {
+  return x.word && *x.word != HPF_WORD_QUICK && !x.shared && x.slots_tag && x.quick.buf;
 }
 
 }  // namespace
 
+// Each RECURSIVE unit's scalars move to the storage of the unit's
+// innermost live frame: the slots the stopped routine's hook names, else
+// the first frame from the stopped routine's outwards that holds the
+// unit's slots, whichever copy of the unit's code runs in it. Where no frame, or one frame more than once, holds them, the
+// entry is refused until the next stop (var_refusal).
 void var_frames_at_stop() {
   var_words_refresh();
-  if (shallower.empty() && framed.empty()) return;
-  FrameWalk w(framed.empty() ? 64 : kWalkMost);
-  // The hook entries' frames, innermost first: the last one's frame
-  // begins where the stopped routine's stack pointer stood at its call.
-  size_t last = FrameWalk::npos;
-  for (size_t k = 0; k < w.f.size(); k++) {
-    if (in_hook(w.f[k].ip))
-      last = k;
-    else if (last != FrameWalk::npos)
-      break;
+  // Entries that a call of a unit of several live frames registered, its
+  // frame kept, storage on the stack: live only while that frame is.
+  // (what the last stop found of each entry's frame holds no more)
+  uintptr_t stack_lo = 0, stack_hi = 0, outermost = 0;
+  bool bounds = thread_stack(&stack_lo, &stack_hi);
+  std::vector<int> kept;
+  for (int i = 0; i < max_push_id; i++) {
+    EntryExtra &x = extra(i);
+    x.slots_seen = kSlotsFound;
+    uintptr_t b = (uintptr_t)stack[i].buf;
+    if (!bounds || !x.frame || x.one_frame || (repeat(i).attributes & ATTR_ONE_FRAME) ||
+        slots_followed(x) || b < stack_lo || b >= stack_hi)
+      continue;
+    kept.push_back(i);
+    outermost = std::max(outermost, x.frame);
   }
-  if (last == FrameWalk::npos || last + 1 >= w.f.size()) return;
+  if (shallower.empty() && framed.empty() && kept.empty()) return;
+  std::vector<TagFind> tags;
+  for (int i : framed) {
+    EntryExtra &x = extra(i);
+    if (!slots_followed(x)) continue;
+    bool known = false;
+    for (const TagFind &t : tags) known = known || t.tag == x.slots_tag;
+    if (!known) tags.push_back({x.slots_tag, 0, 0, kSlotsNone, false});
+  }
+  size_t pending = tags.size();
+  // The hook entries' frames, innermost first: the last one's frame begins
+  // where the stopped routine's stack pointer stood at its call.
+  size_t last = FrameWalk::npos;
+  bool past_hooks = false;
+  FrameWalk w([&](const FrameWalk &w) {
+    size_t n = w.f.size();
+    if (!past_hooks) {
+      if (in_hook(w.f[n - 1].ip))
+        last = n - 1;
+      else if (last != FrameWalk::npos)
+        past_hooks = true;
+      if (!past_hooks) return last != FrameWalk::npos || n < kHooksWithin;
+    }
+    // frame n - 2 is whole now: the stopped routine's or one outside it;
+    // the stopped routine's hook may name its own slots
+    if (n >= 2 && n - 2 == last + 1) stop_slots(w.f[n - 2].cfa, w.f[n - 1].cfa, w.f[n - 2].code, tags, pending);
+    if (n >= 2 && n - 2 > last) scan_frame(w.f[n - 2].cfa, w.f[n - 1].cfa, w.f[n - 2].code, tags, pending);
+    return pending > 0 || w.f[n - 1].cfa <= outermost;
+  });
+  if (!past_hooks) return;
   if (!shallower.empty()) var_frames_pop_to(w.f[last].cfa);
-  var_slots_refresh(w, last + 1);
+  // A kept entry whose frame is no live frame's (a call that has returned)
+  // takes back what its deepest live frame registered, or is refused where
+  // none did.
+  std::vector<uintptr_t> live;
+  for (size_t k = last; k < w.f.size(); k++) live.push_back(w.f[k].cfa);
+  std::sort(live.begin(), live.end());
+  auto gone = [&](uintptr_t f) { return !std::binary_search(live.begin(), live.end(), f); };
+  for (int i : kept) {
+    EntryExtra &x = extra(i);
+    const std::vector<Saved> &v = shallower.of(i);
+    bool changed = false;
+    while (gone(x.frame) && !v.empty()) {
+      put_back(i, v.back());
+      shallower.pop(i);
+      changed = true;
+    }
+    if (changed) bump_generation();
+    x.slots_seen = gone(x.frame) ? kSlotsNone : kSlotsFound;
+  }
+  for (int i : framed) {
+    EntryExtra &x = extra(i);
+    if (!slots_followed(x)) continue;
+    const TagFind *t = nullptr;
+    for (const TagFind &k : tags)
+      if (k.tag == x.slots_tag) t = &k;
+    x.slots_seen = t->seen;
+    if (t->seen != kSlotsFound) continue;
+    if (t->at + (uintptr_t)x.slot * sizeof(uintptr_t) > t->end) {
+      x.slots_seen = kSlotsNone;
+      continue;
+    }
+    x.frame = t->at;
+    entry_moves_to(i, reinterpret_cast<void *const *>(t->at)[x.slot - 1]);
+  }
 }
 
 uintptr_t var_entry_frame(int index) { return var_index_ok(index) ? extra(index).frame : 0; }
@@ -771,7 +933,12 @@ static_assert(ATTR_ONE_FRAME == HPF_ATTR_ONE_FRAME, "one bit for a unit of one l
 const char *var_refusal(int index, char *why, size_t size) {
   if (!var_index_ok(index)) return nullptr;
   const push_data &e = stack[index];
-  if (e.attributes & ATTR_ABSENT)
+  if (!e.buf && !(e.attributes & ATTR_ABSENT))
+    snprintf(why, size,
+             "%s is not allocated (a POINTER: not associated; an OPTIONAL dummy: not present) "
+             "where its unit registered it: the registration holds no storage for it",
+             e.name);
+  else if (e.attributes & ATTR_ABSENT)
     snprintf(why, size,
              "%s is not an argument of the entry %s was called through (a dummy of another of "
              "its entries): this call has no storage for it",
@@ -789,6 +956,23 @@ const char *var_refusal(int index, char *why, size_t size) {
              "%s is a non-contiguous array section (elements with strides, passed to an "
              "assumed-shape dummy): the registration holds no storage that is its elements",
              e.name);
+  else if (extra(index).slots_seen == kSlotsSeveral)
+    snprintf(why, size,
+             "%s: a frame on the stack holds the storage of more than one call of %s (copies of "
+             "its code the compiler made, or a call that has returned): which call is live "
+             "cannot be told",
+             e.name, e.funcName);
+  else if (extra(index).slots_seen == kSlotsUnseen)
+    snprintf(why, size,
+             "%s: the storage of %s nearest the stop lies in a frame of code not seen running %s "
+             "(a copy of its code the compiler made, or what a call that has returned left): "
+             "which call is live cannot be told",
+             e.name, e.funcName, e.funcName);
+  else if (extra(index).slots_seen == kSlotsNone)
+    snprintf(why, size,
+             "%s: no live call of %s was found on the stack where the program stopped: its "
+             "storage cannot be told",
+             e.name, e.funcName);
   else
     return nullptr;
   return why;
@@ -816,6 +1000,7 @@ void reset_var_table() {
   words.clear();
   indirect.clear();
   framed.clear();
+  slot_regions.clear();
   max_push_id = 0;
 }
 
@@ -908,7 +1093,8 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
   int extents[MAX_VAR_DIMS] = {};
   for (int k = 0; k < ndims; k++) {
     long long ext = (long long)upper[k] - lower[k] + 1;
-    if (ext < 0) ext = 0;
+    // (the bounds of storage not allocated mean nothing: none is kept)
+    if (ext < 0 || !data) ext = 0;
     extents[k] = (int)ext;
     nelems *= ext;
     if (nelems > INT32_MAX) break;

@@ -301,6 +301,11 @@ bool transferable(int index, const char *what) {
             stack[index].name, stack[index].type);
     return false;
   }
+  char why[3 * VAR_NAME_SIZE];
+  if (var_refusal(index, why, sizeof why)) {
+    fprintf(server_out(), "%s: %s\n", what, why);
+    return false;
+  }
   return true;
 }
 

@@ -426,8 +426,9 @@ TEST(RewriteCopy, AGenericInterfaceOfACopyRoutineIsRefused) {
 // line (the next hook of straight-line code tests that line only); a registration of a unit that is not RECURSIVE calls only while its
 // site is not settled (a scalar, whose address the program stores), or when
 // its site's words do not hold the array's address and shape; a RECURSIVE
-// unit's scalar stores its address in a slot of the frame's own; a
-// labelled hook, which may end a DO, stays one statement. Others (a
+// unit's scalar stores its address in a slot of the frame's own, and its
+// hook names the frame's slots while it calls; a labelled hook, which may
+// end a DO, stays one statement. Others (a
 // RECURSIVE unit's array, the once block's, an assumed-shape dummy's, whose
 // attribute is computed) stay calls.
 TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
@@ -452,6 +453,8 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      recursive subroutine r(y, w)\n"
         "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)\n"
         "      call register_var (553,ind_1,w,\"w\"//char(0),1,\"r\"//char(0),2,0,lbound (w),ubound (w))\n"
+        "      call hpf_server (80,\"r\"//char(0),\"f.f\"//char(0))\n"
+        "   20 call hpf_server (81,\"r\"//char(0),\"f.f\"//char(0))\n"
         "      end\n"
         "      subroutine b(z)\n"
         "      use hpf_batch_calls\n"
@@ -501,17 +504,26 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      end",
         "      recursive subroutine r(y, w)",
         use,
+        "      use hpf_quick_state, only: hpf_stop_slots",
         "      integer(8), save :: hpf_regw(3) = -2",
-        "      integer(8), volatile :: hpf_regf(2)",
+        "      integer(8), volatile :: hpf_regf(3)",
         "      hpf_regf(1) = hpf_loc(hpf_regf(1))",
-        "      hpf_regf(2) = hpf_loc(y)",
+        "      hpf_regf(2) = hpf_loc(hpf_regw(1))",
+        "      hpf_regf(3) = hpf_loc(y)",
         "      if (hpf_regw(1) .ne. 1) then",
         "      hpf_regw(2) = hpf_loc(hpf_regf(1))",
-        "      hpf_regw(3) = 2",
+        "      hpf_regw(3) = 3",
         "      hpf_reg_word = -hpf_loc(hpf_regw(1))",
         "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)",
         "      end if",
         "      call register_var (553,ind_1,w,\"w\"//char(0),1,\"r\"//char(0),2,0,lbound (w),ubound (w))",
+        "      hpf_hook_skip = hpf_hook_skip - 1",
+        "      if (hpf_hook_skip .lt. 0 .or. hpf_break_bits(1) .ne. 0) then",
+        "      hpf_stop_slots = hpf_loc(hpf_regf(1))",
+        "      call hpf_server_due (80,\"r\"//char(0),\"f.f\"//char(0))",
+        "      hpf_stop_slots = 0",
+        "      end if",
+        "   20 if (hpf_break_bits(1) .ne. 0) call hpf_server_marked (81,\"r\"//char(0),\"f.f\"//char(0))",
         "      end",
         "      subroutine b(z)",
         use,
@@ -536,14 +548,16 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      end",
         "      recursive subroutine c(z)",
         use,
+        "      use hpf_quick_state, only: hpf_stop_slots",
         "      use hpf_batch_calls",
         "      integer(8), save :: hpf_regw(3) = -2",
-        "      integer(8), volatile :: hpf_regf(2)",
+        "      integer(8), volatile :: hpf_regf(3)",
         "      hpf_regf(1) = hpf_loc(hpf_regf(1))",
-        "      hpf_regf(2) = hpf_loc(z)",
+        "      hpf_regf(2) = hpf_loc(hpf_regw(1))",
+        "      hpf_regf(3) = hpf_loc(z)",
         "      if (hpf_regw(1) .ne. 1) then",
         "      hpf_regw(2) = hpf_loc(hpf_regf(1))",
-        "      hpf_regw(3) = 2",
+        "      hpf_regw(3) = 3",
         "      hpf_reg_word = -hpf_loc(hpf_regw(1))",
         "      call register_var (4,ivar_id,z,'z',0,shape (z),25)",
         "      call configure (ivar_id,HPF_PORT)",
@@ -657,4 +671,56 @@ TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
     std::string unit = pghpf::kind_flags_unit({"-O2", "-fdefault-real-8", "-I/x", "-fdefault-integer-8"});
     EXPECT_NE(unit.find("      common /hpf_kind_flags/ text\n"), std::string::npos) << unit;
     EXPECT_NE(unit.find("      data text /'-fdefault-real-8 -fdefault-integer-8'/\n"), std::string::npos) << unit;
+}
+
+// A variable whose ALLOCATE or DEALLOCATE its unit runs is registered again
+// after the statement by a copy of the unit's registration of it (the batch
+// set's with its configure call), once per variable it names, where that
+// registration came before the statement; other items, a labelled
+// statement and units without such a registration are left.
+TEST(Reregister, AllocateAndDeallocateRegisterAgain) {
+    const std::string src =
+        "      subroutine s(n)\n"
+        "      use heat\n"
+        "      real, allocatable :: g(:)\n"
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)\n"
+        "      call configure (ivar_id,HPF_PORT)\n"
+        "      call register_var (2,ivar_id,g,'g',1,shape (g),9)\n"
+        "      call configure (ivar_id,HPF_PORT)\n"
+        "      allocate (h(n), t(2), g(0:n), stat=ierr)\n"
+        "      deallocate (h)\n"
+        "   10 allocate (h(n))\n"
+        "      end\n"
+        "      subroutine u\n"
+        "      use heat\n"
+        "      allocate (h(3))\n"
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)\n"
+        "      deallocate (h)\n"
+        "      end\n";
+    const std::vector<std::string> want = {
+        "      subroutine s(n)",
+        "      use heat",
+        "      real, allocatable :: g(:)",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      call register_var (2,ivar_id,g,'g',1,shape (g),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      allocate (h(n), t(2), g(0:n), stat=ierr)",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      call register_var (2,ivar_id,g,'g',1,shape (g),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "      deallocate (h)",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call configure (ivar_id,HPF_PORT)",
+        "   10 allocate (h(n))",
+        "      end",
+        "      subroutine u",
+        "      use heat",
+        "      allocate (h(3))",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      deallocate (h)",
+        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      end"};
+    EXPECT_EQ(original_lines(rewrite_hpf(src, false, "r.f", nullptr, nullptr, false)), want);
 }

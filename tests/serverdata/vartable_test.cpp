@@ -600,3 +600,28 @@ TEST_F(TableTest, KeptStateHoldsTheFrames) {
   var_frames_pop_to(4000);
   EXPECT_EQ(stack[i].buf, &top);
 }
+
+// Storage not allocated where the registration is made (a null address,
+// its bounds whatever the descriptor held) is kept with no elements and
+// refused with the reason; the next registration with storage serves it,
+// and one without again refuses it rather than keep the storage before.
+TEST_F(TableTest, StorageNotAllocatedIsRefused) {
+  double a[4] = {1, 2, 3, 4};
+  char why[512];
+  for (std::vector<int> garbage : {std::vector<int>{0}, {INT32_MAX}, {-7}}) {
+    reset_var_table();
+    register_v<1>(nullptr, garbage);
+    ASSERT_EQ(max_push_id, 1);
+    EXPECT_EQ(stack[0].nelems, 0);
+    ASSERT_NE(var_refusal(0, why, sizeof why), nullptr);
+    EXPECT_STREQ(why, "v is not allocated (a POINTER: not associated; an OPTIONAL dummy: not present) "
+                      "where its unit registered it: the registration holds no storage for it");
+    register_v<1>(a, {4});
+    EXPECT_EQ(stack[0].buf, a);
+    EXPECT_EQ(stack[0].nelems, 4);
+    EXPECT_EQ(var_refusal(0, why, sizeof why), nullptr);
+    register_v<1>(nullptr, garbage);
+    EXPECT_EQ(stack[0].buf, nullptr);
+    EXPECT_NE(var_refusal(0, why, sizeof why), nullptr);
+  }
+}

@@ -193,8 +193,8 @@ const intermediateFiles &home_of(const intermediateFiles &file, int k, int *home
 // Units may share a name (a module procedure and the main program,
 // procedures of two modules): the one of the module whose header and
 // hooked line fit comes first, then one whose header and line fit, else
-// the first of the name.
-bool table_unit(const std::string &name, const std::string &module, int header, int line, Unit *u) {
+// the first of the name. How well the one taken fits: 3, 2, 1, 0 none.
+int table_unit(const std::string &name, const std::string &module, int header, int line, Unit *u) {
   int best = 0;  // 3: the module, header and line fit; 2: the header and line; 1: the name only
   for (int f = 0; f < nfiles && best < 3; f++) {
     for (int k = 0; k < files[f].nfuncs && best < 3; k++) {
@@ -212,7 +212,7 @@ bool table_unit(const std::string &name, const std::string &module, int header, 
       u->file = t.fileName;
     }
   }
-  return best > 0;
+  return best;
 }
 
 // The main program's unit.
@@ -308,7 +308,20 @@ const Unit &unit_of(void *ra, int header, int line = -1, int included = 0) {
         name = name.substr(mod + 5);
       }
       if (!name.empty() && name.back() == '_') name.pop_back();
-      found = table_unit(name, module, header, line, &u);
+      // A unit whose header and lines do not fit is another unit's code
+      // the compiler copied into this one (inlined): its lines tell it.
+      Unit by_name;
+      int fit = table_unit(name, module, header, line, &by_name);
+      if (fit >= 2) {
+        u = by_name;
+        found = true;
+      } else {
+        found = unit_by_lines(header, line, &u);
+        if (!found && fit == 1) {
+          u = by_name;
+          found = true;
+        }
+      }
     }
   }
   if (!found) found = unit_by_lines(header, line, &u);

@@ -591,15 +591,25 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
 // takes its address from the word after it, an array's holds its address
 // and its bounds (the batch set's extents) in the words after it. In a
 // RECURSIVE unit, a scalar's address goes to slot j of an array of the
-// frame's own, whose first slot points to itself:
+// frame's own, whose first slot points to itself and whose second tags
+// the unit (its words' address):
 //   hpf_regf(1) = hpf_loc(hpf_regf(1))
+//   hpf_regf(2) = hpf_loc(hpf_regw(1))
 //   hpf_regf(j) = hpf_loc(x)
 //   if (hpf_regw(n) .ne. 1) then
 //   hpf_regw(n+1) = hpf_loc(hpf_regf(1))
 //   hpf_regw(n+2) = j
 //   hpf_reg_word = -hpf_loc(hpf_regw(n))
 // (the same call follows): at a stop the run time finds the slots of the
-// unit's innermost live frame, where the frame walk meets it.
+// unit's innermost live frame, the first the frame walk meets, whichever
+// copy of the unit's code the compiler made runs in it. A hook of such a
+// unit names its own frame's slots while it calls (one frame may hold
+// several calls' slots, where the compiler inlined the unit into itself):
+//   if (TEST) then
+//   hpf_stop_slots = hpf_loc(hpf_regf(1))
+//   call hpf_server_due (...)
+//   hpf_stop_slots = 0
+//   end if
 const char *const kQuickUse =
     "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc\n";
 const char *const kWords = "hpf_regw";
@@ -820,7 +830,7 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         auto prefixed = [](const std::string &n) { return n[0] == '_' ? kUnderscorePrefix + n : n; };
         bool lower = a.size() == 10;
         q.regs.push_back({k, last, q.words[u] + 1, prefixed(a[2]), rank > 0 ? prefixed(bounds) : "", rank, lower,
-                          frames == Frames::many ? ++q.slots[u] + 1 : 0});
+                          frames == Frames::many ? ++q.slots[u] + 2 : 0});
         q.words[u] += rank > 0 ? 1 + (size_t)rank * (lower ? 2 : 1) : frames == Frames::many ? 3 : 2;
         q.uses[u] = true;
     }
@@ -920,6 +930,68 @@ void call_set_kinds(const std::vector<Statement> &stmts, std::vector<Line> &line
             l.text.replace(col, ed.len, ed.text);
             l.masked.replace(col - l.begin, ed.len, ed.text);
         }
+    }
+}
+
+// A variable whose storage an ALLOCATE or DEALLOCATE statement of its
+// unit changes is registered again right after it, by a copy of the
+// unit's registration of it (with the batch set's configure call) where
+// that registration came before it and saw the storage before. A labelled
+// statement (it may end a DO) and statements that share a line are left.
+void reregister_allocated(const std::vector<Statement> &stmts, const std::vector<Line> &lines,
+                          const Units &units, const std::vector<bool> &removed,
+                          std::vector<std::string> &after) {
+    auto alone = [&](size_t k) {
+        return (k == 0 || stmts[k - 1].last < stmts[k].first) &&
+               (k + 1 == stmts.size() || stmts[k + 1].first > stmts[k].last);
+    };
+    auto labelled = [&](size_t k) {
+        const std::string &t = stmts[k].text;
+        size_t p = t.find_first_not_of(" \t");
+        return p != std::string::npos && std::isdigit(static_cast<unsigned char>(t[p]));
+    };
+    auto copy = [&](size_t k) {
+        std::string out;
+        for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) out += lines[i].text + "\n";
+        return out;
+    };
+    const char *reg = call_name(CALL_REGISTER_VAR);
+    std::vector<std::pair<size_t, std::string>> names;  // (unit, variable) of each copy
+    std::vector<std::string> copies;
+    std::vector<size_t> made;  // the registration's statement
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u == kNone || removed[k] || !alone(k)) continue;
+        std::vector<std::string> a = call_args(squeeze(stmts[k].text).s, reg);
+        if (a.size() < 3 || !is_name(a[2]) || !all_word(a[2], 0)) continue;
+        std::pair<size_t, std::string> key(u, a[2]);
+        if (std::find(names.begin(), names.end(), key) != names.end()) continue;
+        std::string text = copy(k);
+        if (k + 1 < stmts.size() && alone(k + 1) && starts_with(squeeze(stmts[k + 1].text).s, "callconfigure("))
+            text += copy(k + 1);
+        names.push_back(key);
+        copies.push_back(text);
+        made.push_back(k);
+    }
+    if (names.empty()) return;
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u == kNone || removed[k] || labelled(k)) continue;
+        std::string s = squeeze(stmts[k].text).s;
+        std::vector<std::string> items = starts_with(s, "allocate(")     ? call_args("call" + s, "allocate")
+                                         : starts_with(s, "deallocate(") ? call_args("call" + s, "deallocate")
+                                                                         : std::vector<std::string>();
+        std::string again;
+        for (const std::string &item : items) {
+            size_t n = 0;
+            while (n < item.size() && word_char(item[n])) ++n;
+            // (stat=, errmsg=, source=, mold=; a component is not registered)
+            if (n == 0 || (n < item.size() && item[n] != '(')) continue;
+            auto it = std::find(names.begin(), names.end(), std::make_pair(u, item.substr(0, n)));
+            // (a registration after the statement sees the new storage)
+            if (it != names.end() && made[(size_t)(it - names.begin())] < k) again += copies[(size_t)(it - names.begin())];
+        }
+        after[stmts[k].last] += again;
     }
 }
 
@@ -1126,6 +1198,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         for (size_t n = 0; n < kCopyNames; ++n)
             if (units.wants(u, n)) uses += std::string("      use hpf_copy, only: ") + kHpfCopyNames[n] + "\n";
         if (quick.uses[u]) uses += kQuickUse;
+        if (quick.slots[u] > 0) uses += "      use hpf_quick_state, only: hpf_stop_slots\n";
         if (unit.header != kNone)
             after[stmts[unit.header].last] += uses;
         else
@@ -1145,6 +1218,20 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         if (head != "call" || n == std::string::npos || lower(l.text.substr(n, std::strlen(hook))) != hook) continue;
         unsigned long long line = (unsigned long long)h.line;
         std::string word = "hpf_break_bits(" + std::to_string((line >> 6) % HPF_BREAK_LINE_WORDS) + ") .ne. 0";
+        // In a RECURSIVE unit, the call names its frame's slots while it
+        // lasts: a block, unless a label must stay on the hook.
+        size_t u = units.stmt_unit[h.stmt];
+        if (u != kNone && quick.slots[u] > 0 && p == l.text.find_first_not_of(" \t", l.begin)) {
+            std::string test = h.counted ? "hpf_hook_skip .lt. 0 .or. " + word : word;
+            if (h.counted) before[stmts[h.stmt].first] += "      hpf_hook_skip = hpf_hook_skip - 1\n";
+            before[stmts[h.stmt].first] += "      if (" + test + ") then\n      hpf_stop_slots = hpf_loc(" +
+                                           kSlots + "(1))\n";
+            l.text.replace(p, n + std::strlen(hook) - p,
+                           std::string("call ") + (h.counted ? (h.batch ? "hpf_bserver_due" : "hpf_server_due")
+                                                             : (h.batch ? "hpf_bserver_marked" : "hpf_server_marked")));
+            after[stmts[h.stmt].last] += "      hpf_stop_slots = 0\n      end if\n";
+            continue;
+        }
         if (!h.counted) {
             l.text.replace(p, n + std::strlen(hook) - p,
                            "if (" + word + ") call " + (h.batch ? "hpf_bserver_marked" : "hpf_server_marked"));
@@ -1160,7 +1247,8 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         std::string &b = before[stmts[r.stmt].first];
         if (r.slot > 0) {
             auto slot = [](size_t k) { return std::string(kSlots) + "(" + std::to_string(k) + ")"; };
-            b += "      " + slot(1) + " = hpf_loc(" + slot(1) + ")\n      " + slot(r.slot) + " = hpf_loc(" + r.var +
+            b += "      " + slot(1) + " = hpf_loc(" + slot(1) + ")\n      " + slot(2) + " = hpf_loc(" + kWords +
+                 "(1))\n      " + slot(r.slot) + " = hpf_loc(" + r.var +
                  ")\n      if (" + word(0) + " .ne. " + std::to_string((long long)HPF_WORD_SETTLED) + ") then\n      " +
                  word(1) + " = hpf_loc(" + slot(1) + ")\n      " + word(2) + " = " + std::to_string(r.slot) +
                  "\n      hpf_reg_word = -hpf_loc(" + word(0) + ")\n";
@@ -1197,8 +1285,10 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
                                                 ") = " + std::to_string((long long)HPF_WORD_UNSET) + "\n" +
                                                 (quick.slots[u] > 0 ? "      integer(8), volatile :: " +
                                                                           std::string(kSlots) + "(" +
-                                                                          std::to_string(quick.slots[u] + 1) + ")\n"
+                                                                          std::to_string(quick.slots[u] + 2) + ")\n"
                                                                     : std::string());
+
+    reregister_allocated(stmts, lines, units, removed, after);
 
     std::string out = "# 1 " + name + "\n";
     for (size_t i = 0; i < lines.size(); ++i) {

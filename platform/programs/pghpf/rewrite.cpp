@@ -1222,8 +1222,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         // lasts: a block, unless a label must stay on the hook.
         size_t u = units.stmt_unit[h.stmt];
         if (u != kNone && quick.slots[u] > 0 && p == l.text.find_first_not_of(" \t", l.begin)) {
-            std::string test = h.counted ? "hpf_hook_skip .lt. 0 .or. " + word : word;
-            if (h.counted) before[stmts[h.stmt].first] += "      hpf_hook_skip = hpf_hook_skip - 1\n";
+            std::string test = h.counted ? "hpf_hook_skip .le. 0 .or. " + word : word;
             before[stmts[h.stmt].first] += "      if (" + test + ") then\n      hpf_stop_slots = hpf_loc(" +
                                            kSlots + "(1))\n";
             l.text.replace(p, n + std::strlen(hook) - p,

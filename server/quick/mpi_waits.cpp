@@ -7,31 +7,65 @@
 // stops for a pause (hpf_mpi_waiting, in the run time). Every process of the
 // program calls a collective through the same entry, so the nonblocking
 // forms match each other.
+#include <cstdio>
+#include <cstdlib>
+
 extern "C" {
 
 typedef int hpf_fint;  // MPI's Fortran INTEGER and LOGICAL
 
-void pmpi_irecv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
+__attribute__((weak)) void pmpi_irecv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
                  const hpf_fint *tag, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
-void pmpi_isend_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
+__attribute__((weak)) void pmpi_isend_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
                  const hpf_fint *tag, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
-void pmpi_ibarrier_(const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
-void pmpi_ibcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
+__attribute__((weak)) void pmpi_ibarrier_(const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
+__attribute__((weak)) void pmpi_ibcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
                   const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
-void pmpi_iallreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+__attribute__((weak)) void pmpi_iallreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
                       const hpf_fint *op, const hpf_fint *comm, hpf_fint *req, hpf_fint *ierr);
-void pmpi_ireduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+__attribute__((weak)) void pmpi_ireduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
                    const hpf_fint *op, const hpf_fint *root, const hpf_fint *comm, hpf_fint *req,
                    hpf_fint *ierr);
-void pmpi_test_(hpf_fint *req, hpf_fint *flag, hpf_fint *status, hpf_fint *ierr);
-void pmpi_testall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *flag, hpf_fint *statuses, hpf_fint *ierr);
-void pmpi_testany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *flag, hpf_fint *status,
+__attribute__((weak)) void pmpi_test_(hpf_fint *req, hpf_fint *flag, hpf_fint *status, hpf_fint *ierr);
+__attribute__((weak)) void pmpi_testall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *flag, hpf_fint *statuses, hpf_fint *ierr);
+__attribute__((weak)) void pmpi_testany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *flag, hpf_fint *status,
                    hpf_fint *ierr);
 void hpf_mpi_waiting(const char *call);
+// The entries these take the place of (a program's own stand-ins of MPI
+// where no MPI library is linked).
+__attribute__((weak)) void __real_mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr);
+__attribute__((weak)) void __real_mpi_bcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
+                const hpf_fint *comm, hpf_fint *ierr);
+__attribute__((weak)) void __real_mpi_allreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                    const hpf_fint *op, const hpf_fint *comm, hpf_fint *ierr);
+__attribute__((weak)) void __real_mpi_reduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
+                 const hpf_fint *op, const hpf_fint *root, const hpf_fint *comm, hpf_fint *ierr);
+__attribute__((weak)) void __real_mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
+               const hpf_fint *tag, const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr);
+__attribute__((weak)) void __real_mpi_send_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
+               const hpf_fint *tag, const hpf_fint *comm, hpf_fint *ierr);
+__attribute__((weak)) void __real_mpi_sendrecv_(const void *sendbuf, const hpf_fint *sendcount, const hpf_fint *sendtype,
+                   const hpf_fint *dest, const hpf_fint *sendtag, void *recvbuf, const hpf_fint *recvcount,
+                   const hpf_fint *recvtype, const hpf_fint *source, const hpf_fint *recvtag,
+                   const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr);
+__attribute__((weak)) void __real_mpi_wait_(hpf_fint *req, hpf_fint *status, hpf_fint *ierr);
+__attribute__((weak)) void __real_mpi_waitall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *statuses, hpf_fint *ierr);
+__attribute__((weak)) void __real_mpi_waitany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *status, hpf_fint *ierr);
 
 }  // extern "C"
 
 namespace {
+
+// No MPI Fortran library in the program (it brings stand-ins of its own):
+// the calls go to those.
+bool mpi_fortran_linked() { return pmpi_test_ != nullptr; }
+
+template <class Real, class... Args>
+void real_or_none(const char *call, Real real, Args... args) {
+  if (real != nullptr) return real(args...);
+  std::fprintf(stderr, "%s: no MPI library is linked into the program\n", call);
+  std::abort();
+}
 
 // A status MPI's Fortran entries may fill: larger than MPI_STATUS_SIZE.
 struct spare_status {
@@ -63,17 +97,20 @@ void start_and_wait(const char *call, hpf_fint *ierr, Start start) {
 extern "C" {
 
 void __wrap_mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_BARRIER", __real_mpi_barrier_, comm, ierr);
   start_and_wait("MPI_BARRIER", ierr, [&](hpf_fint *req, hpf_fint *e) { pmpi_ibarrier_(comm, req, e); });
 }
 
 void __wrap_mpi_bcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
                 const hpf_fint *comm, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_BCAST", __real_mpi_bcast_, buf, count, type, root, comm, ierr);
   start_and_wait("MPI_BCAST", ierr,
                  [&](hpf_fint *req, hpf_fint *e) { pmpi_ibcast_(buf, count, type, root, comm, req, e); });
 }
 
 void __wrap_mpi_allreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
                     const hpf_fint *op, const hpf_fint *comm, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_ALLREDUCE", __real_mpi_allreduce_, sendbuf, recvbuf, count, type, op, comm, ierr);
   start_and_wait("MPI_ALLREDUCE", ierr, [&](hpf_fint *req, hpf_fint *e) {
     pmpi_iallreduce_(sendbuf, recvbuf, count, type, op, comm, req, e);
   });
@@ -81,6 +118,7 @@ void __wrap_mpi_allreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *c
 
 void __wrap_mpi_reduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
                  const hpf_fint *op, const hpf_fint *root, const hpf_fint *comm, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_REDUCE", __real_mpi_reduce_, sendbuf, recvbuf, count, type, op, root, comm, ierr);
   start_and_wait("MPI_REDUCE", ierr, [&](hpf_fint *req, hpf_fint *e) {
     pmpi_ireduce_(sendbuf, recvbuf, count, type, op, root, comm, req, e);
   });
@@ -88,6 +126,7 @@ void __wrap_mpi_reduce_(const void *sendbuf, void *recvbuf, const hpf_fint *coun
 
 void __wrap_mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
                const hpf_fint *tag, const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_RECV", __real_mpi_recv_, buf, count, type, source, tag, comm, status, ierr);
   hpf_fint req, e = 0;
   pmpi_irecv_(buf, count, type, source, tag, comm, &req, &e);
   if (e == 0) wait_on("MPI_RECV", &req, status, &e);
@@ -96,6 +135,7 @@ void __wrap_mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, co
 
 void __wrap_mpi_send_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
                const hpf_fint *tag, const hpf_fint *comm, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_SEND", __real_mpi_send_, buf, count, type, dest, tag, comm, ierr);
   start_and_wait("MPI_SEND", ierr,
                  [&](hpf_fint *req, hpf_fint *e) { pmpi_isend_(buf, count, type, dest, tag, comm, req, e); });
 }
@@ -104,6 +144,7 @@ void __wrap_mpi_sendrecv_(const void *sendbuf, const hpf_fint *sendcount, const 
                    const hpf_fint *dest, const hpf_fint *sendtag, void *recvbuf, const hpf_fint *recvcount,
                    const hpf_fint *recvtype, const hpf_fint *source, const hpf_fint *recvtag,
                    const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_SENDRECV", __real_mpi_sendrecv_, sendbuf, sendcount, sendtype, dest, sendtag, recvbuf, recvcount, recvtype, source, recvtag, comm, status, ierr);
   hpf_fint recv, send, e = 0;
   spare_status st;
   pmpi_irecv_(recvbuf, recvcount, recvtype, source, recvtag, comm, &recv, &e);
@@ -114,12 +155,14 @@ void __wrap_mpi_sendrecv_(const void *sendbuf, const hpf_fint *sendcount, const 
 }
 
 void __wrap_mpi_wait_(hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_WAIT", __real_mpi_wait_, req, status, ierr);
   hpf_fint e = 0;
   wait_on("MPI_WAIT", req, status, &e);
   if (ierr) *ierr = e;
 }
 
 void __wrap_mpi_waitall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *statuses, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_WAITALL", __real_mpi_waitall_, count, reqs, statuses, ierr);
   hpf_fint e = 0;
   for (;;) {
     hpf_fint done = 0;
@@ -131,6 +174,7 @@ void __wrap_mpi_waitall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *status
 }
 
 void __wrap_mpi_waitany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *status, hpf_fint *ierr) {
+  if (!mpi_fortran_linked()) return real_or_none("MPI_WAITANY", __real_mpi_waitany_, count, reqs, index, status, ierr);
   hpf_fint e = 0;
   for (;;) {
     hpf_fint done = 0;

@@ -192,7 +192,8 @@ def alloc(c):
     at = {w: c.line_of("alloc.f90", "print *, '%s'" % w) for w in ("before", "after", "gone", "grown", "dropped")}
     none = (r"refused: (.*: )?%s is not allocated \(a POINTER: not associated; an OPTIONAL dummy: not "
             r"present\) where its unit registered it: the registration holds no storage for it")
-    unknown = r"refused: no variable %s in fill"
+    # (a name the tools leave unregistered: refused with why)
+    unknown = r"refused: %s is (ALLOCATABLE|a POINTER|an OPTIONAL dummy): not registered"
     values = {"h": r"\(4\) = 1 2 3 4", "h7": r"\(7\) = 10 20 30 40 50 60 70", "loc": r"\(2 3\) = 1 2 3 4 5 6", "p": r"\(3\) = 5 6 7",
               "d": r"\(5\) = 10 20 30 40 50"}
     c.build()

@@ -1,5 +1,6 @@
 ! Sections passed to an assumed-shape dummy: with strides, contiguous, and
-! a whole array.
+! a whole array; then a contiguous section and one with strides that begin
+! at the same element and have the same bounds.
 module sects
 contains
   subroutine s(a, tag)
@@ -19,5 +20,7 @@ program sect
   call s(x(1:10:2), 1)
   call s(x(1:5), 2)
   call s(x, 3)
+  call s(x(1:5), 4)
+  call s(x(1:10:2), 5)
   print *, 'x', x
 end program

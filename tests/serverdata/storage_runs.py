@@ -10,8 +10,9 @@ and w, and every process prints what the plain program changed the same way
 prints.
 
 sections: sect.f90 passes a non-contiguous section, a contiguous one and a
-whole array to an assumed-shape dummy, then a contiguous section and one
-with strides of the same first element and bounds; at each stop get reads exactly the
+whole array to an assumed-shape dummy (and to another, unstopped, a
+contiguous section, then one with strides of the same first element and
+bounds); at each stop get reads exactly the
 elements the routine sees and set writes them, or both are refused with the
 reason; the program prints what the plain program changed alike prints.
 
@@ -120,19 +121,19 @@ def sections(c):
     c.client(port, ["eval", "a(2) = 0"], "sec_eval.log")
     expect(c, "sec_eval.log", [r"^eval -2 -1$", r"^eval: " + why])
     # A contiguous section and the whole array are served.
+    last = c.line_of("sect.f90", "a(2) = a(2) + 0")
     if c.client(port, ["resume", "get", "a", "set", "a", "50,60,70,80,90", "resume", "get", "a",
-                       "resume", "get", "a", "resume"], "sec_rest.log") != 0:
+                       "unbreak", stop, "break", last, "resume"], "sec_rest.log") != 0:
         c.fail("the client failed")
     expect(c, "sec_rest.log", [r"^a type 551 \(5\) = 4 2 3 4 5$",
-                               r"^a type 551 \(10\) = 53 60 70 80 90 6 7 8 9 10$",
-                               r"^a type 551 \(5\) = 57 60 70 80 90$"])
-    # The section with strides after the contiguous one of the same first
-    # element and bounds is refused again.
+                               r"^a type 551 \(10\) = 53 60 70 80 90 6 7 8 9 10$"])
+    # A routine first entered unstopped with a contiguous section, then with
+    # one with strides of the same first element and bounds: refused there.
     if c.client(port, ["get", "tag", "get", "a"], "sec_again.log") == 0:
         c.fail("get of the second section was not refused")
     expect(c, "sec_again.log", [r"^tag type 551 = 5$", r"get a refused: " + why])
     c.client(port, ["resume"], "sec_end.log")
-    c.finish(run, "sec", want, r"^ (s|x) ")
+    c.finish(run, "sec", want, r"^ (s|t|x) ")
 
 
 def moves(c):

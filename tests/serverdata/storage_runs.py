@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The storage a variable means at a stop, through the chain, on 3 processes.
 
-usage: storage_runs.py recursion|sections|moves|entry|charlen batch|later BIN SRCDIR [MPIRUN...]
+usage: storage_runs.py recursion|sections|moves|entry|charlen|zero batch|later BIN SRCDIR [MPIRUN...]
 
 recursion: recur.f90 stops in each frame of a recursive function after the
 deeper calls have returned (depths 1 to 4, then a second call tree); get
@@ -29,6 +29,10 @@ each stop get reads the dummies that call passed, the locals and the COMMON
 member, and set writes them, while get, set, a typed statement and a
 visualisation call of a dummy that the call did not pass are refused with
 the reason. The program prints what the plain program changed alike prints.
+
+zero: zero.f90, built with bounds checked, passes empty sections and a
+contiguous one to an assumed-shape dummy; get reads the dummies at the
+stops, and the program prints what the plain program prints.
 
 charlen: charlen.f90 stops in a subroutine whose CHARACTER*(*) dummy is
 bound to texts of length 0 and 3, from one call site (the same address with
@@ -259,6 +263,22 @@ def charlen(c):
     c.finish(run, "chl", [l for l in want if not l.startswith(" p")], r"^ [cr]")
 
 
+class Checked(Chain):
+    """The program built with bounds checked."""
+
+    def flags(self):
+        return ["-fcheck=bounds"]
+
+
+def zero(c):
+    stop = c.line_of("zero.f90", "print *, 't', n, size(a)")
+    want = c.plain()
+    run, port = steered(c, "zero", ["break", stop, "resume", "get", "n", "resume", "get", "n", "get", "a",
+                                    "unbreak", stop, "resume"],
+                        [r"^n type 551 = 0$", r"^n type 551 = 2$", r"^a type 551 \(5\) = 3 1 1 1 1$"])
+    c.finish(run, "zero", want, r"^ (t|x) ")
+
+
 def main():
     what, mode, bin_dir, src = sys.argv[1:5]
     mpirun = sys.argv[5:] or None
@@ -278,6 +298,9 @@ def main():
     elif what == "charlen":
         chain = Chain(bin_dir, here, ["charlen.f90"], mode, mpirun)
         run_test(chain, charlen, "storage charlen " + mode)
+    elif what == "zero":
+        chain = Checked(bin_dir, here, ["zero.f90"], mode, mpirun)
+        run_test(chain, zero, "storage zero " + mode)
     else:
         sys.exit("unknown case " + what)
 

@@ -631,8 +631,8 @@ struct QuickReg {
     long long rank = 0;
     bool lower = false;
     // An array dummy that is neither POINTER nor ALLOCATABLE: its address is
-    // its first element's (the compiler copies an assumed-shape array into
-    // a temporary to take its LOC).
+    // its first element's (the compiler packs an assumed-shape array to take
+    // its LOC, through two library calls at -O0).
     bool element = false;
     bool contiguous = false;  // the call is skipped only while the array is contiguous
     size_t slot = 0;  // a RECURSIVE unit's scalar: its frame's slot, hpf_regf(slot)

@@ -662,6 +662,11 @@ struct QuickReg {
     std::string bounds;
     long long rank = 0;
     bool lower = false;
+    // An array dummy that is neither POINTER nor ALLOCATABLE: its address is
+    // its first element's (the compiler packs an assumed-shape array to take
+    // its LOC, through two library calls at -O0).
+    bool element = false;
+    bool contiguous = false;  // the call is skipped only while the array is contiguous
     size_t slot = 0;  // a RECURSIVE unit's scalar: its frame's slot, hpf_regf(slot)
 };
 struct QuickCalls {
@@ -734,9 +739,25 @@ Frames unit_frames(const std::string &header) {
     return r == std::string::npos || r > f ? Frames::one : Frames::many;
 }
 
+// The variable (lower case) is a dummy argument of unit u that no statement
+// of the unit declares POINTER or ALLOCATABLE.
+bool plain_dummy(const std::vector<Statement> &stmts, const Units &units, size_t u, const std::string &var) {
+    std::string h = lower(squeeze(stmts[units.units[u].header].text).s);
+    size_t f = std::min(h.find("function"), h.find("subroutine"));
+    size_t open = f == std::string::npos ? f : h.find('(', f);
+    size_t close = open == std::string::npos ? open : h.find(')', open);
+    if (close == std::string::npos || !mentions(h.substr(open + 1, close - open - 1), var)) return false;
+    for (size_t k = units.units[u].header + 1; k < stmts.size(); ++k) {
+        if (units.stmt_unit[k] != u) continue;
+        const std::string &t = stmts[k].text;
+        if (mentions(t, var) && (mentions(t, "pointer") || mentions(t, "allocatable"))) return false;
+    }
+    return true;
+}
+
 // None where !wanted.
 QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &units,
-                            const std::vector<bool> &removed, bool wanted) {
+                            const std::vector<bool> &removed, bool wanted, bool element_addresses) {
     QuickCalls q;
     q.uses.assign(units.units.size(), false);
     q.words.assign(units.units.size(), 0);
@@ -797,10 +818,16 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         Frames frames = unit_frames(stmts[units.units[u].header].text);
         if (frames == Frames::none) continue;
         size_t last = k;
+        bool sectioned = false;  // merge(A,B,is_contiguous(x)): a dummy that may be a section
         if (a.size() == 8 || a.size() == 10) {  // the newer set: its attribute word says a unit of one live frame
-            if (!int_literal(a[6], &v) || (v & ATTR_NAMED_CONSTANT) ||
-                (frames == Frames::one) != ((v & HPF_ATTR_ONE_FRAME) != 0))
+            std::vector<std::string> pick = call_args("call" + a[6], "merge");
+            long long w = 0;
+            if (pick.size() == 3 && int_literal(pick[0], &v) && int_literal(pick[1], &w) &&
+                pick[2] == "is_contiguous(" + a[2] + ")" && (w & ~(long long)ATTR_SECTION) == v)
+                sectioned = true;
+            else if (!int_literal(a[6], &v))
                 continue;
+            if ((v & ATTR_NAMED_CONSTANT) || (frames == Frames::one) != ((v & HPF_ATTR_ONE_FRAME) != 0)) continue;
         } else if (a.size() == 7) {  // the batch set: its configure call goes with it
             if (k + 1 >= stmts.size() || !starts_with(squeeze(stmts[k + 1].text).s, "callconfigure(")) continue;
             last = k + 1;
@@ -829,8 +856,10 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
         if (frames == Frames::many && rank > 0) continue;
         auto prefixed = [](const std::string &n) { return n[0] == '_' ? kUnderscorePrefix + n : n; };
         bool lower = a.size() == 10;
+        if (sectioned && !lower) continue;
+        bool element = rank > 0 && element_addresses && plain_dummy(stmts, units, u, pghpf::lower(a[2]));
         q.regs.push_back({k, last, q.words[u] + 1, prefixed(a[2]), rank > 0 ? prefixed(bounds) : "", rank, lower,
-                          frames == Frames::many ? ++q.slots[u] + 2 : 0});
+                          element, !lower || sectioned, frames == Frames::many ? ++q.slots[u] + 2 : 0});
         q.words[u] += rank > 0 ? 1 + (size_t)rank * (lower ? 2 : 1) : frames == Frames::many ? 3 : 2;
         q.uses[u] = true;
     }
@@ -999,7 +1028,7 @@ void reregister_allocated(const std::vector<Statement> &stmts, const std::vector
 
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors, const IncludeReader &include, bool quick_calls,
-                        KindFlags kinds) {
+                        KindFlags kinds, bool element_addresses) {
     std::vector<Line> lines = classify(text, free_form);
 
     // Fixed form: text past column 72 after ten blank columns is a card
@@ -1181,7 +1210,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         }
     }
 
-    QuickCalls quick = find_quick_calls(stmts, units, removed, quick_calls);
+    QuickCalls quick = find_quick_calls(stmts, units, removed, quick_calls, element_addresses);
 
     bool wants_library = false;
     for (const Statement &st : stmts)
@@ -1260,7 +1289,14 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
             after[stmts[r.last].last] += "      end if\n";
             continue;
         }
-        std::string test = word(0) + " .ne. hpf_loc(" + r.var + ")";
+        std::string at = r.var;
+        if (r.element) {
+            at += "(";
+            for (long long d = 1; d <= r.rank; ++d)
+                at += (d > 1 ? ", lbound(" : "lbound(") + r.var + ", " + std::to_string(d) + ")";
+            at += ")";
+        }
+        std::string test = word(0) + " .ne. hpf_loc(" + at + ")";
         size_t k = 1;
         for (long long d = 1; d <= r.rank; ++d) {
             std::string dim = "(" + r.bounds + ", " + std::to_string(d) + ")";
@@ -1273,7 +1309,9 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         }
         // (the batch set's run time tells a section with strides by its
         // descriptor: such a call is not skipped)
-        if (!r.lower) test += " .or. .not. is_contiguous(" + r.var + ")";
+        // (nor is the newer set's call of a dummy that may be one: its
+        // attribute word says so)
+        if (r.contiguous) test += " .or. .not. is_contiguous(" + r.var + ")";
         b += "      if (" + test + ") then\n" + "      hpf_reg_word = hpf_loc(" + word(0) + ")\n";
         after[stmts[r.last].last] += "      end if\n";
     }

@@ -728,6 +728,7 @@ TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
         "      call register_var (4,ivar_id,_y,'_y',0,shape (_y),1)\n"
         "      call register_var (0,ivar_id,c,'c',0,shape (c),1)\n"
         "      call register_var (1,ivar_id,0,'n',-1,shape (0),1)\n"
+        "      call register_var (1,ivar_id,0,'m',(-7),shape (0),1)\n"
         "      call hpf_server (3,1,0)\n"
         "      call timer_start (1)\n"
         "      end\n";
@@ -745,6 +746,7 @@ TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
     EXPECT_NE(reals.find("call register_var (1,ivar_id,0,'n',-1,"), std::string::npos) << reals;  // an absent dummy
     EXPECT_NE(reals.find("call hpf_server (3,1,0)"), std::string::npos) << reals;
     EXPECT_NE(ints.find("int(1, 4),int(shape (x), 4),int(1, 4))"), std::string::npos) << ints;
+    EXPECT_NE(ints.find("'m',int((-7), 4),int(shape (0), 4),int(1, 4))"), std::string::npos) << ints;  // a named constant
     EXPECT_NE(ints.find("call hpf_server (int(3, 4),int(1, 4),int(0, 4))"), std::string::npos) << ints;
     EXPECT_NE(ints.find("call timer_start (1)"), std::string::npos) << ints;
     EXPECT_FALSE(pghpf::kind_flags({"-O2", "-fcheck=all"}).changed);

@@ -981,8 +981,11 @@ void call_set_kinds(const std::vector<Statement> &stmts, std::vector<Line> &line
         if (int_kind_changed)
             for (size_t j = 0; j < spans.size(); ++j) {
                 std::string a = arg(j);
-                // (int(x, 4) stays kind 4 where a literal of kind 4 does not)
-                if ((j == 0 && e) || int_literal(a) || starts_with(a, "shape(") || starts_with(a, "lbound(") ||
+                // (int(x, 4) stays kind 4 where a literal of kind 4 does not;
+                // the batch set writes a negative one in parentheses)
+                bool literal = int_literal(a) || (a.size() > 2 && a.front() == '(' && a.back() == ')' &&
+                                                  int_literal(a.substr(1, a.size() - 2)));
+                if ((j == 0 && e) || literal || starts_with(a, "shape(") || starts_with(a, "lbound(") ||
                     starts_with(a, "ubound(")) {
                     edits.push_back({q.at[spans[j].first], 0, "int(", false});
                     edits.push_back({q.at[spans[j].second - 1], 0, ", 4)", true});

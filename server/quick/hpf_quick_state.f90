@@ -15,6 +15,9 @@ module hpf_quick_state
   integer(c_int64_t), bind(c, name='hpf_break_line_bits') :: hpf_break_bits(0:1023)
   ! The word of the registration under way.
   integer(c_intptr_t), bind(c, name='hpf_register_word_q6') :: hpf_reg_word
+  ! The address of the variable a registration passes, stored so that the
+  ! compiler takes it for one that anything may read or write.
+  integer(c_intptr_t), volatile, bind(c, name='hpf_register_kept_q1') :: hpf_reg_kept
   ! While a hook of a RECURSIVE unit calls the run time: its frame's slots.
   integer(c_intptr_t), bind(c, name='hpf_stop_slots_q1') :: hpf_stop_slots
 end module hpf_quick_state

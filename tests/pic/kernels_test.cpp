@@ -16,6 +16,7 @@ void setjmp_(...) {}
 void hpf_setjmp_(...) {}  // the name pghpf gives the hooks' setjmp
 void hpf_server_(...) {}
 void init_hpf_server_(...) {}
+long hpf_register_kept_q1;  // where a registration's address is stored first
 
 void dcomp1_(float *edges, int *nxp, int *noff, int *nx, int *kfirst, int *nvp, int *idps,
              int *nblok, int *npp);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -475,7 +476,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      call configure (ivar_id,HPF_PORT)\n"
         "      end\n";
     const std::string use =
-        "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc";
+        "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_reg_kept, hpf_loc => loc";
     const std::vector<std::string> want = {
         "      function f(x, a, n, s)",
         use,
@@ -543,6 +544,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      end if",
         "      if (hpf_regw(3) .ne. hpf_loc(v) .or. hpf_regw(4) .ne. size(v, 1) .or. hpf_regw(5) .ne. size(v, 2) .or. .not. is_contiguous(v)) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(3))",
+        "      hpf_reg_kept = hpf_loc(v)",
         "      call register_var (4,ivar_id,v,'v',2,shape (v),19)",
         "      call configure (ivar_id,HPF_PORT)",
         "      end if",
@@ -601,6 +603,55 @@ TEST(QuickCalls, AnArrayDummysAddressIsItsFirstElements) {
                   std::string::npos) << c.decl << out;
         EXPECT_NE(out.find("if (hpf_regw(6) .ne. hpf_loc(b) .or."), std::string::npos) << out;
     }
+}
+
+// A registration whose address nothing of the program keeps stores it in
+// hpf_reg_kept first (so the compiler keeps the variable in memory that a
+// hook may read and write): a main program's variables, with PROGRAM or
+// without, in both call sets; not a named constant, a dummy, a POINTER or
+// an ALLOCATABLE.
+TEST(QuickCalls, RegisteredAddressesAreKept) {
+    const std::string src =
+        "      program p\n"
+        "      parameter (n = 3)\n"
+        "      real, pointer :: q(:)\n"
+        "      real, allocatable :: r(:)\n"
+        "      call register_var (551,ind_0,n,\"n\"//char(0),0,\"p\"//char(0),536871424,0)\n"
+        "      call register_var (551,ind_1,i,\"i\"//char(0),0,\"p\"//char(0),536870912,0)\n"
+        "      call register_var (553,ind_2,q,\"q\"//char(0),1,\"p\"//char(0),536870914,0,lbound (q),\n"
+        "     +ubound (q))\n"
+        "      call register_var (553,ind_3,r,\"r\"//char(0),1,\"p\"//char(0),536870914,0,lbound (r),\n"
+        "     +ubound (r))\n"
+        "      call register_var (553,ind_4,_t,\"t\"//char(0),0,\"p\"//char(0),536870912,0)\n"
+        "      do i = 1, n\n"
+        "      call hpf_server (9,\"p\"//char(0),\"p.f\"//char(0))\n"
+        "      end do\n"
+        "      end\n";
+    std::string out = rewrite_hpf(src, false, "p.f");
+    std::vector<std::string> lines = original_lines(out);
+    std::vector<std::string> kept;
+    for (const std::string &l : lines)
+        if (l.find("hpf_reg_kept =") != std::string::npos) kept.push_back(l);
+    EXPECT_EQ(kept, (std::vector<std::string>{"      hpf_reg_kept = hpf_loc(i)", "      hpf_reg_kept = hpf_loc(hpf_u_t)"}))
+        << out;
+    EXPECT_NE(out.find("      program p\n      use hpf_quick_state, only:"), std::string::npos) << out;
+
+    const std::string batch =
+        "      use hpf_batch_calls\n"
+        "      real v(2)\n"
+        "      call register_var (4,ivar_id,v,'v',1,shape (v),5)\n"
+        "      call configure (ivar_id,HPF_PORT)\n"
+        "      call register_var (1,ivar_id,0,'m',(-7),shape (0),5)\n"
+        "      call configure (ivar_id,HPF_PORT)\n"
+        "      end\n";
+    lines = original_lines(out = rewrite_hpf(batch, false, "b.f"));
+    auto at = std::find(lines.begin(), lines.end(), "      hpf_reg_kept = hpf_loc(v)");
+    ASSERT_NE(at, lines.end()) << out;
+    EXPECT_EQ(*(at + 1), "      call register_var (4,ivar_id,v,'v',1,shape (v),5)") << out;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string &l) { return l.find("hpf_reg_kept =") != std::string::npos; }),
+              1) << out;
+    EXPECT_EQ(lines.front().rfind("      use hpf_quick_state, only:", 0), 0u) << out;
 }
 
 // Which hooks count: the first after the unit's start, a DO (named or
@@ -677,6 +728,7 @@ TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
         "      call register_var (4,ivar_id,_y,'_y',0,shape (_y),1)\n"
         "      call register_var (0,ivar_id,c,'c',0,shape (c),1)\n"
         "      call register_var (1,ivar_id,0,'n',-1,shape (0),1)\n"
+        "      call register_var (1,ivar_id,0,'m',(-7),shape (0),1)\n"
         "      call hpf_server (3,1,0)\n"
         "      call timer_start (1)\n"
         "      end\n";
@@ -694,6 +746,7 @@ TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
     EXPECT_NE(reals.find("call register_var (1,ivar_id,0,'n',-1,"), std::string::npos) << reals;  // an absent dummy
     EXPECT_NE(reals.find("call hpf_server (3,1,0)"), std::string::npos) << reals;
     EXPECT_NE(ints.find("int(1, 4),int(shape (x), 4),int(1, 4))"), std::string::npos) << ints;
+    EXPECT_NE(ints.find("'m',int((-7), 4),int(shape (0), 4),int(1, 4))"), std::string::npos) << ints;  // a named constant
     EXPECT_NE(ints.find("call hpf_server (int(3, 4),int(1, 4),int(0, 4))"), std::string::npos) << ints;
     EXPECT_NE(ints.find("call timer_start (1)"), std::string::npos) << ints;
     EXPECT_FALSE(pghpf::kind_flags({"-O2", "-fcheck=all"}).changed);

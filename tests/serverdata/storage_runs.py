@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The storage a variable means at a stop, through the chain, on 3 processes.
 
-usage: storage_runs.py recursion|sections|moves|entry|charlen|zero batch|later BIN SRCDIR [MPIRUN...]
+usage: storage_runs.py [--opt=-O2] recursion|sections|moves|entry|charlen|zero batch|later BIN SRCDIR [MPIRUN...]
+
+--opt: both builds of the case (plain and instrumented) optimised so.
 
 recursion: recur.f90 stops in each frame of a recursive function after the
 deeper calls have returned (depths 1 to 4, then a second call tree); get
@@ -263,11 +265,20 @@ def charlen(c):
     c.finish(run, "chl", [l for l in want if not l.startswith(" p")], r"^ [cr]")
 
 
+# --opt's flag, of every case's builds
+OPT = []
+
+
+class Optimised(Chain):
+    def flags(self):
+        return list(OPT)
+
+
 class Checked(Chain):
     """The program built with bounds checked."""
 
     def flags(self):
-        return ["-fcheck=bounds"]
+        return ["-fcheck=bounds"] + OPT
 
 
 def zero(c):
@@ -280,23 +291,26 @@ def zero(c):
 
 
 def main():
-    what, mode, bin_dir, src = sys.argv[1:5]
-    mpirun = sys.argv[5:] or None
+    args = sys.argv[1:]
+    if args and args[0].startswith("--opt="):
+        OPT.append(args.pop(0)[len("--opt="):])
+    what, mode, bin_dir, src = args[:4]
+    mpirun = args[4:] or None
     here = os.path.join(src, "storage")
     if what == "recursion":
-        chain = Chain(bin_dir, here, ["recur.f90"], mode, mpirun)
+        chain = Optimised(bin_dir, here, ["recur.f90"], mode, mpirun)
         run_test(chain, recursion, "storage recursion " + mode)
     elif what == "sections":
-        chain = Chain(bin_dir, here, ["sect.f90"], mode, mpirun)
+        chain = Optimised(bin_dir, here, ["sect.f90"], mode, mpirun)
         run_test(chain, sections, "storage sections " + mode)
     elif what == "moves":
-        chain = Chain(bin_dir, here, ["moves.f90"], mode, mpirun)
+        chain = Optimised(bin_dir, here, ["moves.f90"], mode, mpirun)
         run_test(chain, moves, "storage moves " + mode)
     elif what == "entry":
-        chain = Chain(bin_dir, here, ["entry.f"], mode, mpirun)
+        chain = Optimised(bin_dir, here, ["entry.f"], mode, mpirun)
         run_test(chain, entry, "storage entry " + mode)
     elif what == "charlen":
-        chain = Chain(bin_dir, here, ["charlen.f90"], mode, mpirun)
+        chain = Optimised(bin_dir, here, ["charlen.f90"], mode, mpirun)
         run_test(chain, charlen, "storage charlen " + mode)
     elif what == "zero":
         chain = Checked(bin_dir, here, ["zero.f90"], mode, mpirun)

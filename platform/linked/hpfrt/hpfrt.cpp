@@ -172,6 +172,11 @@ size_t check(const char *op, int partner, const void *buf, int count, int stride
 
 extern "C" {
 
+// Where a program that pghpf built stores the address of a variable it
+// registers (hpf_reg_kept of module hpf_quick_state): here, in the library
+// every such program links, whichever server it has. Never read.
+volatile intptr_t hpf_register_kept_q1 = 0;
+
 int hpf_desc_init(hpf_desc *d, int type, int rank, int distributed,
                   const int *lower, const int *upper) {
     std::memset(d, 0, sizeof *d);

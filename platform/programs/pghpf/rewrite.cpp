@@ -611,7 +611,7 @@ Units find_units(const std::vector<Line> &lines, const std::vector<Statement> &s
 //   hpf_stop_slots = 0
 //   end if
 const char *const kQuickUse =
-    "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc\n";
+    "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_reg_kept, hpf_loc => loc\n";
 const char *const kWords = "hpf_regw";
 const char *const kSlots = "hpf_regf";
 
@@ -739,20 +739,31 @@ Frames unit_frames(const std::string &header) {
     return r == std::string::npos || r > f ? Frames::one : Frames::many;
 }
 
-// The variable (lower case) is a dummy argument of unit u that no statement
-// of the unit declares POINTER or ALLOCATABLE.
-bool plain_dummy(const std::vector<Statement> &stmts, const Units &units, size_t u, const std::string &var) {
+// The variable (lower case) is a dummy argument of unit u.
+bool is_dummy(const std::vector<Statement> &stmts, const Units &units, size_t u, const std::string &var) {
+    if (units.units[u].header == kNone) return false;
     std::string h = lower(squeeze(stmts[units.units[u].header].text).s);
     size_t f = std::min(h.find("function"), h.find("subroutine"));
     size_t open = f == std::string::npos ? f : h.find('(', f);
     size_t close = open == std::string::npos ? open : h.find(')', open);
-    if (close == std::string::npos || !mentions(h.substr(open + 1, close - open - 1), var)) return false;
-    for (size_t k = units.units[u].header + 1; k < stmts.size(); ++k) {
+    return close != std::string::npos && mentions(h.substr(open + 1, close - open - 1), var);
+}
+
+// A statement of unit u declares the variable (lower case) POINTER or
+// ALLOCATABLE.
+bool moves(const std::vector<Statement> &stmts, const Units &units, size_t u, const std::string &var) {
+    for (size_t k = units.units[u].header == kNone ? 0 : units.units[u].header + 1; k < stmts.size(); ++k) {
         if (units.stmt_unit[k] != u) continue;
         const std::string &t = stmts[k].text;
-        if (mentions(t, var) && (mentions(t, "pointer") || mentions(t, "allocatable"))) return false;
+        if (mentions(t, var) && (mentions(t, "pointer") || mentions(t, "allocatable"))) return true;
     }
-    return true;
+    return false;
+}
+
+// The variable (lower case) is a dummy argument of unit u that no statement
+// of the unit declares POINTER or ALLOCATABLE.
+bool plain_dummy(const std::vector<Statement> &stmts, const Units &units, size_t u, const std::string &var) {
+    return is_dummy(stmts, units, u, var) && !moves(stmts, units, u, var);
 }
 
 // None where !wanted.
@@ -866,6 +877,40 @@ QuickCalls find_quick_calls(const std::vector<Statement> &stmts, const Units &un
     return q;
 }
 
+// The registrations whose variable's address the program keeps nowhere of
+// its own (a main program's, an array's, a RECURSIVE unit's array): a
+// variable passed to a procedure is one that the procedure does not keep,
+// for the compiler, which may then hold its value in a register across a
+// hook or drop a store that only a hook reads. Each stores the address
+// first where the compiler cannot tell who reads it:
+//   hpf_reg_kept = hpf_loc(x)
+// (a dummy's storage and a POINTER's or ALLOCATABLE's are not the unit's:
+// left as they are). Per registration: its statement and its variable;
+// the units that take them use module hpf_quick_state.
+std::vector<std::pair<size_t, std::string>> kept_addresses(const std::vector<Statement> &stmts, const Units &units,
+                                                           const std::vector<bool> &removed, QuickCalls &q,
+                                                           bool wanted) {
+    std::vector<std::pair<size_t, std::string>> kept;
+    if (!wanted) return kept;
+    std::vector<bool> stored(stmts.size());  // a scalar whose address its site's words keep
+    for (const QuickReg &r : q.regs)
+        if (r.rank == 0) stored[r.stmt] = true;
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u == kNone || removed[k] || stored[k]) continue;
+        std::vector<std::string> a = call_args(squeeze(stmts[k].text).s, call_name(CALL_REGISTER_VAR));
+        long long attr = 0;
+        if (a.size() < 7 || !is_name(a[2]) || ((a.size() == 8 || a.size() == 10) && int_literal(a[6], &attr) &&
+                                               (attr & ATTR_NAMED_CONSTANT)))
+            continue;
+        std::string var = lower(a[2]);
+        if (is_dummy(stmts, units, u, var) || moves(stmts, units, u, var)) continue;
+        kept.push_back({k, var[0] == '_' ? kUnderscorePrefix + var : var});
+        q.uses[u] = true;
+    }
+    return kept;
+}
+
 // The top-level arguments of the squeezed call "callNAME(...)": [from, to)
 // in the squeezed text; none when s is no such call.
 std::vector<std::pair<size_t, size_t>> arg_spans(const std::string &s, const char *name) {
@@ -936,8 +981,11 @@ void call_set_kinds(const std::vector<Statement> &stmts, std::vector<Line> &line
         if (int_kind_changed)
             for (size_t j = 0; j < spans.size(); ++j) {
                 std::string a = arg(j);
-                // (int(x, 4) stays kind 4 where a literal of kind 4 does not)
-                if ((j == 0 && e) || int_literal(a) || starts_with(a, "shape(") || starts_with(a, "lbound(") ||
+                // (int(x, 4) stays kind 4 where a literal of kind 4 does not;
+                // the batch set writes a negative one in parentheses)
+                bool literal = int_literal(a) || (a.size() > 2 && a.front() == '(' && a.back() == ')' &&
+                                                  int_literal(a.substr(1, a.size() - 2)));
+                if ((j == 0 && e) || literal || starts_with(a, "shape(") || starts_with(a, "lbound(") ||
                     starts_with(a, "ubound(")) {
                     edits.push_back({q.at[spans[j].first], 0, "int(", false});
                     edits.push_back({q.at[spans[j].second - 1], 0, ", 4)", true});
@@ -1211,6 +1259,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     }
 
     QuickCalls quick = find_quick_calls(stmts, units, removed, quick_calls, element_addresses);
+    std::vector<std::pair<size_t, std::string>> kept = kept_addresses(stmts, units, removed, quick, quick_calls);
 
     bool wants_library = false;
     for (const Statement &st : stmts)
@@ -1315,6 +1364,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
         b += "      if (" + test + ") then\n" + "      hpf_reg_word = hpf_loc(" + word(0) + ")\n";
         after[stmts[r.last].last] += "      end if\n";
     }
+    for (const auto &k : kept) before[stmts[k.first].first] += "      hpf_reg_kept = hpf_loc(" + k.second + ")\n";
     for (size_t u = 0; u < units.units.size(); ++u)
         if (quick.words[u] > 0 && quick.decl[u] != kNone)
             after[stmts[quick.decl[u]].last] += "      integer(8), save :: " + std::string(kWords) + "(" +

@@ -27,7 +27,9 @@ builds.
 small routines called in hot loops (Monte Carlo integration with a random
 number function and an integrand per sample, a sparse-grid rule of small
 recursive routines, a particle push calling small functions per
-particle); --no-numerical leaves the numerical corpus out. --opt gives
+particle, a quadrature rule calling the integrand it is passed at each
+node, small routines of scalar and array dummies per pair of points, a
+stencil routine called per row); --no-numerical leaves the numerical corpus out. --opt gives
 every build (plain, floors, call sets, start-up program) the same compiler
 options, such as -O2.
 

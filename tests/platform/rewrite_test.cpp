@@ -428,14 +428,15 @@ TEST(RewriteCopy, AGenericInterfaceOfACopyRoutineIsRefused) {
 // its site's words do not hold the array's address and shape; a RECURSIVE
 // unit's scalar stores its address in a slot of the frame's own, and its
 // hook names the frame's slots while it calls; a labelled hook, which may
-// end a DO, stays one statement. Others (a
-// RECURSIVE unit's array, the once block's, an assumed-shape dummy's, whose
-// attribute is computed) stay calls.
+// end a DO, stays one statement; an array dummy's address is its first
+// element's, and one that may be a section (its attribute computed) calls
+// while it is not contiguous. Others (a RECURSIVE unit's array, the once
+// block's) stay calls.
 TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
     const std::string src =
-        "      function f(x, a, n)\n"
+        "      function f(x, a, n, s)\n"
         "      integer :: ind_0,ind_1,ind_2,hpf_regonce\n"
-        "      real x, a(n), loc\n"
+        "      real x, a(n), loc, s(:)\n"
         "      data hpf_regonce /0/\n"
         "      if (hpf_regonce .eq. 0) then\n"
         "         call register_var (551,ind_2,k,\"k\"//char(0),0,\"f\"//char(0),536871424,0)\n"
@@ -476,11 +477,11 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
     const std::string use =
         "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_loc => loc";
     const std::vector<std::string> want = {
-        "      function f(x, a, n)",
+        "      function f(x, a, n, s)",
         use,
-        "      integer(8), save :: hpf_regw(5) = -2",
+        "      integer(8), save :: hpf_regw(8) = -2",
         "      integer :: ind_0,ind_1,ind_2,hpf_regonce",
-        "      real x, a(n), loc",
+        "      real x, a(n), loc, s(:)",
         "      data hpf_regonce /0/",
         "      if (hpf_regonce .eq. 0) then",
         "         call register_var (551,ind_2,k,\"k\"//char(0),0,\"f\"//char(0),536871424,0)",
@@ -491,13 +492,16 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      hpf_reg_word = hpf_loc(hpf_regw(1))",
         "      call register_var (553,ind_0,x,\"x\"//char(0),0,\"f\"//char(0),536871168,0)",
         "      end if",
-        "      if (hpf_regw(3) .ne. hpf_loc(a) .or. hpf_regw(4) .ne. lbound(a, 1) .or. hpf_regw(5) .ne. ubound(a, 1)) then",
+        "      if (hpf_regw(3) .ne. hpf_loc(a(lbound(a, 1))) .or. hpf_regw(4) .ne. lbound(a, 1) .or. hpf_regw(5) .ne. ubound(a, 1)) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(3))",
         "      call register_var (553,ind_1,a,\"a\"//char(0),1,\"f\"//char(0),536871170,0,lbound (a),",
         "     +ubound (a))",
         "      end if",
+        "      if (hpf_regw(6) .ne. hpf_loc(s(lbound(s, 1))) .or. hpf_regw(7) .ne. lbound(s, 1) .or. hpf_regw(8) .ne. ubound(s, 1) .or. .not. is_contiguous(s)) then",
+        "      hpf_reg_word = hpf_loc(hpf_regw(6))",
         "      call register_var (553,ind_2,s,\"s\"//char(0),1,\"f\"//char(0),merge (536871170,1610612994,",
         "     +is_contiguous (s)),0,lbound (s),ubound (s))",
+        "      end if",
         "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//char(0),\"f.f\"//char(0))",
         "      f = x",
         "   10 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (71,\"f\"//char(0),\"f.f\"//char(0))",
@@ -565,6 +569,38 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
     };
     std::string out = rewrite_hpf(src, false, "q.f");
     EXPECT_EQ(original_lines(out), want) << out;
+}
+
+// An array's test takes its first element's address only where that is
+// the array's own, without a copy, and bounds are not checked: a dummy that
+// is neither POINTER nor ALLOCATABLE; a local, a POINTER or ALLOCATABLE
+// dummy (unassociated, unallocated) and a checked build keep its LOC.
+TEST(QuickCalls, AnArrayDummysAddressIsItsFirstElements) {
+    struct Case {
+        const char *decl;
+        bool checked;
+        const char *at;
+    } cases[] = {
+        {"      real a(:, :)\n", false, "a(lbound(a, 1), lbound(a, 2))"},
+        {"      REAL A(N, 2)\n", false, "a(lbound(a, 1), lbound(a, 2))"},
+        {"      real a(:, :)\n", true, "a"},
+        {"      real, pointer :: a(:, :)\n", false, "a"},
+        {"      real a(:, :)\n      allocatable a\n", false, "a"},
+        {"      real a(:, :)\n      pointer :: a\n", false, "a"},
+    };
+    for (const Case &c : cases) {
+        std::string src = std::string("      subroutine g(n, a)\n") + c.decl +
+                          "      real b(2, 2)\n"
+                          "      call register_var (553,ind_0,a,\"a\"//char(0),2,\"g\"//char(0),536871170,0,lbound (a),\n"
+                          "     +ubound (a))\n"
+                          "      call register_var (553,ind_1,b,\"b\"//char(0),2,\"g\"//char(0),536871170,0,lbound (b),\n"
+                          "     +ubound (b))\n"
+                          "      end\n";
+        std::string out = rewrite_hpf(src, false, "g.f", nullptr, nullptr, true, pghpf::KindFlags(), !c.checked);
+        EXPECT_NE(out.find(std::string("if (hpf_regw(1) .ne. hpf_loc(") + c.at + ") .or. hpf_regw(2) .ne. lbound(a, 1)"),
+                  std::string::npos) << c.decl << out;
+        EXPECT_NE(out.find("if (hpf_regw(6) .ne. hpf_loc(b) .or."), std::string::npos) << out;
+    }
 }
 
 // Which hooks count: the first after the unit's start, a DO (named or

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The storage a variable means at a stop, through the chain, on 3 processes.
 
-usage: storage_runs.py recursion|sections|moves|entry|charlen batch|later BIN SRCDIR [MPIRUN...]
+usage: storage_runs.py recursion|sections|moves|entry|charlen|zero batch|later BIN SRCDIR [MPIRUN...]
 
 recursion: recur.f90 stops in each frame of a recursive function after the
 deeper calls have returned (depths 1 to 4, then a second call tree); get
@@ -10,7 +10,9 @@ and w, and every process prints what the plain program changed the same way
 prints.
 
 sections: sect.f90 passes a non-contiguous section, a contiguous one and a
-whole array to an assumed-shape dummy; at each stop get reads exactly the
+whole array to an assumed-shape dummy (and to another, unstopped, a
+contiguous section, then one with strides of the same first element and
+bounds); at each stop get reads exactly the
 elements the routine sees and set writes them, or both are refused with the
 reason; the program prints what the plain program changed alike prints.
 
@@ -27,6 +29,10 @@ each stop get reads the dummies that call passed, the locals and the COMMON
 member, and set writes them, while get, set, a typed statement and a
 visualisation call of a dummy that the call did not pass are refused with
 the reason. The program prints what the plain program changed alike prints.
+
+zero: zero.f90, built with bounds checked, passes empty sections and a
+contiguous one to an assumed-shape dummy; get reads the dummies at the
+stops, and the program prints what the plain program prints.
 
 charlen: charlen.f90 stops in a subroutine whose CHARACTER*(*) dummy is
 bound to texts of length 0 and 3, from one call site (the same address with
@@ -119,12 +125,19 @@ def sections(c):
     c.client(port, ["eval", "a(2) = 0"], "sec_eval.log")
     expect(c, "sec_eval.log", [r"^eval -2 -1$", r"^eval: " + why])
     # A contiguous section and the whole array are served.
+    last = c.line_of("sect.f90", "a(2) = a(2) + 0")
     if c.client(port, ["resume", "get", "a", "set", "a", "50,60,70,80,90", "resume", "get", "a",
-                       "resume"], "sec_rest.log") != 0:
+                       "unbreak", stop, "break", last, "resume"], "sec_rest.log") != 0:
         c.fail("the client failed")
     expect(c, "sec_rest.log", [r"^a type 551 \(5\) = 4 2 3 4 5$",
                                r"^a type 551 \(10\) = 53 60 70 80 90 6 7 8 9 10$"])
-    c.finish(run, "sec", want, r"^ (s|x) ")
+    # A routine first entered unstopped with a contiguous section, then with
+    # one with strides of the same first element and bounds: refused there.
+    if c.client(port, ["get", "tag", "get", "a"], "sec_again.log") == 0:
+        c.fail("get of the second section was not refused")
+    expect(c, "sec_again.log", [r"^tag type 551 = 5$", r"get a refused: " + why])
+    c.client(port, ["resume"], "sec_end.log")
+    c.finish(run, "sec", want, r"^ (s|t|x) ")
 
 
 def moves(c):
@@ -250,6 +263,22 @@ def charlen(c):
     c.finish(run, "chl", [l for l in want if not l.startswith(" p")], r"^ [cr]")
 
 
+class Checked(Chain):
+    """The program built with bounds checked."""
+
+    def flags(self):
+        return ["-fcheck=bounds"]
+
+
+def zero(c):
+    stop = c.line_of("zero.f90", "print *, 't', n, size(a)")
+    want = c.plain()
+    run, port = steered(c, "zero", ["break", stop, "resume", "get", "n", "resume", "get", "n", "get", "a",
+                                    "unbreak", stop, "resume"],
+                        [r"^n type 551 = 0$", r"^n type 551 = 2$", r"^a type 551 \(5\) = 3 1 1 1 1$"])
+    c.finish(run, "zero", want, r"^ (t|x) ")
+
+
 def main():
     what, mode, bin_dir, src = sys.argv[1:5]
     mpirun = sys.argv[5:] or None
@@ -269,6 +298,9 @@ def main():
     elif what == "charlen":
         chain = Chain(bin_dir, here, ["charlen.f90"], mode, mpirun)
         run_test(chain, charlen, "storage charlen " + mode)
+    elif what == "zero":
+        chain = Checked(bin_dir, here, ["zero.f90"], mode, mpirun)
+        run_test(chain, zero, "storage zero " + mode)
     else:
         sys.exit("unknown case " + what)
 

@@ -353,6 +353,12 @@ int main(int argc, char **argv) {
     }
 
     pghpf::KindFlags kinds = pghpf::kind_flags(pass);
+    // A checked build keeps an array dummy's LOC in the written-out tests:
+    // the first element of an empty array is out of bounds.
+    bool checked = std::any_of(pass.begin(), pass.end(), [](const std::string &a) {
+        return a.rfind("-fcheck", 0) == 0 || a == "-fbounds-check";
+    });
+
     WorkDir work;
     std::vector<std::pair<size_t, std::string>> with_calls;  // slot in pass, the source with calls
     if (!sources.empty() && !work.make()) {
@@ -372,7 +378,7 @@ int main(int argc, char **argv) {
         std::string tmp = work.add(base_name(s.path) + suffix);
         std::vector<std::string> errors;
         auto include = [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); };
-        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include, true, kinds);
+        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include, true, kinds, !checked);
         for (const std::string &e : errors) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
         if (!errors.empty()) return 1;
         if (tmp.empty() || !write_file(tmp, rewritten)) {

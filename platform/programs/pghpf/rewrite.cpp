@@ -69,7 +69,7 @@ std::string with_line_markers(const Source &src, const Inserts &ins, const std::
 
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors, const IncludeReader &include, bool quick_calls,
-                        KindFlags kinds) {
+                        KindFlags kinds, bool element_addresses) {
     Source src;
     src.free_form = free_form;
     src.lines = classify(text, free_form);
@@ -84,7 +84,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     if (kinds.changed) call_set_kinds(src, kinds.integer);
     prefix_names(src);
 
-    QuickCalls quick = find_quick_calls(src, units, quick_calls);
+    QuickCalls quick = find_quick_calls(src, units, quick_calls, element_addresses);
     Inserts ins(src.lines.size());
     add_uses(src, units, quick, ins);
     write_quick_hooks(src, units, quick, ins);

@@ -69,6 +69,11 @@ struct QuickReg {
     std::string bounds;
     long long rank = 0;
     bool lower = false;
+    // An array dummy that is neither POINTER nor ALLOCATABLE: its address is
+    // its first element's (the compiler packs an assumed-shape array to take
+    // its LOC, through two library calls at -O0).
+    bool element = false;
+    bool contiguous = false;  // the call is skipped only while the array is contiguous
     size_t slot = 0;  // a RECURSIVE unit's scalar: its frame's slot, hpf_regf(slot)
 };
 struct QuickCalls {
@@ -102,7 +107,7 @@ void call_set_kinds(Source &src, bool int_kind_changed);
 
 // The hooks and registrations written out (rewrite_quick.cpp); none where
 // !wanted.
-QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted);
+QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, bool element_addresses);
 std::string quick_uses(const QuickCalls &quick, size_t unit);
 void write_quick_hooks(Source &src, const Units &units, const QuickCalls &quick, Inserts &ins);
 void write_quick_regs(const Source &src, const QuickCalls &quick, Inserts &ins);

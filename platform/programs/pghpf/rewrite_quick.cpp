@@ -110,10 +110,26 @@ Frames unit_frames(const std::string &header) {
     return r == std::string::npos || r > f ? Frames::one : Frames::many;
 }
 
+// The variable (lower case) is a dummy argument of unit u that no statement
+// of the unit declares POINTER or ALLOCATABLE.
+bool plain_dummy(const std::vector<Statement> &stmts, const Units &units, size_t u, const std::string &var) {
+    std::string h = lower(squeeze(stmts[units.units[u].header].text).s);
+    size_t f = std::min(h.find("function"), h.find("subroutine"));
+    size_t open = f == std::string::npos ? f : h.find('(', f);
+    size_t close = open == std::string::npos ? open : h.find(')', open);
+    if (close == std::string::npos || !mentions(h.substr(open + 1, close - open - 1), var)) return false;
+    for (size_t k = units.units[u].header + 1; k < stmts.size(); ++k) {
+        if (units.stmt_unit[k] != u) continue;
+        const std::string &t = stmts[k].text;
+        if (mentions(t, var) && (mentions(t, "pointer") || mentions(t, "allocatable"))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // None where !wanted.
-QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted) {
+QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, bool element_addresses) {
     const std::vector<Statement> &stmts = src.stmts;
     QuickCalls q;
     q.uses.assign(units.units.size(), false);
@@ -175,10 +191,16 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted) 
         Frames frames = unit_frames(stmts[units.units[u].header].text);
         if (frames == Frames::none) continue;
         size_t last = k;
+        bool sectioned = false;  // merge(A,B,is_contiguous(x)): a dummy that may be a section
         if (a.size() == 8 || a.size() == 10) {  // the newer set: its attribute word says a unit of one live frame
-            if (!int_literal(a[6], &v) || (v & ATTR_NAMED_CONSTANT) ||
-                (frames == Frames::one) != ((v & HPF_ATTR_ONE_FRAME) != 0))
+            std::vector<std::string> pick = call_args("call" + a[6], "merge");
+            long long w = 0;
+            if (pick.size() == 3 && int_literal(pick[0], &v) && int_literal(pick[1], &w) &&
+                pick[2] == "is_contiguous(" + a[2] + ")" && (w & ~(long long)ATTR_SECTION) == v)
+                sectioned = true;
+            else if (!int_literal(a[6], &v))
                 continue;
+            if ((v & ATTR_NAMED_CONSTANT) || (frames == Frames::one) != ((v & HPF_ATTR_ONE_FRAME) != 0)) continue;
         } else if (a.size() == 7) {  // the batch set: its configure call goes with it
             if (k + 1 >= stmts.size() || !starts_with(squeeze(stmts[k + 1].text).s, "callconfigure(")) continue;
             last = k + 1;
@@ -207,8 +229,10 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted) 
         if (frames == Frames::many && rank > 0) continue;
         auto prefixed = [](const std::string &n) { return n[0] == '_' ? kUnderscorePrefix + n : n; };
         bool lower = a.size() == 10;
+        if (sectioned && !lower) continue;
+        bool element = rank > 0 && element_addresses && plain_dummy(stmts, units, u, pghpf::detail::lower(a[2]));
         q.regs.push_back({k, last, q.words[u] + 1, prefixed(a[2]), rank > 0 ? prefixed(bounds) : "", rank, lower,
-                          frames == Frames::many ? ++q.slots[u] + 2 : 0});
+                          element, !lower || sectioned, frames == Frames::many ? ++q.slots[u] + 2 : 0});
         q.words[u] += rank > 0 ? 1 + (size_t)rank * (lower ? 2 : 1) : frames == Frames::many ? 3 : 2;
         q.uses[u] = true;
     }
@@ -286,7 +310,14 @@ void write_quick_regs(const Source &src, const QuickCalls &quick, Inserts &ins) 
             after[stmts[r.last].last] += "      end if\n";
             continue;
         }
-        std::string test = word(0) + " .ne. hpf_loc(" + r.var + ")";
+        std::string at = r.var;
+        if (r.element) {
+            at += "(";
+            for (long long d = 1; d <= r.rank; ++d)
+                at += (d > 1 ? ", lbound(" : "lbound(") + r.var + ", " + std::to_string(d) + ")";
+            at += ")";
+        }
+        std::string test = word(0) + " .ne. hpf_loc(" + at + ")";
         size_t k = 1;
         for (long long d = 1; d <= r.rank; ++d) {
             std::string dim = "(" + r.bounds + ", " + std::to_string(d) + ")";
@@ -299,7 +330,9 @@ void write_quick_regs(const Source &src, const QuickCalls &quick, Inserts &ins) 
         }
         // (the batch set's run time tells a section with strides by its
         // descriptor: such a call is not skipped)
-        if (!r.lower) test += " .or. .not. is_contiguous(" + r.var + ")";
+        // (nor is the newer set's call of a dummy that may be one: its
+        // attribute word says so)
+        if (r.contiguous) test += " .or. .not. is_contiguous(" + r.var + ")";
         b += "      if (" + test + ") then\n" + "      hpf_reg_word = hpf_loc(" + word(0) + ")\n";
         after[stmts[r.last].last] += "      end if\n";
     }

@@ -1,5 +1,6 @@
 ! Sections passed to an assumed-shape dummy: with strides, contiguous, and
-! a whole array.
+! a whole array; then a contiguous section and one with strides of the same
+! first element and bounds.
 module sects
 contains
   subroutine s(a, tag)
@@ -8,6 +9,16 @@ contains
     integer :: tag
     a(1) = a(1) + tag
     print *, 's', tag, a
+  end subroutine
+  subroutine t(a, tag)
+    implicit none
+    integer :: a(:)
+    integer :: tag
+    a(1) = a(1) + tag
+    if (tag == 5) then
+      a(2) = a(2) + 0
+    end if
+    print *, 't', tag, a
   end subroutine
 end module
 
@@ -19,5 +30,7 @@ program sect
   call s(x(1:10:2), 1)
   call s(x(1:5), 2)
   call s(x, 3)
+  call t(x(1:5), 4)
+  call t(x(1:10:2), 5)
   print *, 'x', x
 end program

@@ -353,7 +353,6 @@ int main(int argc, char **argv) {
     }
 
     pghpf::KindFlags kinds = pghpf::kind_flags(pass);
-
     // A checked build keeps an array dummy's LOC in the written-out tests:
     // the first element of an empty array is out of bounds.
     bool checked = std::any_of(pass.begin(), pass.end(), [](const std::string &a) {

@@ -22,7 +22,10 @@ using IncludeReader = std::function<bool(const std::string &name, std::string *t
 // message "FILE:LINE: reason" goes to errors. Line markers naming
 // display_name keep the compiler's line numbers those of the original.
 // With quick_calls, the call sets' hooks and registrations that change
-// nothing are written out as tests in the program (module hpf_quick_state).
+// nothing are written out as tests in the program (module hpf_quick_state);
+// with element_addresses, an array dummy's test takes the address of its
+// first element, which needs no copy of the array but is an out-of-bounds
+// reference where the array is empty (leave it off for bounds checking).
 // Under flags that change kinds (kinds), each registration's type code is
 // taken from the kind the compiler gives the variable, and where the
 // default integer is no longer 4 bytes, the integers the calls pass to the

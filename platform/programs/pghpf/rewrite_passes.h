@@ -1,0 +1,122 @@
+// The passes of rewrite_hpf and what they hand on: the program units as
+// the copy routines concern them, and the hooks and registrations that are
+// written out as tests.
+#ifndef PGHPF_REWRITE_PASSES_H
+#define PGHPF_REWRITE_PASSES_H
+
+#include <string>
+#include <vector>
+
+#include "hpf_copy_names.h"
+#include "rewrite.h"
+#include "rewrite_text.h"
+
+namespace pghpf::detail {
+
+// Names beginning with an underscore take this prefix.
+inline constexpr char kUnderscorePrefix[] = "hpf_u";
+
+// The name a unit header gives its unit ("" when the statement is no
+// header; "-" for a BLOCK DATA without name).
+std::string unit_header_name(const std::string &statement);
+
+constexpr size_t kCopyNames = sizeof kHpfCopyNames / sizeof *kHpfCopyNames;
+
+// The program units of a file as the copy routines' names concern them.
+struct Units {
+    struct Unit {
+        size_t header = kNone;  // statement; kNone for a main program without PROGRAM statement
+        size_t first = 0;       // its first statement
+        std::vector<bool> names = std::vector<bool>(kCopyNames);  // the copy routines it refers to
+    };
+    // An EXTERNAL statement of a unit, its items as spans of the statement's
+    // text with the comma after each (kNone for the last), and which copy
+    // routine each names (kNone for none).
+    struct External {
+        size_t unit, stmt;
+        std::vector<size_t> from, to, comma, name;
+    };
+    // An interface body of a unit for a copy routine: statements first..last.
+    struct Body {
+        size_t unit, name, first, last;
+        bool generic;  // in a generic or abstract interface block
+    };
+    std::vector<Unit> units;
+    std::vector<External> externals;
+    std::vector<Body> bodies;
+    std::vector<size_t> headers;                  // every header, interface bodies' too
+    std::vector<size_t> stmt_unit;                // per statement its unit; kNone in an interface block
+    std::vector<bool> defined = std::vector<bool>(kCopyNames);  // the file has a unit of that name
+
+    bool wants(size_t unit, size_t name) const { return units[unit].names[name] && !defined[name]; }
+};
+
+// The hooks and registrations written out as tests, and per unit what
+// they need declared.
+struct QuickHook {
+    size_t stmt;
+    long long line;
+    bool batch;
+    bool counted;  // it counts (see find_quick_calls)
+};
+struct QuickReg {
+    size_t stmt, last;  // the registration, and the statement that ends what is wrapped
+    size_t word;        // its first word: hpf_regw(word)
+    std::string var;
+    // An array's: the array its bounds are taken of (a serial copy's are its
+    // array's), its rank, and whether the words hold lower and upper bounds
+    // (the newer set) or extents (the batch set's shape).
+    std::string bounds;
+    long long rank = 0;
+    bool lower = false;
+    // An array dummy that is neither POINTER nor ALLOCATABLE: its address is
+    // its first element's (the compiler packs an assumed-shape array to take
+    // its LOC, through two library calls at -O0).
+    bool element = false;
+    bool contiguous = false;  // the call is skipped only while the array is contiguous
+    size_t slot = 0;  // a RECURSIVE unit's scalar: its frame's slot, hpf_regf(slot)
+};
+struct QuickCalls {
+    std::vector<QuickHook> hooks;
+    std::vector<QuickReg> regs;
+    std::vector<bool> uses;            // per unit: wants module hpf_quick_state
+    std::vector<size_t> words, first;  // per unit: its words; its first statement of the call sets
+    std::vector<size_t> slots;         // per unit: its frame's slots (a RECURSIVE unit's)
+    std::vector<size_t> decl;          // per unit: the statement its words' declaration follows
+};
+
+// Text inserted after line i, or before it.
+struct Inserts {
+    std::vector<std::string> after, before;
+    explicit Inserts(size_t lines) : after(lines), before(lines) {}
+};
+
+// What the compiler rejects in HPF text (rewrite_syntax.cpp).
+void drop_card_numbers(Source &src);
+void blank_extrinsic(Source &src);
+void drop_setjmp_calls(Source &src);
+void prefix_names(Source &src);
+
+// The copy routines (rewrite_units.cpp).
+Units find_units(const Source &src, const IncludeReader &include);
+void drop_copy_declarations(Source &src, const Units &units, const std::string &display_name,
+                            std::vector<std::string> *errors);
+
+// The call sets under flags that change kinds (rewrite_kinds.cpp).
+void call_set_kinds(Source &src, bool int_kind_changed);
+
+// The hooks and registrations written out (rewrite_quick.cpp); none where
+// !wanted.
+QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, bool element_addresses);
+std::vector<std::pair<size_t, std::string>> kept_addresses(const Source &src, const Units &units, QuickCalls &q,
+                                                           bool wanted);
+void write_kept_addresses(const Source &src, const std::vector<std::pair<size_t, std::string>> &kept, Inserts &ins);
+std::string quick_uses(const QuickCalls &quick, size_t unit);
+void write_quick_hooks(Source &src, const Units &units, const QuickCalls &quick, Inserts &ins);
+void write_quick_regs(const Source &src, const QuickCalls &quick, Inserts &ins);
+void declare_quick_words(const Source &src, const QuickCalls &quick, Inserts &ins);
+void reregister_allocated(const Source &src, const Units &units, std::vector<std::string> &after);
+
+}  // namespace pghpf::detail
+
+#endif

@@ -35,6 +35,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from chainrun import Chain, run_test  # noqa: E402
+from storage_runs import expect  # noqa: E402
 
 
 class OptChain(Chain):
@@ -44,19 +45,6 @@ class OptChain(Chain):
 
     def flags(self):
         return list(self.opt)
-
-
-def expect(chain, log, patterns):
-    """Each pattern must match a line of the client's log, in order."""
-    got = chain.read(log).splitlines()
-    k = 0
-    for p in patterns:
-        while k < len(got) and not re.search(p, got[k]):
-            k += 1
-        if k == len(got):
-            chain.fail("%s: no line matching %r after the ones before; the log:\n%s"
-                       % (log, p, "\n".join(got)))
-        k += 1
 
 
 def session(c, tag, stops, want, keep):

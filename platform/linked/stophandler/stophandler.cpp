@@ -1003,9 +1003,9 @@ bool assemble_other(int line, const char *routine, const char *file, int why) {
         break;
       case NOTE_RESUME:
         epoch = n.epoch + 1;
-        if (!n.line && why == WHY_BREAK) {
+        if (!n.line && why == WHY_BREAK && breakpoints.count({s.file, line})) {
           // The resume crossed this stop, which processor 0 dropped as
-          // stale: a breakpoint reached after it still stops, told anew.
+          // stale: a breakpoint still set stops again, told anew.
           s.epoch = epoch;
           hpfrt_note_send(0, &s);
           break;

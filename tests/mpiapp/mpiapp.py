@@ -156,12 +156,18 @@ def pause_case(c):
     run, port = c.start("spin", ["HPF_STOP_AT_START=0"])
     time.sleep(0.5)
     # (Processor 0 may be paused at a hook or in its MPI_ALLREDUCE.)
-    c.session(port, ["pause", "where", "procs"], "spin_pause.log",
-              expect=[r"^paused$", r"^stopped at line \d+ of (mpispin in mpispin.f90|MPI_ALLREDUCE in \(waiting in MPI\))$",
-                      r"^processor 0 stopped"], refuse=[r"is running"])
+    out = c.session(port, ["pause", "where", "procs"], "spin_pause.log",
+                    expect=[r"^paused$", r"^stopped at line \d+ of (mpispin in mpispin.f90|MPI_ALLREDUCE in \(waiting in MPI\))$",
+                            r"^processor 0 stopped"], refuse=[r"is running"])
     line = c.line_of("mpispin.f90", "if (passes >= ")
+    if re.search(r"^stopped at line 0 of MPI_ALLREDUCE", out, re.M):
+        # A stop in MPI has no file of the program's: a breakpoint by line
+        # alone is refused (it was kept for no file, and never reached).
+        c.session(port, ["break", line], "spin_noline.log", ok=False,
+                  expect=[r"no breakpoint at line %s: processor 0 is waiting in MPI_ALLREDUCE, name the file" % line])
     stopped = [r"^stopped at line %s of mpispin in mpispin.f90$" % line]
-    out = c.session(port, ["break", line, "resume", "where", "procs"], "spin_break.log", expect=stopped)
+    out = c.session(port, ["break", "mpispin.f90:" + line, "resume", "where", "procs"], "spin_break.log",
+                    expect=stopped)
     # Paused after its MPI_ALLREDUCE, processor 0 is a pass behind the
     # others, which wait in the next one: the next pass brings all to the line.
     if "is running" in out:

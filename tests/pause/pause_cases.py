@@ -9,9 +9,10 @@ arithmetic IF, a computed GO TO, a DO WHILE, recursion, a loop in which
 processor 0 passes four hooks a turn and the others one, and a loop on
 processor 0 alone while the others end. pauseblocked (MPI through the mpi
 module; pauseblocked08 the same through mpi_f08) keeps processor 1 in
-MPI_RECV and processor 2 in MPI_ALLREDUCE while processor 0 loops. In
-each phase a client pauses the program: once `pause` has answered, `procs`
-must show no process running and processor 0 inside the phase's loop (the
+MPI_RECV and processor 2 in MPI_ALLREDUCE while processor 0 loops;
+pausezero keeps processor 0 in MPI_RECV, where a breakpoint must name its
+file. In each phase a client pauses the program: once `pause` has
+answered, `procs` must show no process running and processor 0 inside the phase's loop (the
 processes waiting in MPI told so, and a set, which needs every process at
 processor 0's stop, refused with the reason; processes stopped in one unit
 after different numbers of hooks take a set together); `resume` lets all
@@ -127,6 +128,28 @@ def blocked_case(c):
     c.finish(run, "blocked", plain)
 
 
+def zero_waits_case(c):
+    """Processor 0 paused in its MPI_RECV: a breakpoint by line alone is
+    refused (the stop has no file of the program's), one with its file
+    stops processor 0 there after the resume."""
+    f = c.sources[0]
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, port = c.start("zerowaits", ["HPF_STOP_AT_START=0"])
+    wait_for_phase(c, run, "zerowaits", "zerowaits")
+    c.session(port, ["pause", "where"], "zerowaits.log",
+              expect=[r"^paused$", r"^stopped at line 0 of MPI_RECV in \(waiting in MPI\)$"])
+    line = c.line_of(f, "print '(a,i2")
+    for op in ("break", "unbreak"):
+        c.session(port, [op, line], "zerowaits_%s.log" % op, ok=False,
+                  expect=[r"no breakpoint at line %s: processor 0 is waiting in MPI_RECV, name the file$" % line])
+    c.session(port, ["break", "%s:%s" % (f, line), "resume", "where"], "zerowaits_break.log",
+              expect=[r"^stopped at line %s of pausezero in %s$" % (line, f)])
+    c.session(port, ["unbreak", line, "resume"], "zerowaits_resume.log")
+    c.finish(run, "zerowaits", plain)
+
+
 def main():
     mode, bin_dir, src = sys.argv[1:4]
     mpirun = sys.argv[4:] or None
@@ -135,6 +158,7 @@ def main():
     run_test(forms, forms_case, "pauseforms %s" % mode)
     for f in ("pauseblocked.f90", "pauseblocked08.f90"):
         run_test(PauseChain(bin_dir, src, [f], mode, mpirun, 3), blocked_case, "%s %s" % (f, mode))
+    run_test(PauseChain(bin_dir, src, ["pausezero.f90"], mode, mpirun, 3), zero_waits_case, "pausezero.f90 %s" % mode)
 
 
 if __name__ == "__main__":

@@ -72,7 +72,8 @@ enum NoteKind {
   NOTE_PAUSE = 1,  // 0 -> all: stop at the next hook
   NOTE_STOPPED,    // p -> 0: stopped at line, file, routine, for reason `why`
   NOTE_JOIN,       // 0 -> all: every process stopped in one unit: serve together
-  NOTE_RESUME,     // 0 -> all: go on (a = 1: stop at the next hook)
+  NOTE_RESUME,     // 0 -> all: go on (a = 1: stop at the next hook; line = 1:
+                   // processor 0 had been told this process's stop)
   NOTE_BREAK = 6,  // 0 -> all: a = 1 set, 0 remove the breakpoint at (file, line)
   NOTE_ENDED       // p -> 0: this process has ended its run
 };
@@ -776,6 +777,9 @@ int serve(int line, const char *routine, const char *file, int fd) {
     int f = here ? hook_file(file) : table_file(name);
     if (here && zero_ended) {
       because(why, "no breakpoint at line %d: processor 0 has ended its run, name the file", arg);
+    } else if (here && file && strcmp(file, WAITING_FILE) == 0) {
+      // A stop in an MPI call has no file of the program's own.
+      because(why, "no breakpoint at line %d: processor 0 is waiting in %s, name the file", arg, routine);
     } else if (f == -1 && !here) {
       because(why, "no breakpoint at line %d: no file %s in the program tables", arg, name);
     } else if (f == -2) {
@@ -861,7 +865,11 @@ int serve(int line, const char *routine, const char *file, int fd) {
     if (serving_alone) {
       Note n = make_note(NOTE_RESUME);
       n.a = stepping;
-      tell_all(n);
+      for (size_t p = 1; p < procs.size(); p++) {
+        if (procs[p].state == STEER_PROC_ENDED) continue;
+        n.line = procs[p].state == STEER_PROC_STOPPED;
+        hpfrt_note_send((int)p, &n);
+      }
     }
     epoch++;
     if (me_zero())
@@ -995,6 +1003,13 @@ bool assemble_other(int line, const char *routine, const char *file, int why) {
         break;
       case NOTE_RESUME:
         epoch = n.epoch + 1;
+        if (!n.line && why == WHY_BREAK && breakpoints.count({s.file, line})) {
+          // The resume crossed this stop, which processor 0 dropped as
+          // stale: a breakpoint still set stops again, told anew.
+          s.epoch = epoch;
+          hpfrt_note_send(0, &s);
+          break;
+        }
         stepping = n.a != 0;
         mark_break_lines();
         return false;

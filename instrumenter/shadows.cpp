@@ -235,20 +235,20 @@ SgStatement *insert_assign_stmt(SgAssignStmt *cass, SgStatement *after, SgStatem
     printf("%s was emitted before \n", nameOf(s));
     return cass;
   }
-  pr->emit = 1;
   SgExpression *lhs, *rhs;
   SgExpression *subs =
       flag != 1 && x->variant() == ARRAY_REF_EXPR ? static_cast<SgArrayRefExp *>(x)->subscripts() : nullptr;
   if (flag == 1) {
     lhs = new SgArrayRefExp(*pr->symb);
     rhs = new SgArrayRefExp(*s);
-  } else if (subs) {
-    lhs = new SgArrayRefExp(*pr->symb, subs->copy());
-    rhs = &x->copy();
   } else {
-    lhs = new SgArrayRefExp(*pr->symb);
-    rhs = &x->copy();
+    // (a node the copy does not know, in a damaged file, copies to nothing)
+    SgExpression *subs_copy = subs ? subs->copyPtr() : nullptr;
+    rhs = x->copyPtr();
+    if (!rhs || (subs && !subs_copy)) return cass;
+    lhs = subs ? new SgArrayRefExp(*pr->symb, *subs_copy) : new SgArrayRefExp(*pr->symb);
   }
+  pr->emit = 1;
   after->insertStmtAfter(*new SgAssignStmt(*lhs, *rhs), *cp);
   return cass;
 }

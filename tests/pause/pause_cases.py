@@ -10,7 +10,7 @@ processor 0 passes four hooks a turn and the others one, and a loop on
 processor 0 alone while the others end. pauseblocked (MPI through the mpi
 module; pauseblocked08 the same through mpi_f08) keeps processor 1 in
 MPI_RECV and processor 2 in MPI_ALLREDUCE while processor 0 loops;
-pausezero keeps processor 0 in MPI_RECV, where a breakpoint must name its
+pauseblocked with the argument zero keeps processor 0 in MPI_RECV, where a breakpoint must name its
 file. In each phase a client pauses the program: once `pause` has
 answered, `procs` must show no process running and processor 0 inside the phase's loop (the
 processes waiting in MPI told so, and a set, which needs every process at
@@ -137,7 +137,7 @@ def zero_waits_case(c):
     c.start_ptserver()
     plain = c.plain_ranks()
     run, port = c.start("zerowaits", ["HPF_STOP_AT_START=0"])
-    wait_for_phase(c, run, "zerowaits", "zerowaits")
+    wait_for_phase(c, run, "zerowaits", "blocked")
     c.session(port, ["pause", "where"], "zerowaits.log",
               expect=[r"^paused$", r"^stopped at line 0 of MPI_RECV in \(waiting in MPI\)$"])
     line = c.line_of(f, "print '(a,i2")
@@ -145,7 +145,7 @@ def zero_waits_case(c):
         c.session(port, [op, line], "zerowaits_%s.log" % op, ok=False,
                   expect=[r"no breakpoint at line %s: processor 0 is waiting in MPI_RECV, name the file$" % line])
     c.session(port, ["break", "%s:%s" % (f, line), "resume", "where"], "zerowaits_break.log",
-              expect=[r"^stopped at line %s of pausezero in %s$" % (line, f)])
+              expect=[r"^stopped at line %s of pauseblocked in %s$" % (line, f)])
     c.session(port, ["unbreak", line, "resume"], "zerowaits_resume.log")
     c.finish(run, "zerowaits", plain)
 
@@ -158,7 +158,9 @@ def main():
     run_test(forms, forms_case, "pauseforms %s" % mode)
     for f in ("pauseblocked.f90", "pauseblocked08.f90"):
         run_test(PauseChain(bin_dir, src, [f], mode, mpirun, 3), blocked_case, "%s %s" % (f, mode))
-    run_test(PauseChain(bin_dir, src, ["pausezero.f90"], mode, mpirun, 3), zero_waits_case, "pausezero.f90 %s" % mode)
+    zero = PauseChain(bin_dir, src, ["pauseblocked.f90"], mode, mpirun, 3)
+    zero.args = ("zero",)  # processor 0 waits
+    run_test(zero, zero_waits_case, "pauseblocked.f90 zero %s" % mode)
 
 
 if __name__ == "__main__":

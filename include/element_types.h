@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "inserted_intrinsics.h"
 #include "nodecodes.h"
 
 struct element_type {
@@ -60,7 +61,7 @@ inline const element_type *element_of_kind(int base, int kind) {
 }
 
 // The code of a variable's element type as the compiler that builds the
-// registration decides it: a Fortran expression over kind(var) choosing,
+// registration decides it: a Fortran expression over the kind of var choosing,
 // among the entries of e's base type, the one of var's kind, and none for
 // a kind that no entry has (REAL(16), LOGICAL(8)). A flag that changes the
 // default kinds (-fdefault-real-8, -freal-4-real-8 ...) then changes the
@@ -69,11 +70,11 @@ inline const element_type *element_of_kind(int base, int kind) {
 inline std::string element_code_by_kind(const element_type &e, bool batch, const std::string &var, int none) {
   auto code = [batch](const element_type &t) { return std::to_string(batch ? t.reg : t.code); };
   if (e.kind < 0 || e.base == TYPE_CHAR) return code(e);
-  std::string out = std::to_string(none), test = "kind(" + var + ") == ";
+  std::string out = std::to_string(none), test = std::string(intrinsic_name(INTR_kind)) + "(" + var + ") == ";
   for (int k = int(sizeof kElementTypes / sizeof kElementTypes[0]); k-- > 0;) {
     const element_type &t = kElementTypes[k];
     if (t.kind >= 0 && t.base == e.base)
-      out = "merge(" + code(t) + ", " + out + ", " + test + std::to_string(t.kind) + ")";
+      out = std::string(intrinsic_name(INTR_merge)) + "(" + code(t) + ", " + out + ", " + test + std::to_string(t.kind) + ")";
   }
   return out;
 }

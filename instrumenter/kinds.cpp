@@ -155,4 +155,18 @@ bool constantInteger(SgExpression *e, const ModuleTable *modules, long long &out
 
 int kindValue(SgType *t, const ModuleTable *modules) { return kindAt(t, modules, 0); }
 
+const element_type *elementOf(SgType *t, const ModuleTable *modules) {
+  if (!t) return nullptr;
+  switch (t->variant()) {
+    case TYPE_ARRAY: return elementOf(t->baseType(), modules);
+    case TYPE_KIND: {
+      data_type *b = t->thetype->entry.kind_decl.base_type;
+      SgType *base = b ? TypeMapping(b) : nullptr;
+      int kind = kindValue(t, modules);
+      return base && kind >= 0 ? element_of_kind(base->variant(), kind) : nullptr;
+    }
+    default: return element_of_type(t->variant());
+  }
+}
+
 }  // namespace place

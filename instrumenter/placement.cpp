@@ -185,6 +185,18 @@ SgStatement *firstExecution(SgStatement *header) {
   return nullptr;
 }
 
+void useInUnits(SgStatement *first, const std::string &lines, bool executing) {
+  for (SgStatement *s = first; s; s = s->lexNext()) {
+    if (!unitTakesCalls(s) || (executing && !firstExecution(s)) || s->numberOfChildrenList1() == 0) continue;
+    // The first statement of the unit's own body: a twin inserted after the
+    // header is no statement of this unit.
+    SgStatement *after = s->childList1(0);
+    const char *old = after->comments();
+    if (old && strstr(old, lines.c_str())) continue;
+    after->setComments((lines + (old ? old : "")).c_str());
+  }
+}
+
 SgStatement *unitEnd(SgStatement *header) {
   if (!unitTakesCalls(header)) return nullptr;
   int n = header->numberOfChildrenList1();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "element_types.h"
+
 #include "sg.h"
 
 namespace place {
@@ -35,6 +37,11 @@ bool isRecursive(SgStatement *header);
 // The unit's first action statement or construct: its entry calls go right
 // before it. Null when there is none, or the unit takes no calls.
 SgStatement *firstExecution(SgStatement *header);
+
+// Puts lines (USE statements) first in the body of every unit that the
+// call sets insert code into: each that takes calls, or only those with an
+// executable statement when executing is set.
+void useInUnits(SgStatement *first, const std::string &lines, bool executing);
 // Where entry calls go in a unit without action statements: its CONTAINS,
 // else its END. Null when the unit takes no calls.
 SgStatement *unitEnd(SgStatement *header);
@@ -144,6 +151,9 @@ bool constantInteger(SgExpression *e, const ModuleTable *modules, long long &out
 // The kind a TYPE_KIND type's kind expression stands for (by
 // constantInteger); -1 for any other type or a kind not known at build time.
 int kindValue(SgType *t, const ModuleTable *modules);
+// The element table's entry for type t (an array's: its element's), kinds
+// evaluated as kindValue does; null for a type or kind the table lacks.
+const element_type *elementOf(SgType *t, const ModuleTable *modules);
 
 // The names a unit declares itself (type declarations, PARAMETER, dummies),
 // in lower case.

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "call_entries.h"
+#include "inserted_intrinsics.h"
 #include "server_vars.h"
 #include "instrument.h"
 #include "placement.h"
@@ -87,18 +88,6 @@ std::unordered_set<std::string> namesInScope(SgProgHedrStmt *h) {
   return names;
 }
 
-// True when a variable named shape is visible in the unit (its own, its
-// host's or a module's): the registration's shape(x) would not reach the
-// intrinsic, and the program would not compile.
-bool shapeHidden(SgStatement *s, const std::vector<place::Visible> &used) {
-  for (const place::Visible &v : used)
-    if (v.local == "shape") return true;
-  for (SgStatement *h = s; h && h->variant() != GLOBAL_STMT; h = h->controlParent())
-    if (place::isUnitHeader(h) && place::locallyDeclared(h).count("shape") && !place::procedureNames(h).count("shape"))
-      return true;
-  return false;
-}
-
 // register_var and configure for one variable, before e. For a dummy that
 // the call's entry does not pass (sy null) an integer constant stands in,
 // and the negative rank tells the run time that it is absent.
@@ -109,7 +98,7 @@ void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, 
   SgStatement *ecp = e->controlParent();
   SgCallStmt *reg = newCall(call_name(CALL_REGISTER_VAR));
   std::string quoted = std::string("'") + id + "'";
-  SgFunctionCallExp *shape = new SgFunctionCallExp(*new SgVariableSymb("shape"));
+  SgFunctionCallExp *shape = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_shape)));
   auto data = [&]() -> SgExpression * { return sy ? new SgVarRefExp(*sy) : num(0); };
   if (!sy) {
     code = REG_TYPE_INT;
@@ -240,11 +229,6 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   // that is registered: it passes every later symbol of the file.
   std::unordered_set<std::string> inScope = namesInScope(h);
   std::vector<place::Visible> used = indentModules.visible(s);
-  if (shapeHidden(s, used)) {
-    fprintf(stderr, "indent: %s: a variable named shape hides the intrinsic; its variables are not registered\n",
-            name);
-    return s;
-  }
   // Names the unit sees through USE or from its host are registered with the
   // type their module declares; which of the others are its own variables,
   // place::OwnNames decides (for both call sets).
@@ -343,20 +327,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
 }
 
 int give_type_symbol(SgType *t) {
-  if (!t) return REG_TYPE_NONE;
-  const element_type *e = nullptr;
-  switch (t->variant()) {
-    case TYPE_ARRAY: return give_type_symbol(t->baseType());
-    case TYPE_KIND: {
-      data_type *br = t->thetype->entry.kind_decl.base_type;
-      SgType *base = br ? TypeMapping(br) : nullptr;
-      int kind = place::kindValue(t, &indentModules);
-      if (!base || kind < 0) return REG_TYPE_NONE;
-      e = element_of_kind(base->variant(), kind);
-      break;
-    }
-    default: e = element_of_type(t->variant());
-  }
+  const element_type *e = place::elementOf(t, &indentModules);
   return e ? e->reg : REG_TYPE_NONE;
 }
 
@@ -422,15 +393,6 @@ void find_exec_next_stmt(SgStatement *s, int *lexnext, int *callnext) {
 }
 
 SgStatement *use_call_set(SgStatement *first) {
-  std::string line = std::string("      use ") + kCallSetModule + "\n";
-  for (SgStatement *s = first; s; s = s->lexNext()) {
-    if (!find_first_exec_stmt(s) || s->numberOfChildrenList1() == 0) continue;
-    // The first statement of the unit's own body: a twin inserted after the
-    // header is no statement of this unit.
-    SgStatement *after = s->childList1(0);
-    const char *old = after->comments();
-    if (old && strstr(old, line.c_str())) continue;
-    after->setComments((line + (old ? old : "")).c_str());
-  }
+  place::useInUnits(first, std::string("      use ") + kCallSetModule + "\n" + kIntrinsicsUse, true);
   return first;
 }

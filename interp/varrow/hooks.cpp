@@ -188,9 +188,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     // An assumed-shape dummy bound to a section with strides reaches the
     // call as a copy: the run time is told so, and refuses it.
     if (S && !local && assumedShape(S)) {
-      SgFunctionCallExp *contiguous = new SgFunctionCallExp(*new SgVariableSymb("is_contiguous", *header));
+      SgFunctionCallExp *contiguous = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_is_contiguous), *header));
       contiguous->addArg(*new SgVarRefExp(*S));
-      SgFunctionCallExp *pick = new SgFunctionCallExp(*new SgVariableSymb("merge", *header));
+      SgFunctionCallExp *pick = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_merge), *header));
       pick->addArg(*new SgValueExp(attr));
       pick->addArg(*new SgValueExp(attr | ATTR_SECTION_BIT));
       pick->addArg(*contiguous);
@@ -203,9 +203,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     if (S && ((attr & ATTR_ARRAY_BIT) || local || ndims > 0)) {
       const char *b = local && strlen(name) > 6 ? name + 6 : name;
       SgVariableSymb *B = new SgVariableSymb(b, *header);
-      SgFunctionCallExp *lb = new SgFunctionCallExp(*new SgVariableSymb("lbound", *header));
+      SgFunctionCallExp *lb = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_lbound), *header));
       lb->addArg(*new SgVarRefExp(*B));
-      SgFunctionCallExp *ub = new SgFunctionCallExp(*new SgVariableSymb("ubound", *header));
+      SgFunctionCallExp *ub = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_ubound), *header));
       ub->addArg(*new SgVarRefExp(*B));
       call->addArg(*lb);
       call->addArg(*ub);
@@ -315,7 +315,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
             continue;
           if (copies.insert(copy).second) copyDecls += decl;
           SgSymbol *C = new SgVariableSymb(copy.c_str(), *header);
-          std::string guard = "      if (.not. allocated(" + copy + "))" + allocateLine(C, header, v.e->ndims).substr(5);
+          std::string guard = "      if (.not. " + std::string(intrinsic_name(INTR_allocated)) + "(" + copy + "))" + allocateLine(C, header, v.e->ndims).substr(5);
           reg(v.e->code, C, copy.c_str(), v.e->ndims, 0, false, guard);
         }
     if (entered == header) declAt = firstCall;

@@ -65,7 +65,7 @@ SgStatement *withBoundVectors(SgStatement *t) {
   if (!B) return t;
   SgCallStmt *call = new SgCallStmt(*c->name());
   for (int i = 0; i < fixed; i++) call->addArg(c->arg(i)->copy());
-  for (const char *fn : {"lbound", "ubound"}) {
+  for (const char *fn : {intrinsic_name(INTR_lbound), intrinsic_name(INTR_ubound)}) {
     SgFunctionCallExp *v = new SgFunctionCallExp(*new SgVariableSymb(fn));
     v->addArg(B->copy());
     call->addArg(*v);
@@ -74,9 +74,9 @@ SgStatement *withBoundVectors(SgStatement *t) {
 }
 
 // A registration call whose "text\0" literals end in a NUL whatever the
-// compiler makes of a backslash: "text"//char(0).
+// compiler makes of a backslash: "text"//hpf_char(0).
 std::string registrationText(SgStatement *t) {
-  static const std::string from = "\\0\"", to = "\"//char(0)";
+  static const std::string from = "\\0\"", to = std::string("\"//") + intrinsic_name(INTR_char) + "(0)";
   std::string text = joinFoldedLines(unparsed(withBoundVectors(t))), out;
   size_t pos = 0;
   for (size_t hit; (hit = text.find(from, pos)) != std::string::npos; pos = hit + from.size())
@@ -245,6 +245,7 @@ std::string buildModuleText(SgFile *file, int nextModule, int interface_num, con
   // too.
   for (SgStatement *t = first; t && !same(t, B); t = t->nextInChildList())
     if (t->variant() == USE_STMT) m.add(t);
+  m.add(kIntrinsicsUse, 0);
   m.add("      implicit none\n", 0);
   if (first->comments()) m.add(first->comments(), 0);
   first->setComments("");

@@ -23,7 +23,7 @@ SgExpression *makeLiteral(const char *text, SgStatement *scope) {
 }
 
 SgExpression *makeNulLiteral(const char *text, SgStatement *scope) {
-  return literalRef(std::string("\"") + text + "\"//char(0)", scope);
+  return literalRef(std::string("\"") + text + "\"//" + intrinsic_name(INTR_char) + "(0)", scope);
 }
 
 SgStatement *find_outermost_scope(SgStatement *s) {
@@ -55,22 +55,8 @@ SgStatement *part_find_first_exec_stmt(SgStatement *interface, SgStatement *last
 }
 
 int give_type_symbol(SgType *vtype) {
-  if (!vtype) return 0;
-  const element_type *e = nullptr;
-  switch (vtype->variant()) {
-  case TYPE_COMPLEX:
-    return TYPE_COMPLEX;
-  case TYPE_ARRAY:
-    return give_type_symbol(vtype->baseType());
-  case TYPE_KIND: {
-    data_type *b = vtype->thetype->entry.kind_decl.base_type;
-    SgType *base = b ? TypeMapping(b) : nullptr;
-    if (base) e = element_of_kind(base->variant(), place::kindValue(vtype, laterModules));
-    break;
-  }
-  default:
-    e = element_of_type(vtype->variant());
-  }
+  if (vtype && vtype->variant() == TYPE_COMPLEX) return TYPE_COMPLEX;
+  const element_type *e = place::elementOf(vtype, laterModules);
   return e ? e->code : 0;
 }
 

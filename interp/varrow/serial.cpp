@@ -158,7 +158,7 @@ SgStatement *insert_register_defined_vars(SgStatement *procHedr) {
       if (n > 0) {  // the server reads bounds whenever the rank is not 0
         SgSymbol *B = local ? new SgVariableSymb(mapped_name(name), *H) : S;
         for (int i = 1; i <= n; i++) {
-          for (const char *fn : {"lbound", "ubound"}) {
+          for (const char *fn : {intrinsic_name(INTR_lbound), intrinsic_name(INTR_ubound)}) {
             SgFunctionCallExp *c = new SgFunctionCallExp(*new SgVariableSymb(fn, *H));
             c->addArg(*new SgVarRefExp(*B));
             c->addArg(*new SgValueExp(i));
@@ -180,7 +180,7 @@ std::string allocateLine(SgSymbol *symb, SgStatement *scope, int ndims) {
   SgVariableSymb *B = new SgVariableSymb(mapped_name(symb->identifier()), *scope);
   SgArrayRefExp *X = new SgArrayRefExp(*symb);
   for (int i = 1; i <= ndims; i++) {
-    SgFunctionCallExp *size = new SgFunctionCallExp(*new SgVariableSymb("size", *scope));
+    SgFunctionCallExp *size = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_size), *scope));
     size->addArg(*new SgVarRefExp(*B));
     size->addArg(*new SgValueExp(i));
     X->addSubscript(*size);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "call_entries.h"
+#include "inserted_intrinsics.h"
 #include "sg.h"
 #include "stable_table.h"
 #include "server_tables.h"

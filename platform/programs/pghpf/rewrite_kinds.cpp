@@ -55,6 +55,9 @@ void call_set_kinds(Source &src, bool int_kind_changed) {
         std::string text;
         bool after;      // inserted after the character at
     };
+    auto called = [](const std::string &a, inserted_intrinsic i) {
+        return starts_with(a, (std::string(intrinsic_name(i)) + "(").c_str());
+    };
     for (size_t k = 0; k < stmts.size(); ++k) {
         if (src.removed[k]) continue;
         const Statement &st = stmts[k];
@@ -88,9 +91,9 @@ void call_set_kinds(Source &src, bool int_kind_changed) {
                 // the batch set writes a negative one in parentheses)
                 bool literal = int_literal(a) || (a.size() > 2 && a.front() == '(' && a.back() == ')' &&
                                                   int_literal(a.substr(1, a.size() - 2)));
-                if ((j == 0 && e) || literal || starts_with(a, "shape(") || starts_with(a, "lbound(") ||
-                    starts_with(a, "ubound(")) {
-                    edits.push_back({q.at[spans[j].first], 0, "int(", false});
+                if ((j == 0 && e) || literal || called(a, INTR_shape) || called(a, INTR_lbound) ||
+                    called(a, INTR_ubound)) {
+                    edits.push_back({q.at[spans[j].first], 0, std::string(intrinsic_name(INTR_int)) + "(", false});
                     edits.push_back({q.at[spans[j].second - 1], 0, ", 4)", true});
                 }
             }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hpf_copy_names.h"
+#include "inserted_intrinsics.h"
 #include "rewrite.h"
 #include "rewrite_text.h"
 

@@ -31,7 +31,7 @@ namespace {
 //   call register_var (...)          [and the batch set's call configure (...)]
 //   end if
 // and for an array
-//   if (hpf_regw(n) .ne. hpf_loc(x) .or. hpf_regw(n+1) .ne. lbound(x, 1) ...) then
+//   if (hpf_regw(n) .ne. hpf_loc(x) .or. hpf_regw(n+1) .ne. hpf_lbound(x, 1) ...) then
 // (the same three statements follow), with hpf_regw(n) the site's word
 // (saved, HPF_WORD_UNSET at first): a scalar's says whether the run time
 // takes its address from the word after it, an array's holds its address
@@ -190,7 +190,7 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, 
         long long v = 0;
         if (a.size() == 3 && int_literal(a[0], &v) && v >= 0) {
             // the newer set's hook passes texts, the batch set's numbers
-            bool texts = a[1].find("char(0)") != std::string::npos || a[1][0] == '"' || a[1][0] == '\'';
+            bool texts = a[1].find(std::string(intrinsic_name(INTR_char)) + "(0)") != std::string::npos || a[1][0] == '"' || a[1][0] == '\'';
             q.hooks.push_back({k, v, !texts, due[u] || labelled});
             due[u] = false;
             q.uses[u] = true;
@@ -202,12 +202,12 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, 
         Frames frames = unit_frames(stmts[units.units[u].header].text);
         if (frames == Frames::none) continue;
         size_t last = k;
-        bool sectioned = false;  // merge(A,B,is_contiguous(x)): a dummy that may be a section
+        bool sectioned = false;  // hpf_merge(A,B,hpf_is_contiguous(x)): a dummy that may be a section
         if (a.size() == 8 || a.size() == 10) {  // the newer set: its attribute word says a unit of one live frame
-            std::vector<std::string> pick = call_args("call" + a[6], "merge");
+            std::vector<std::string> pick = call_args("call" + a[6], intrinsic_name(INTR_merge));
             long long w = 0;
             if (pick.size() == 3 && int_literal(pick[0], &v) && int_literal(pick[1], &w) &&
-                pick[2] == "is_contiguous(" + a[2] + ")" && (w & ~(long long)ATTR_SECTION) == v)
+                pick[2] == std::string(intrinsic_name(INTR_is_contiguous)) + "(" + a[2] + ")" && (w & ~(long long)ATTR_SECTION) == v)
                 sectioned = true;
             else if (!int_literal(a[6], &v))
                 continue;
@@ -218,7 +218,7 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, 
         } else {
             continue;
         }
-        // An array's bounds: lbound (b), ubound (b) (newer set) or shape (b)
+        // An array's bounds: hpf_lbound (b), hpf_ubound (b) (newer set) or hpf_shape (b)
         // (batch set), the same b.
         long long rank = 0;
         std::string bounds;
@@ -231,8 +231,8 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, 
                 return starts_with(e, head.c_str()) && e.back() == ')' ? e.substr(head.size(), e.size() - head.size() - 1)
                                                                      : std::string();
             };
-            bounds = b.size() == 2 ? inner(b[0], "lbound") : b.size() == 1 ? inner(b[0], "shape") : "";
-            if (!is_name(bounds) || (b.size() == 2 && inner(b[1], "ubound") != bounds)) continue;
+            bounds = b.size() == 2 ? inner(b[0], intrinsic_name(INTR_lbound)) : b.size() == 1 ? inner(b[0], intrinsic_name(INTR_shape)) : "";
+            if (!is_name(bounds) || (b.size() == 2 && inner(b[1], intrinsic_name(INTR_ubound)) != bounds)) continue;
         } else if (a.size() != (last == k ? 8u : 7u)) {
             continue;
         }
@@ -364,7 +364,7 @@ void write_quick_regs(const Source &src, const QuickCalls &quick, Inserts &ins) 
         if (r.element) {
             at += "(";
             for (long long d = 1; d <= r.rank; ++d)
-                at += (d > 1 ? ", lbound(" : "lbound(") + r.var + ", " + std::to_string(d) + ")";
+                at += (d > 1 ? ", " : "") + std::string(intrinsic_name(INTR_lbound)) + "(" + r.var + ", " + std::to_string(d) + ")";
             at += ")";
         }
         std::string test = word(0) + " .ne. hpf_loc(" + at + ")";
@@ -372,17 +372,17 @@ void write_quick_regs(const Source &src, const QuickCalls &quick, Inserts &ins) 
         for (long long d = 1; d <= r.rank; ++d) {
             std::string dim = "(" + r.bounds + ", " + std::to_string(d) + ")";
             if (r.lower) {
-                test += " .or. " + word(k++) + " .ne. lbound" + dim;
-                test += " .or. " + word(k++) + " .ne. ubound" + dim;
+                test += " .or. " + word(k++) + " .ne. " + intrinsic_name(INTR_lbound) + dim;
+                test += " .or. " + word(k++) + " .ne. " + intrinsic_name(INTR_ubound) + dim;
             } else {
-                test += " .or. " + word(k++) + " .ne. size" + dim;
+                test += " .or. " + word(k++) + " .ne. " + intrinsic_name(INTR_size) + dim;
             }
         }
         // (the batch set's run time tells a section with strides by its
         // descriptor: such a call is not skipped)
         // (nor is the newer set's call of a dummy that may be one: its
         // attribute word says so)
-        if (r.contiguous) test += " .or. .not. is_contiguous(" + r.var + ")";
+        if (r.contiguous) test += " .or. .not. " + std::string(intrinsic_name(INTR_is_contiguous)) + "(" + r.var + ")";
         b += "      if (" + test + ") then\n" + "      hpf_reg_word = hpf_loc(" + word(0) + ")\n";
         after[stmts[r.last].last] += "      end if\n";
     }

@@ -211,7 +211,7 @@ if PATH="$BIN:$PATH" "$BIN/steerpass" kinds.prj > steerpass.log 2>&1; then ok; e
 sed -e ':a' -e 'N' -e '$!ba' -e 's/\n     +//g' instrumented_kinds.hpf > kinds_later.f
 for w in "register_var (588,ind_0,s2," "register_var (587,ind_1,s8," "register_var (589,ind_2,s1," \
          "register_var (553,ind_3,d," \
-         "register_var (551,ind_4,0,\"a2\"//char(0)," \
+         "register_var (551,ind_4,0,\"a2\"//hpf_char(0)," \
          "register_var (587,ind_5,b8," "register_var (587,ind_6,LOCAL_b8," "register_var (553,ind_7,c8," \
          "integer (kind=2):: LOCAL_a2(:)" "integer (kind=8):: LOCAL_b8(:)"; do
   if grep -qF "$w" kinds_later.f; then ok; else bad "steerpass kinds lacks '$w'"; fi

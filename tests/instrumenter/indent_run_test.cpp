@@ -67,8 +67,9 @@ TEST(IndentProgram, InstrumentsEveryFileAndSavesTheFirstNamedLast) {
   // unresolved.
   EXPECT_NE(text.find("      program first\n"), std::string::npos) << text;
   EXPECT_NE(text.find("      use hpf_batch_calls\n"
+                      "      use hpf_intrinsics\n"
                       "      integer :: k\n"
-                      "      call register_var (1,ivar_id,k,'k',0,shape (k),1)\n"
+                      "      call register_var (1,ivar_id,k,'k',0,hpf_shape (k),1)\n"
                       "      call configure (ivar_id,HPF_PORT)\n"
                       "      call hpf_server (3,1,0)\n"
                       "      k = 1\n"

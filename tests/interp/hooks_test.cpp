@@ -56,13 +56,13 @@ TEST(HookPass, UnitReadsRegistrationsThenHookedStatements) {
   // its bounds. The unit is not RECURSIVE: each attribute word carries the
   // bit that says so.
   const std::string one = std::to_string(ATTR_ONE_FRAME_BIT);
-  size_t rn = text.find("callregister_var(551,ind_0,n,\"n\"//char(0),0,\"solve\"//char(0)," + one + ",0)");
-  size_t ra = text.find("callregister_var(552,ind_1,a,\"a\"//char(0),2,\"solve\"//char(0)," +
-                        std::to_string(131074 | ATTR_ONE_FRAME_BIT) + ",1,lbound(a),ubound(a))");
-  size_t rm = text.find("callregister_var(551,ind_3,m,\"m\"//char(0),0,\"solve\"//char(0)," + one + ",0)");
+  size_t rn = text.find("callregister_var(551,ind_0,n,\"n\"//hpf_char(0),0,\"solve\"//hpf_char(0)," + one + ",0)");
+  size_t ra = text.find("callregister_var(552,ind_1,a,\"a\"//hpf_char(0),2,\"solve\"//hpf_char(0)," +
+                        std::to_string(131074 | ATTR_ONE_FRAME_BIT) + ",1,hpf_lbound(a),hpf_ubound(a))");
+  size_t rm = text.find("callregister_var(551,ind_3,m,\"m\"//hpf_char(0),0,\"solve\"//hpf_char(0)," + one + ",0)");
   const std::string complexWord =
       std::to_string(ATTR_UNREGISTERED | (UNREG_COMPLEX << ATTR_UNREGISTERED_SHIFT) | ATTR_ONE_FRAME_BIT);
-  EXPECT_NE(text.find("callregister_var(551,ind_2,0,\"z\"//char(0),0,\"solve\"//char(0)," + complexWord + ",0)"),
+  EXPECT_NE(text.find("callregister_var(551,ind_2,0,\"z\"//hpf_char(0),0,\"solve\"//hpf_char(0)," + complexWord + ",0)"),
             std::string::npos)
       << text;
   ASSERT_NE(rn, std::string::npos) << text;
@@ -73,7 +73,7 @@ TEST(HookPass, UnitReadsRegistrationsThenHookedStatements) {
 
   // setjmp, hpf_server, then the statement.
   size_t j12 = text.find("callsetjmp(12)");
-  size_t h12 = text.find("callhpf_server(12,\"solve\"//char(0),\"laplace.f\"//char(0))");
+  size_t h12 = text.find("callhpf_server(12,\"solve\"//hpf_char(0),\"laplace.f\"//hpf_char(0))");
   size_t s12 = text.find("x=1");
   ASSERT_NE(j12, std::string::npos) << text;
   ASSERT_NE(h12, std::string::npos) << text;
@@ -136,11 +136,11 @@ TEST(HookPass, SecondUnitStartsItsIdsAgain) {
   append(other, assignStmt(k, 3, 62));
   transform_registrationA(u.sub);
   std::string text = flat(fileText());
-  EXPECT_NE(text.find("callregister_var(551,ind_0,k,\"k\"//char(0),0,\"other\"//char(0)," +
+  EXPECT_NE(text.find("callregister_var(551,ind_0,k,\"k\"//hpf_char(0),0,\"other\"//hpf_char(0)," +
                       std::to_string(ATTR_ONE_FRAME_BIT) + ",0)"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("callhpf_server(62,\"other\"//char(0),"), std::string::npos);
+  EXPECT_NE(text.find("callhpf_server(62,\"other\"//hpf_char(0),"), std::string::npos);
 }
 
 // What the compiled program needs of the registrations: the id variables
@@ -163,11 +163,11 @@ TEST(HookPass, RegistrationsCompileAsTheyStand) {
   ASSERT_NE(decl, std::string::npos) << text;
   EXPECT_LT(decl, first);
   const std::string one = std::to_string(ATTR_ONE_FRAME_BIT);
-  EXPECT_NE(text.find(",b,\"b\"//char(0),1,\"solve\"//char(0)," + one + ",0,lbound(b),ubound(b))"), std::string::npos)
+  EXPECT_NE(text.find(",b,\"b\"//hpf_char(0),1,\"solve\"//hpf_char(0)," + one + ",0,hpf_lbound(b),hpf_ubound(b))"), std::string::npos)
       << text;
   EXPECT_NE(text.find("allocatable::LOCAL_a\nreal::LOCAL_a(:,:)"), std::string::npos) << text;
-  size_t alloc = text.find("ALLOCATE(LOCAL_a(size(a,1),size(a,2)))");
-  size_t local = text.find(",LOCAL_a,\"LOCAL_a\"//char(0),2,\"solve\"//char(0)," + one + ",0,lbound(a),ubound(a))");
+  size_t alloc = text.find("ALLOCATE(LOCAL_a(hpf_size(a,1),hpf_size(a,2)))");
+  size_t local = text.find(",LOCAL_a,\"LOCAL_a\"//hpf_char(0),2,\"solve\"//hpf_char(0)," + one + ",0,hpf_lbound(a),hpf_ubound(a))");
   ASSERT_NE(alloc, std::string::npos) << text;
   ASSERT_NE(local, std::string::npos) << text;
   EXPECT_LT(alloc, local);

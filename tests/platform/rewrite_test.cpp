@@ -440,39 +440,39 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      real x, a(n), loc, s(:)\n"
         "      data hpf_regonce /0/\n"
         "      if (hpf_regonce .eq. 0) then\n"
-        "         call register_var (551,ind_2,k,\"k\"//char(0),0,\"f\"//char(0),536871424,0)\n"
+        "         call register_var (551,ind_2,k,\"k\"//hpf_char(0),0,\"f\"//hpf_char(0),536871424,0)\n"
         "         hpf_regonce = 1\n"
         "      endif\n"
-        "      call register_var (553,ind_0,x,\"x\"//char(0),0,\"f\"//char(0),536871168,0)\n"
-        "      call register_var (553,ind_1,a,\"a\"//char(0),1,\"f\"//char(0),536871170,0,lbound (a),\n"
-        "     +ubound (a))\n"
-        "      call register_var (553,ind_2,s,\"s\"//char(0),1,\"f\"//char(0),merge (536871170,1610612994,\n"
-        "     +is_contiguous (s)),0,lbound (s),ubound (s))\n"
-        "      call hpf_server (70,\"f\"//char(0),\"f.f\"//char(0))\n"
+        "      call register_var (553,ind_0,x,\"x\"//hpf_char(0),0,\"f\"//hpf_char(0),536871168,0)\n"
+        "      call register_var (553,ind_1,a,\"a\"//hpf_char(0),1,\"f\"//hpf_char(0),536871170,0,hpf_lbound (a),\n"
+        "     +hpf_ubound (a))\n"
+        "      call register_var (553,ind_2,s,\"s\"//hpf_char(0),1,\"f\"//hpf_char(0),hpf_merge (536871170,1610612994,\n"
+        "     +hpf_is_contiguous (s)),0,hpf_lbound (s),hpf_ubound (s))\n"
+        "      call hpf_server (70,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))\n"
         "      f = x\n"
-        "   10 call hpf_server (71,\"f\"//char(0),\"f.f\"//char(0))\n"
+        "   10 call hpf_server (71,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))\n"
         "      end\n"
         "      recursive subroutine r(y, w)\n"
-        "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)\n"
-        "      call register_var (553,ind_1,w,\"w\"//char(0),1,\"r\"//char(0),2,0,lbound (w),ubound (w))\n"
-        "      call hpf_server (80,\"r\"//char(0),\"f.f\"//char(0))\n"
-        "   20 call hpf_server (81,\"r\"//char(0),\"f.f\"//char(0))\n"
+        "      call register_var (553,ind_0,y,\"y\"//hpf_char(0),0,\"r\"//hpf_char(0),256,0)\n"
+        "      call register_var (553,ind_1,w,\"w\"//hpf_char(0),1,\"r\"//hpf_char(0),2,0,hpf_lbound (w),hpf_ubound (w))\n"
+        "      call hpf_server (80,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))\n"
+        "   20 call hpf_server (81,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))\n"
         "      end\n"
         "      subroutine b(z)\n"
         "      use hpf_batch_calls\n"
         "      implicit real(kind=8) (a-h)\n"
         "      real z, v(2, 3)\n"
         "      user = 1\n"
-        "      call register_var (4,ivar_id,z,'z',0,shape (z),19)\n"
+        "      call register_var (4,ivar_id,z,'z',0,hpf_shape (z),19)\n"
         "      call configure (ivar_id,HPF_PORT)\n"
-        "      call register_var (4,ivar_id,v,'v',2,shape (v),19)\n"
+        "      call register_var (4,ivar_id,v,'v',2,hpf_shape (v),19)\n"
         "      call configure (ivar_id,HPF_PORT)\n"
         "      call hpf_server (20,-3,0)\n"
         "      call hpf_server (21,(-1000019),0)\n"
         "      end\n"
         "      recursive subroutine c(z)\n"
         "      use hpf_batch_calls\n"
-        "      call register_var (4,ivar_id,z,'z',0,shape (z),25)\n"
+        "      call register_var (4,ivar_id,z,'z',0,hpf_shape (z),25)\n"
         "      call configure (ivar_id,HPF_PORT)\n"
         "      end\n";
     const std::string use =
@@ -485,27 +485,27 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      real x, a(n), loc, s(:)",
         "      data hpf_regonce /0/",
         "      if (hpf_regonce .eq. 0) then",
-        "         call register_var (551,ind_2,k,\"k\"//char(0),0,\"f\"//char(0),536871424,0)",
+        "         call register_var (551,ind_2,k,\"k\"//hpf_char(0),0,\"f\"//hpf_char(0),536871424,0)",
         "         hpf_regonce = 1",
         "      endif",
         "      hpf_regw(2) = hpf_loc(x)",
         "      if (hpf_regw(1) .ne. 1) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(1))",
-        "      call register_var (553,ind_0,x,\"x\"//char(0),0,\"f\"//char(0),536871168,0)",
+        "      call register_var (553,ind_0,x,\"x\"//hpf_char(0),0,\"f\"//hpf_char(0),536871168,0)",
         "      end if",
-        "      if (hpf_regw(3) .ne. hpf_loc(a(lbound(a, 1))) .or. hpf_regw(4) .ne. lbound(a, 1) .or. hpf_regw(5) .ne. ubound(a, 1)) then",
+        "      if (hpf_regw(3) .ne. hpf_loc(a(hpf_lbound(a, 1))) .or. hpf_regw(4) .ne. hpf_lbound(a, 1) .or. hpf_regw(5) .ne. hpf_ubound(a, 1)) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(3))",
-        "      call register_var (553,ind_1,a,\"a\"//char(0),1,\"f\"//char(0),536871170,0,lbound (a),",
-        "     +ubound (a))",
+        "      call register_var (553,ind_1,a,\"a\"//hpf_char(0),1,\"f\"//hpf_char(0),536871170,0,hpf_lbound (a),",
+        "     +hpf_ubound (a))",
         "      end if",
-        "      if (hpf_regw(6) .ne. hpf_loc(s(lbound(s, 1))) .or. hpf_regw(7) .ne. lbound(s, 1) .or. hpf_regw(8) .ne. ubound(s, 1) .or. .not. is_contiguous(s)) then",
+        "      if (hpf_regw(6) .ne. hpf_loc(s(hpf_lbound(s, 1))) .or. hpf_regw(7) .ne. hpf_lbound(s, 1) .or. hpf_regw(8) .ne. hpf_ubound(s, 1) .or. .not. hpf_is_contiguous(s)) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(6))",
-        "      call register_var (553,ind_2,s,\"s\"//char(0),1,\"f\"//char(0),merge (536871170,1610612994,",
-        "     +is_contiguous (s)),0,lbound (s),ubound (s))",
+        "      call register_var (553,ind_2,s,\"s\"//hpf_char(0),1,\"f\"//hpf_char(0),hpf_merge (536871170,1610612994,",
+        "     +hpf_is_contiguous (s)),0,hpf_lbound (s),hpf_ubound (s))",
         "      end if",
-        "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//char(0),\"f.f\"//char(0))",
+        "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))",
         "      f = x",
-        "   10 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (71,\"f\"//char(0),\"f.f\"//char(0))",
+        "   10 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (71,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))",
         "      end",
         "      recursive subroutine r(y, w)",
         use,
@@ -519,15 +519,15 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      hpf_regw(2) = hpf_loc(hpf_regf(1))",
         "      hpf_regw(3) = 3",
         "      hpf_reg_word = -hpf_loc(hpf_regw(1))",
-        "      call register_var (553,ind_0,y,\"y\"//char(0),0,\"r\"//char(0),256,0)",
+        "      call register_var (553,ind_0,y,\"y\"//hpf_char(0),0,\"r\"//hpf_char(0),256,0)",
         "      end if",
-        "      call register_var (553,ind_1,w,\"w\"//char(0),1,\"r\"//char(0),2,0,lbound (w),ubound (w))",
+        "      call register_var (553,ind_1,w,\"w\"//hpf_char(0),1,\"r\"//hpf_char(0),2,0,hpf_lbound (w),hpf_ubound (w))",
         "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) then",
         "      hpf_stop_slots = hpf_loc(hpf_regf(1))",
-        "      call hpf_server_due (80,\"r\"//char(0),\"f.f\"//char(0))",
+        "      call hpf_server_due (80,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))",
         "      hpf_stop_slots = 0",
         "      end if",
-        "   20 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (81,\"r\"//char(0),\"f.f\"//char(0))",
+        "   20 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (81,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))",
         "      end",
         "      subroutine b(z)",
         use,
@@ -539,13 +539,13 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      hpf_regw(2) = hpf_loc(z)",
         "      if (hpf_regw(1) .ne. 1) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(1))",
-        "      call register_var (4,ivar_id,z,'z',0,shape (z),19)",
+        "      call register_var (4,ivar_id,z,'z',0,hpf_shape (z),19)",
         "      call configure (ivar_id,HPF_PORT)",
         "      end if",
-        "      if (hpf_regw(3) .ne. hpf_loc(v) .or. hpf_regw(4) .ne. size(v, 1) .or. hpf_regw(5) .ne. size(v, 2) .or. .not. is_contiguous(v)) then",
+        "      if (hpf_regw(3) .ne. hpf_loc(v) .or. hpf_regw(4) .ne. hpf_size(v, 1) .or. hpf_regw(5) .ne. hpf_size(v, 2) .or. .not. hpf_is_contiguous(v)) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(3))",
         "      hpf_reg_kept = hpf_loc(v)",
-        "      call register_var (4,ivar_id,v,'v',2,shape (v),19)",
+        "      call register_var (4,ivar_id,v,'v',2,hpf_shape (v),19)",
         "      call configure (ivar_id,HPF_PORT)",
         "      end if",
         "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
@@ -564,7 +564,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      hpf_regw(2) = hpf_loc(hpf_regf(1))",
         "      hpf_regw(3) = 3",
         "      hpf_reg_word = -hpf_loc(hpf_regw(1))",
-        "      call register_var (4,ivar_id,z,'z',0,shape (z),25)",
+        "      call register_var (4,ivar_id,z,'z',0,hpf_shape (z),25)",
         "      call configure (ivar_id,HPF_PORT)",
         "      end if",
         "      end",
@@ -583,8 +583,8 @@ TEST(QuickCalls, AnArrayDummysAddressIsItsFirstElements) {
         bool checked;
         const char *at;
     } cases[] = {
-        {"      real a(:, :)\n", false, "a(lbound(a, 1), lbound(a, 2))"},
-        {"      REAL A(N, 2)\n", false, "a(lbound(a, 1), lbound(a, 2))"},
+        {"      real a(:, :)\n", false, "a(hpf_lbound(a, 1), hpf_lbound(a, 2))"},
+        {"      REAL A(N, 2)\n", false, "a(hpf_lbound(a, 1), hpf_lbound(a, 2))"},
         {"      real a(:, :)\n", true, "a"},
         {"      real, pointer :: a(:, :)\n", false, "a"},
         {"      real a(:, :)\n      allocatable a\n", false, "a"},
@@ -593,13 +593,13 @@ TEST(QuickCalls, AnArrayDummysAddressIsItsFirstElements) {
     for (const Case &c : cases) {
         std::string src = std::string("      subroutine g(n, a)\n") + c.decl +
                           "      real b(2, 2)\n"
-                          "      call register_var (553,ind_0,a,\"a\"//char(0),2,\"g\"//char(0),536871170,0,lbound (a),\n"
-                          "     +ubound (a))\n"
-                          "      call register_var (553,ind_1,b,\"b\"//char(0),2,\"g\"//char(0),536871170,0,lbound (b),\n"
-                          "     +ubound (b))\n"
+                          "      call register_var (553,ind_0,a,\"a\"//hpf_char(0),2,\"g\"//hpf_char(0),536871170,0,hpf_lbound (a),\n"
+                          "     +hpf_ubound (a))\n"
+                          "      call register_var (553,ind_1,b,\"b\"//hpf_char(0),2,\"g\"//hpf_char(0),536871170,0,hpf_lbound (b),\n"
+                          "     +hpf_ubound (b))\n"
                           "      end\n";
         std::string out = rewrite_hpf(src, false, "g.f", nullptr, nullptr, true, pghpf::KindFlags(), !c.checked);
-        EXPECT_NE(out.find(std::string("if (hpf_regw(1) .ne. hpf_loc(") + c.at + ") .or. hpf_regw(2) .ne. lbound(a, 1)"),
+        EXPECT_NE(out.find(std::string("if (hpf_regw(1) .ne. hpf_loc(") + c.at + ") .or. hpf_regw(2) .ne. hpf_lbound(a, 1)"),
                   std::string::npos) << c.decl << out;
         EXPECT_NE(out.find("if (hpf_regw(6) .ne. hpf_loc(b) .or."), std::string::npos) << out;
     }
@@ -616,15 +616,15 @@ TEST(QuickCalls, RegisteredAddressesAreKept) {
         "      parameter (n = 3)\n"
         "      real, pointer :: q(:)\n"
         "      real, allocatable :: r(:)\n"
-        "      call register_var (551,ind_0,n,\"n\"//char(0),0,\"p\"//char(0),536871424,0)\n"
-        "      call register_var (551,ind_1,i,\"i\"//char(0),0,\"p\"//char(0),536870912,0)\n"
-        "      call register_var (553,ind_2,q,\"q\"//char(0),1,\"p\"//char(0),536870914,0,lbound (q),\n"
-        "     +ubound (q))\n"
-        "      call register_var (553,ind_3,r,\"r\"//char(0),1,\"p\"//char(0),536870914,0,lbound (r),\n"
-        "     +ubound (r))\n"
-        "      call register_var (553,ind_4,_t,\"t\"//char(0),0,\"p\"//char(0),536870912,0)\n"
+        "      call register_var (551,ind_0,n,\"n\"//hpf_char(0),0,\"p\"//hpf_char(0),536871424,0)\n"
+        "      call register_var (551,ind_1,i,\"i\"//hpf_char(0),0,\"p\"//hpf_char(0),536870912,0)\n"
+        "      call register_var (553,ind_2,q,\"q\"//hpf_char(0),1,\"p\"//hpf_char(0),536870914,0,hpf_lbound (q),\n"
+        "     +hpf_ubound (q))\n"
+        "      call register_var (553,ind_3,r,\"r\"//hpf_char(0),1,\"p\"//hpf_char(0),536870914,0,hpf_lbound (r),\n"
+        "     +hpf_ubound (r))\n"
+        "      call register_var (553,ind_4,_t,\"t\"//hpf_char(0),0,\"p\"//hpf_char(0),536870912,0)\n"
         "      do i = 1, n\n"
-        "      call hpf_server (9,\"p\"//char(0),\"p.f\"//char(0))\n"
+        "      call hpf_server (9,\"p\"//hpf_char(0),\"p.f\"//hpf_char(0))\n"
         "      end do\n"
         "      end\n";
     std::string out = rewrite_hpf(src, false, "p.f");
@@ -639,15 +639,15 @@ TEST(QuickCalls, RegisteredAddressesAreKept) {
     const std::string batch =
         "      use hpf_batch_calls\n"
         "      real v(2)\n"
-        "      call register_var (4,ivar_id,v,'v',1,shape (v),5)\n"
+        "      call register_var (4,ivar_id,v,'v',1,hpf_shape (v),5)\n"
         "      call configure (ivar_id,HPF_PORT)\n"
-        "      call register_var (1,ivar_id,0,'m',(-7),shape (0),5)\n"
+        "      call register_var (1,ivar_id,0,'m',(-7),hpf_shape (0),5)\n"
         "      call configure (ivar_id,HPF_PORT)\n"
         "      end\n";
     lines = original_lines(out = rewrite_hpf(batch, false, "b.f"));
     auto at = std::find(lines.begin(), lines.end(), "      hpf_reg_kept = hpf_loc(v)");
     ASSERT_NE(at, lines.end()) << out;
-    EXPECT_EQ(*(at + 1), "      call register_var (4,ivar_id,v,'v',1,shape (v),5)") << out;
+    EXPECT_EQ(*(at + 1), "      call register_var (4,ivar_id,v,'v',1,hpf_shape (v),5)") << out;
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string &l) { return l.find("hpf_reg_kept =") != std::string::npos; }),
               1) << out;
@@ -694,14 +694,14 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
         ++line;
         bool hooked = b.first.find("else") == std::string::npos && b.first.find("end ") == std::string::npos;
         if (hooked) {
-            src += "      call hpf_server (" + std::to_string(line) + ",\"g\"//char(0),\"g.f\"//char(0))\n";
+            src += "      call hpf_server (" + std::to_string(line) + ",\"g\"//hpf_char(0),\"g.f\"//hpf_char(0))\n";
             want.push_back({line, b.second});
         }
         src += b.first + "\n";
     }
     // A labelled hook (here a DO's last statement) stays one statement
     // that keeps its label, and counts.
-    auto hook = [](int n) { return "call hpf_server (" + std::to_string(n) + ",\"g\"//char(0),\"g.f\"//char(0))\n"; };
+    auto hook = [](int n) { return "call hpf_server (" + std::to_string(n) + ",\"g\"//hpf_char(0),\"g.f\"//hpf_char(0))\n"; };
     src += "      do 30 k = 1, n\n      " + hook(100) + "         s = s + 1\n   30 " + hook(101) + "      " +
            hook(102) + "      s = 0\n";
     want.insert(want.end(), {{100, true}, {101, true}, {102, false}});
@@ -724,11 +724,11 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
 TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
     const std::string src =
         "      subroutine s(x, n)\n"
-        "      call register_var (2,ivar_id,x,'x',1,shape (x),1)\n"
-        "      call register_var (4,ivar_id,_y,'_y',0,shape (_y),1)\n"
-        "      call register_var (0,ivar_id,c,'c',0,shape (c),1)\n"
-        "      call register_var (1,ivar_id,0,'n',-1,shape (0),1)\n"
-        "      call register_var (1,ivar_id,0,'m',(-7),shape (0),1)\n"
+        "      call register_var (2,ivar_id,x,'x',1,hpf_shape (x),1)\n"
+        "      call register_var (4,ivar_id,_y,'_y',0,hpf_shape (_y),1)\n"
+        "      call register_var (0,ivar_id,c,'c',0,hpf_shape (c),1)\n"
+        "      call register_var (1,ivar_id,0,'n',-1,hpf_shape (0),1)\n"
+        "      call register_var (1,ivar_id,0,'m',(-7),hpf_shape (0),1)\n"
         "      call hpf_server (3,1,0)\n"
         "      call timer_start (1)\n"
         "      end\n";
@@ -737,17 +737,17 @@ TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
     std::string ints = rewrite_hpf(src, false, "s.f", nullptr, nullptr, false,
                                    pghpf::kind_flags({"-finteger-4-integer-8"}));
     EXPECT_NE(none.find("call register_var (2,ivar_id,x,"), std::string::npos) << none;
-    EXPECT_NE(reals.find("call register_var (merge(2, merge(4, -1, kind(x) == 8), kind(x) == 4),ivar_id,x,'x',1,"
-                         "shape (x),1)"),
+    EXPECT_NE(reals.find("call register_var (hpf_merge(2, hpf_merge(4, -1, hpf_kind(x) == 8), hpf_kind(x) == 4),ivar_id,x,'x',1,"
+                         "hpf_shape (x),1)"),
               std::string::npos)
         << reals;
-    EXPECT_NE(reals.find("kind(hpf_u_y) == 8"), std::string::npos) << reals;
+    EXPECT_NE(reals.find("hpf_kind(hpf_u_y) == 8"), std::string::npos) << reals;
     EXPECT_NE(reals.find("call register_var (0,ivar_id,c,"), std::string::npos) << reals;
     EXPECT_NE(reals.find("call register_var (1,ivar_id,0,'n',-1,"), std::string::npos) << reals;  // an absent dummy
     EXPECT_NE(reals.find("call hpf_server (3,1,0)"), std::string::npos) << reals;
-    EXPECT_NE(ints.find("int(1, 4),int(shape (x), 4),int(1, 4))"), std::string::npos) << ints;
-    EXPECT_NE(ints.find("'m',int((-7), 4),int(shape (0), 4),int(1, 4))"), std::string::npos) << ints;  // a named constant
-    EXPECT_NE(ints.find("call hpf_server (int(3, 4),int(1, 4),int(0, 4))"), std::string::npos) << ints;
+    EXPECT_NE(ints.find("hpf_int(1, 4),hpf_int(hpf_shape (x), 4),hpf_int(1, 4))"), std::string::npos) << ints;
+    EXPECT_NE(ints.find("'m',hpf_int((-7), 4),hpf_int(hpf_shape (0), 4),hpf_int(1, 4))"), std::string::npos) << ints;  // a named constant
+    EXPECT_NE(ints.find("call hpf_server (hpf_int(3, 4),hpf_int(1, 4),hpf_int(0, 4))"), std::string::npos) << ints;
     EXPECT_NE(ints.find("call timer_start (1)"), std::string::npos) << ints;
     EXPECT_FALSE(pghpf::kind_flags({"-O2", "-fcheck=all"}).changed);
     EXPECT_TRUE(pghpf::kind_flags({"-freal-8-real-4"}).changed);
@@ -771,9 +771,9 @@ TEST(Reregister, AllocateAndDeallocateRegisterAgain) {
         "      subroutine s(n)\n"
         "      use heat\n"
         "      real, allocatable :: g(:)\n"
-        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)\n"
+        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)\n"
         "      call configure (ivar_id,HPF_PORT)\n"
-        "      call register_var (2,ivar_id,g,'g',1,shape (g),9)\n"
+        "      call register_var (2,ivar_id,g,'g',1,hpf_shape (g),9)\n"
         "      call configure (ivar_id,HPF_PORT)\n"
         "      allocate (h(n), t(2), g(0:n), stat=ierr)\n"
         "      deallocate (h)\n"
@@ -782,33 +782,33 @@ TEST(Reregister, AllocateAndDeallocateRegisterAgain) {
         "      subroutine u\n"
         "      use heat\n"
         "      allocate (h(3))\n"
-        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)\n"
+        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)\n"
         "      deallocate (h)\n"
         "      end\n";
     const std::vector<std::string> want = {
         "      subroutine s(n)",
         "      use heat",
         "      real, allocatable :: g(:)",
-        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
         "      call configure (ivar_id,HPF_PORT)",
-        "      call register_var (2,ivar_id,g,'g',1,shape (g),9)",
+        "      call register_var (2,ivar_id,g,'g',1,hpf_shape (g),9)",
         "      call configure (ivar_id,HPF_PORT)",
         "      allocate (h(n), t(2), g(0:n), stat=ierr)",
-        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
         "      call configure (ivar_id,HPF_PORT)",
-        "      call register_var (2,ivar_id,g,'g',1,shape (g),9)",
+        "      call register_var (2,ivar_id,g,'g',1,hpf_shape (g),9)",
         "      call configure (ivar_id,HPF_PORT)",
         "      deallocate (h)",
-        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
         "      call configure (ivar_id,HPF_PORT)",
         "   10 allocate (h(n))",
         "      end",
         "      subroutine u",
         "      use heat",
         "      allocate (h(3))",
-        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
         "      deallocate (h)",
-        "      call register_var (2,ivar_id,h,'h',1,shape (h),9)",
+        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
         "      end"};
     EXPECT_EQ(original_lines(rewrite_hpf(src, false, "r.f", nullptr, nullptr, false)), want);
 }

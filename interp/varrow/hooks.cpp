@@ -309,7 +309,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
           // array's is.
           bool mapped = v.e->attr & (ATTR_ALIGNED_BIT | ATTR_DISTRIBUTED_BIT);
           std::string copy = "LOCAL_" + v.local;
-          std::string decl = moduleCopyDeclaration(copy, v.e->code, v.e->ndims);
+          std::string decl = moduleCopyDeclaration(copy, v.local, v.e->code, v.e->ndims);
           if (!mapped || v.e->constant || (v.e->attr & (0x1 | 0x400)) || decl.empty() ||
               notVariables.count(place::lowerName(copy.c_str())))
             continue;

@@ -193,13 +193,15 @@ std::string allocateLine(SgSymbol *symb, SgStatement *scope, int ndims) {
   return line;
 }
 
-std::string moduleCopyDeclaration(const std::string &copy, int code, int ndims) {
+std::string moduleCopyDeclaration(const std::string &copy, const std::string &array, int code, int ndims) {
   const element_type *t = element_by_code(code);
   const element_type *base = t ? element_by_code(t->base) : nullptr;
   if (!t || !base || t->kind < 0 || code == TYPE_CHAR || ndims < 1) return "";
   std::string shape;
   for (int i = 0; i < ndims; i++) shape += i ? ",:" : ":";
-  return std::string("      ") + base->decl + "(kind=" + std::to_string(t->kind) + "), allocatable :: " + copy +
+  // (the array's kind as compiled: a flag may change it)
+  return std::string("      ") + base->decl + "(kind=" + intrinsic_name(INTR_kind) + "(" + array +
+         ")), allocatable :: " + copy +
          "(" + shape + ")\n";
 }
 

@@ -99,10 +99,11 @@ SgSymbol *insertAllocateStmt(SgSymbol *symb, SgStatement *curs);
 // The ALLOCATE line of serial copy symb (six blanks, the statement).
 // ndims < 0: the rank of the copy's array as the unit maps it.
 std::string allocateLine(SgSymbol *symb, SgStatement *scope, int ndims = -1);
-// The declaration line of a unit's serial copy `copy` of a mapped module
-// array of registration type code and rank ndims; empty when the type has
-// no declaration of its own (a character, a derived type).
-std::string moduleCopyDeclaration(const std::string &copy, int code, int ndims);
+// The declaration line of a unit's serial copy `copy` of mapped module
+// array `array`, of registration type code and rank ndims, of the array's
+// kind; empty when the type has no declaration of its own (a character, a
+// derived type).
+std::string moduleCopyDeclaration(const std::string &copy, const std::string &array, int code, int ndims);
 SgStatement *whereDeclared(SgSymbol *x, SgStatement *start);
 
 // ------------------------------------------------------ module builder

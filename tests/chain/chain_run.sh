@@ -23,7 +23,7 @@ if [ "$mode" = later ]; then
   grep -q 'hpf_start_server' instrumented_main.hpf || fail "no start-up call in the main program"
   grep -qi 'LOCAL_a' instrumented_main.hpf || fail "no serial copy of a"
   grep -qi 'lbound' instrumented_main.hpf || fail "arrays registered without bounds"
-  grep -q '"chain"//char(0)' instrumented_main.hpf || fail "unit names not NUL-terminated"
+  grep -q '"chain"//hpf_char(0)' instrumented_main.hpf || fail "unit names not NUL-terminated"
 else
   grep -q 'use hpf_batch_calls' instrumented_sub.hpf || fail "the call set's module is not used"
   grep -qi '__DISTR_a__' instrumented_main.hpf || fail "no shadow of a"

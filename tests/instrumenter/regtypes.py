@@ -228,7 +228,7 @@ def registrations(path, later):
             continue
         attr = 0
         if later:
-            m2 = re.match(r'"\w*"//char\(0\),(\d+),', m.group(4))
+            m2 = re.match(r'"\w*"//hpf_char\(0\),(\d+),', m.group(4))
             attr = int(m2.group(1)) if m2 else -1
         regs.append((unit, m.group(2).lower(), int(m.group(1)), int(m.group(3)), attr))
     return regs

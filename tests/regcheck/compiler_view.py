@@ -66,9 +66,9 @@ UNIT_END = re.compile(r"^end\s*((program|subroutine|function|module|block\s*data
 IFACE = re.compile(r"^(abstract\s+)?interface\b", re.I)
 IFACE_END = re.compile(r"^end\s*interface\b", re.I)
 BATCH_REG = re.compile(r"^call register_var \((\d+),ivar_id,([\w%]+),'(\w+)',(\d+),", re.I)
-NEWER_REG = re.compile(r"^call register_var \((\d+),\w+,([\w%]+),\"(\w+)\"//char\(0\),(\d+),\"(\w+)\"//char\(0\),"
+NEWER_REG = re.compile(r"^call register_var \((\d+),\w+,([\w%]+),\"(\w+)\"//hpf_char\(0\),(\d+),\"(\w+)\"//hpf_char\(0\),"
                        r"(\d+),", re.I)
-HOOK = re.compile(r"^call hpf_server \((\d+),(?:\"(\w+)\"//char\(0\),\"([^\"]+)\"//char\(0\))?", re.I)
+HOOK = re.compile(r"^call hpf_server \((\d+),(?:\"(\w+)\"//hpf_char\(0\),\"([^\"]+)\"//hpf_char\(0\))?", re.I)
 
 
 def fixed_statements(text):

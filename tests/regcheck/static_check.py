@@ -99,7 +99,6 @@ def check_file(prog, fname, units, regs, newer, tally, kinds=False):
     for u in units:
         if u.kind in ("module", "block data") or u.pure:
             continue
-        has_shape = "shape" in u.names and u.names["shape"].is_variable()
         for n, why in u.visible():
             if n.is_constant():
                 if not why and newer:
@@ -107,8 +106,6 @@ def check_file(prog, fname, units, regs, newer, tally, kinds=False):
                     if n.name not in registered[u.name]:
                         tally.add("constant unregistered", where(u.name, n.name))
                 continue
-            if why is None and has_shape and not newer:
-                why = "sees a variable named shape"
             if why:
                 tally.add("left out: " + why)
                 continue

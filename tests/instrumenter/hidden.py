@@ -10,7 +10,9 @@ Built with the call set MODE under each set of flags (words joined by '+';
 by default plain, -fdefault-real-8 and -fdefault-integer-8), the
 instrumented program must compile, and on 3 processes every `get` at the
 stops must give what the program printed of the variable ("probe NAME
-VALUE ..." right before the stop), and the run end as the plain one.
+VALUE ..." right before the stop), a typed statement at the first stop
+change what the plain program changed alike does, and the run end as that
+one.
 """
 import os
 import re
@@ -26,6 +28,10 @@ SOURCE = "hidden.f90"
 STOPS = [("shape = shape + 1", ["lbound", "shape", "allocated", "d", "a", "merge"]),
          ("m = m + int", ["ubound", "is_contiguous", "int", "size", "m"]),
          ("n = n + kind", ["kind", "char", "w", "merge", "field"])]
+# The typed statement at the first stop, and the same change in the plain
+# program.
+TYPED = "shape = shape * 2 + lbound(2)"
+EDIT = (SOURCE, "  shape = shape + 1", "  " + TYPED + "\n  shape = shape + 1")
 GET = re.compile(r"^(\w+) type (\d+)(?: \([\d,]+\))? = (.*)$")
 
 
@@ -58,13 +64,8 @@ def same(got, want):
 
 
 def check(chain):
-    plain = chain.plain()
+    plain = chain.plain([EDIT], "edited")
     want = probes(plain)
-    # values the probes do not print: the program's own at the stops
-    want.setdefault("a", ["1.5"] * 3)
-    want.setdefault("m", ["7"])
-    want.setdefault("n", ["18"])
-    want.setdefault("field", [want["w"][0]] * 6)
     chain.build()
     chain.start_ptserver()
     run, port = chain.start("steer")
@@ -82,9 +83,12 @@ def check(chain):
             got = m[0].group(3).split()
             if len(got) != len(want[n]) or not all(same(g, w) for g, w in zip(got, want[n])):
                 chain.fail("at %r get %s = %s; the program holds %s" % (text, n, got, want[n]))
+        if k == 0 and chain.client(port, ["eval", TYPED], "eval.log") != 0:
+            chain.fail("typed statement %s: %s" % (TYPED, chain.read("eval.log").strip()))
     if chain.client(port, ["resume"], "end.log") != 0:
         chain.fail("the last resume failed")
-    chain.finish(run, "steer", plain)
+    # (the typed statements' generator says what it does on the same output)
+    chain.finish(run, "steer", plain, keep=r"^ +(probe |[-\d.])")
 
 
 def main():

@@ -19,6 +19,8 @@ contains
     print *, 'probe char', char
     print *, 'probe w', w
     print *, 'probe merge', merge
+    print *, 'probe n', n
+    print *, 'probe field', field
     n = n + kind
   end subroutine
 end module
@@ -34,6 +36,7 @@ subroutine sub(ubound, m)
   print *, 'probe is_contiguous', is_contiguous
   print *, 'probe int', int
   print *, 'probe size', size
+  print *, 'probe m', m
   m = m + int
 end subroutine
 
@@ -59,6 +62,7 @@ program hidden
   print *, 'probe shape', shape
   print *, 'probe allocated', allocated
   print *, 'probe d', d
+  print *, 'probe a', a
   shape = shape + 1
   call sub(a, shape)
   call modproc(shape)

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "element_types.h"
-
 #include "sg.h"
 
 namespace place {
@@ -37,14 +36,13 @@ bool isRecursive(SgStatement *header);
 // The unit's first action statement or construct: its entry calls go right
 // before it. Null when there is none, or the unit takes no calls.
 SgStatement *firstExecution(SgStatement *header);
-
+// Where entry calls go in a unit without action statements: its CONTAINS,
+// else its END. Null when the unit takes no calls.
+SgStatement *unitEnd(SgStatement *header);
 // Puts lines (USE statements) first in the body of every unit that the
 // call sets insert code into: each that takes calls, or only those with an
 // executable statement when executing is set.
 void useInUnits(SgStatement *first, const std::string &lines, bool executing);
-// Where entry calls go in a unit without action statements: its CONTAINS,
-// else its END. Null when the unit takes no calls.
-SgStatement *unitEnd(SgStatement *header);
 // Whether a call may be inserted right before s, in s's control parent.
 bool takesCallBefore(SgStatement *s);
 // Whether s gets a stop hook of its own, with either call set: a call may

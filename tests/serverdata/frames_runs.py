@@ -27,6 +27,14 @@ USEs it before its ALLOCATE, a local ALLOCATABLE, a POINTER and an
 allocatable dummy: each is refused with the reason while not allocated (or
 not registered) and served with its current extents once it is; then a
 unit that allocates the array anew with other extents and deallocates it.
+
+modalloc: modalloc.f90, a module's ALLOCATABLE and POINTER arrays that
+other units allocate anew with other bounds, point at sections and
+deallocate, reallocated on assignment and moved by MOVE_ALLOC: at stops in
+the main program and in a unit that renames them on USE, get serves their
+current storage and extents (a probe's values), set and a typed statement
+write it, and each is refused with the reason where it is not allocated
+or points at elements with strides.
 """
 import os
 import re
@@ -245,8 +253,60 @@ def alloc(c):
                                                  for k, v in sorted(served.items())))
 
 
+def modalloc(c):
+    """Module arrays that other units, an assignment and MOVE_ALLOC change
+    while the units that registered them are active."""
+    stops = ["m1", "look", "m2", "m3", "m4", "m5", "look", "m6", "m7"]
+    lines = {w: c.line_of("modalloc.f90", "print *, '%s'" % w) for w in set(stops)}
+    probe = {}
+    for l in c.plain(tag="probe"):
+        w = l.split()
+        probe.setdefault(w[0], []).append(w[1:])
+    num = lambda t: "%.9g" % float(t)
+    # What get serves at each stop, from what the plain program prints there.
+    m1, m2, m3, m4, m5, m7 = (probe[k][0] for k in ("m1", "m2", "m3", "m4", "m5", "m7"))
+    h4 = r"\(4\) = " + " ".join(num(v) for v in m1[1:5])
+    g24 = r"\(2,4\) = " + " ".join(m1[5:13])
+    none = r"refused: (.*: )?%s is not allocated \(a POINTER: not associated; an OPTIONAL dummy: not present\)"
+    # (a registration that saw the section tells it as a dummy's)
+    strided = r"refused: %s is (a POINTER to )?a non-contiguous array section \(elements with strides"
+    served = lambda name, values: r"^%s type \d+ %s$" % (name, values)
+    seq = lambda vals: r"\(%d\) = %s" % (len(vals), " ".join(num(v) for v in vals))
+    # (commands, patterns, whether every command is served)
+    session(c, "mod", [
+        (["break", lines["m1"], "break", lines["look"], "break", lines["m2"], "break", lines["m3"],
+          "break", lines["m4"], "break", lines["m5"], "break", lines["m6"], "break", lines["m7"],
+          "resume", "get", "h", "get", "g", "set", "h", "1,7.5,3,4", "get", "h"],
+         [served("h", h4), served("g", g24), served("h", r"\(4\) = 1 7.5 3 4")], True),
+        # renamed on USE, in a unit entered after the other unit's ALLOCATE
+        (["resume", "get", "tag", "get", "w"], [r"^tag type 551 = 1$", served("w", r"\(4\) = 1 7.5 3 4")], True),
+        (["get", "q"], [none % "q"], False),
+        # reallocated on assignment with other extents; a typed statement
+        # writes the new storage
+        (["resume", "get", "h", "eval", "h(2) = h(2) * 10", "get", "h"],
+         [served("h", seq(m2[1:])), r"^eval -1 0$", served("h", r"\(3\) = 5 60 7")], True),
+        # pointed at a section of another unit's making; set writes the target
+        (["resume", "get", "p", "set", "p", "20,35,40"], [served("p", seq(m3))], True),
+        (["resume", "get", "p"], [strided % "p"], False),
+        (["set", "p", "1,2,3"], [strided % "p"], False),
+        # moved away by MOVE_ALLOC: refused whatever is asked of it
+        (["resume", "get", "h"], [none % "h"], False),
+        (["set", "h", "1,2,3"], [none % "h"], False),
+        (["eval", "h(1) = 2"], [r"^eval -2 -1$", r"^eval: .*h is not allocated"], False),
+        (["resume", "get", "w"], [none % "w"], False),
+        (["get", "q"], [strided % "q"], False),
+        (["resume", "get", "p"], [none % "p"], False),
+        (["resume", "get", "h", "get", "g"], [served("h", seq(m7[:3])), served("g", r"\(2,3\) = " + " ".join(m7[3:]))],
+         True),
+    ], c.plain([("modalloc.f90", "  print *, 'm1'", "  h(1) = 7.5\n  print *, 'm1'"),
+                ("modalloc.f90", "  print *, 'm2'", "  h(2) = h(2) * 10\n  print *, 'm2'"),
+                ("modalloc.f90", "  print *, 'm3'", "  p(2) = 35\n  print *, 'm3'")], tag="want"),
+        r"^ (m\d|look) ")
+
+
 CASES = {"optrec": (["optrec.f90"], optrec), "entrec": (["entrec.f90"], entrec),
-         "deeprec": (["deeprec.f90"], deeprec), "alloc": (["alloc.f90"], alloc)}
+         "deeprec": (["deeprec.f90"], deeprec), "alloc": (["alloc.f90"], alloc),
+         "modalloc": (["modalloc.f90"], modalloc)}
 
 
 def main():

@@ -1,0 +1,68 @@
+! A module's ALLOCATABLE and POINTER arrays that other units allocate
+! anew with other bounds, point elsewhere and deallocate while units that
+! registered them are active, reallocated on assignment and moved by
+! MOVE_ALLOC: stops in the main program and in a unit that renames them
+! on USE.
+module field
+  implicit none
+  real, allocatable :: h(:)
+  integer, allocatable :: g(:, :)
+  real, pointer :: p(:) => null()
+  real, target :: t(9)
+end module
+
+subroutine grow(n)
+  use field
+  implicit none
+  integer :: n, i
+  if (allocated(h)) deallocate(h)
+  allocate(h(0:n - 1))
+  h = (/ (real(i), i = 1, n) /)
+  if (allocated(g)) deallocate(g)
+  allocate(g(2, n))
+  g = reshape((/ (i, i = 1, 2 * n) /), (/ 2, n /))
+end subroutine
+
+subroutine aim(k, s)
+  use field
+  implicit none
+  integer :: k, s
+  if (s == 0) then
+    nullify(p)
+  else
+    p => t(k:k + 2 * s:s)
+  end if
+end subroutine
+
+subroutine look(tag)
+  use field, only: w => h, q => p
+  implicit none
+  integer :: tag
+  print *, 'look', tag, allocated(w), associated(q)
+end subroutine
+
+program modalloc
+  use field
+  implicit none
+  integer :: i
+  real, allocatable :: spare(:)
+  t = (/ (real(10 * i), i = 1, 9) /)
+  allocate(h(2))
+  h = 1.0
+  call grow(4)
+  print *, 'm1', lbound(h), h, g
+  call look(1)
+  h = (/ 5.0, 6.0, 7.0 /)
+  print *, 'm2', lbound(h), h
+  call aim(2, 1)
+  print *, 'm3', p
+  call aim(1, 2)
+  print *, 'm4', p
+  call move_alloc(h, spare)
+  print *, 'm5', allocated(h), spare
+  call look(2)
+  call aim(1, 0)
+  print *, 'm6', associated(p)
+  call grow(3)
+  print *, 'm7', h, g
+end program

@@ -68,6 +68,7 @@ struct EntryExtra {
   // takes at each stop, and what the last look found (kModule...).
   const void *module_var;
   unsigned char module_seen;
+  bool module_looked;  // its name text was read for module_var
 };
 struct alignas(64) Repeat {
   const char *arg_name, *arg_scope;  // the caller's texts at its last registration
@@ -1002,7 +1003,7 @@ void module_refresh(int i) {
       }
       intptr_t span = d->span ? d->span : elem;
       if (seen == kModuleOk && span != elem && step > 1) seen = kModuleStrided;
-      data = static_cast<char *>(d->base) + first * span;
+      data = reinterpret_cast<void *>(reinterpret_cast<uintptr_t>(d->base) + (uintptr_t)(first * span));
     }
   }
   Sizes z;
@@ -1023,12 +1024,13 @@ void module_refresh(int i) {
 }  // namespace
 
 void var_module_link(int index, const char *name, size_t namelen) {
-  if (!var_index_ok(index) || extra(index).module_var) return;
+  if (!var_index_ok(index) || extra(index).module_looked) return;
   const char *p = name, *end = name + namelen;
   while (p < end && *p != ' ' && *p != '\0') p++;
   if (p == end || *p != ' ') return;
   std::string module = fortran_word(p, end), var = fortran_word(p, end);
   if (module.empty() || var.empty()) return;
+  extra(index).module_looked = true;
   // (a program linked without its symbols exported keeps what each
   // registration gives)
   void *at = dlsym(RTLD_DEFAULT, ("__" + module + "_MOD_" + var).c_str());

@@ -26,7 +26,8 @@ alloc: alloc.f90, a module's ALLOCATABLE array registered in a unit that
 USEs it before its ALLOCATE, a local ALLOCATABLE, a POINTER and an
 allocatable dummy: each is refused with the reason while not allocated (or
 not registered) and served with its current extents once it is; then a
-unit that allocates the array anew with other extents and deallocates it.
+unit that allocates the array anew with other extents and deallocates it,
+and a stop in the main program after its call.
 
 modalloc: modalloc.f90, a module's ALLOCATABLE and POINTER arrays that
 other units allocate anew with other bounds, point at sections and
@@ -185,7 +186,7 @@ def deeprec(c):
 
 
 def alloc(c):
-    at = {w: c.line_of("alloc.f90", "print *, '%s'" % w) for w in ("before", "after", "gone", "grown", "dropped")}
+    at = {w: c.line_of("alloc.f90", "print *, '%s'" % w) for w in ("before", "after", "gone", "grown", "dropped", "back")}
     none = (r"refused: (.*: )?%s is not allocated \(a POINTER: not associated; an OPTIONAL dummy: not "
             r"present\) where its unit registered it: the registration holds no storage for it")
     # (a name the tools leave unregistered: refused with why)
@@ -208,7 +209,7 @@ def alloc(c):
         c.fail("%s: get %s neither served nor refused with the reason:\n%s" % (log, name, text))
 
     if c.client(port, ["break", at["before"], "break", at["after"], "break", at["gone"], "break", at["grown"],
-                       "break", at["dropped"], "resume", "get", "n"], "alloc_0.log") != 0:
+                       "break", at["dropped"], "break", at["back"], "resume", "get", "n"], "alloc_0.log") != 0:
         c.fail("the first stop failed")
     expect(c, "alloc_0.log", [r"^n type 551 = 4$"])
     # Not allocated yet: h is refused, whatever is asked of it.
@@ -246,9 +247,16 @@ def alloc(c):
         if c.client(port, cmds, "alloc_d%d.log" % k) == 0:
             c.fail("%s was not refused" % " ".join(cmds))
         expect(c, "alloc_d%d.log" % k, [none % "h"])
+    # The main program, which registered h allocated before that call.
+    if c.client(port, ["resume"], "alloc_5.log") != 0:
+        c.fail("the stop after the call failed")
+    for k, cmds in enumerate((["get", "h"], ["set", "h", "1,2"])):
+        if c.client(port, cmds, "alloc_m%d.log" % k) == 0:
+            c.fail("%s was not refused" % " ".join(cmds))
+        expect(c, "alloc_m%d.log" % k, [none % "h"])
     if c.client(port, ["resume"], "alloc_end.log") != 0:
         c.fail("the last resume failed")
-    c.finish(run, "alloc", c.plain(edits, tag="want"), r"^ (before|after|gone|sum|again|grown|dropped) ")
+    c.finish(run, "alloc", c.plain(edits, tag="want"), r"^ (before|after|gone|sum|again|grown|dropped|back) ")
     print("alloc: after ALLOCATE %s" % ", ".join("%s %s" % (k, "served" if v else "refused")
                                                  for k, v in sorted(served.items())))
 

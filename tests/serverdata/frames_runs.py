@@ -304,7 +304,9 @@ def modalloc(c):
         (["resume", "get", "w"], [none % "w"], False),
         (["get", "q"], [strided % "q"], False),
         (["resume", "get", "p"], [none % "p"], False),
-        (["resume", "get", "h", "get", "g"], [served("h", seq(m7[:3])), served("g", r"\(2,3\) = " + " ".join(m7[3:]))],
+        # allocated anew by another unit; pointed at its target here
+        (["resume", "get", "h", "get", "g", "get", "p"],
+         [served("h", seq(m7[:3])), served("g", r"\(2,3\) = " + " ".join(m7[3:9])), served("p", seq(m7[9:]))],
          True),
     ], c.plain([("modalloc.f90", "  print *, 'm1'", "  h(1) = 7.5\n  print *, 'm1'"),
                 ("modalloc.f90", "  print *, 'm2'", "  h(2) = h(2) * 10\n  print *, 'm2'"),

@@ -63,6 +63,7 @@ program modalloc
   call look(2)
   call aim(1, 0)
   print *, 'm6', associated(p)
+  p => t(7:9)
   call grow(3)
-  print *, 'm7', h, g
+  print *, 'm7', h, g, p
 end program

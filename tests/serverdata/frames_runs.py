@@ -35,7 +35,8 @@ deallocate, reallocated on assignment and moved by MOVE_ALLOC: at stops in
 the main program and in a unit that renames them on USE, get serves their
 current storage and extents (a probe's values), set and a typed statement
 write it, and each is refused with the reason where it is not allocated
-or points at elements with strides.
+or points at elements with strides; so are a scalar and a CHARACTER array
+that another unit allocates.
 """
 import os
 import re
@@ -284,8 +285,11 @@ def modalloc(c):
     session(c, "mod", [
         (["break", lines["m1"], "break", lines["look"], "break", lines["m2"], "break", lines["m3"],
           "break", lines["m4"], "break", lines["m5"], "break", lines["m6"], "break", lines["m7"],
-          "resume", "get", "h", "get", "g", "set", "h", "1,7.5,3,4", "get", "h"],
-         [served("h", h4), served("g", g24), served("h", r"\(4\) = 1 7.5 3 4")], True),
+          "resume", "get", "h", "get", "g", "set", "h", "1,7.5,3,4", "get", "h", "get", "half", "get", "names"],
+         [served("h", h4), served("g", g24), served("h", r"\(4\) = 1 7.5 3 4"),
+          r"^half type \d+ = %s$" % num(probe["s1"][0][0]),
+          served("names", r"\(%s\) = " % probe["s1"][0][1] + " ".join(["'ab  '"] * int(probe["s1"][0][1])))],
+         True),
         # renamed on USE, in a unit entered after the other unit's ALLOCATE
         (["resume", "get", "tag", "get", "w"], [r"^tag type 551 = 1$", served("w", r"\(4\) = 1 7.5 3 4")], True),
         (["get", "q"], [none % "q"], False),
@@ -311,7 +315,7 @@ def modalloc(c):
     ], c.plain([("modalloc.f90", "  print *, 'm1'", "  h(1) = 7.5\n  print *, 'm1'"),
                 ("modalloc.f90", "  print *, 'm2'", "  h(2) = h(2) * 10\n  print *, 'm2'"),
                 ("modalloc.f90", "  print *, 'm3'", "  p(2) = 35\n  print *, 'm3'")], tag="want"),
-        r"^ (m\d|look) ")
+        r"^ (m\d|s1|look) ")
 
 
 CASES = {"optrec": (["optrec.f90"], optrec), "entrec": (["entrec.f90"], entrec),

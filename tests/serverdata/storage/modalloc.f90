@@ -1,14 +1,16 @@
 ! A module's ALLOCATABLE and POINTER arrays that other units allocate
 ! anew with other bounds, point elsewhere and deallocate while units that
 ! registered them are active, reallocated on assignment and moved by
-! MOVE_ALLOC: stops in the main program and in a unit that renames them
-! on USE.
+! MOVE_ALLOC, and a scalar and a CHARACTER array another unit allocates:
+! stops in the main program and in a unit that renames them on USE.
 module field
   implicit none
   real, allocatable :: h(:)
   integer, allocatable :: g(:, :)
   real, pointer :: p(:) => null()
   real, target :: t(9)
+  real, allocatable :: half
+  character(len=4), allocatable :: names(:)
 end module
 
 subroutine grow(n)
@@ -21,6 +23,11 @@ subroutine grow(n)
   if (allocated(g)) deallocate(g)
   allocate(g(2, n))
   g = reshape((/ (i, i = 1, 2 * n) /), (/ 2, n /))
+  if (.not. allocated(half)) allocate(half)
+  half = 0.5 * n
+  if (allocated(names)) deallocate(names)
+  allocate(names(n / 2))
+  names = 'ab'
 end subroutine
 
 subroutine aim(k, s)
@@ -51,6 +58,7 @@ program modalloc
   h = 1.0
   call grow(4)
   print *, 'm1', lbound(h), h, g
+  print *, 's1', half, size(names)
   call look(1)
   h = (/ 5.0, 6.0, 7.0 /)
   print *, 'm2', lbound(h), h

@@ -24,6 +24,12 @@
 #include "server_io.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <pthread.h>
 #include <unwind.h>
 
@@ -1021,6 +1027,54 @@ void module_refresh(int i) {
   if (e.type == TYPE_CHAR && data) var_set_char_length(i, elem);
 }
 
+// The module variables the program's own symbol table holds that it does
+// not export (a module's PRIVATE variables are local symbols), by name, at
+// their addresses in this run; read once, empty where the program is
+// stripped.
+const std::unordered_map<std::string, void *> &local_module_symbols() {
+  static std::unordered_map<std::string, void *> *found = nullptr;
+  if (found) return *found;
+  found = new std::unordered_map<std::string, void *>();
+  uintptr_t base = 0;
+  dl_iterate_phdr(
+      [](dl_phdr_info *info, size_t, void *out) {
+        *static_cast<uintptr_t *>(out) = info->dlpi_addr;
+        return 1;  // the first is the program itself
+      },
+      &base);
+  int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  if (fd < 0) return *found;
+  void *map = fstat(fd, &st) == 0 && st.st_size > (off_t)sizeof(Elf64_Ehdr)
+                  ? mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, fd, 0)
+                  : MAP_FAILED;
+  close(fd);
+  if (map == MAP_FAILED) return *found;
+  const char *f = static_cast<const char *>(map);
+  size_t size = (size_t)st.st_size;
+  const Elf64_Ehdr *h = reinterpret_cast<const Elf64_Ehdr *>(f);
+  auto within = [&](uint64_t off, uint64_t n) { return off <= size && n <= size - off; };
+  if (memcmp(h->e_ident, ELFMAG, SELFMAG) == 0 && h->e_ident[EI_CLASS] == ELFCLASS64 &&
+      h->e_shentsize == sizeof(Elf64_Shdr) && within(h->e_shoff, (uint64_t)h->e_shnum * sizeof(Elf64_Shdr))) {
+    const Elf64_Shdr *sh = reinterpret_cast<const Elf64_Shdr *>(f + h->e_shoff);
+    for (unsigned k = 0; k < h->e_shnum; k++) {
+      if (sh[k].sh_type != SHT_SYMTAB || sh[k].sh_link >= h->e_shnum) continue;
+      const Elf64_Shdr &strs = sh[sh[k].sh_link];
+      if (!within(sh[k].sh_offset, sh[k].sh_size) || !within(strs.sh_offset, strs.sh_size)) continue;
+      const Elf64_Sym *sym = reinterpret_cast<const Elf64_Sym *>(f + sh[k].sh_offset);
+      for (size_t n = 0; n < sh[k].sh_size / sizeof(Elf64_Sym); n++) {
+        if (ELF64_ST_TYPE(sym[n].st_info) != STT_OBJECT || sym[n].st_name >= strs.sh_size) continue;
+        const char *nm = f + strs.sh_offset + sym[n].st_name;
+        size_t len = strnlen(nm, strs.sh_size - sym[n].st_name);
+        if (len < strs.sh_size - sym[n].st_name && strstr(nm, "_MOD_"))
+          found->emplace(std::string(nm, len), reinterpret_cast<void *>(base + sym[n].st_value));
+      }
+    }
+  }
+  munmap(map, size);
+  return *found;
+}
+
 }  // namespace
 
 void var_module_link(int index, const char *name, size_t namelen) {
@@ -1031,10 +1085,14 @@ void var_module_link(int index, const char *name, size_t namelen) {
   std::string module = fortran_word(p, end), var = fortran_word(p, end);
   if (module.empty() || var.empty()) return;
   extra(index).module_looked = true;
-  // (a program linked without its symbols exported keeps what each
-  // registration gives)
-  void *at = dlsym(RTLD_DEFAULT, ("__" + module + "_MOD_" + var).c_str());
-  if (!at) return;
+  // (a program stripped of its symbols keeps what each registration gives)
+  std::string symbol = "__" + module + "_MOD_" + var;
+  void *at = dlsym(RTLD_DEFAULT, symbol.c_str());
+  if (!at) {
+    auto local = local_module_symbols().find(symbol);
+    if (local == local_module_symbols().end()) return;
+    at = local->second;
+  }
   extra(index).module_var = at;
   moduled.push_back(index);
 }

@@ -36,7 +36,8 @@ the main program and in a unit that renames them on USE, get serves their
 current storage and extents (a probe's values), set and a typed statement
 write it, and each is refused with the reason where it is not allocated
 or points at elements with strides; so are a scalar and a CHARACTER array
-that another unit allocates.
+that another unit allocates, and a module's PRIVATE array, which the
+program does not export, at a stop in a procedure of its module.
 """
 import os
 import re
@@ -265,7 +266,7 @@ def alloc(c):
 def modalloc(c):
     """Module arrays that other units, an assignment and MOVE_ALLOC change
     while the units that registered them are active."""
-    stops = ["m1", "look", "m2", "m3", "m4", "m5", "look", "m6", "m7"]
+    stops = ["m1", "look", "m2", "m3", "m4", "m5", "look", "m6", "m7", "v"]
     lines = {w: c.line_of("modalloc.f90", "print *, '%s'" % w) for w in set(stops)}
     probe = {}
     for l in c.plain(tag="probe"):
@@ -284,7 +285,7 @@ def modalloc(c):
     # (commands, patterns, whether every command is served)
     session(c, "mod", [
         (["break", lines["m1"], "break", lines["look"], "break", lines["m2"], "break", lines["m3"],
-          "break", lines["m4"], "break", lines["m5"], "break", lines["m6"], "break", lines["m7"],
+          "break", lines["m4"], "break", lines["m5"], "break", lines["m6"], "break", lines["m7"], "break", lines["v"],
           "resume", "get", "h", "get", "g", "set", "h", "1,7.5,3,4", "get", "h", "get", "half", "get", "names"],
          [served("h", h4), served("g", g24), served("h", r"\(4\) = 1 7.5 3 4"),
           r"^half type \d+ = %s$" % num(probe["s1"][0][0]),
@@ -312,10 +313,14 @@ def modalloc(c):
         (["resume", "get", "h", "get", "g", "get", "p"],
          [served("h", seq(m7[:3])), served("g", r"\(2,3\) = " + " ".join(m7[3:9])), served("p", seq(m7[9:]))],
          True),
+        # a PRIVATE array that another procedure of its module allocates
+        # anew, as each call made it
+        (["resume", "get", "stash"], [served("stash", seq(probe["v"][0][1:]))], True),
+        (["resume", "get", "stash"], [served("stash", seq(probe["v"][1][1:]))], True),
     ], c.plain([("modalloc.f90", "  print *, 'm1'", "  h(1) = 7.5\n  print *, 'm1'"),
                 ("modalloc.f90", "  print *, 'm2'", "  h(2) = h(2) * 10\n  print *, 'm2'"),
                 ("modalloc.f90", "  print *, 'm3'", "  p(2) = 35\n  print *, 'm3'")], tag="want"),
-        r"^ (m\d|s1|look) ")
+        r"^ (m\d|s1|look|v) ")
 
 
 CASES = {"optrec": (["optrec.f90"], optrec), "entrec": (["entrec.f90"], entrec),

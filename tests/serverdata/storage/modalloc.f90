@@ -1,8 +1,9 @@
 ! A module's ALLOCATABLE and POINTER arrays that other units allocate
 ! anew with other bounds, point elsewhere and deallocate while units that
 ! registered them are active, reallocated on assignment and moved by
-! MOVE_ALLOC, and a scalar and a CHARACTER array another unit allocates:
-! stops in the main program and in a unit that renames them on USE.
+! MOVE_ALLOC, a scalar and a CHARACTER array another unit allocates, and
+! a module's PRIVATE array its procedures allocate anew: stops in the main
+! program, in a unit that renames them on USE and in a module procedure.
 module field
   implicit none
   real, allocatable :: h(:)
@@ -11,6 +12,26 @@ module field
   real, target :: t(9)
   real, allocatable :: half
   character(len=4), allocatable :: names(:)
+end module
+
+! a PRIVATE array, which the program does not export
+module vault
+  implicit none
+  private
+  real, allocatable :: stash(:)
+  public :: peek
+contains
+  subroutine store(n)
+    integer :: n, i
+    if (allocated(stash)) deallocate(stash)
+    allocate(stash(n))
+    stash = (/ (real(i), i = 1, n) /)
+  end subroutine
+  subroutine peek(tag)
+    integer :: tag
+    call store(2 * tag)
+    print *, 'v', tag, stash
+  end subroutine
 end module
 
 subroutine grow(n)
@@ -50,6 +71,7 @@ end subroutine
 
 program modalloc
   use field
+  use vault
   implicit none
   integer :: i
   real, allocatable :: spare(:)
@@ -74,4 +96,6 @@ program modalloc
   p => t(7:9)
   call grow(3)
   print *, 'm7', h, g, p
+  call peek(1)
+  call peek(2)
 end program

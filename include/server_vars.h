@@ -230,6 +230,15 @@ void var_frames_at_stop();
 // Every scalar entry that its wrapped site keeps settled takes the address
 // the site last stored in its word (var_frames_at_stop does it first).
 void var_words_refresh();
+// A module's ALLOCATABLE or POINTER: the registration's name text holds,
+// after a blank, its module and its name there ("w heat h"). The entry
+// then follows the variable's storage in the program, found by its symbol
+// (exported, or in the program's symbol table).
+void var_module_link(int index, const char *name, size_t namelen);
+// Each such entry takes the variable's current storage and bounds, or is
+// refused (var_refusal) where they do not fit its registration: at a stop,
+// after var_frames_at_stop, and after typed statements ran.
+void var_modules_refresh();
 // The frame entry index was last registered from; 0 unknown.
 uintptr_t var_entry_frame(int index);
 

@@ -702,6 +702,11 @@ bool fixedModuleStorage(const ModuleEntity &e) {
   return e.constant || !(e.attr & (0x1 | 0x400 | 0x20000 | 0x40000));
 }
 
+std::string registeredName(const Visible &v) {
+  if (v.e->constant || !(v.e->attr & (0x1 | 0x400)) || v.e->module.empty()) return v.local;
+  return v.local + " " + v.e->module + " " + v.e->name;
+}
+
 SgStatement *newOnceBlock(SgStatement *header, SgStatement *before, const std::string &lines) {
   SgSymbol *flag = new SgVariableSymb(kOnceFlag, *header);
   SgExpression *cond = new SgExpression(EQ_OP_EXPR, new SgVarRefExp(*flag), new SgValueExp(0), nullptr);
@@ -769,6 +774,7 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
           if (!s || (s->variant() != VARIABLE_SYMB && s->variant() != CONSTANT_SYMB)) continue;
           ModuleEntity e;
           e.name = lower(s->identifier());
+          e.module = lower(m->symbol()->identifier());
           e.code = code(s);
           e.ndims = 0;
           if (SgArrayType *a = isSgArrayType(s->type())) e.ndims = a->dimension();

@@ -71,7 +71,8 @@ void moveJumpLabel(SgStatement *from, SgStatement *to);
 
 // A variable or named constant declared in a module's declaration part.
 struct ModuleEntity {
-  std::string name;  // lower case
+  std::string name;    // lower case
+  std::string module;  // the module that declares it, lower case
   int code = -1;     // registration type code of the call set; -1: none
   int ndims = 0;
   int attr = 0;      // the symbol's attribute word
@@ -254,6 +255,10 @@ bool staticStorage(SgStatement *header, SgSymbol *s);
 // Whether a module's entity has storage that never moves: a named constant,
 // or a variable neither POINTER, ALLOCATABLE nor mapped.
 bool fixedModuleStorage(const ModuleEntity &e);
+// The name text a registration of v passes: its local name, and for an
+// ALLOCATABLE or POINTER, after a blank, its module and its name there
+// (the run time follows the variable's current storage through them).
+std::string registeredName(const Visible &v);
 // A new once block, right before `before` in its control parent; `lines`
 // (declarations of the flag, its DATA) print before it.
 SgStatement *newOnceBlock(SgStatement *header, SgStatement *before, const std::string &lines);

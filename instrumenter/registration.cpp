@@ -297,7 +297,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     // Module variables (named constants are not registered by this call set).
     for (const place::Visible &v : used)
       if (!v.e->constant && v.e->code != REG_TYPE_NONE)
-        registerAt(v.e->code, new SgVariableSymb(v.local.c_str()), v.local.c_str(), v.e->ndims, s,
+        registerAt(v.e->code, new SgVariableSymb(v.local.c_str()), place::registeredName(v).c_str(), v.e->ndims, s,
                    place::fixedModuleStorage(*v.e));
   };
   // A call through an ENTRY starts after it: the registrations again there.

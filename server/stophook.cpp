@@ -185,6 +185,7 @@ static int next_client = 0;
 __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routine, const char *file) {
   if (DoWeStopHere(*line, routine, file, last_sockfd) == STOP_NO) return;
   var_frames_at_stop();  // every entry to its live frame's storage
+  var_modules_refresh();  // and a module's ALLOCATABLE to where it is now
   bool me_zero = pghpf_myprocnum_() == 0;
   for (;;) {
     // Processor 0 waits in select, the others in the broadcast: a stopped

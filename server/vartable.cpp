@@ -1,6 +1,7 @@
 // Variable registration table.
 #include "server_vars.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,12 @@
 #include "server_io.h"
 
 #include <dlfcn.h>
+#include <elf.h>
+#include <fcntl.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <pthread.h>
 #include <unwind.h>
 
@@ -62,6 +69,12 @@ struct EntryExtra {
   uintptr_t slots_tag;
   long slot;
   unsigned char slots_seen;
+  // A module's ALLOCATABLE or POINTER: the variable in the program (its
+  // array descriptor, a scalar's pointer) whose current storage the entry
+  // takes at each stop, and what the last look found (kModule...).
+  const void *module_var;
+  unsigned char module_seen;
+  bool module_looked;  // its name text was read for module_var
 };
 struct alignas(64) Repeat {
   const char *arg_name, *arg_scope;  // the caller's texts at its last registration
@@ -85,6 +98,8 @@ std::vector<int> indirect;
 std::vector<int> framed;
 // The word taken is a RECURSIVE unit's (var_word_take).
 bool word_framed = false;
+// The entries of module variables whose storage moves (var_module_link).
+std::vector<int> moduled;
 
 // Entry i changed: the word that skips its registration no longer may.
 void bump_version(int i) {
@@ -372,6 +387,27 @@ void quick_address(int i) {
   q.index = i;
   q.buf = moves ? &e.buf : nullptr;
   q.rbuf = moves ? &repeat(i).buf : nullptr;
+}
+
+// The extents and sizes of a registration's shape.
+struct Sizes {
+  int extents[MAX_VAR_DIMS] = {};
+  long long nelems = 1, wire = 0;
+  int elsize = 0;
+};
+// False when the variable is past the table's 2 GB.
+bool sizes_of(int type, const void *data, int ndims, const int *lower, const int *upper, Sizes &z) {
+  for (int k = 0; k < ndims; k++) {
+    long long ext = (long long)upper[k] - lower[k] + 1;
+    // (the bounds of storage not allocated mean nothing: none is kept)
+    if (ext < 0 || !data) ext = 0;
+    z.extents[k] = (int)ext;
+    z.nelems *= ext;
+    if (z.nelems > INT32_MAX) return false;
+  }
+  z.elsize = var_elsize(type);
+  z.wire = z.nelems * var_wire_size(type);
+  return z.nelems * z.elsize <= INT32_MAX && z.wire <= INT32_MAX;
 }
 
 // Address, shape and sizes of entry i from one registration.
@@ -903,6 +939,168 @@ void var_frames_at_stop() {
   }
 }
 
+namespace {
+
+// What the last look at a module variable found (EntryExtra::module_seen).
+enum : unsigned char { kModuleOk, kModuleRank, kModuleElement, kModuleStrided, kModuleLarge };
+
+// gfortran's array descriptor, of rank up to MAX_VAR_DIMS.
+struct GfcDim {
+  intptr_t stride, lower, upper;
+};
+struct GfcArray {
+  void *base;
+  intptr_t offset;
+  struct {
+    size_t elem_len;
+    int version;
+    signed char rank, type;
+    short attribute;
+  } dtype;
+  intptr_t span;
+  GfcDim dim[MAX_VAR_DIMS];
+};
+
+// A Fortran name of at most 63 characters, from [p, end), in lower case.
+std::string fortran_word(const char *&p, const char *end) {
+  while (p < end && *p == ' ') p++;
+  std::string w;
+  while (p < end && *p != ' ' && *p != '\0' && w.size() < 64) w += (char)tolower((unsigned char)*p++);
+  return w.size() < 64 ? w : std::string();
+}
+
+// Entry i takes the storage module variable x holds now: a scalar the
+// address it points to, an array the address, bounds and element size its
+// descriptor gives, checked against the registration's rank and element;
+// module_seen tells what refuses it.
+void module_refresh(int i) {
+  EntryExtra &x = extra(i);
+  push_data &e = stack[i];
+  int nd = e.ndims;
+  void *data = nullptr;
+  int lower[MAX_VAR_DIMS] = {}, upper[MAX_VAR_DIMS] = {};
+  long long elem = e.type == TYPE_CHAR ? -1 : var_elsize(e.type);
+  unsigned char seen = kModuleOk;
+  if (nd == 0) {
+    memcpy(&data, x.module_var, sizeof data);
+  } else {
+    const GfcArray *d = static_cast<const GfcArray *>(x.module_var);
+    // (a descriptor never allocated or associated may hold no rank)
+    if (!d->base) {
+    } else if (d->dtype.rank != nd) {
+      seen = kModuleRank;
+    } else if (elem >= 0 && (long long)d->dtype.elem_len != elem) {
+      seen = kModuleElement;
+    } else {
+      if (e.type == TYPE_CHAR) elem = (long long)d->dtype.elem_len;
+      // contiguous, first dimension fastest, as the registration reads it
+      intptr_t step = 1, first = d->offset;
+      for (int k = 0; k < nd && seen == kModuleOk; k++) {
+        const GfcDim &g = d->dim[k];
+        intptr_t ext = g.upper >= g.lower ? g.upper - g.lower + 1 : 0;
+        if (g.lower < INT32_MIN || g.lower > INT32_MAX || g.upper < INT32_MIN || g.upper > INT32_MAX)
+          seen = kModuleLarge;
+        else if (ext > 1 && g.stride != step)
+          seen = kModuleStrided;
+        lower[k] = (int)g.lower;
+        upper[k] = (int)g.upper;
+        first += g.lower * g.stride;
+        step *= ext > 0 ? ext : 1;
+      }
+      intptr_t span = d->span ? d->span : elem;
+      if (seen == kModuleOk && span != elem && step > 1) seen = kModuleStrided;
+      data = reinterpret_cast<void *>(reinterpret_cast<uintptr_t>(d->base) + (uintptr_t)(first * span));
+    }
+  }
+  Sizes z;
+  if (seen == kModuleOk && !sizes_of(e.type, data, nd, lower, upper, z)) seen = kModuleLarge;
+  if (seen != x.module_seen) bump_version(i);
+  x.module_seen = seen;
+  if (seen != kModuleOk) return;
+  // (contiguous now, whatever its registration saw)
+  int attributes = e.attributes & ~ATTR_SECTION;
+  if (!same_registration(i, data, e.type, nd, lower, upper, attributes, e.isDistributed)) {
+    fill_entry(i, data, e.type, nd, lower, upper, z.extents, z.nelems, z.elsize, z.wire, attributes,
+               e.isDistributed);
+    bump_generation();
+  }
+  if (e.type == TYPE_CHAR && data) var_set_char_length(i, elem);
+}
+
+// The module variables the program's own symbol table holds that it does
+// not export (a module's PRIVATE variables are local symbols), by name, at
+// their addresses in this run; read once, empty where the program is
+// stripped.
+const std::unordered_map<std::string, void *> &local_module_symbols() {
+  static std::unordered_map<std::string, void *> *found = nullptr;
+  if (found) return *found;
+  found = new std::unordered_map<std::string, void *>();
+  uintptr_t base = 0;
+  dl_iterate_phdr(
+      [](dl_phdr_info *info, size_t, void *out) {
+        *static_cast<uintptr_t *>(out) = info->dlpi_addr;
+        return 1;  // the first is the program itself
+      },
+      &base);
+  int fd = open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+  struct stat st;
+  if (fd < 0) return *found;
+  void *map = fstat(fd, &st) == 0 && st.st_size > (off_t)sizeof(Elf64_Ehdr)
+                  ? mmap(nullptr, (size_t)st.st_size, PROT_READ, MAP_PRIVATE, fd, 0)
+                  : MAP_FAILED;
+  close(fd);
+  if (map == MAP_FAILED) return *found;
+  const char *f = static_cast<const char *>(map);
+  size_t size = (size_t)st.st_size;
+  const Elf64_Ehdr *h = reinterpret_cast<const Elf64_Ehdr *>(f);
+  auto within = [&](uint64_t off, uint64_t n) { return off <= size && n <= size - off; };
+  if (memcmp(h->e_ident, ELFMAG, SELFMAG) == 0 && h->e_ident[EI_CLASS] == ELFCLASS64 &&
+      h->e_shentsize == sizeof(Elf64_Shdr) && within(h->e_shoff, (uint64_t)h->e_shnum * sizeof(Elf64_Shdr))) {
+    const Elf64_Shdr *sh = reinterpret_cast<const Elf64_Shdr *>(f + h->e_shoff);
+    for (unsigned k = 0; k < h->e_shnum; k++) {
+      if (sh[k].sh_type != SHT_SYMTAB || sh[k].sh_link >= h->e_shnum) continue;
+      const Elf64_Shdr &strs = sh[sh[k].sh_link];
+      if (!within(sh[k].sh_offset, sh[k].sh_size) || !within(strs.sh_offset, strs.sh_size)) continue;
+      const Elf64_Sym *sym = reinterpret_cast<const Elf64_Sym *>(f + sh[k].sh_offset);
+      for (size_t n = 0; n < sh[k].sh_size / sizeof(Elf64_Sym); n++) {
+        if (ELF64_ST_TYPE(sym[n].st_info) != STT_OBJECT || sym[n].st_name >= strs.sh_size) continue;
+        const char *nm = f + strs.sh_offset + sym[n].st_name;
+        size_t len = strnlen(nm, strs.sh_size - sym[n].st_name);
+        if (len < strs.sh_size - sym[n].st_name && strstr(nm, "_MOD_"))
+          found->emplace(std::string(nm, len), reinterpret_cast<void *>(base + sym[n].st_value));
+      }
+    }
+  }
+  munmap(map, size);
+  return *found;
+}
+
+}  // namespace
+
+void var_module_link(int index, const char *name, size_t namelen) {
+  if (!var_index_ok(index) || extra(index).module_looked) return;
+  const char *p = name, *end = name + namelen;
+  while (p < end && *p != ' ' && *p != '\0') p++;
+  if (p == end || *p != ' ') return;
+  std::string module = fortran_word(p, end), var = fortran_word(p, end);
+  if (module.empty() || var.empty()) return;
+  extra(index).module_looked = true;
+  // (a program stripped of its symbols keeps what each registration gives)
+  std::string symbol = "__" + module + "_MOD_" + var;
+  void *at = dlsym(RTLD_DEFAULT, symbol.c_str());
+  if (!at) {
+    auto local = local_module_symbols().find(symbol);
+    if (local == local_module_symbols().end()) return;
+    at = local->second;
+  }
+  extra(index).module_var = at;
+  moduled.push_back(index);
+}
+
+void var_modules_refresh() {
+  for (int i : moduled) module_refresh(i);
+}
+
 uintptr_t var_entry_frame(int index) { return var_index_ok(index) ? extra(index).frame : 0; }
 
 void var_refuse_once(const char *fmt, ...) {
@@ -933,7 +1131,7 @@ static_assert(ATTR_ONE_FRAME == HPF_ATTR_ONE_FRAME, "one bit for a unit of one l
 const char *var_refusal(int index, char *why, size_t size) {
   if (!var_index_ok(index)) return nullptr;
   const push_data &e = stack[index];
-  if (!e.buf && !(e.attributes & ATTR_ABSENT))
+  if (!e.buf && !(e.attributes & ATTR_ABSENT) && extra(index).module_seen == kModuleOk)
     snprintf(why, size,
              "%s is not allocated (a POINTER: not associated; an OPTIONAL dummy: not present) "
              "where its unit registered it: the registration holds no storage for it",
@@ -955,6 +1153,19 @@ const char *var_refusal(int index, char *why, size_t size) {
     snprintf(why, size,
              "%s is a non-contiguous array section (elements with strides, passed to an "
              "assumed-shape dummy): the registration holds no storage that is its elements",
+             e.name);
+  else if (extra(index).module_seen == kModuleRank || extra(index).module_seen == kModuleElement)
+    snprintf(why, size,
+             "%s: the module variable %s registers has another %s than the registration: its "
+             "storage cannot be read as registered",
+             e.name, e.name, extra(index).module_seen == kModuleRank ? "rank" : "element length");
+  else if (extra(index).module_seen == kModuleStrided)
+    snprintf(why, size,
+             "%s is a POINTER to a non-contiguous array section (elements with strides): the "
+             "registration holds no storage that is its elements",
+             e.name);
+  else if (extra(index).module_seen == kModuleLarge)
+    snprintf(why, size, "%s: its bounds or size are past what the table holds (2 GB, 32-bit bounds)",
              e.name);
   else if (extra(index).slots_seen == kSlotsSeveral)
     snprintf(why, size,
@@ -1001,6 +1212,7 @@ void reset_var_table() {
   indirect.clear();
   framed.clear();
   slot_regions.clear();
+  moduled.clear();
   max_push_id = 0;
 }
 
@@ -1089,28 +1301,21 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
     var_refuse_once("register_var: %s in %s: rank %d refused (at most %d)", nm, sc, ndims, MAX_VAR_DIMS);
     return -1;
   }
-  long long nelems = 1;
-  int extents[MAX_VAR_DIMS] = {};
-  for (int k = 0; k < ndims; k++) {
-    long long ext = (long long)upper[k] - lower[k] + 1;
-    // (the bounds of storage not allocated mean nothing: none is kept)
-    if (ext < 0 || !data) ext = 0;
-    extents[k] = (int)ext;
-    nelems *= ext;
-    if (nelems > INT32_MAX) break;
-  }
-  int elsize = var_elsize(type);
-  long long wire = nelems * var_wire_size(type);
-  if (nelems > INT32_MAX || nelems * elsize > INT32_MAX || wire > INT32_MAX) {
+  Sizes z;
+  if (!sizes_of(type, data, ndims, lower, upper, z)) {
     var_refuse_once("register_var: %s in %s: too large (more than %d bytes)", nm, sc, INT32_MAX);
     return -1;
   }
+  const int *extents = z.extents;
+  long long nelems = z.nelems, wire = z.wire;
+  int elsize = z.elsize;
   int found = known >= 0 ? known : find_entry(vscope, vname, true);
   if (found >= 0) {
     // A name that a generated scope holds stays with that scope; a repeat
     // of the same (scope, name) takes the variable's current address and
     // shape, since automatic and allocated storage moves between calls.
     if (known >= 0 || strcasecmp(stack[found].funcName, vscope) == 0) {
+      var_module_link(found, name, namelen);
       note_frame(found);
       if (!same_registration(found, data, type, ndims, lower, upper, attributes, isDistributed))
         fill_entry(found, data, type, ndims, lower, upper, extents, nelems, elsize, wire,
@@ -1156,6 +1361,7 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
   fill_entry(i, data, type, ndims, lower, upper, extents, nelems, elsize, wire, attributes,
              isDistributed);
   extra(i).frame = registering_frame;
+  var_module_link(i, name, namelen);
   return i;
 }
 

@@ -1347,6 +1347,14 @@ bool RoutineBuilder::refuseUnreachable(const std::vector<std::string> &named) {
                              "stopped: typed text cannot reach it";
       return false;
     }
+    // A module's ALLOCATABLE or POINTER reached through USE that has no
+    // storage now: the statements would end the program.
+    int at = throughUse_.count(n) && !onlyAfterPercent(lowerText_, n) ? find_var(scope_, n.c_str()) : -1;
+    char none[2 * VAR_NAME_SIZE];
+    if (at >= 0 && !stack[at].buf && var_refusal(at, none, sizeof none)) {
+      generatorMessage = none;
+      return false;
+    }
     if (isFormal_.count(n) && dropped_.count(n) && !reasons_.count(n)) {
       generatorMessage = n + " is not registered where the program stopped (a dummy the table does not hold): "
                              "typed text cannot reach it";

@@ -165,8 +165,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
   // Serial copies of module arrays: declared once, with the ids.
   std::set<std::string> copies;
   std::string copyDecls;
+  // text: the name text passed, when it is more than name (registeredName)
   auto reg = [&](int T, SgSymbol *S, const char *name, int ndims, int declared, bool fixed = false,
-                 const std::string &allocation = std::string()) {
+                 const std::string &allocation = std::string(), const std::string &text = std::string()) {
     bool local = strstr(name, "LOCAL_") != nullptr;
     int attr = declared | frames;
     SgCallStmt *call = new SgCallStmt(*register_var_symb);
@@ -182,7 +183,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       ids = cell;
     SgExpression *data = S ? static_cast<SgExpression *>(new SgVarRefExp(*S)) : new SgValueExp(0);
     call->addArg(*data);
-    call->addArg(*makeNulLiteral(name, header));
+    call->addArg(*makeNulLiteral(text.empty() ? name : text.c_str(), header));
     call->addArg(*new SgValueExp(ndims));
     call->addArg(*U);
     // An assumed-shape dummy bound to a section with strides reaches the
@@ -303,7 +304,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       for (const place::Visible &v : laterModules->visible(header))
         if (v.e->code > 0) {
           reg(v.e->code, new SgVariableSymb(v.local.c_str(), *header), v.local.c_str(), v.e->ndims, v.e->attr,
-              place::fixedModuleStorage(*v.e));
+              place::fixedModuleStorage(*v.e), std::string(), place::registeredName(v));
           // A mapped module array with storage gets a serial copy of the
           // unit's own, allocated and registered after it as a local
           // array's is.

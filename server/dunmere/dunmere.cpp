@@ -908,6 +908,7 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   var_table_keep(kept);
   bool ended = run_worker(&list, me0);
   var_table_restore(kept);
+  var_modules_refresh();  // the statements may have allocated or moved one
   if (me0) printf("After I executed function call \n");
   std::string dropped;
   for (int k = 0; k < list.n; k++) {

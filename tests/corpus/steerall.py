@@ -31,7 +31,7 @@ from runs import free_port, ptserver_port  # noqa: E402
 
 HOOK = re.compile(r"^(\s*\d*\s*)call hpf_server \((\d+),", re.I)
 JMP = re.compile(r"^(\s*\d*)\s*call setjmp \(\d+\)\s*$", re.I)
-REG = re.compile(r"^\s*\d*\s*call register_var \(\d+,\w+,\w+,['\"](\w+)['\"]", re.I)
+REG = re.compile(r"^\s*\d*\s*call register_var \(\d+,\w+,\w+,['\"](\w+)[ '\"]", re.I)
 DROP = re.compile(r"^\s*(use hpf_batch_calls|call (configure|hpf_start_server|send_filter_reg_info) )", re.I)
 HEADER = re.compile(r"^\s*(\w+(\s*\([^)]*\))?\s+)*(program|subroutine|function)\s+\w+", re.I)
 STOP = re.compile(r"^stopped at line (\d+) ")

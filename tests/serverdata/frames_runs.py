@@ -26,7 +26,18 @@ alloc: alloc.f90, a module's ALLOCATABLE array registered in a unit that
 USEs it before its ALLOCATE, a local ALLOCATABLE, a POINTER and an
 allocatable dummy: each is refused with the reason while not allocated (or
 not registered) and served with its current extents once it is; then a
-unit that allocates the array anew with other extents and deallocates it.
+unit that allocates the array anew with other extents and deallocates it,
+and a stop in the main program after its call.
+
+modalloc: modalloc.f90, a module's ALLOCATABLE and POINTER arrays that
+other units allocate anew with other bounds, point at sections and
+deallocate, reallocated on assignment and moved by MOVE_ALLOC: at stops in
+the main program and in a unit that renames them on USE, get serves their
+current storage and extents (a probe's values), set and a typed statement
+write it, and each is refused with the reason where it is not allocated
+or points at elements with strides; so are a scalar and a CHARACTER array
+that another unit allocates, and a module's PRIVATE array, which the
+program does not export, at a stop in a procedure of its module.
 """
 import os
 import re
@@ -177,7 +188,7 @@ def deeprec(c):
 
 
 def alloc(c):
-    at = {w: c.line_of("alloc.f90", "print *, '%s'" % w) for w in ("before", "after", "gone", "grown", "dropped")}
+    at = {w: c.line_of("alloc.f90", "print *, '%s'" % w) for w in ("before", "after", "gone", "grown", "dropped", "back")}
     none = (r"refused: (.*: )?%s is not allocated \(a POINTER: not associated; an OPTIONAL dummy: not "
             r"present\) where its unit registered it: the registration holds no storage for it")
     # (a name the tools leave unregistered: refused with why)
@@ -200,7 +211,7 @@ def alloc(c):
         c.fail("%s: get %s neither served nor refused with the reason:\n%s" % (log, name, text))
 
     if c.client(port, ["break", at["before"], "break", at["after"], "break", at["gone"], "break", at["grown"],
-                       "break", at["dropped"], "resume", "get", "n"], "alloc_0.log") != 0:
+                       "break", at["dropped"], "break", at["back"], "resume", "get", "n"], "alloc_0.log") != 0:
         c.fail("the first stop failed")
     expect(c, "alloc_0.log", [r"^n type 551 = 4$"])
     # Not allocated yet: h is refused, whatever is asked of it.
@@ -238,15 +249,83 @@ def alloc(c):
         if c.client(port, cmds, "alloc_d%d.log" % k) == 0:
             c.fail("%s was not refused" % " ".join(cmds))
         expect(c, "alloc_d%d.log" % k, [none % "h"])
+    # The main program, which registered h allocated before that call.
+    if c.client(port, ["resume"], "alloc_5.log") != 0:
+        c.fail("the stop after the call failed")
+    for k, cmds in enumerate((["get", "h"], ["set", "h", "1,2"])):
+        if c.client(port, cmds, "alloc_m%d.log" % k) == 0:
+            c.fail("%s was not refused" % " ".join(cmds))
+        expect(c, "alloc_m%d.log" % k, [none % "h"])
     if c.client(port, ["resume"], "alloc_end.log") != 0:
         c.fail("the last resume failed")
-    c.finish(run, "alloc", c.plain(edits, tag="want"), r"^ (before|after|gone|sum|again|grown|dropped) ")
+    c.finish(run, "alloc", c.plain(edits, tag="want"), r"^ (before|after|gone|sum|again|grown|dropped|back) ")
     print("alloc: after ALLOCATE %s" % ", ".join("%s %s" % (k, "served" if v else "refused")
                                                  for k, v in sorted(served.items())))
 
 
+def modalloc(c):
+    """Module arrays that other units, an assignment and MOVE_ALLOC change
+    while the units that registered them are active."""
+    stops = ["m1", "look", "m2", "m3", "m4", "m5", "look", "m6", "m7", "v"]
+    lines = {w: c.line_of("modalloc.f90", "print *, '%s'" % w) for w in set(stops)}
+    probe = {}
+    for l in c.plain(tag="probe"):
+        w = l.split()
+        probe.setdefault(w[0], []).append(w[1:])
+    num = lambda t: "%.9g" % float(t)
+    # What get serves at each stop, from what the plain program prints there.
+    m1, m2, m3, m4, m5, m7 = (probe[k][0] for k in ("m1", "m2", "m3", "m4", "m5", "m7"))
+    h4 = r"\(4\) = " + " ".join(num(v) for v in m1[1:5])
+    g24 = r"\(2,4\) = " + " ".join(m1[5:13])
+    none = r"refused: (.*: )?%s is not allocated \(a POINTER: not associated; an OPTIONAL dummy: not present\)"
+    # (a registration that saw the section tells it as a dummy's)
+    strided = r"refused: %s is (a POINTER to )?a non-contiguous array section \(elements with strides"
+    served = lambda name, values: r"^%s type \d+ %s$" % (name, values)
+    seq = lambda vals: r"\(%d\) = %s" % (len(vals), " ".join(num(v) for v in vals))
+    # (commands, patterns, whether every command is served)
+    session(c, "mod", [
+        (["break", lines["m1"], "break", lines["look"], "break", lines["m2"], "break", lines["m3"],
+          "break", lines["m4"], "break", lines["m5"], "break", lines["m6"], "break", lines["m7"], "break", lines["v"],
+          "resume", "get", "h", "get", "g", "set", "h", "1,7.5,3,4", "get", "h", "get", "half", "get", "names"],
+         [served("h", h4), served("g", g24), served("h", r"\(4\) = 1 7.5 3 4"),
+          r"^half type \d+ = %s$" % num(probe["s1"][0][0]),
+          served("names", r"\(%s\) = " % probe["s1"][0][1] + " ".join(["'ab  '"] * int(probe["s1"][0][1])))],
+         True),
+        # renamed on USE, in a unit entered after the other unit's ALLOCATE
+        (["resume", "get", "tag", "get", "w"], [r"^tag type 551 = 1$", served("w", r"\(4\) = 1 7.5 3 4")], True),
+        (["get", "q"], [none % "q"], False),
+        # reallocated on assignment with other extents; a typed statement
+        # writes the new storage
+        (["resume", "get", "h", "eval", "h(2) = h(2) * 10", "get", "h"],
+         [served("h", seq(m2[1:])), r"^eval -1 0$", served("h", r"\(3\) = 5 60 7")], True),
+        # pointed at a section of another unit's making; set writes the target
+        (["resume", "get", "p", "set", "p", "20,35,40"], [served("p", seq(m3))], True),
+        (["resume", "get", "p"], [strided % "p"], False),
+        (["set", "p", "1,2,3"], [strided % "p"], False),
+        # moved away by MOVE_ALLOC: refused whatever is asked of it
+        (["resume", "get", "h"], [none % "h"], False),
+        (["set", "h", "1,2,3"], [none % "h"], False),
+        (["eval", "h(1) = 2"], [r"^eval -2 -1$", r"^eval: .*h is not allocated"], False),
+        (["resume", "get", "w"], [none % "w"], False),
+        (["get", "q"], [strided % "q"], False),
+        (["resume", "get", "p"], [none % "p"], False),
+        # allocated anew by another unit; pointed at its target here
+        (["resume", "get", "h", "get", "g", "get", "p"],
+         [served("h", seq(m7[:3])), served("g", r"\(2,3\) = " + " ".join(m7[3:9])), served("p", seq(m7[9:]))],
+         True),
+        # a PRIVATE array that another procedure of its module allocates
+        # anew, as each call made it
+        (["resume", "get", "stash"], [served("stash", seq(probe["v"][0][1:]))], True),
+        (["resume", "get", "stash"], [served("stash", seq(probe["v"][1][1:]))], True),
+    ], c.plain([("modalloc.f90", "  print *, 'm1'", "  h(1) = 7.5\n  print *, 'm1'"),
+                ("modalloc.f90", "  print *, 'm2'", "  h(2) = h(2) * 10\n  print *, 'm2'"),
+                ("modalloc.f90", "  print *, 'm3'", "  p(2) = 35\n  print *, 'm3'")], tag="want"),
+        r"^ (m\d|s1|look|v) ")
+
+
 CASES = {"optrec": (["optrec.f90"], optrec), "entrec": (["entrec.f90"], entrec),
-         "deeprec": (["deeprec.f90"], deeprec), "alloc": (["alloc.f90"], alloc)}
+         "deeprec": (["deeprec.f90"], deeprec), "alloc": (["alloc.f90"], alloc),
+         "modalloc": (["modalloc.f90"], modalloc)}
 
 
 def main():

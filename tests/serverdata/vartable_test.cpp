@@ -625,3 +625,77 @@ TEST_F(TableTest, StorageNotAllocatedIsRefused) {
     EXPECT_NE(var_refusal(0, why, sizeof why), nullptr);
   }
 }
+
+// gfortran's descriptor of a module's rank-2 REAL array, as a program
+// exports it (module vtmod, variable grid).
+struct GridDescriptor {
+  void *base;
+  intptr_t offset;
+  struct {
+    size_t elem_len;
+    int version;
+    signed char rank, type;
+    short attribute;
+  } dtype;
+  intptr_t span;
+  struct {
+    intptr_t stride, lower, upper;
+  } dim[2];
+};
+extern "C" {
+GridDescriptor __vtmod_MOD_grid;
+}
+
+// A registration that names its module variable takes, at each refresh,
+// the storage and bounds the descriptor holds then, or is refused with the
+// reason; one that names none keeps what it registered.
+TEST_F(TableTest, ModuleVariableFollowsItsDescriptor) {
+  float cells[6] = {1, 2, 3, 4, 5, 6}, old[6] = {};
+  int lo[2] = {1, 1}, up[2] = {3, 2}, idx = -1;
+  const char text[] = "g vtmod grid";
+  int i = register_variable(TYPE_FLOAT, &idx, old, text, sizeof text - 1, 2, "main", 4, 0, 0, lo, up);
+  int plain = register_variable(TYPE_FLOAT, &idx, old, "f", 1, 2, "main", 4, 0, 0, lo, up);
+  ASSERT_GE(i, 0);
+  EXPECT_STREQ(stack[i].name, "g");
+  auto &d = __vtmod_MOD_grid;
+  struct Case {
+    void *base;
+    int rank;
+    size_t elem;
+    intptr_t stride2, lower1, upper2;
+    const char *refused;  // null: served
+  } cases[] = {
+      {nullptr, 2, 4, 2, 0, 3, "g is not allocated"},
+      {cells, 2, 4, 2, 0, 3, nullptr},  // g(0:1, 1:3)
+      {cells, 2, 4, 2, 5, 1, nullptr},  // g(5:6, 1:1)
+      {cells, 2, 4, 3, 0, 2, "g is a POINTER to a non-contiguous array section"},
+      {cells, 1, 4, 2, 0, 3, "another rank than the registration"},
+      {cells, 2, 8, 2, 0, 3, "another element length than the registration"},
+      {nullptr, 0, 0, 0, 0, 0, "g is not allocated"},  // a pointer never associated
+  };
+  for (const Case &c : cases) {
+    d.base = c.base;
+    d.dtype.rank = (signed char)c.rank;
+    d.dtype.elem_len = c.elem;
+    d.span = (intptr_t)c.elem;
+    d.dim[0] = {1, c.lower1, c.lower1 + 1};
+    d.dim[1] = {c.stride2, 1, c.upper2};
+    d.offset = -(c.lower1 + c.stride2);
+    unsigned version = var_entry_quick(i)->version;
+    var_modules_refresh();
+    char why[512];
+    const char *r = var_refusal(i, why, sizeof why);
+    if (c.refused) {
+      ASSERT_NE(r, nullptr) << c.refused;
+      EXPECT_NE(std::string(why).find(c.refused), std::string::npos) << why;
+      continue;
+    }
+    EXPECT_EQ(r, nullptr) << why;
+    EXPECT_NE(var_entry_quick(i)->version, version);  // a repeat's quick test sees the move
+    EXPECT_EQ(stack[i].buf, (void *)cells);
+    EXPECT_EQ(stack[i].lbounds[0], c.lower1);
+    EXPECT_EQ(stack[i].ubounds[1], c.upper2);
+    EXPECT_EQ(stack[i].nelems, 2 * c.upper2);
+  }
+  EXPECT_EQ(stack[plain].buf, (void *)old);
+}

@@ -410,6 +410,7 @@ int do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, con
                             unit.routine.c_str(), unit.routine.size(), sh.attributes, 0,
                             lower, upper);
   var_set_char_length(i, (long long)var->elem_len);
+  var_module_link(i, static_cast<const char *>(name->base_addr), name->elem_len);
   // A shadow's registration marks its array as well: it is never a repeat.
   if (i >= 0 && !shadow)
     var_site_keep(site, code, static_cast<const char *>(name->base_addr), name->elem_len, nullptr, 0,

@@ -2,7 +2,8 @@
 ! before its ALLOCATE, with a local ALLOCATABLE, a POINTER and an
 ! allocatable dummy: stops before, while and after they are allocated;
 ! then a unit entered with the array allocated that allocates it anew with
-! other extents and deallocates it.
+! other extents and deallocates it, and a stop in the main program after
+! its call.
 module heat
   implicit none
   real, allocatable :: h(:)
@@ -57,4 +58,5 @@ program alloc
   allocate(h(2))
   h = 1.0
   call again(4)
+  print *, 'back', allocated(h)
 end program

@@ -5,13 +5,16 @@ the apps corpus, with each call set; prints the figures.
 
     python3 bench/regcheck/run.py BIN [REPORT_DIR] [--jobs N] [--np N] [--stops N]
                                   [--sets fixtures,numerical,apps] [--static-only]
+                                  [--flags FLAGS]
 
 Per set and call set: registrations compared statically with the
 compiler's type, kind and rank, and how many disagree (by kind); the
 variables of the table's types and the share left unregistered; at the
 stops, the variables `get` read and compared with the probe build, and the
 mismatches by kind (type, size, value). The report folder gets each run's
-full output and totals (JSON)."""
+full output and totals (JSON). --flags (words joined by '+', as
+regcheck.py takes them) builds every program with them: -O2, -O3,
+-fdefault-real-8."""
 import argparse
 import json
 import os
@@ -34,6 +37,7 @@ def main():
     ap.add_argument("--sets", default="fixtures,numerical,apps")
     ap.add_argument("--static-only", action="store_true")
     ap.add_argument("--without-lapack", action="store_true")
+    ap.add_argument("--flags", default="", help="compiler flags of every build, joined by '+'")
     a = ap.parse_args()
     report = a.report or os.path.join(os.getcwd(), "regcheck-report")
     os.makedirs(report, exist_ok=True)
@@ -43,7 +47,8 @@ def main():
         js = os.path.join(report, s + ".json")
         cmd = [sys.executable, CHECK, "--bin", a.bin, "--set", s, "--jobs", str(a.jobs), "--np", str(a.np),
                "--stops", str(a.stops), "--json", js] + (["--static-only"] if a.static_only else []) + \
-            (["--without-lapack"] if a.without_lapack and s == "numerical" else [])
+            (["--without-lapack"] if a.without_lapack and s == "numerical" else []) + \
+            (["--flags=" + a.flags] if a.flags else [])
         with open(os.path.join(report, s + ".txt"), "w") as out, open(os.path.join(report, s + ".log"), "w") as log:
             st = subprocess.run(cmd, stdout=out, stderr=log).returncode
         took = time.time() - t0
@@ -51,8 +56,9 @@ def main():
             print("%s: the check did not finish (status %s): see %s.txt" % (s, st, s))
             continue
         rows.append((s, json.load(open(js)), took))
-    print("registration check, %s, load %s" % (time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
-                                               open("/proc/loadavg").read().split()[0]))
+    print("registration check, %s, flags %s, load %s" % (
+        time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()), a.flags.replace("+", " ") or "none",
+        open("/proc/loadavg").read().split()[0]))
     fmt = "%-10s %-6s %6s %6s %5s %5s %5s %8s %8s %6s %5s %5s %5s %5s"
     print(fmt % ("corpus", "set", "progs", "regs", "type", "rank", "const", "vars", "unreg", "share",
                  "read", "wtype", "wsize", "wval"))

@@ -10,7 +10,10 @@ same lines in every file the reference run writes.
 
 usage: diffrun.py --bin BIN [--set gfortran-tests|numerical|apps] [--corpus DIR]
                   [--jobs N] [--sample K] [--np3 M] [--report DIR]
-                  [--known FILE] [--list FILE]
+                  [--known FILE] [--list FILE] [--flags FLAGS]
+
+--flags: compiler flags (words joined by '+') of every build, the
+reference's and pghpf's: -O2, -O3, -fdefault-real-8.
 
 The corpus comes from scripts/fetch_corpus.sh SET unless --corpus names it.
 
@@ -193,6 +196,7 @@ class Program:
         self.stdin = stdin
         self.libs = list(libs)
         self.ref_flags = list(ref_flags)
+        self.flags = []  # of every build: the reference's and pghpf's
         self.strict = strict
         self.run_limit = NUM_RUN_LIMIT if strict else RUN_LIMIT
         self.bin = bin_dir
@@ -244,7 +248,7 @@ class Program:
         time limit of an instrumented run), or (None, why) when the program
         is outside the selection rule."""
         d = self.fresh(root, "ref")
-        st, out = run(["gfortran"] + self.ref_flags + ["-o", "ref"] + self.names() + self.libs, d, 300)
+        st, out = run(["gfortran"] + self.ref_flags + self.flags + ["-o", "ref"] + self.names() + self.libs, d, 300)
         if st != 0:
             return None, "plain build fails"
         st, out, files, took = self.run_once(d, "ref")
@@ -258,7 +262,7 @@ class Program:
             if (st2, lines(out2), {f: lines(t) for f, t in files2.items()}) != ref:
                 return None, "not deterministic"
             p = self.fresh(root, "poison")
-            st, _ = run(["gfortran"] + self.ref_flags + POISON + ["-o", "ref"] + self.names() + self.libs, p, 300)
+            st, _ = run(["gfortran"] + self.ref_flags + self.flags + POISON + ["-o", "ref"] + self.names() + self.libs, p, 300)
             st2, out2, files2, _ = self.run_once(p, "ref") if st == 0 else ("x", "", {}, 0)
             if (st2, lines(out2), {f: lines(t) for f, t in files2.items()}) != ref:
                 return None, "uses variables before it sets them"
@@ -328,7 +332,7 @@ class Program:
                 return {"alone": (kind, "steerpass: " + first_error(out.decode("latin-1")))}
         # the instrumented files in the order of the sources (modules first)
         hpf = ["instrumented_%s.hpf" % os.path.splitext(n)[0] for n in self.names()]
-        st, out = run(["pghpf", "-o", "prog"] + hpf + self.libs + ["-lbrisel", "-lquorlis"], d, 300, self.env)
+        st, out = run(["pghpf"] + self.flags + ["-o", "prog"] + hpf + self.libs + ["-lbrisel", "-lquorlis"], d, 300, self.env)
         if st != 0:
             return {"alone": ("does not compile", first_error(out.decode("latin-1")))}
         pt_log = os.path.join(d, "pt.log")
@@ -358,7 +362,7 @@ class Program:
 
     def plain_pghpf(self, root, ref):
         d = self.fresh(root, "plain")
-        st, out = run(["pghpf", "-o", "plain"] + self.names() + self.libs, d, 300, self.env)
+        st, out = run(["pghpf"] + self.flags + ["-o", "plain"] + self.names() + self.libs, d, 300, self.env)
         if st != 0:
             return {"alone": ("does not compile", first_error(out.decode("latin-1")))}
         res = {"alone": self.run_program(d, "plain", ref, [], False)}
@@ -512,6 +516,7 @@ def main():
     ap.add_argument("--list", help="write the selected programs' names here")
     ap.add_argument("--require-figures", action="store_true")
     ap.add_argument("--names", help="run only the programs named here, one a line (a rerun)")
+    ap.add_argument("--flags", default="", help="compiler flags of every build, joined by '+'")
     a = ap.parse_args()
     bin_dir = os.path.abspath(a.bin)
     corpus = a.corpus or fetch_corpus(a.set)
@@ -530,6 +535,7 @@ def main():
     # fair: the order of a hash of the names.
     progs.sort(key=lambda p: hashlib.md5(p.name.encode()).hexdigest())
     for k, p in enumerate(progs):
+        p.flags = [f for f in a.flags.split("+") if f]
         p.np3 = a.np3 > 0 and k % a.np3 == 0 and not opens_files(t for _, t in p.files)
     # the goals of the figures: translator takes, and of those alike
     goals = (0.97, 0.98) if a.set in ("numerical", "apps") else (0.90, 0.97)
@@ -552,6 +558,8 @@ def main():
         shutil.rmtree(tmp_root, ignore_errors=True)
     header = "corpus %s; %s; %.0f s on %d jobs" % (corpus, time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
                                                     time.time() - t0, a.jobs)
+    if a.flags:
+        header += "; flags " + a.flags.replace("+", " ")
     summary, fails, verdict = report(results, a.report, modes, header, goals)
     print("\n".join(summary))
     if a.list:

@@ -16,7 +16,9 @@ NOISE = re.compile(
     r"^(ME:\d+: OK:I set env-pair : .*|initializing\.\. \.\.\.|I got ViriServer host:.*"
     r"|before fread_par *|after passivesock *|nfiles = \d+ fsize = \d+"
     r"|before server *|return val = -?\d+|Registration properties for .*|client \d+ dropped: .*"
-    r"|server: .*|before copy1ddouble_ *|after copy1ddouble_ *)$")
+    r"|server: .*|before copy1ddouble_ *|after copy1ddouble_ *"
+    # the run time's notice of a variable of a kind it has no element type for
+    r"|register_var: \S+ in \S+: type -?\d+(, rank \d+)? refused.*)$")
 
 
 def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):

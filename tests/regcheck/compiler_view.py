@@ -65,8 +65,9 @@ UNIT_HEAD = re.compile(
 UNIT_END = re.compile(r"^end\s*((program|subroutine|function|module|block\s*data)\b\s*\w*)?\s*$", re.I)
 IFACE = re.compile(r"^(abstract\s+)?interface\b", re.I)
 IFACE_END = re.compile(r"^end\s*interface\b", re.I)
-BATCH_REG = re.compile(r"^call register_var \((\d+),ivar_id,([\w%]+),'(\w+)',(\d+),", re.I)
-NEWER_REG = re.compile(r"^call register_var \((\d+),\w+,([\w%]+),\"(\w+)\"//hpf_char\(0\),(\d+),\"(\w+)\"//hpf_char\(0\),"
+# (a module ALLOCATABLE or POINTER: 'name module name-there')
+BATCH_REG = re.compile(r"^call register_var \((\d+),ivar_id,([\w%]+),'(\w+)(?: \w+ \w+)?',(\d+),", re.I)
+NEWER_REG = re.compile(r"^call register_var \((\d+),\w+,([\w%]+),\"(\w+)(?: \w+ \w+)?\"//hpf_char\(0\),(\d+),\"(\w+)\"//hpf_char\(0\),"
                        r"(\d+),", re.I)
 HOOK = re.compile(r"^call hpf_server \((\d+),(?:\"(\w+)\"//hpf_char\(0\),\"([^\"]+)\"//hpf_char\(0\))?", re.I)
 

@@ -391,8 +391,12 @@ int do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, con
   std::string vname(static_cast<const char *>(name->base_addr), name->elem_len);
   vname = vname.substr(0, vname.find_first_of(" '"));
   if (code < 0 || ndims > MAX_VAR_DIMS) {
-    var_refuse_once("register_var: %s in %s: type %d, rank %d refused", vname.c_str(), unit.routine.c_str(),
-                    type, ndims);
+    if (ndims > MAX_VAR_DIMS)
+      var_refuse_once("register_var: %s in %s: rank %d refused (at most %d)", vname.c_str(),
+                      unit.routine.c_str(), ndims, MAX_VAR_DIMS);
+    else
+      var_refuse_once("register_var: %s in %s: type %d refused (no element type of the kind it is compiled with)",
+                      vname.c_str(), unit.routine.c_str(), type);
     return -1;
   }
   int lower[MAX_VAR_DIMS], upper[MAX_VAR_DIMS];

@@ -82,6 +82,8 @@ const Reject rejects[] = {
      "bfnd 4: a statement other than the global statement without control parent"},
     {"unit header without control parent", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 4, 0); }, -2,
      "bfnd 2: a statement other than"},
+    {"second global statement inside a unit", [](auto &b, auto &d) { set16(b, d.offset_of("b4") + 2, GLOBAL_STMT); },
+     -2, "bfnd 4: a second global statement (the file's is statement 1)"},
     // References that loop: every tool walking the tree would recurse without end.
     {"statement listed as its own child", [](auto &b, auto &d) { set16(b, d.offset_of("b2") + 38, 2); }, -2,
      "bfnd 2 refers back"},

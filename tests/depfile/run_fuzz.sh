@@ -9,6 +9,8 @@ src=$1
 work=$2
 secs=${3:-30}
 glenpar=${4:-}
+# Translation runs in another directory: a relative path would not be found there.
+[ -z "$glenpar" ] || glenpar=$(realpath "$glenpar")
 command -v clang++ >/dev/null || { echo "clang++ not found (scripts/setup.sh installs it)"; exit 1; }
 rm -rf "$work/corpus" "$work/obj"
 mkdir -p "$work/corpus" "$work/obj"

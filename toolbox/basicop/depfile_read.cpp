@@ -726,12 +726,20 @@ int read_records(Reader &r, unsigned global_id) {
     fail("statement %u is not the global statement\n", global_id);
     return -2;
   }
-  for (int i = 0; i < fi->num_bfnds; i++)
-    if (!bf[i].control_parent && unsigned(i) + 1 != global_id) {
+  // The writer takes every GLOBAL_STMT for the root: a second one would be
+  // written without its control parent.
+  for (int i = 0; i < fi->num_bfnds; i++) {
+    if (unsigned(i) + 1 == global_id) continue;
+    if (!bf[i].control_parent) {
       fail("bfnd %d: a statement other than the global statement without control parent\n",
               i + 1);
       return -2;
     }
+    if (bf[i].variant == GLOBAL_STMT) {
+      fail("bfnd %d: a second global statement (the file's is statement %u)\n", i + 1, global_id);
+      return -2;
+    }
+  }
 
   static const Kind plain[] = {K_LLND, K_SYMB, K_TYPE, K_LABEL, K_CMNT, K_FILE};
   for (int s = L_LLND; s <= L_FILE; s++) {

@@ -20,7 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from chainrun import Chain, ChainFailure  # noqa: E402
+from chainrun import ChainFailure, FlagChain  # noqa: E402
 
 FLAGS = ["", "-fdefault-real-8", "-fdefault-integer-8"]
 SOURCE = "hidden.f90"
@@ -33,15 +33,6 @@ STOPS = [("shape = shape + 1", ["lbound", "shape", "allocated", "d", "a", "merge
 TYPED = "shape = shape * 2 + lbound(2)"
 EDIT = (SOURCE, "  shape = shape + 1", "  " + TYPED + "\n  shape = shape + 1")
 GET = re.compile(r"^(\w+) type (\d+)(?: \([\d,]+\))? = (.*)$")
-
-
-class FlagChain(Chain):
-    def __init__(self, flags, *a, **k):
-        super().__init__(*a, **k)
-        self.compile_flags = flags
-
-    def flags(self):
-        return list(self.compile_flags)
 
 
 def probes(out):

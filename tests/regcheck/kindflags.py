@@ -20,7 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from chainrun import Chain, ChainFailure  # noqa: E402
+from chainrun import ChainFailure, FlagChain  # noqa: E402
 from gfdump import ELEMENTS  # noqa: E402
 
 FLAGS = ["", "-fdefault-real-8", "-fdefault-real-8+-fdefault-double-8", "-freal-4-real-8",
@@ -55,15 +55,6 @@ PROGRAMS = {
 # Named constants: the batch call set registers none.
 CONSTANTS = {"pc"}
 GET = re.compile(r"^(\w+) type (\d+)(?: \([\d,]+\))? = (.*)$")
-
-
-class FlagChain(Chain):
-    def __init__(self, flags, *a, **k):
-        super().__init__(*a, **k)
-        self.compile_flags = flags
-
-    def flags(self):
-        return list(self.compile_flags)
 
 
 def probes(out):

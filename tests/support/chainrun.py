@@ -178,6 +178,16 @@ class Chain:
         shutil.rmtree(self.work, ignore_errors=True)
 
 
+class FlagChain(Chain):
+    """A chain whose builds, plain and instrumented, take compiler flags."""
+    def __init__(self, flags, *a, **k):
+        super().__init__(*a, **k)
+        self.compile_flags = flags
+
+    def flags(self):
+        return list(self.compile_flags)
+
+
 def run_test(chain, body, label):
     """Runs body(chain); prints label and ok, or the failure with the logs
     and ends with status 1. The chain's processes and folder go in any case."""

@@ -230,6 +230,23 @@ void var_frames_at_stop();
 // Every scalar entry that its wrapped site keeps settled takes the address
 // the site last stored in its word (var_frames_at_stop does it first).
 void var_words_refresh();
+// gfortran's array descriptor, of rank up to MAX_VAR_DIMS: what a module
+// ALLOCATABLE or POINTER array's symbol holds.
+struct gfc_dim {
+  intptr_t stride, lower, upper;
+};
+struct gfc_array {
+  void *base;
+  intptr_t offset;
+  struct {
+    size_t elem_len;
+    int version;
+    signed char rank, type;
+    short attribute;
+  } dtype;
+  intptr_t span;
+  gfc_dim dim[MAX_VAR_DIMS];
+};
 // A module's ALLOCATABLE or POINTER: the registration's name text holds,
 // after a blank, its module and its name there ("w heat h"). The entry
 // then follows the variable's storage in the program, found by its symbol

@@ -944,23 +944,6 @@ namespace {
 // What the last look at a module variable found (EntryExtra::module_seen).
 enum : unsigned char { kModuleOk, kModuleRank, kModuleElement, kModuleStrided, kModuleLarge };
 
-// gfortran's array descriptor, of rank up to MAX_VAR_DIMS.
-struct GfcDim {
-  intptr_t stride, lower, upper;
-};
-struct GfcArray {
-  void *base;
-  intptr_t offset;
-  struct {
-    size_t elem_len;
-    int version;
-    signed char rank, type;
-    short attribute;
-  } dtype;
-  intptr_t span;
-  GfcDim dim[MAX_VAR_DIMS];
-};
-
 // A Fortran name of at most 63 characters, from [p, end), in lower case.
 std::string fortran_word(const char *&p, const char *end) {
   while (p < end && *p == ' ') p++;
@@ -984,7 +967,7 @@ void module_refresh(int i) {
   if (nd == 0) {
     memcpy(&data, x.module_var, sizeof data);
   } else {
-    const GfcArray *d = static_cast<const GfcArray *>(x.module_var);
+    const gfc_array *d = static_cast<const gfc_array *>(x.module_var);
     // (a descriptor never allocated or associated may hold no rank)
     if (!d->base) {
     } else if (d->dtype.rank != nd) {
@@ -996,7 +979,7 @@ void module_refresh(int i) {
       // contiguous, first dimension fastest, as the registration reads it
       intptr_t step = 1, first = d->offset;
       for (int k = 0; k < nd && seen == kModuleOk; k++) {
-        const GfcDim &g = d->dim[k];
+        const gfc_dim &g = d->dim[k];
         intptr_t ext = g.upper >= g.lower ? g.upper - g.lower + 1 : 0;
         if (g.lower < INT32_MIN || g.lower > INT32_MAX || g.upper < INT32_MIN || g.upper > INT32_MAX)
           seen = kModuleLarge;

@@ -626,24 +626,10 @@ TEST_F(TableTest, StorageNotAllocatedIsRefused) {
   }
 }
 
-// gfortran's descriptor of a module's rank-2 REAL array, as a program
-// exports it (module vtmod, variable grid).
-struct GridDescriptor {
-  void *base;
-  intptr_t offset;
-  struct {
-    size_t elem_len;
-    int version;
-    signed char rank, type;
-    short attribute;
-  } dtype;
-  intptr_t span;
-  struct {
-    intptr_t stride, lower, upper;
-  } dim[2];
-};
+// The descriptor of a module's array, as a program exports it (module
+// vtmod, variable grid).
 extern "C" {
-GridDescriptor __vtmod_MOD_grid;
+gfc_array __vtmod_MOD_grid;
 }
 
 // A registration that names its module variable takes, at each refresh,

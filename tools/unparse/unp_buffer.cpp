@@ -1,6 +1,8 @@
 // The unparser's entry points, its output buffer, the template table and the
 // fixed-form line filter.
 #include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +16,12 @@ char UnpBuf[UNP_BUF_SIZE];
 char *Buf_address = UnpBuf;
 int Buf_pointer = 0;
 int Unp_Buffer_Overflow = 0;
+long Unp_Buffer_Limit = 1L << 30;
+// A text past UnpBuf moves to a zeroed heap block twice as large (and again,
+// up to Unp_Buffer_Limit); the next reset returns to UnpBuf.
+static char *grown = nullptr;
+static long room = UNP_BUF_SIZE;      // bytes at Buf_address
+static long unpbuf_used = 0;          // bytes of UnpBuf written since the last reset
 int Unp_Error_Count = 0;
 static char error_reason[160];
 
@@ -42,8 +50,28 @@ void BufPutError(const char *text, const char *what, int code, int line) {
 
 const char *UnparseErrorReason() { return Unp_Error_Count ? error_reason : ""; }
 
+// Whether len more characters fit, the zero after them included; grows the
+// buffer when they do not fit where it is.
+static bool fits(long len) {
+  long need = static_cast<long>(Buf_pointer) + len + 1;
+  if (need <= room) return true;
+  if (need > Unp_Buffer_Limit || need > static_cast<long>(INT_MAX)) return false;
+  long size = room;
+  while (size < need) size *= 2;
+  if (size > Unp_Buffer_Limit) size = Unp_Buffer_Limit;
+  char *p = static_cast<char *>(calloc(static_cast<size_t>(size), 1));
+  if (!p) return false;
+  memcpy(p, Buf_address, static_cast<size_t>(Buf_pointer));
+  if (Buf_address == UnpBuf) unpbuf_used = Buf_pointer;
+  free(grown);
+  grown = p;
+  Buf_address = p;
+  room = size;
+  return true;
+}
+
 int BufPutChar(char c) {
-  if (Buf_pointer >= UNP_BUF_SIZE - 1) return buffer_full();
+  if (!fits(1)) return buffer_full();
   Buf_address[Buf_pointer++] = c;
   return 1;
 }
@@ -54,7 +82,7 @@ int BufPutString(const char *s, int len) {
     return 0;
   }
   if (len < 1) len = static_cast<int>(strlen(s));
-  if (static_cast<long>(Buf_pointer) + len >= UNP_BUF_SIZE) return buffer_full();
+  if (!fits(len)) return buffer_full();
   memcpy(Buf_address + Buf_pointer, s, static_cast<size_t>(len));
   Buf_pointer += len;
   return 1;
@@ -63,7 +91,7 @@ int BufPutString(const char *s, int len) {
 int BufPutInt(int i) {
   char text[16];
   int len = snprintf(text, sizeof text, "%d", i);
-  if (Buf_pointer + len > UNP_BUF_SIZE - 1) return buffer_full();
+  if (!fits(len)) return buffer_full();
   memcpy(Buf_address + Buf_pointer, text, static_cast<size_t>(len));
   Buf_pointer += len;
   return 1;
@@ -109,12 +137,17 @@ void Reset_Unparser() {
   memset(FlagLevel, 0, sizeof FlagLevel);
   memset(FlagOn, 0, sizeof FlagOn);
   // Writes only append: the bytes past the last text are still zero.
-  size_t used = Buf_pointer >= 0 && Buf_pointer < UNP_BUF_SIZE ? static_cast<size_t>(Buf_pointer) + 1 : sizeof UnpBuf;
+  long used = Buf_address == UnpBuf ? static_cast<long>(Buf_pointer) + 1 : unpbuf_used + 1;
+  if (used < 1 || used > UNP_BUF_SIZE) used = UNP_BUF_SIZE;
+  free(grown);
+  grown = nullptr;
+  room = UNP_BUF_SIZE;
+  unpbuf_used = 0;
   Buf_pointer = 0;
   Buf_address = UnpBuf;
   Unp_Buffer_Overflow = 0;
   Unp_Error_Count = 0;
-  memset(UnpBuf, 0, used);
+  memset(UnpBuf, 0, static_cast<size_t>(used));
 }
 
 void Init_Unparser() {

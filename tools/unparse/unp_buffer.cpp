@@ -179,6 +179,31 @@ static size_t dot_word(const char *l, size_t i, size_t n) {
   return k > i + 1 && k < n && l[k] == '.' ? k + 1 - i : 0;
 }
 
+// Length of the Hollerith constant at l[i] ("5HA!B;C": its count, H and the
+// characters it counts, up to the line's end), or 0: digits and an H after
+// "(", ",", "/" or a repeat count's "*" ("2*4HABCD"), blanks between.
+static size_t hollerith(const char *l, size_t i, size_t n) {
+  if (!isdigit(static_cast<unsigned char>(l[i])) || i < 7 || word_char(l[i - 1]) || l[i - 1] == '.') return 0;
+  size_t p = i;
+  while (p > 6 && l[p - 1] == ' ') p--;
+  if (p <= 6) return 0;
+  char lead = l[p - 1];
+  if (lead == '*') {
+    size_t q = p - 1;
+    while (q > 6 && l[q - 1] == ' ') q--;
+    if (q <= 6 || !isdigit(static_cast<unsigned char>(l[q - 1]))) return 0;
+  } else if (lead != '(' && lead != ',' && lead != '/') {
+    return 0;
+  }
+  size_t k = i;
+  while (k < n && isdigit(static_cast<unsigned char>(l[k]))) k++;
+  if (k >= n || (l[k] != 'h' && l[k] != 'H') || k - i > 6) return 0;
+  long count = atol(std::string(l + i, k - i).c_str());
+  if (count <= 0) return 0;
+  size_t end = k + 1 + static_cast<size_t>(count);
+  return (end < n ? end : n) - i;
+}
+
 // Marks in cut[i] where a line of n characters may be cut before l[i]: between
 // two tokens of the statement field, never inside a name, a number, an
 // operator or a character constant (in_text[i]: l[i] lies inside one). A
@@ -191,7 +216,10 @@ static size_t line_cuts(const char *l, size_t n, std::vector<char> &cut, std::ve
     cut[i] = 1;
     char c = l[i];
     size_t k = i + 1;
-    if (c == '\'' || c == '"') {
+    if (size_t h = hollerith(l, i, n)) {
+      // Hollerith text, "!" and quotes included: one constant.
+      for (k = i + 1; k < i + h && k < n; k++) in_text[k] = 1;
+    } else if (c == '\'' || c == '"') {
       // A quote after a letter or "_" belongs to a kind or a BOZ prefix.
       if (i > 6 && word_char(l[i - 1])) cut[i] = 0;
       while (k < n) {

@@ -13,9 +13,13 @@
 
 constexpr int UNP_BUF_SIZE = 750000;  // the last byte always stays zero
 
+// A text longer than UnpBuf holds moves to a larger buffer on the heap
+// (Buf_address then points there, until the next reset), up to
+// Unp_Buffer_Limit bytes (1 GiB), the zero after the text included.
 extern char UnpBuf[UNP_BUF_SIZE];
 extern char *Buf_address;
 extern int Buf_pointer;
+extern long Unp_Buffer_Limit;
 // Writes refused since the last reset because the buffer was full: nonzero
 // means the text in the buffer was cut.
 extern int Unp_Buffer_Overflow;

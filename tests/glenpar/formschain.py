@@ -4,7 +4,9 @@ clauses without commas, ON HOME and the ON directive, binary, octal and hexadeci
 ASSIGN and assigned GO TO, a comma after an I/O control list, signs after
 operators, a Hollerith FORMAT continued, ERROR STOP, fixed-form keywords
 against their names, blanks inside fixed-form constants, operators and
-keywords) through the build chain with one call set, run on 3
+keywords; an older CFD code's Hollerith text holding ';' and '!' in FORMAT,
+DATA and a CALL, blanks after a constant's point, DO loops ended by a
+labelled logical IF, ALIGN WITH * and ONTO *) through the build chain with one call set, run on 3
 processes: every process prints what the plain program prints, and a break
 in the fixed-form file stops there.
 
@@ -38,7 +40,7 @@ def main():
             if not re.search(pat, client, re.M):
                 chain.fail("the client did not see %s" % pat)
 
-    run_test(Chain(bin_dir, src, ["weave.f90", "weavefix.f"], mode, sys.argv[4:], extra=["weaveunits.f90"]), steer,
+    run_test(Chain(bin_dir, src, ["weave.f90", "weavefix.f", "weavecfd.f"], mode, sys.argv[4:], extra=["weaveunits.f90"]), steer,
              "formschain " + mode)
 
 

@@ -431,6 +431,52 @@ for f in legacy.f90 hpfdir.f90 fixkey.f fixdo.f runkey.f tiekey.f; do
   r=$(bash "$SRC/../support/roundtrip_one.sh" "$BIN" . run - "$PWD/$f")
   if [[ "$r" == "ok run "* ]]; then ok; else bad "round trip: $r"; fi
 done
+# Forms of an older CFD code and the HPF codes (forms/chain/weavecfd.f, which
+# formschain runs with each call set against the plain build): printed,
+# compiled to the same object symbols and translated again to the same tree,
+# and printed as they mean.
+r=$(bash "$SRC/../support/roundtrip_one.sh" "$BIN" . obj - "$SRC/forms/chain/weavecfd.f")
+if [[ "$r" == "ok obj "* ]]; then ok; else bad "round trip: $r"; fi
+cp "$SRC/forms/chain/weavecfd.f" .
+"$BIN/glenpar" weavecfd.f > /dev/null 2> gp.err && "$BIN/unparse" weavecfd.dep > p_weavecfd.f || bad "weavecfd.f: $(cat gp.err)"
+while IFS= read -r w; do
+  if grep -qxF -- "$w" p_weavecfd.f; then ok; else bad "printed weavecfd.f lacks '$w'"; fi
+done <<'LINES'
+      data v/4HABCD,2*4HE!G;/,w/4h'x"y,3hz!;/
+      data lng/70ha Hollerith constant of seventy characters; with ! and
+     + ' in it, and ;./
+10      format (1x, 5h a;b , i3, 
+     +39h this text is long; it holds ! and ' ok, i4, 12habc;def!ghi )
+20      format (1x,38hthe rest of the line is Hollerith text, i3)
+      call holl (4hfour,6)
+      if (x .gt. 0 .and. x .lt. 2.) then
+      if (x .ge. 2 .or. x .lt. 0 .and. x .ne. 1.e0) then
+      do  k=1,5
+30         if (c) then
+         do  i=1,2
+40            if (mod (m,2) .eq. 0) then
+      do while (m .lt. 3)
+50         if (.TRUE.) then
+!HPF$      distribute grid1 (block) onto *
+!HPF$      align (:) with * grid1 :: x
+LINES
+if [ "$(grep -c '^ *enddo$' p_weavecfd.f)" = 4 ]; then ok; else bad "weavecfd.f: loops ended by a logical IF lack their END DO"; fi
+# Free form: ALIGN WITH * and ONTO * in each place, statement and
+# attribute forms; a refusal names a name with blanks inside.
+printf 'subroutine ft(x, y, n)\n  integer n\n  complex x(n,n,n), y(n,n,n)\n!hpf$ processors procs(2)\n!hpf$ template grid1(n,n,n)\n!hpf$ distribute grid1(*,*,block) onto *procs\n!hpf$ align(*,*,:) with *grid1 :: x\n!hpf$ align y(i,j,k) with *grid1(i,j,k)\n  y = x\nend subroutine\n' > ftalign.f90
+r=$(bash "$SRC/../support/roundtrip_one.sh" "$BIN" . obj - "$PWD/ftalign.f90")
+if [[ "$r" == "ok obj "* ]]; then ok; else bad "round trip: $r"; fi
+"$BIN/glenpar" ftalign.f90 > /dev/null && "$BIN/unparse" ftalign.dep > p_ftalign.f
+for w in "distribute grid1 (*,*,block) onto * procs" "align (*,*,:) with * grid1 :: x" "align y(i,j,k) with * grid1(i,j,k)"; do
+  if grep -qF -- "$w" p_ftalign.f; then ok; else bad "printed ftalign.f90 lacks '$w'"; fi
+done
+for t in "  INTEGER V, TOTAL COUNT" "  TOTAL COUNT = 1" "  x = total  count + 1"; do
+  printf 'program p\n%s\nend program\n' "$t" > blankname.f90
+  msg=$("$BIN/glenpar" blankname.f90 2>&1 > /dev/null)
+  if [ $? -eq 1 ] && [[ "$msg" == "glenpar: blankname.f90: line 2: blanks inside the name "[Tt][Oo][Tt][Aa][Ll]*[Cc][Oo][Uu][Nn][Tt]" (free form: a name holds no blanks)" ]]; then ok; else
+    bad "blanks inside a free-form name: $msg"
+  fi
+done
 # Refusals name the file and line of the INCLUDE and, inside the included
 # file, its own line.
 printf 'program p\n  call s\nend program p\ninclude "none.f90"\n' > nofile.f90

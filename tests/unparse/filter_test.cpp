@@ -77,7 +77,15 @@ TEST(Filter, NullAndEmptyText) {
   EXPECT_EQ(filter(empty), empty);
 }
 
+// A limit the test sets: the unparser's own is 1 GiB.
+struct BufferLimit {
+  long saved = Unp_Buffer_Limit;
+  explicit BufferLimit(long limit) { Unp_Buffer_Limit = limit; }
+  ~BufferLimit() { Unp_Buffer_Limit = saved; }
+};
+
 TEST(Buffer, WritesStopAtTheLimitAndTheOverflowIsVisible) {
+  BufferLimit limit(UNP_BUF_SIZE);
   Reset_Unparser();
   EXPECT_EQ(BufPutInt(-5), 1);
   EXPECT_STREQ(Buf_address, "-5");
@@ -105,6 +113,36 @@ TEST(Buffer, WritesStopAtTheLimitAndTheOverflowIsVisible) {
   EXPECT_EQ(Buf_address[0], '\0');
 }
 
+// A text past UnpBuf moves to a larger buffer, whole and zero-terminated,
+// through each kind of write; up to the limit, and back to UnpBuf, zeroed,
+// at the next reset.
+TEST(Buffer, ATextPastUnpBufGrowsTheBuffer) {
+  BufferLimit limit(3L * UNP_BUF_SIZE);
+  Reset_Unparser();
+  std::string block(UNP_BUF_SIZE - 3, 'b');
+  ASSERT_EQ(BufPutString(block.c_str(), 0), 1);
+  EXPECT_EQ(BufPutChar('c'), 1);
+  EXPECT_EQ(BufPutInt(-42), 1);
+  EXPECT_EQ(BufPutString("tail", 4), 1);
+  EXPECT_NE(Buf_address, UnpBuf);
+  EXPECT_EQ(Unp_Buffer_Overflow, 0);
+  std::string want = block + "c-42tail";
+  EXPECT_EQ(Buf_pointer, static_cast<int>(want.size()));
+  EXPECT_EQ(std::string(Buf_address), want);
+  for (int k = 0; k < 2; k++) ASSERT_EQ(BufPutString(block.c_str(), 0), 1);
+  EXPECT_EQ(strlen(Buf_address), want.size() + 2 * block.size());
+  // Past the limit: refused as before, the text kept.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(BufPutString(block.c_str(), 0), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Unp_Buffer_Overflow, 1);
+  EXPECT_EQ(strlen(Buf_address), want.size() + 2 * block.size());
+  Reset_Unparser();
+  EXPECT_EQ(Buf_address, UnpBuf);
+  EXPECT_EQ(Unp_Buffer_Overflow, 0);
+  for (size_t i = 0; i < sizeof UnpBuf; i++) ASSERT_EQ(UnpBuf[i], '\0') << i;
+}
+
 class FullBuffer : public UnpTest {};
 
 // A file whose text does not fit is reported as failed, not written as whole.
@@ -118,16 +156,27 @@ TEST_F(FullBuffer, UnparseProgramFailsWhenTheTextIsCut) {
     s->entry.Template.cmnt_ptr = make_comment(F, comment.c_str(), 0);
     child(global, s);
   }
+  // Past the unparser's limit (here 750,000 bytes): nothing written.
+  {
+    BufferLimit limit(UNP_BUF_SIZE);
+    FILE *out = tmpfile();
+    ASSERT_NE(out, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(UnparseProgram(out), -1);
+    EXPECT_EQ(ftell(out), 0L);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Unparse Buffer Full"), std::string::npos);
+    fclose(out);
+  }
+  // Within it, the same file prints whole, past UnpBuf.
   FILE *out = tmpfile();
   ASSERT_NE(out, nullptr);
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(UnparseProgram(out), -1);
-  EXPECT_EQ(ftell(out), 0L);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("Unparse Buffer Full"), std::string::npos);
+  EXPECT_EQ(UnparseProgram(out), 0);
+  EXPECT_GT(ftell(out), 800000L);
   fclose(out);
 
   // The same file with fewer statements prints whole.
   global->entry.Template.bl_ptr1->next->next = nullptr;
+  BufferLimit limit(UNP_BUF_SIZE);
   out = tmpfile();
   EXPECT_EQ(UnparseProgram(out), 0);
   long size = ftell(out);

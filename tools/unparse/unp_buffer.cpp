@@ -1,6 +1,8 @@
 // The unparser's entry points, its output buffer, the template table and the
 // fixed-form line filter.
 #include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +16,12 @@ char UnpBuf[UNP_BUF_SIZE];
 char *Buf_address = UnpBuf;
 int Buf_pointer = 0;
 int Unp_Buffer_Overflow = 0;
+long Unp_Buffer_Limit = 1L << 30;
+// A text past UnpBuf moves to a zeroed heap block twice as large (and again,
+// up to Unp_Buffer_Limit); the next reset returns to UnpBuf.
+static char *grown = nullptr;
+static long room = UNP_BUF_SIZE;      // bytes at Buf_address
+static long unpbuf_used = 0;          // bytes of UnpBuf written since the last reset
 int Unp_Error_Count = 0;
 static char error_reason[160];
 
@@ -42,8 +50,28 @@ void BufPutError(const char *text, const char *what, int code, int line) {
 
 const char *UnparseErrorReason() { return Unp_Error_Count ? error_reason : ""; }
 
+// Whether len more characters fit, the zero after them included; grows the
+// buffer when they do not fit where it is.
+static bool fits(long len) {
+  long need = static_cast<long>(Buf_pointer) + len + 1;
+  if (need <= room) return true;
+  if (need > Unp_Buffer_Limit || need > static_cast<long>(INT_MAX)) return false;
+  long size = room;
+  while (size < need) size *= 2;
+  if (size > Unp_Buffer_Limit) size = Unp_Buffer_Limit;
+  char *p = static_cast<char *>(calloc(static_cast<size_t>(size), 1));
+  if (!p) return false;
+  memcpy(p, Buf_address, static_cast<size_t>(Buf_pointer));
+  if (Buf_address == UnpBuf) unpbuf_used = Buf_pointer;
+  free(grown);
+  grown = p;
+  Buf_address = p;
+  room = size;
+  return true;
+}
+
 int BufPutChar(char c) {
-  if (Buf_pointer >= UNP_BUF_SIZE - 1) return buffer_full();
+  if (!fits(1)) return buffer_full();
   Buf_address[Buf_pointer++] = c;
   return 1;
 }
@@ -54,7 +82,7 @@ int BufPutString(const char *s, int len) {
     return 0;
   }
   if (len < 1) len = static_cast<int>(strlen(s));
-  if (static_cast<long>(Buf_pointer) + len >= UNP_BUF_SIZE) return buffer_full();
+  if (!fits(len)) return buffer_full();
   memcpy(Buf_address + Buf_pointer, s, static_cast<size_t>(len));
   Buf_pointer += len;
   return 1;
@@ -63,7 +91,7 @@ int BufPutString(const char *s, int len) {
 int BufPutInt(int i) {
   char text[16];
   int len = snprintf(text, sizeof text, "%d", i);
-  if (Buf_pointer + len > UNP_BUF_SIZE - 1) return buffer_full();
+  if (!fits(len)) return buffer_full();
   memcpy(Buf_address + Buf_pointer, text, static_cast<size_t>(len));
   Buf_pointer += len;
   return 1;
@@ -109,12 +137,17 @@ void Reset_Unparser() {
   memset(FlagLevel, 0, sizeof FlagLevel);
   memset(FlagOn, 0, sizeof FlagOn);
   // Writes only append: the bytes past the last text are still zero.
-  size_t used = Buf_pointer >= 0 && Buf_pointer < UNP_BUF_SIZE ? static_cast<size_t>(Buf_pointer) + 1 : sizeof UnpBuf;
+  long used = Buf_address == UnpBuf ? static_cast<long>(Buf_pointer) + 1 : unpbuf_used + 1;
+  if (used < 1 || used > UNP_BUF_SIZE) used = UNP_BUF_SIZE;
+  free(grown);
+  grown = nullptr;
+  room = UNP_BUF_SIZE;
+  unpbuf_used = 0;
   Buf_pointer = 0;
   Buf_address = UnpBuf;
   Unp_Buffer_Overflow = 0;
   Unp_Error_Count = 0;
-  memset(UnpBuf, 0, used);
+  memset(UnpBuf, 0, static_cast<size_t>(used));
 }
 
 void Init_Unparser() {
@@ -146,6 +179,31 @@ static size_t dot_word(const char *l, size_t i, size_t n) {
   return k > i + 1 && k < n && l[k] == '.' ? k + 1 - i : 0;
 }
 
+// Length of the Hollerith constant at l[i] ("5HA!B;C": its count, H and the
+// characters it counts, up to the line's end), or 0: digits and an H after
+// "(", ",", "/" or a repeat count's "*" ("2*4HABCD"), blanks between.
+static size_t hollerith(const char *l, size_t i, size_t n) {
+  if (!isdigit(static_cast<unsigned char>(l[i])) || i < 7 || word_char(l[i - 1]) || l[i - 1] == '.') return 0;
+  size_t p = i;
+  while (p > 6 && l[p - 1] == ' ') p--;
+  if (p <= 6) return 0;
+  char lead = l[p - 1];
+  if (lead == '*') {
+    size_t q = p - 1;
+    while (q > 6 && l[q - 1] == ' ') q--;
+    if (q <= 6 || !isdigit(static_cast<unsigned char>(l[q - 1]))) return 0;
+  } else if (lead != '(' && lead != ',' && lead != '/') {
+    return 0;
+  }
+  size_t k = i;
+  while (k < n && isdigit(static_cast<unsigned char>(l[k]))) k++;
+  if (k >= n || (l[k] != 'h' && l[k] != 'H') || k - i > 6) return 0;
+  long count = atol(std::string(l + i, k - i).c_str());
+  if (count <= 0) return 0;
+  size_t end = k + 1 + static_cast<size_t>(count);
+  return (end < n ? end : n) - i;
+}
+
 // Marks in cut[i] where a line of n characters may be cut before l[i]: between
 // two tokens of the statement field, never inside a name, a number, an
 // operator or a character constant (in_text[i]: l[i] lies inside one). A
@@ -158,7 +216,10 @@ static size_t line_cuts(const char *l, size_t n, std::vector<char> &cut, std::ve
     cut[i] = 1;
     char c = l[i];
     size_t k = i + 1;
-    if (c == '\'' || c == '"') {
+    if (size_t h = hollerith(l, i, n)) {
+      // Hollerith text, "!" and quotes included: one constant.
+      for (k = i + 1; k < i + h && k < n; k++) in_text[k] = 1;
+    } else if (c == '\'' || c == '"') {
       // A quote after a letter or "_" belongs to a kind or a BOZ prefix.
       if (i > 6 && word_char(l[i - 1])) cut[i] = 0;
       while (k < n) {

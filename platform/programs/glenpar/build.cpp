@@ -183,6 +183,8 @@ void Builder::statement(const SourceStmt &s) {
     return;
   }
   pendingLabel = nullptr;
+  labelOn = nullptr;
+  labelMoved = false;
   Label *own = nullptr;
   if (peek().kind == T_INT && !scope()) implicitMain();
   if (peek().kind == T_INT) {
@@ -191,8 +193,23 @@ void Builder::statement(const SourceStmt &s) {
   }
   if (fixedForm) keywordAgainstName();
   body();
-  // Labelled DO loops end with the statement that carries their label.
-  while (own && open.back().endLabel == own) open.pop_back();
+  // Labelled DO loops end with the statement that carries their label. A
+  // logical IF prints as a block IF, and a statement that prints without its
+  // label has it on a CONTINUE before it: no labelled DO can end there, so
+  // such loops become DO ... END DO, the label staying where it is.
+  bool blockEnd = labelMoved || (labelOn && labelOn->variant() == IF_THEN_ELSE_STMT);
+  while (own && open.back().endLabel == own) {
+    if (!blockEnd) {
+      open.pop_back();
+      continue;
+    }
+    Open &o = open.back();
+    o.node->thebif->entry.Template.lbl_ptr = nullptr;
+    o.endLabel = nullptr;
+    if (o.code == DO_WHILE_STMT) add(make(END_DO_STMT));
+    add(make(CONTROL_END_STMT));
+    open.pop_back();
+  }
 }
 
 void Builder::body() {

@@ -82,6 +82,8 @@ class Builder {
   std::vector<Open> open;
   std::vector<std::unique_ptr<Scope>> scopes;
   SgLabel *pendingLabel = nullptr;  // label of the statement being read
+  SgStatement *labelOn = nullptr;   // the statement that took it
+  bool labelMoved = false;          // it went on a CONTINUE before the statement
   SgSymbol *constructName = nullptr;  // "name:" before the statement being read
   SgExpression *nameRef() { return constructName ? new SgVarRefExp(constructName) : nullptr; }
 
@@ -134,8 +136,18 @@ class Builder {
     return name;
   }
   void expectEnd() {
-    if (!atEnd()) fail("unexpected '" + peek().text + "'");
+    if (atEnd()) return;
+    blanksInName(pos);
+    fail("unexpected '" + peek().text + "'");
   }
+  // Free form: the name at tk[k] after a name (not the statement's first
+  // word) with only blanks between, as a name written with blanks inside
+  // ("INTEGER V, TOTAL COUNT") reads: refused as that.
+  void blanksInName(size_t k) {
+    if (fixedForm || k < 2 || k >= tk.size() || tk[k].kind != T_NAME || tk[k - 1].kind != T_NAME) return;
+    blanksInNameAt(k);
+  }
+  [[noreturn]] void blanksInNameAt(size_t k);
 
   // ---- scopes and symbols
   Scope *scope() { return scopes.empty() ? nullptr : scopes.back().get(); }
@@ -226,10 +238,12 @@ class Builder {
       // These print without their label: it goes on a CONTINUE before them.
       SgStatement *c = make(CONTINUE_STMT);
       add(c);
+      labelMoved = true;
     }
     if (pendingLabel) {
       s->thebif->label = pendingLabel->thelabel;
       pendingLabel = nullptr;
+      labelOn = s;
     }
     // Directive text without a record, before a statement that prints its
     // comments (HPF directive statements print none).

@@ -239,8 +239,14 @@ SgExpression *Builder::distFormats() {
   }
   SgExpression *onto = nullptr;
   if (acceptName("onto")) {
-    SgSymbol *p = use(expectName());
-    onto = new SgExpression(ONTO_EXPR, new SgVarRefExp(p), nullptr, nullptr);
+    // "ONTO *p" (descriptive) and "ONTO *" (transcriptive): the "*" first.
+    if (acceptOp("*")) {
+      SgExpression *p = peek().kind == T_NAME ? new SgVarRefExp(use(expectName())) : nullptr;
+      onto = new SgExpression(ONTO_EXPR, new SgExpression(STAR_EXPR), p, nullptr);
+    } else {
+      SgSymbol *p = use(expectName());
+      onto = new SgExpression(ONTO_EXPR, new SgVarRefExp(p), nullptr, nullptr);
+    }
   }
   if (f.empty() && !onto) fail("expected a distribution format");
   return new SgExpression(PAREN_PAIR_816_EXPR, f.empty() ? nullptr : list(f), onto, nullptr);
@@ -260,13 +266,17 @@ std::vector<SgExpression *> Builder::alignSubscripts() {
   return v;
 }
 
+// "WITH [*] target[(subscripts)]": the descriptive form's "*" (the
+// alignment the dummy already has) printed between WITH and the target.
 SgExpression *Builder::alignWith() {
   if (!acceptName("with")) fail("expected WITH");
+  SgExpression *star = acceptOp("*") ? new SgExpression(STAR_EXPR) : nullptr;
+  if (peek().kind != T_NAME) fail("expected the name of the align target after WITH");
   SgSymbol *t = use(expectName());
-  if (!acceptOp("(")) return new SgExpression(ALIGN_WITH_EXPR, nullptr, new SgVarRefExp(t), nullptr);
+  if (!acceptOp("(")) return new SgExpression(ALIGN_WITH_EXPR, star, new SgVarRefExp(t), nullptr);
   SgExpression *target = new SgExpression(ARRAY_REF_EXPR, list(alignSubscripts()), nullptr, t);
   expectOp(")");
-  return new SgExpression(ALIGN_WITH_EXPR, nullptr, target, nullptr);
+  return new SgExpression(ALIGN_WITH_EXPR, star, target, nullptr);
 }
 
 }  // namespace glenpar

@@ -352,7 +352,24 @@ void Builder::executable(bool inLogicalIf) {
   if (fixedForm && peek().kind == T_NAME)
     fail("unsupported statement " + w + " " + peek().text +
          ": blanks inside a name (fixed form), read only in keywords and called procedures' names");
+  // Free form: a name with blanks inside at the start of an assignment.
+  if (!fixedForm && peek().kind == T_NAME && (isOp("=", 1) || isOp("(", 1) || isOp("%", 1))) blanksInNameAt(pos);
   fail("unsupported statement " + w);
+}
+
+void Builder::blanksInNameAt(size_t k) {
+  std::string a = tk[k - 1].text, b = tk[k].text, low;
+  for (char c : rawText) low += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto word = [&](size_t i) { return i < low.size() && (std::isalnum(static_cast<unsigned char>(low[i])) || low[i] == '_'); };
+  std::string spelled = a + " " + b;
+  for (size_t at = low.find(a); at != std::string::npos; at = low.find(a, at + 1)) {
+    if ((at > 0 && word(at - 1)) || word(at + a.size())) continue;
+    size_t e = low.find_first_not_of(" \t", at + a.size());
+    if (e == std::string::npos || low.compare(e, b.size(), b) != 0 || word(e + b.size())) continue;
+    spelled = rawText.substr(at, e + b.size() - at);
+    break;
+  }
+  fail("blanks inside the name " + spelled + " (free form: a name holds no blanks)");
 }
 
 // SELECT CASE (e), CASE (values), CASE DEFAULT.

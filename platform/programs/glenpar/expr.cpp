@@ -224,6 +224,8 @@ SgExpression *Builder::primary() {
       return literal(t);
     case T_BOZ:
       // Printed in its prefix form, which gfortran takes where it takes any.
+    case T_HOLL:
+      // Printed as written.
       pos++;
       return new SgKeywordValExp(keep(t.text));
     case T_STRING: {

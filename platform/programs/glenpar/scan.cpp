@@ -21,24 +21,77 @@ std::string trim(const std::string &s) {
   return s.substr(b, e - b + 1);
 }
 
-// Cuts a trailing comment; quote tracks an open string across lines.
-std::string cutComment(const std::string &line, char &quote) {
-  for (size_t i = 0; i < line.size(); i++) {
-    char c = line[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else if (c == '!') {
-      return line.substr(0, i);
-    }
+// What is open at a point of a statement's text: a character constant
+// (its quote), or Hollerith text (the characters it still counts); and the
+// last two characters of code that were no blanks.
+struct LexState {
+  char quote = 0;
+  long holl = 0;
+  char prev = 0, prev2 = 0;
+};
+
+// Whether c can stand before a Hollerith constant's count: "(", ",", "/"
+// ("DATA V /4HABCD/", "FORMAT (5H A;B )", "CALL S(2HAB)"), or "*" after a
+// repeat count ("2*4HABCD").
+bool hollerithLead(char prev, char prev2) {
+  return prev == '(' || prev == ',' || prev == '/' || (prev == '*' && std::isdigit(static_cast<unsigned char>(prev2)));
+}
+
+// At t[i], the count and "H" of a Hollerith constant after lead characters
+// (hollerithLead): the characters it counts, with the count's digits after
+// the first and the H (the characters past i that are text), else 0.
+long hollerithAt(const std::string &t, size_t i, char prev, char prev2) {
+  if (!std::isdigit(static_cast<unsigned char>(t[i])) || !hollerithLead(prev, prev2)) return 0;
+  if (i > 0 && (std::isalnum(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '_' || t[i - 1] == '.')) return 0;
+  size_t k = i;
+  while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) k++;
+  if (k >= t.size() || (t[k] != 'h' && t[k] != 'H') || k - i > 6) return 0;
+  long n = std::stol(t.substr(i, k - i));
+  return n > 0 ? n + static_cast<long>(k - i) : 0;
+}
+
+// Whether t[i] lies in a character constant or a Hollerith constant; st
+// carries what is open from one character, or one line, to the next.
+bool inText(const std::string &t, size_t i, LexState &st) {
+  char c = t[i];
+  if (st.holl > 0) {
+    st.holl--;
+    return true;
   }
+  if (st.quote) {
+    if (c == st.quote) st.quote = 0;
+    return true;
+  }
+  if (c == '\'' || c == '"') {
+    st.quote = c;
+    st.prev2 = st.prev;
+    st.prev = c;
+    return true;
+  }
+  if (long h = hollerithAt(t, i, st.prev, st.prev2)) {
+    st.holl = h;
+    st.prev2 = st.prev;
+    st.prev = 'h';
+    return true;
+  }
+  if (c != ' ' && c != '\t') {
+    st.prev2 = st.prev;
+    st.prev = c;
+  }
+  return false;
+}
+
+// Cuts a trailing comment; st tracks an open string or Hollerith text
+// across lines.
+std::string cutComment(const std::string &line, LexState &st) {
+  for (size_t i = 0; i < line.size(); i++)
+    if (!inText(line, i, st) && line[i] == '!') return line.substr(0, i);
   return line;
 }
 
-// Splits a joined statement at ";" outside strings.
+// Splits a joined statement at ";" outside strings and Hollerith text.
 void splitSemicolons(const SourceStmt &s, std::vector<SourceStmt> &out) {
-  char quote = 0;
+  LexState st;
   size_t start = 0;
   auto emit = [&](size_t end) {
     std::string part = trim(s.text.substr(start, end - start));
@@ -46,13 +99,9 @@ void splitSemicolons(const SourceStmt &s, std::vector<SourceStmt> &out) {
     start = end + 1;
   };
   for (size_t i = 0; i < s.text.size(); i++) {
-    char c = s.text[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '\'' || c == '"') {
-      quote = c;
-    } else if (c == ';') {
+    if (!inText(s.text, i, st) && s.text[i] == ';') {
       emit(i);
+      st = LexState{};
     }
   }
   emit(s.text.size());  // the rest, an unclosed string included
@@ -153,9 +202,8 @@ int looksFixed(const std::vector<std::string> &lines) {
   bool prevAmp = false;
   for (const std::string &l : lines) {
     if (blankLine(l)) continue;
-    std::string code = l;
-    char quote = 0;
-    code = cutComment(code, quote);
+    LexState st;
+    std::string code = cutComment(l, st);
     size_t last = code.find_last_not_of(" \t\r");
     bool amp = last != std::string::npos && code[last] == '&';
     char c = l[0];
@@ -178,7 +226,7 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
   std::vector<SourceStmt> out;
   SourceStmt cur{0, "", false};
   bool have = false;
-  char quote = 0;
+  LexState st;
   size_t prevBody = 0;  // columns 7-72 of the last line read
   auto flush = [&]() {
     if (have) splitSemicolons(cur, out);
@@ -204,17 +252,21 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
       body = l.size() > 6 ? l.substr(6) : "";
     }
     if (cont && have && cur.directive == directive) {
-      // A character constant continued from a short line holds the blanks
-      // up to column 72.
-      if (quote && prevBody < 66) cur.text.append(66 - prevBody, ' ');
+      // A character or Hollerith constant continued from a short line holds
+      // the blanks up to column 72.
+      if ((st.quote || st.holl) && prevBody < 66) {
+        long pad = static_cast<long>(66 - prevBody);
+        cur.text.append(static_cast<size_t>(pad), ' ');
+        st.holl = st.holl > pad ? st.holl - pad : 0;
+      }
       prevBody = body.size();
-      cur.text += cutComment(body, quote);
+      cur.text += cutComment(body, st);
       continue;
     }
     flush();
-    quote = 0;
+    st = LexState{};
     prevBody = body.size();
-    std::string code = cutComment(body, quote);
+    std::string code = cutComment(body, st);
     std::string lab = trim(label);
     if (blankLine(code) && lab.empty()) continue;
     cur = SourceStmt{static_cast<int>(n + 1), lab.empty() ? code : lab + " " + code, directive, true};
@@ -240,13 +292,13 @@ std::vector<SourceStmt> splitSource(const std::string &src, int form) {
   int lineNo = 0;
   SourceStmt cur{0, "", false};
   bool continuing = false;
-  char quote = 0;
+  LexState st;
   for (const std::string &raw : lines) {
     lineNo++;
     std::string t = trim(raw);
     bool directive = false;
     if (!continuing) {
-      quote = 0;
+      st = LexState{};
       if (t.size() >= 5 && lower(t.substr(0, 5)) == "!hpf$") {
         directive = true;
         t = trim(t.substr(5));
@@ -254,7 +306,7 @@ std::vector<SourceStmt> splitSource(const std::string &src, int form) {
     } else if (t.size() >= 5 && lower(t.substr(0, 5)) == "!hpf$") {
       t = trim(t.substr(5));  // continued directive
     }
-    t = trim(cutComment(t, quote));
+    t = trim(cutComment(t, st));
     if (t.empty()) continue;
     if (continuing && t[0] == '&') t = t.substr(1);
     bool more = !t.empty() && t.back() == '&';
@@ -302,6 +354,22 @@ bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why
       if (!nameFits(out.back().text, why)) return false;
       continue;
     }
+    // A Hollerith constant ("4HABCD") after "(", ",", "/" or a repeat
+    // count's "*": kept as written.
+    if (std::isdigit(static_cast<unsigned char>(c)) && !out.empty() && out.back().kind == T_OP) {
+      const std::string &p = out.back().text;
+      char prev = p == "(/" ? '(' : p.size() == 1 ? p[0] : 0;
+      char prev2 = out.size() > 1 && out[out.size() - 2].kind == T_INT ? '0' : 0;
+      if (long h = hollerithAt(text, i, prev, prev2)) {
+        if (i + 1 + static_cast<size_t>(h) > n) {
+          why = "Hollerith constant runs past the end of the statement";
+          return false;
+        }
+        out.push_back({T_HOLL, text.substr(i, static_cast<size_t>(h) + 1)});
+        i += static_cast<size_t>(h) + 1;
+        continue;
+      }
+    }
     if (std::isdigit(static_cast<unsigned char>(c)) ||
         (c == '.' && std::isdigit(static_cast<unsigned char>(at(i + 1))))) {
       size_t b = i;
@@ -324,9 +392,16 @@ bool tokenize(const std::string &text, std::vector<Token> &out, std::string &why
         while (at(d) == ' ' || at(d) == '\t') d++;
         if (x > i && at(x) == '.' && std::isdigit(static_cast<unsigned char>(at(d)))) i = x;
       }
-      // "1." is a real unless a dot operator follows ("1.eq.x").
-      if (at(i) == '.' && !(std::isalpha(static_cast<unsigned char>(at(i + 1))) &&
-                            std::isalpha(static_cast<unsigned char>(at(i + 2))))) {
+      // "1." is a real unless a dot operator follows ("1.eq.x"); in fixed
+      // form blanks may stand after the point ("x.gt.0. and. y"), where
+      // gfortran reads the integer and ".and.".
+      auto past = [&](size_t k) {
+        while (fixed && (at(k) == ' ' || at(k) == '\t')) k++;
+        return k;
+      };
+      size_t o1 = past(i + 1), o2 = past(o1 + 1);
+      if (at(i) == '.' && !(std::isalpha(static_cast<unsigned char>(at(o1))) &&
+                            std::isalpha(static_cast<unsigned char>(at(o2))))) {
         real = true;
         i++;
         size_t x = i;

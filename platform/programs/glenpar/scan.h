@@ -23,12 +23,13 @@ struct SourceStmt {
 // included file in the form of the file that includes it), else in free.
 std::vector<SourceStmt> splitSource(const std::string &src, int form = 0);
 
-enum TokKind { T_NAME, T_INT, T_REAL, T_STRING, T_OP, T_DOTOP, T_BOZ, T_END };
+enum TokKind { T_NAME, T_INT, T_REAL, T_STRING, T_OP, T_DOTOP, T_BOZ, T_HOLL, T_END };
 
 struct Token {
   TokKind kind;
   std::string text;  // names and dot operators in lower case; strings unquoted;
-                     // a binary, octal or hexadecimal constant as "z'1f'"
+                     // a binary, octal or hexadecimal constant as "z'1f'";
+                     // a Hollerith constant as written ("4HABCD")
 };
 
 // Whether a dot operator (".eq.", ".true.") is one of the language's own.

@@ -23,6 +23,8 @@ program weave
   write (*, 9000) k
 9000 format (1x, 8hcount is, &
 & i3)
+  call cfdforms
+  call ftpass(u, n)
   call fixsum(u, n, tmp)
   call fixblanks
   print *, 'sum', tmp, twice(tmp)

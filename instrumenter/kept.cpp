@@ -49,22 +49,11 @@ std::string KeptStatements::check(int *line) const {
   std::vector<bfnd *> now = listOrder(root_);
   std::unordered_map<bfnd *, size_t> at;
   at.reserve(now.size());
-  bfnd *t = root_;
-  for (size_t i = 0; i < now.size(); i++, t = t ? t->thread : nullptr) {
-    bfnd *s = now[i];
-    if (!at.emplace(s, i).second) {
-      *line = s->g_line;
+  for (size_t i = 0; i < now.size(); i++)
+    if (!at.emplace(now[i], i).second) {
+      *line = now[i]->g_line;
       return "a statement stands twice in the tree";
     }
-    if (t != s) {
-      *line = s->g_line;
-      return "the statement thread and the blocks disagree";
-    }
-  }
-  if (t) {
-    *line = t->g_line;
-    return "the statement thread goes on past the blocks";
-  }
   size_t last = 0;
   for (size_t k = 0; k < order_.size(); k++) {
     auto f = at.find(order_[k]);

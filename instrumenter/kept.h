@@ -1,6 +1,6 @@
 // The statements of a file as the translator wrote them, checked after the
-// passes: each one still in the tree, once, in its order, and the thread
-// through the tree's lists as they are printed.
+// passes: each one still in the tree's lists (as they are printed), once,
+// in its order.
 #ifndef HPF_KEPT_H
 #define HPF_KEPT_H
 

@@ -7,6 +7,9 @@
 
 #include "basicop/depfile_format.h"
 #include "placement.h"
+#include "progress.h"
+#include "nodecodes.h"
+#include "tb_alloc.h"
 #include "tb_tree.h"
 
 namespace place {
@@ -81,6 +84,15 @@ std::vector<Run> soundRuns(SgStatement *unit, const std::vector<SgStatement *> &
   if (!takesCalls) return {};
   for (size_t i = 0; i < n; i++)
     if (items[i]->variant() == FORMAT_STMT) wrappable[i] = true;
+  // Lines the passes print before a statement (the declarations of what
+  // they insert, USE, DATA) stay ahead of every block of the unit: nothing
+  // up to the last statement that carries them is wrapped.
+  for (size_t i = n; i-- > 0;) {
+    const char *c = items[i]->comments();
+    if (!c || !*c) continue;
+    for (size_t k = 0; k <= i; k++) wrappable[k] = false;
+    break;
+  }
   // Each label's span of items: where it stands and every jump to it;
   // pinned when a jump comes from outside the list.
   struct Span {
@@ -142,13 +154,24 @@ std::vector<SgStatement *> listOf(SgStatement *p, int which) {
 }
 
 // Puts items[r.first..r.last] of p's list `which` into a new
-// IF (.TRUE.) THEN ... END IF in their place.
-void wrap(SgStatement *p, int which, const std::vector<SgStatement *> &items, const Run &r) {
+// IF (.TRUE.) THEN ... END IF in their place, after `before` in that list
+// (at its front when null). Returns the new statement, or null when the
+// list does not hold the run as given (the tree is left as it was).
+bfnd *wrap(SgStatement *p, int which, const std::vector<SgStatement *> &items, const Run &r, bfnd *before) {
   bfnd *A = items[r.first]->thebif, *B = items[r.last]->thebif;
+  bfnd *P = p->thebif;
+  blob *list = which == 2 ? P->entry.Template.bl_ptr2.get() : P->entry.Template.bl_ptr1.get();
+  blob *at = list;
+  if (before) {
+    while (at && at->ref != before) at = at->next;
+    at = at ? at->next : nullptr;
+  }
+  for (size_t i = r.first; i <= r.last; i++, at = at->next)
+    if (!at || at->ref != items[i]->thebif) return nullptr;
   bfnd *pred = getNodeBefore(A);
   bfnd *last = deepLast(B);
   bfnd *follower = last->thread;
-  bfnd *before = r.first > 0 ? items[r.first - 1]->thebif : nullptr;
+  if (!pred) return nullptr;
   SgStatement *ifs = new SgStatement(IF_THEN_ELSE_STMT);
   SgExpression *yes = new SgExpression(BOOL_VAL_EXPR);
   yes->thellnd->entry.bval = 1;
@@ -158,21 +181,34 @@ void wrap(SgStatement *p, int which, const std::vector<SgStatement *> &items, co
   SgStatement *end = new SgStatement(CONTROL_END_STMT);
   end->setlineNumber(last->g_line);
   bfnd *I = ifs->thebif, *E = end->thebif;
-  for (size_t i = r.first; i <= r.last; i++) {
-    deleteBfndFrom(p->thebif, items[i]->thebif);
-    appendBfndToList1(items[i]->thebif, I);
-  }
-  appendBfndToList1(E, I);
+  // The run's cells move whole: cut them out of the list and hang them
+  // under I, then the IF's own cell takes their place.
+  W_blob &head = which == 2 ? P->entry.Template.bl_ptr2 : P->entry.Template.bl_ptr1;
+  blob *prevCell = nullptr;
   if (before)
-    which == 2 ? insertBfndInList2(I, before, p->thebif) : insertBfndInList1(I, before, p->thebif);
+    for (prevCell = head.get(); prevCell->ref != before;) prevCell = prevCell->next;
+  blob *firstCell = prevCell ? prevCell->next : head.get();
+  blob *lastCell = firstCell;
+  for (size_t i = r.first; i < r.last; i++) lastCell = lastCell->next;
+  blob *rest = lastCell->next;
+  lastCell->next = nullptr;
+  I->entry.Template.bl_ptr1 = firstCell;
+  for (size_t i = r.first; i <= r.last; i++) items[i]->thebif->control_parent = I;
+  appendBfndToList1(E, I);
+  blob *cell = newNode(BLOB_PSEUDO_CODE);
+  cell->ref = I;
+  cell->next = rest;
+  if (prevCell)
+    prevCell->next = cell;
   else
-    which == 2 ? firstBfndInList2(I, p->thebif) : firstBfndInList1(I, p->thebif);
-  I->control_parent = p->thebif;
+    head = cell;
+  I->control_parent = P;
   E->control_parent = I;
-  if (pred) pred->thread = I;
+  pred->thread = I;
   I->thread = A;
   last->thread = E;
   E->thread = follower;
+  return I;
 }
 
 }  // namespace
@@ -226,7 +262,7 @@ std::vector<UnhookedBlock> planLongBlocks(SgStatement *first) {
   return out;
 }
 
-void splitLongBlocks(SgStatement *first) {
+bool splitLongBlocks(SgStatement *first) {
   std::vector<std::pair<SgStatement *, int>> lists;
   for (SgStatement *s = first; s; s = s->lexNext()) {
     if (s->numberOfChildrenList1() > kLimit) lists.push_back({s, 1});
@@ -239,12 +275,21 @@ void splitLongBlocks(SgStatement *first) {
     std::vector<SgStatement *> items = listOf(p, pl.second);
     long total = long(items.size());
     std::vector<int> weight(items.size(), 1);
+    // What stands before a run in the list now: the item before it, or
+    // the IF that took that item in.
+    size_t wrappedTo = 0;
+    bfnd *lastIf = nullptr;
     for (const Run &r : soundRuns(unit, items, weight, kLimit - 1)) {
       if (total <= kLimit) break;
-      wrap(p, pl.second, items, r);
+      bfnd *before = r.first == 0 ? nullptr : lastIf && wrappedTo == r.first ? lastIf : items[r.first - 1]->thebif;
+      atLine(items[r.first]->lineNumber());
+      lastIf = wrap(p, pl.second, items, r, before);
+      if (!lastIf) return false;
+      wrappedTo = r.last + 1;
       total -= r.weight - 1;
     }
   }
+  return true;
 }
 
 void reportUnhooked(const char *tool, const std::string &file, const std::vector<UnhookedBlock> &blocks) {

@@ -29,7 +29,9 @@ std::vector<UnhookedBlock> planLongBlocks(SgStatement *first);
 
 // After the passes: wraps runs of statements of every child list longer
 // than a parse-tree file holds, until it fits where a sound split exists.
-void splitLongBlocks(SgStatement *first);
+// False, with the line of the run in atLine, when a run could not be moved
+// (the tree is whole, the block unsplit there).
+bool splitLongBlocks(SgStatement *first);
 
 // One line on the standard error for each block: "TOOL: FILE:LINE: ...".
 void reportUnhooked(const char *tool, const std::string &file, const std::vector<UnhookedBlock> &blocks);

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "instrument.h"
+#include "kept.h"
 #include "longblocks.h"
 #include "placement.h"
 #include "printout.h"
@@ -98,6 +99,7 @@ int main(int argc, char **argv) {
     reset_tables();
     plan_included_files(first);
     place::reportUnhooked("indent", name, place::planLongBlocks(first));
+    place::KeptStatements kept(first);
     insert_decls(first);
     printf("AFTER INSERT_DECLS ...\n");
     transform_registration(first);
@@ -107,7 +109,11 @@ int main(int argc, char **argv) {
     transform_independent_forall(first);
     printf("AFTER TRANSFORM_INDEPENDENT_FORALL...\n");
     use_call_set(first);
-    place::splitLongBlocks(first);
+    if (!place::splitLongBlocks(first)) {
+      place::stopMessage("a block too long for a parse-tree file could not be split here");
+      return 1;
+    }
+    if (!place::keptOrStop(kept)) return 1;
     // The writer replaces the file only on success: a new file tells.
     struct stat before, after;
     bool had = stat("debug.dep", &before) == 0;

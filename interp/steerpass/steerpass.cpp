@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "listfile.h"
+#include "kept.h"
 #include "longblocks.h"
 #include "placement.h"
 #include "printout.h"
@@ -97,12 +98,17 @@ int main(int argc, char **argv) {
     // The calls' symbols are made per unit in this file's tree.
     register_var_symb = hpf_server_symb = jmp_symb = nullptr;
     place::reportUnhooked("steerpass", depName, place::planLongBlocks(first));
+    place::KeptStatements kept(first);
     for (SgStatement *s = first; s; s = s->lexNext())
       if (isUnitHeader(s)) insert_decls(s);
     transform_registration(first);
     insertStartup(first, projectName.c_str());
     place::useInUnits(first, kIntrinsicsUse, false);
-    place::splitLongBlocks(first);
+    if (!place::splitLongBlocks(first)) {
+      place::stopMessage("a block too long for a parse-tree file could not be split here");
+      return 1;
+    }
+    if (!place::keptOrStop(kept)) return 1;
     std::string out = "instrumented_" + stem(depName) + ".dep";
     std::string tmp = out + ".new";
     file->saveDepFile(tmp.c_str());

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -85,9 +86,15 @@ bool make_room() {
   return true;
 }
 
+// A new client's first request, sent right after its connection, is
+// waited for this long, so that it is served at the look that took the
+// connection and not at the next.
+enum { FIRST_REQUEST_WAIT_MS = 5 };
+
 // Accepts the connections waiting on msock (at most ACCEPT_BATCH) and takes
-// those of the program's own user as clients.
-void accept_clients() {
+// those of the program's own user as clients; taken[] gets them.
+int accept_clients(int taken[ACCEPT_BATCH]) {
+  int ntaken = 0;
   int fresh[ACCEPT_BATCH];
   int n = 0;
   int fl = fcntl(msock, F_GETFL);
@@ -103,7 +110,7 @@ void accept_clients() {
     fprintf(server_out(), "accept: %s\n", strerror(errno));
     break;
   }
-  if (n == 0) return;
+  if (n == 0) return 0;
   long uids[ACCEPT_BATCH];
   peer_uids(fresh, uids, n);
   char why[128];
@@ -125,8 +132,16 @@ void accept_clients() {
       nclients++;
       accepted_ns[c] = now_ns();
       last_request_ns[c] = 0;
+      taken[ntaken++] = c;
     }
   }
+  return ntaken;
+}
+
+// True when the client has closed its end (it waits for no reply).
+bool hung_up(int fd) {
+  pollfd p = {fd, POLLIN | POLLRDHUP, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR));
 }
 
 }  // namespace
@@ -141,10 +156,18 @@ extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
   }
   if (msock >= 0 && msock < FD_SETSIZE && FD_ISSET(msock, ready)) {
     FD_CLR(msock, ready);
-    accept_clients();
+    int taken[ACCEPT_BATCH];
+    int n = accept_clients(taken);
+    pollfd fresh[ACCEPT_BATCH];
+    for (int k = 0; k < n; k++) fresh[k] = {taken[k], POLLIN, 0};
+    if (n > 0 && poll(fresh, (nfds_t)n, FIRST_REQUEST_WAIT_MS) > 0)
+      for (int k = 0; k < n; k++)
+        if (fresh[k].revents) FD_SET(fresh[k].fd, ready);
   }
   // Clients that have gone away are dropped, so they are not reported ready
-  // again and again.
+  // again and again; so is a client that closed its end with a request
+  // unread: nobody waits for its answer, and carried out later it would
+  // undo what others asked meanwhile.
   for (int fd = 0; fd < nfds; fd++) {
     if (!FD_ISSET(fd, ready)) continue;
     char b;
@@ -152,6 +175,9 @@ extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
     if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
       FD_CLR(fd, ready);
       drop_client(fd, n == 0 ? "disconnected" : strerror(errno));
+    } else if (n > 0 && hung_up(fd)) {
+      FD_CLR(fd, ready);
+      drop_client(fd, "closed before its request was served");
     }
   }
 }

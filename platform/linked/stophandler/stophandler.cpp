@@ -48,7 +48,10 @@ enum {
   REQUEST_MS = 5000,            // a request must arrive, and its reply leave, within this
   CHECK_NS = 10 * 1000 * 1000,  // time between two looks for news while running
   GROUP_WAIT_MS = 2000,         // a request waits this long for every process to stop
-  WAIT_GRACE_NS = 100 * 1000 * 1000  // a pause lets an MPI wait end this long, for a hook
+  WAIT_GRACE_NS = 100 * 1000 * 1000,  // a pause lets an MPI wait end this long, for a hook
+  GATHER_MS = 2000,             // a pause tries this long to bring the processes together
+  CHASE_MS = 500,               // longest run of a round of it without an anchor
+  CHASE_SLACK_MS = 1000         // a round's runner that passes no hook is waited for this long more
 };
 
 static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
@@ -75,11 +78,14 @@ enum NoteKind {
   NOTE_RESUME,     // 0 -> all: go on (a = 1: stop at the next hook; line = 1:
                    // processor 0 had been told this process's stop)
   NOTE_BREAK = 6,  // 0 -> all: a = 1 set, 0 remove the breakpoint at (file, line)
-  NOTE_ENDED       // p -> 0: this process has ended its run
+  NOTE_ENDED,      // p -> 0: this process has ended its run
+  NOTE_CHASE       // 0 -> p: run on to the place (line, file, routine, where),
+                   // depth a and values count, for at most why ms
 };
 // WHY_WAITING: a pause that found the process waiting in one of the
-// program's own MPI calls, not at a hook.
-enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK, WHY_WAITING };
+// program's own MPI calls, not at a hook. WHY_MEET: a run to another
+// process's place got there.
+enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK, WHY_WAITING, WHY_MEET };
 struct Note {
   int32_t kind, epoch, line, file, why, a;
   int64_t count;
@@ -130,10 +136,42 @@ struct ProcState {
   int epoch = 0, line = 0, why = 0;
   int file = -1;
   std::string routine, where;
+  // Where in the run: the stack's depth below the first hook's and a hash
+  // of the stopped unit's scalars (see place_values).
+  int depth = 0;
+  int64_t values = 0;
+  bool chased = false;  // sent to run on to another's place in this round
 };
 std::vector<ProcState> procs;
 bool zero_ended = false;     // processor 0 has ended its run
 bool serving_alone = false;  // processor 0 serves without the others
+
+// A pause brings the processes of one run together (see gather_round):
+// a process runs on to the first hook at one of the points where others
+// stopped (a place, a depth and values), for a bounded time.
+struct Point {
+  int line = 0, depth = 0;
+  int64_t values = 0;
+  std::string routine, where;
+};
+struct Chase {
+  bool on = false;
+  std::vector<Point> to;
+  long long until_ns = 0;
+} chase;
+// Processor 0: the processes are being brought together, until this time
+// (0: not). A round began at round_ns; its first process to get there did
+// after hit_ns (-1: none yet). In a round without an anchor the others that
+// still run are stopped (cut) after twice that: they are ahead.
+long long gather_until_ns = 0, round_ns = 0, hit_ns = -1;
+bool round_cut = false;
+int gather_rounds = 0, round_ms = 0;
+// The point of the processes found ahead of the others, which the others
+// run on to (have_anchor).
+bool have_anchor = false;
+// The frame of the stop test at the first hook: a stop's depth is taken
+// from it.
+uintptr_t first_frame = 0;
 
 // Processor 0: pause requests read from clients while the program runs, and
 // the clients owed their answer.
@@ -188,13 +226,18 @@ void read_pause_requests() {
                         });
 }
 
-// Processor 0: the pause is answered once processor 0 serves.
-void answer_pause_waiters() {
+// Processor 0: the pause is answered once a process has stopped and
+// processor 0 serves; refused when the run ended first.
+void answer_pause_waiters(bool ended = false) {
   if (pause_waiters.empty()) return;
-  fputs("server: pausing the program\n", stdout);
+  const char *why = "the program ended its run before it stopped";
+  fputs(ended ? "server: the run ended before the pause\n" : "server: pausing the program\n", stdout);
   for (int fd : pause_waiters) {
     wire_set_deadline(REQUEST_MS);
-    reply_int(fd, 0);
+    if (!ended)
+      reply_int(fd, 0);
+    else if (alive(fd) && (send_int(fd, -1) != 0 || send_String(fd, why) != 0))
+      drop_client(fd, "reply failed");
   }
   wire_set_deadline(0);
   pause_waiters.clear();
@@ -215,7 +258,9 @@ void tell_all(const Note &n) {
 }
 
 void apply_break(int op, int file, int line);
+void mark_break_lines();
 void note_from(int from, const Note &n);
+void cut_round();
 void read_notes();
 void pause_others();
 
@@ -229,6 +274,10 @@ void take_news(const Note &n) {
     epoch = n.epoch + 1;
     pause_now = false;
     pause_seen_ns = 0;
+    if (chase.on) {
+      chase.on = false;
+      mark_break_lines();
+    }
     break;
   case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
   default: break;  // stale: meant for a stop this process has left
@@ -238,7 +287,8 @@ void take_news(const Note &n) {
 // Processor 0: a pause asked for (by a client or SIGUSR1) stops it here
 // and every other process at its next look.
 void pause_if_asked() {
-  if (!interrupt_requested && !pause_requested) return;
+  // While the processes are brought together the pause is under way.
+  if (gather_until_ns || (!interrupt_requested && !pause_requested)) return;
   interrupt_requested = 0;
   pause_requested = false;
   pause_now = true;
@@ -249,6 +299,7 @@ void pause_if_asked() {
 void look_for_news() {
   if (me_zero()) {
     read_notes();
+    cut_round();
     read_pause_requests();
     pause_if_asked();
     return;
@@ -507,9 +558,11 @@ int hook_file(const char *file) {
   return f < 0 ? -1 : f;
 }
 
-bool assemble(int line, const char *routine, const char *file, int why);
+bool assemble(int line, const char *routine, const char *file, int why, int depth);
 void at_exit_of_run();
 void mark_break_lines();
+bool chase_reached(int line, const char *routine, const char *file, int depth);
+int64_t place_values(const char *routine);
 
 }  // namespace
 
@@ -533,14 +586,21 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     procs.assign((size_t)pghpf_nprocs_(), ProcState());
     hpfrt_set_exit_hook(at_exit_of_run);
     start_ticker();
+    first_frame = (uintptr_t)__builtin_frame_address(0);
   }
+  // Every hook reaches this test through the same calls: the same hook
+  // of the same call chain is as deep on every process.
+  int depth = (int)((intptr_t)first_frame - (intptr_t)(uintptr_t)__builtin_frame_address(0));
   if (news_tick.exchange(0, std::memory_order_relaxed)) look_for_news();
   int why = 0;
+  // A run to another process's place that has not got there in its time
+  // stops as a pause does.
+  bool chase_over = chase.on && now_ns() >= chase.until_ns;
   if (waiting_call) {
     // Inside an MPI call only a pause stops, once the wait has had
     // WAIT_GRACE_NS to end and let the process stop at its next hook; a
     // step waits for the next hook.
-    if (pause_now) {
+    if (pause_now || chase_over) {
       long long now = now_ns();
       if (!pause_seen_ns) pause_seen_ns = now;
       if (now - pause_seen_ns >= WAIT_GRACE_NS) why = WHY_WAITING;
@@ -548,16 +608,20 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     if (!why) return STOP_NO;
   } else if (stepping)
     why = WHY_STEP;
-  else if (pause_now)
+  else if (pause_now || chase_over)
     why = WHY_PAUSE;
+  else if (chase.on && chase_reached(line, routine, file, depth))
+    why = WHY_MEET;
   else if (!break_lines.empty() && break_lines.count(line) && breakpoints.count({hook_file(file), line}))
     why = WHY_BREAK;
   if (why != 0) {
     stepping = false;
     pause_now = false;
     pause_seen_ns = 0;
+    chase.on = false;
+    chase.to.clear();
     mark_break_lines();
-    bool together = assemble(line, routine, file, why);
+    bool together = assemble(line, routine, file, why, depth);
     // The first hook after the stop looks for news (a SIGUSR1 that came
     // while stopped pauses there); hpf_hooks_to_skip is 0, so it asks.
     news_tick.store(1, std::memory_order_relaxed);
@@ -648,6 +712,52 @@ void mark_break_lines() {
     break_lines.insert(b.second);
     hpf_mark_break_line(b.second);
   }
+  if (chase.on)
+    for (const Point &t : chase.to) hpf_mark_break_line(t.line);
+}
+
+// A hash of the values of the scalars registered in routine, at their live
+// frames: processes that run the same statements hold the same values at
+// the same point of their runs, and a loop's index or counter tells its
+// turns apart.
+int64_t place_values(const char *routine) {
+  if (!routine || !*routine) return 0;
+  var_frames_at_stop();
+  // Summed over the variables by name, so that the order of the entries in
+  // the table does not count.
+  uint64_t sum = 0;
+  char why[256];
+  for (int i = 0; i < max_push_id; i++) {
+    const push_data &e = stack[i];
+    if (e.ndims != 0 || !e.buf || e.sizeof_data <= 0 || e.sizeof_data > 64 ||
+        (e.attributes & ATTR_UNREGISTERED) || strcasecmp(e.funcName, routine) != 0 ||
+        var_refusal(i, why, sizeof why))
+      continue;
+    uint64_t h = 1469598103934665603ULL;
+    for (const char *c = e.name; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
+    const unsigned char *b = static_cast<const unsigned char *>(e.buf);
+    for (int k = 0; k < e.sizeof_data; k++) h = (h ^ b[k]) * 1099511628211ULL;
+    sum += h;
+  }
+  return (int64_t)sum;
+}
+
+// The hook at line of routine in file, depth deep, is where the chase
+// runs to.
+bool chase_reached(int line, const char *routine, const char *file, int depth) {
+  if (!chase.on) return false;
+  bool values_known = false;
+  int64_t values = 0;
+  for (const Point &t : chase.to) {
+    if (line != t.line || depth != t.depth || t.routine != (routine ? routine : "") || t.where != (file ? file : ""))
+      continue;
+    if (!values_known) {
+      values = place_values(routine);
+      values_known = true;
+    }
+    if (values == t.values) return true;
+  }
+  return false;
 }
 
 void apply_break(int op, int file, int line) {
@@ -896,7 +1006,22 @@ void note_from(int from, const Note &n) {
     p.why = n.why;
     p.routine.assign(n.routine, strnlen(n.routine, sizeof n.routine));
     p.where.assign(n.where, strnlen(n.where, sizeof n.where));
+    p.depth = n.a;
+    p.values = n.count;
+    if (gather_until_ns && n.why == WHY_MEET && hit_ns < 0) hit_ns = now_ns() - round_ns;
   }
+}
+
+// Processor 0, bringing the processes together: stops the runs of this
+// round that are still going at twice the time the first took to get there.
+void cut_round() {
+  if (!gather_until_ns || have_anchor || hit_ns < 0 || round_cut || now_ns() - round_ns < 2 * hit_ns + 50 * 1000000LL)
+    return;
+  round_cut = true;
+  Note n = make_note(NOTE_PAUSE);
+  for (size_t p = 1; p < procs.size(); p++)
+    if (procs[p].state == STEER_PROC_RUNNING) hpfrt_note_send((int)p, &n);
+  if (chase.on) chase.until_ns = now_ns();
 }
 
 void read_notes() {
@@ -950,12 +1075,143 @@ int serve_alone(int line, const char *routine, const char *file, int timeout_ms,
   return r;
 }
 
+// Processor 0: a and b stopped at the same point of the run (as far as
+// place, depth and values tell).
+bool same_point(const ProcState &a, const ProcState &b) {
+  return same_place(a, b) && a.line == b.line && a.depth == b.depth && a.values == b.values &&
+         a.why != WHY_WAITING && b.why != WHY_WAITING;
+}
+
+bool all_at_one_point() {
+  if (zero_ended) return false;
+  for (size_t p = 1; p < procs.size(); p++)
+    if (procs[p].state != STEER_PROC_STOPPED || !same_point(procs[p], procs[0])) return false;
+  return true;
+}
+
+// Processor 0: the processes may be brought together: all have stopped at
+// hooks (none waits in MPI or has ended), and time is left.
+bool may_gather() {
+  if (!gather_until_ns || zero_ended || now_ns() >= gather_until_ns) return false;
+  for (const ProcState &p : procs)
+    if (p.state != STEER_PROC_STOPPED || p.why == WHY_WAITING) return false;
+  return true;
+}
+
+void end_gather() {
+  if (!gather_until_ns) return;
+  gather_until_ns = 0;
+  gather_rounds = 0;
+  have_anchor = false;
+  // The pauses asked for meanwhile are this stop's.
+  interrupt_requested = 0;
+  pause_requested = false;
+  for (ProcState &p : procs) p.chased = false;
+}
+
+Point point_of(const ProcState &p) {
+  Point t;
+  t.line = p.line;
+  t.depth = p.depth;
+  t.values = p.values;
+  t.routine = p.routine;
+  t.where = p.where;
+  return t;
+}
+
+ProcState anchor;  // processor 0's copy of the anchor's stop
+
+// Processor 0, every process stopped: one round of bringing them together.
+// The processes stopped at one point form a group. Without an anchor every
+// process runs on to the first hook at another group's point; those behind
+// get to one, and the one that runs ahead of all is cut soon after (twice
+// the time the first to get there took). The group of a process cut or out
+// of time (largest; processor 0, which looks after the clients, least) is
+// then the anchor: every other process runs on to its point, for the time
+// left. An anchor that nobody reached is dropped. True when processor 0
+// runs on too.
+bool gather_round() {
+  if (have_anchor && gather_rounds > 0 && hit_ns < 0) have_anchor = false;
+  if (!have_anchor && gather_rounds > 0) {
+    int best_size = 0;
+    for (size_t p = 0; p < procs.size(); p++) {
+      if (!procs[p].chased || procs[p].why != WHY_PAUSE) continue;
+      int size = 0;
+      for (const ProcState &q : procs) size += same_point(q, procs[p]);
+      if (size >= best_size) {
+        best_size = size;
+        anchor = procs[p];
+        have_anchor = true;
+      }
+    }
+  }
+  std::vector<Point> points;
+  if (have_anchor) {
+    points.push_back(point_of(anchor));
+  } else {
+    for (size_t p = 0; p < procs.size(); p++) {
+      bool first = true;
+      for (size_t q = 0; q < p && first; q++) first = !same_point(procs[q], procs[p]);
+      if (first) points.push_back(point_of(procs[p]));
+    }
+  }
+  if (getenv("HPF_GATHER_DEBUG")) {
+    for (size_t p = 0; p < procs.size(); p++)
+      fprintf(stderr, "gather: p%zu line %d %s depth %d values %lld why %d chased %d\n", p, procs[p].line,
+              procs[p].routine.c_str(), procs[p].depth, (long long)procs[p].values, procs[p].why, procs[p].chased);
+    fprintf(stderr, "gather: round %d anchor %d points %zu\n", gather_rounds, have_anchor, points.size());
+  }
+  long long left_ms = (gather_until_ns - now_ns()) / 1000000LL;
+  const long long most = have_anchor ? left_ms : (long long)CHASE_MS;
+  int budget = (int)(left_ms < most ? (left_ms > 10 ? left_ms : 10) : most);
+  round_ms = budget;
+  gather_rounds++;
+  round_ns = now_ns();
+  hit_ns = -1;
+  round_cut = false;
+  bool zero_runs = false;
+  for (size_t p = 0; p < procs.size(); p++) {
+    ProcState &ps = procs[p];
+    ps.chased = !have_anchor || !same_point(ps, anchor);
+    if (!ps.chased) continue;
+    std::vector<const Point *> to;
+    for (const Point &t : points)
+      if (!(t.line == ps.line && t.depth == ps.depth && t.values == ps.values && t.routine == ps.routine &&
+            t.where == ps.where))
+        to.push_back(&t);
+    if (p == 0) {
+      chase.to.clear();
+      for (const Point *t : to) chase.to.push_back(*t);
+      zero_runs = true;
+      continue;
+    }
+    ps.state = STEER_PROC_RUNNING;
+    for (size_t k = 0; k < to.size(); k++) {
+      Note n = make_note(NOTE_CHASE);
+      n.line = to[k]->line;
+      n.file = k + 1 < to.size();  // more points follow
+      n.a = to[k]->depth;
+      n.count = to[k]->values;
+      n.why = budget;
+      snprintf(n.routine, sizeof n.routine, "%s", to[k]->routine.c_str());
+      snprintf(n.where, sizeof n.where, "%s", to[k]->where.c_str());
+      hpfrt_note_send((int)p, &n);
+    }
+  }
+  if (!zero_runs) return false;
+  chase.on = true;
+  chase.until_ns = now_ns() + (long long)budget * 1000000LL;
+  mark_break_lines();
+  return true;
+}
+
 // Processor 0 at a stop: waits (up to GROUP_WAIT_MS, while some process
 // still runs) for every process to stop where it is, and then lets all
-// serve together (true). Otherwise it serves alone: requests that need
-// every process are refused with the reason, and a resume lets every
-// stopped process go on (false).
-bool assemble_zero(int line, const char *routine, const char *file, int why) {
+// serve together (true). A pause first brings the processes to one point
+// of the run where it can (gather_round). Otherwise it serves alone:
+// requests that need every process are refused with the reason, and a
+// resume lets every stopped process go on (false).
+bool assemble_zero(int line, const char *routine, const char *file, int why, int depth) {
   ProcState &me = procs[0];
   me.state = STEER_PROC_STOPPED;
   me.epoch = epoch;
@@ -964,17 +1220,38 @@ bool assemble_zero(int line, const char *routine, const char *file, int why) {
   me.file = hook_file(file);
   me.routine = routine ? routine : "";
   me.where = file ? file : "";
-  long long since = now_ns();
+  me.depth = depth;
+  me.values = why == WHY_WAITING ? 0 : place_values(routine);
+  if (why == WHY_PAUSE && !gather_until_ns && procs.size() > 1)
+    gather_until_ns = now_ns() + (long long)GATHER_MS * 1000000LL;
+  if (gather_until_ns && why == WHY_MEET && hit_ns < 0) hit_ns = now_ns() - round_ns;
+  long long since = now_ns(), wait_ns = (long long)GROUP_WAIT_MS * 1000000LL;
   bool served = false;
   for (;;) {
     read_notes();
-    if (all_here()) {
+    if (gather_until_ns && all_at_one_point()) {
+      if (getenv("HPF_GATHER_DEBUG")) fprintf(stderr, "gather: together after %d rounds\n", gather_rounds);
+      end_gather();
+    }
+    if (!gather_until_ns && all_here()) {
       if (procs.size() > 1) tell_all(make_note(NOTE_JOIN));
       answer_pause_waiters();
       return true;
     }
-    if (any_running() && now_ns() - since < (long long)GROUP_WAIT_MS * 1000000LL) {
+    if (any_running() && now_ns() - since < wait_ns) {
+      cut_round();
       nap_ms(2);
+      continue;
+    }
+    if (may_gather()) {
+      if (gather_round()) return false;
+      since = now_ns();
+      wait_ns = (long long)(round_ms + CHASE_SLACK_MS) * 1000000LL;
+      continue;
+    }
+    if (gather_until_ns) {
+      if (getenv("HPF_GATHER_DEBUG")) fprintf(stderr, "gather: gave up after %d rounds\n", gather_rounds);
+      end_gather();
       continue;
     }
     answer_pause_waiters();
@@ -984,11 +1261,13 @@ bool assemble_zero(int line, const char *routine, const char *file, int why) {
 
 // Any other process at a stop: tells processor 0 where, and waits for its
 // word: serve together (true), or go on (false).
-bool assemble_other(int line, const char *routine, const char *file, int why) {
+bool assemble_other(int line, const char *routine, const char *file, int why, int depth) {
   Note s = make_note(NOTE_STOPPED);
   s.line = line;
   s.file = hook_file(file);
   s.why = why;
+  s.a = depth;
+  s.count = why == WHY_WAITING ? 0 : place_values(routine);
   snprintf(s.routine, sizeof s.routine, "%s", routine ? routine : "");
   snprintf(s.where, sizeof s.where, "%s", file ? file : "");
   hpfrt_note_send(0, &s);
@@ -1001,6 +1280,21 @@ bool assemble_other(int line, const char *routine, const char *file, int why) {
       case NOTE_JOIN:
         if (n.epoch == epoch) return true;
         break;
+      case NOTE_CHASE: {  // run on to one of these points of others'
+        if (n.epoch != epoch) break;
+        Point t;
+        t.line = n.line;
+        t.depth = n.a;
+        t.values = n.count;
+        t.routine.assign(n.routine, strnlen(n.routine, sizeof n.routine));
+        t.where.assign(n.where, strnlen(n.where, sizeof n.where));
+        chase.to.push_back(t);
+        if (n.file) break;  // more follow
+        chase.on = true;
+        chase.until_ns = now_ns() + (long long)n.why * 1000000LL;
+        mark_break_lines();
+        return false;
+      }
       case NOTE_RESUME:
         epoch = n.epoch + 1;
         if (!n.line && why == WHY_BREAK && breakpoints.count({s.file, line})) {
@@ -1023,34 +1317,51 @@ bool assemble_other(int line, const char *routine, const char *file, int why) {
   }
 }
 
-bool assemble(int line, const char *routine, const char *file, int why) {
-  return me_zero() ? assemble_zero(line, routine, file, why) : assemble_other(line, routine, file, why);
+bool assemble(int line, const char *routine, const char *file, int why, int depth) {
+  return me_zero() ? assemble_zero(line, routine, file, why, depth)
+                   : assemble_other(line, routine, file, why, depth);
 }
 
 // At the normal end of a process's run. Processor 0 waits for the others
 // to end, serving the clients alone meanwhile (a process may be stopped);
 // the others tell processor 0 they have ended.
 void at_exit_of_run() {
-  if (procs.size() < 2) return;
+  chase.on = false;
+  if (procs.size() < 2) {
+    if (me_zero()) {
+      read_pause_requests();
+      answer_pause_waiters(true);
+    }
+    return;
+  }
   if (!me_zero()) {
     Note n = make_note(NOTE_ENDED);
     hpfrt_note_send(0, &n);
     return;
   }
   zero_ended = true;
+  end_gather();
   procs[0].state = STEER_PROC_ENDED;
   for (;;) {
     read_notes();
-    bool all_ended = true;
-    for (size_t p = 1; p < procs.size(); p++) all_ended = all_ended && procs[p].state == STEER_PROC_ENDED;
-    if (all_ended) return;
+    bool all_ended = true, any_stopped = false;
+    for (size_t p = 1; p < procs.size(); p++) {
+      all_ended = all_ended && procs[p].state == STEER_PROC_ENDED;
+      any_stopped = any_stopped || procs[p].state == STEER_PROC_STOPPED;
+    }
+    if (all_ended) {
+      read_pause_requests();
+      answer_pause_waiters(true);
+      return;
+    }
     read_pause_requests();
     if (interrupt_requested || pause_requested) {
       interrupt_requested = 0;
       pause_requested = false;
       pause_others();
     }
-    answer_pause_waiters();
+    // A pause is answered once a process has stopped.
+    if (any_stopped) answer_pause_waiters();
     bool served = false;
     serve_alone(-1, "", "", 10, &served);
   }

@@ -47,8 +47,11 @@ chain_args() {
   use_build_tools
 }
 
-# The lines of output FILE that the program printed: without the run time's
-# start-up lines and the trace lines of a steered stop.
+# The lines of output FILE (standard output and error) that the program
+# printed: without the run time's lines (steerfilter) and its notices on
+# standard error (runs.py, merged_lines).
 program_lines() {
-  grep -Ev '^(ME:[0-9]+: |initializing\.\. |I got ViriServer |before fread_par|after passivesock|nfiles = |before server |return val = |client [0-9]+ dropped|Registration properties for )' "$1"
+  python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from runs import merged_lines
+print("".join(l + "\n" for l in merged_lines(open(sys.argv[2], encoding="latin-1").read(), False)), end="")' \
+    "$(dirname "${BASH_SOURCE[0]}")" "$1"
 }

@@ -6,19 +6,18 @@ import os
 import re
 import signal
 import subprocess
+import sys
 import time
 
 from free_port import free_port  # noqa: F401
 
-# Lines the steering run time prints on every process: at start-up, and
-# while a client steers it.
-NOISE = re.compile(
-    r"^(ME:\d+: OK:I set env-pair : .*|initializing\.\. \.\.\.|I got ViriServer host:.*"
-    r"|before fread_par *|after passivesock *|nfiles = \d+ fsize = \d+"
-    r"|before server *|return val = -?\d+|Registration properties for .*|client \d+ dropped: .*"
-    r"|server: .*|before copy1ddouble_ *|after copy1ddouble_ *"
-    # the run time's notice of a variable of a kind it has no element type for
-    r"|register_var: \S+ in \S+: type -?\d+(, rank \d+)? refused.*)$")
+# The run time's lines on standard output go by the project's filter.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "steerfilter"))
+from steerfilter import own_lines  # noqa: E402
+
+# What the run time writes on standard error where a program nobody steers
+# may print it: the notice of a variable of a kind it has no element type for.
+RUNTIME_ERR = re.compile(r"register_var: \S+ in \S+: type -?\d+(, rank \d+)? refused.*")
 
 
 def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
@@ -45,8 +44,18 @@ def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
             inp.close()
 
 
-def lines(text):
-    return [l.rstrip() for l in text.splitlines() if not NOISE.match(l.rstrip())]
+def lines(text, strip=True):
+    """What a process printed on standard output less the run time's lines
+    (steerfilter), each without its trailing blanks unless strip is False."""
+    parts = text.split("\n")
+    if parts[-1] == "":
+        parts.pop()
+    return [l.rstrip() if strip else l for l in own_lines(parts)]
+
+
+def merged_lines(text, strip=True):
+    """The same of output that holds the standard error too."""
+    return [l for l in lines(text, strip) if not RUNTIME_ERR.fullmatch(l.rstrip())]
 
 
 def rank_output(outdir, rank, stream):

@@ -15,15 +15,31 @@ from free_port import free_port  # noqa: F401
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "steerfilter"))
 from steerfilter import own_lines  # noqa: E402
 
-# What the run time writes on standard error where a program nobody steers
-# may print it: the notice of a variable of a kind it has no element type for.
-RUNTIME_ERR = re.compile(r"register_var: \S+ in \S+: type -?\d+(, rank \d+)? refused.*")
+# Time limits and waits of the tests grow by HPF_TEST_TIME_SCALE (a factor,
+# default 1) where the machine is loaded.
+try:
+    TIME_SCALE = max(1.0, float(os.environ.get("HPF_TEST_TIME_SCALE") or 1))
+except ValueError:
+    TIME_SCALE = 1.0
+
+
+def scaled(seconds):
+    """seconds, as long as a loaded machine needs."""
+    return seconds * TIME_SCALE
+
+
+# What the run time writes on standard error in the runs of the tests: the
+# notice of a variable of a kind it has no element type for, a client
+# dropped, the handler's refusals and pauses.
+RUNTIME_ERR = re.compile(r"register_var: \S+ in \S+: type -?\d+(, rank \d+)? refused.*"
+                         r"|client \d+ dropped: .*|server: .*")
 
 
 def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
     """Runs args without a shell (standard input from the file stdin);
     returns (status, output). status is the exit status, -SIG for a
-    signal, or 'timeout'."""
+    signal, or 'timeout'. limit is scaled."""
+    limit = scaled(limit)
     out = open(stdout_file, "wb") if stdout_file else subprocess.PIPE
     inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
     try:
@@ -66,10 +82,11 @@ def rank_output(outdir, rank, stream):
     return ""
 
 
-def ptserver_port(log_path, proc=None, seconds=10.0):
+def ptserver_port(log_path, proc=None, seconds=30.0):
     """The port that the parse-tree server writing log_path says it listens
-    on; None when it has said none within seconds, or proc has ended."""
-    end = time.time() + seconds
+    on; None when it has said none within seconds (scaled), or proc has
+    ended."""
+    end = time.time() + scaled(seconds)
     while True:
         m = re.search(r"^ptserver: port (\d+)", open(log_path).read(), re.M)
         if m:

@@ -17,6 +17,26 @@ set(HPF_TEST_LABELS unit mpi chain corpus fuzz)
 # the order ctest starts them in on a fresh build: label, cost
 set(HPF_TEST_COSTS corpus 400 fuzz 300 chain 200 mpi 100)
 
+# On a loaded machine: -DHPF_TEST_TIME_SCALE=N multiplies every test's time
+# limit by N and hands N to the tests, whose own limits and waits grow alike
+# (tests/support/runs.py, run_lib.sh). A test without a limit has ctest's 1500 s.
+set(HPF_TEST_TIME_SCALE 1 CACHE STRING "Factor (a whole number) on the tests' time limits")
+function(hpf_scale_timeouts)
+  if(HPF_TEST_TIME_SCALE LESS_EQUAL 1)
+    return()
+  endif()
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t ${tests})
+    get_test_property(${t} TIMEOUT s)
+    if(NOT s)
+      set(s 1500)
+    endif()
+    math(EXPR s "${s} * ${HPF_TEST_TIME_SCALE}")
+    set_tests_properties(${t} PROPERTIES TIMEOUT ${s})
+    set_property(TEST ${t} APPEND PROPERTY ENVIRONMENT HPF_TEST_TIME_SCALE=${HPF_TEST_TIME_SCALE})
+  endforeach()
+endfunction()
+
 # hpf_labels(LABEL... TESTS NAME...): adds the labels to the tests.
 function(hpf_labels)
   cmake_parse_arguments(L "" "" "TESTS" ${ARGN})
@@ -29,6 +49,12 @@ function(hpf_labels)
     endif()
   endforeach()
   set_property(TEST ${L_TESTS} APPEND PROPERTY LABELS ${L_UNPARSED_ARGUMENTS})
+  # Every test of the folder has its limit by the end of the folder's file.
+  get_property(scaled DIRECTORY PROPERTY HPF_TIMEOUTS_SCALED SET)
+  if(NOT scaled)
+    set_property(DIRECTORY PROPERTY HPF_TIMEOUTS_SCALED 1)
+    cmake_language(DEFER CALL hpf_scale_timeouts)
+  endif()
   # Long runs first: a fresh build directory has no timings for ctest to
   # order by, and a long test started last holds the whole run.
   foreach(l corpus fuzz chain mpi)

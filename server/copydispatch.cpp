@@ -77,17 +77,17 @@ void copy_now(int index, bool gather, const copy_row &row) {
 int dispatch(int index, bool gather) {
   const char *what = gather ? "copy_from_parallel_to_serial" : "copy_from_serial_to_parallel";
   if (!var_index_ok(index)) {
-    fprintf(server_out(), "%s: no variable %d\n", what, index);
+    fprintf(stderr, "%s: no variable %d\n", what, index);
     return -1;
   }
   push_data &e = stack[index];
   if (!var_index_ok(e.localIndex)) {
-    fprintf(server_out(), "%s: %s has no registered serial copy\n", what, e.name);
+    fprintf(stderr, "%s: %s has no registered serial copy\n", what, e.name);
     return -1;
   }
   const copy_row *row = row_of(e.type);
   if (!row || e.ndims < 1 || e.ndims > 3) {
-    fprintf(server_out(), "%s: %s: no copy routine for type %d rank %d\n", what, e.name, e.type,
+    fprintf(stderr, "%s: %s: no copy routine for type %d rank %d\n", what, e.name, e.type,
             e.ndims);
     return -1;
   }

@@ -50,7 +50,7 @@ void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen)
   if (n <= 0) return;
   int me = pghpf_myprocnum_();
   if (n > ENV_PAIR_SLOTS) {
-    printf("ME:%d: %d NAME=VALUE pairs, only the first %d are kept\n", me, n, ENV_PAIR_SLOTS);
+    fprintf(stderr, "ME:%d: %d NAME=VALUE pairs, only the first %d are kept\n", me, n, ENV_PAIR_SLOTS);
     n = ENV_PAIR_SLOTS;
   }
   // The element length is the hidden length of the array's elements.
@@ -62,7 +62,7 @@ void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen)
     // putenv takes a word without '=' as a name to remove
     const char *eq = strchr(slot, '=');
     if (eq == nullptr || eq == slot)
-      printf("ME:%d: '%s' is no NAME=VALUE setting: not set\n", me, slot);
+      fprintf(stderr, "ME:%d: '%s' is no NAME=VALUE setting: not set\n", me, slot);
     else if (putenv(slot) != 0)
       printf("ME:%d : I am getting error during putenv \n", me);
     else
@@ -91,8 +91,7 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
   else if (access(userdir, W_OK | X_OK) != 0)
     why = strerror(errno);
   if (why != nullptr) {
-    printf("ME:%d,userdir %s cannot be written: %s. Exiting \n", me, userdir, why);
-    fflush(stdout);
+    fprintf(stderr, "ME:%d,userdir %s cannot be written: %s. Exiting \n", me, userdir, why);
     hpfrt_exit_failure(2);
   }
 

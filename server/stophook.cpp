@@ -54,7 +54,7 @@ bool transient_accept_error(int e) {
 // Closes a connection that is not taken as a client: the server's log says
 // why, the client gets CLIENT_REFUSED as its first integer.
 void refuse(int c, const char *why) {
-  fprintf(server_out(), "client refused: %s\n", why);
+  fprintf(stderr, "client refused: %s\n", why);
   fflush(server_out());
   uint32_t v = htonl((uint32_t)CLIENT_REFUSED);
   ssize_t w = send(c, &v, sizeof v, MSG_DONTWAIT | MSG_NOSIGNAL);
@@ -107,7 +107,7 @@ int accept_clients(int taken[ACCEPT_BATCH]) {
     }
     if (errno == EAGAIN || errno == EWOULDBLOCK) break;
     if (!transient_accept_error(errno)) err("accept error\n");
-    fprintf(server_out(), "accept: %s\n", strerror(errno));
+    fprintf(stderr, "accept: %s\n", strerror(errno));
     break;
   }
   if (n == 0) return 0;
@@ -126,7 +126,7 @@ int accept_clients(int taken[ACCEPT_BATCH]) {
     } else {
       // uids[k] < 0 here: a client on another machine, reachable only when
       // the listening address was opened on purpose.
-      if (uids[k] < 0) fprintf(server_out(), "client %d from another machine\n", c);
+      if (uids[k] < 0) fprintf(stderr, "client %d from another machine\n", c);
       set_no_delay(c);
       FD_SET(c, &afds);
       nclients++;
@@ -244,7 +244,7 @@ __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routin
 void distribute_sock_event(int32_t *set) {
   if (!var_index_ok(SOCK_RECV) || stack[SOCK_RECV].type != TYPE_INT || stack[SOCK_RECV].ndims < 1 ||
       stack[SOCK_RECV].nelems < FDSET_WORDS) {
-    fprintf(server_out(), "distribute_sock_event: entry %d is no integer array of %d elements\n",
+    fprintf(stderr, "distribute_sock_event: entry %d is no integer array of %d elements\n",
             SOCK_RECV, FDSET_WORDS);
     return;
   }

@@ -224,7 +224,7 @@ int write_summary(const char *base, int count) {
   snprintf(name, sizeof name, "%s_%d", base, pghpf_myprocnum_());
   FILE *fp = fopen(name, "w");
   if (!fp) {
-    fprintf(server_out(), "cannot write the summary file %s\n", name);
+    fprintf(stderr, "cannot write the summary file %s\n", name);
     return -1;
   }
   if (count > nfiles) count = nfiles;
@@ -247,7 +247,7 @@ int write_summary(const char *base, int count) {
     }
   }
   if (fclose(fp) != 0) {
-    fprintf(server_out(), "cannot write the summary file %s\n", name);
+    fprintf(stderr, "cannot write the summary file %s\n", name);
     return -1;
   }
   return 0;

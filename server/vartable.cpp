@@ -1251,7 +1251,7 @@ int var_copied_array(int index) {
   if (!p) return NO_INDEX;
   int c = find_var(e.funcName, p + sizeof kLocalPrefix - 1);
   if (c < 0 || !stack[c].isDistributed) return NO_INDEX;
-  fprintf(server_out(), "%s: the serial copy of %s was registered before it and is not linked to it: refused\n",
+  fprintf(stderr, "%s: the serial copy of %s was registered before it and is not linked to it: refused\n",
           e.name, stack[c].name);
   return VAR_STALE_COPY;
 }
@@ -1619,7 +1619,7 @@ void var_set_char_length(int index, long long length) {
   push_data &e = stack[index];
   long long bytes = (long long)e.nelems * length;
   if (length > INT32_MAX || bytes * 4 > INT32_MAX) {
-    fprintf(server_out(), "register_var: %s in %s: too long, its first characters only travel\n",
+    fprintf(stderr, "register_var: %s in %s: too long, its first characters only travel\n",
             e.name, e.funcName);
     return;
   }

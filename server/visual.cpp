@@ -31,7 +31,7 @@ char refusal[2 * VIS_WINDOW_SIZE];
 int refuse(const char *routine, const char *why, const char *what = "") {
   snprintf(refusal, sizeof refusal, "visualisation call %s: %s%s, nothing called", routine, why,
            what);
-  fprintf(server_out(), "%s\n", refusal);
+  fprintf(stderr, "%s\n", refusal);
   return -1;
 }
 

@@ -217,7 +217,7 @@ int code_elements(const push_data &e, int first, int count, XDR *stream) {
       memcpy(&v, p, 4);
       int t = v != 0;
       if (!xdr_int(stream, &t)) {
-        fprintf(server_out(), "XDR_data: %s: element %d could not be encoded\n", e.name, first + k);
+        fprintf(stderr, "XDR_data: %s: element %d could not be encoded\n", e.name, first + k);
         return -1;
       }
     }
@@ -226,7 +226,7 @@ int code_elements(const push_data &e, int first, int count, XDR *stream) {
   if (xdr_bulk(stream, kind, p, count, size)) return 0;
   for (int k = 0; k < count; k++, p += size)
     if (!xdr_element_kind(stream, kind, p)) {
-      fprintf(server_out(), "XDR_data: %s: element %d could not be %s\n", e.name, first + k,
+      fprintf(stderr, "XDR_data: %s: element %d could not be %s\n", e.name, first + k,
               stream->x_op == XDR_DECODE ? "decoded" : "encoded");
       return -1;
     }
@@ -242,7 +242,7 @@ int refuse_set(const char *format, ...) {
   va_start(ap, format);
   vsnprintf(refusal, sizeof refusal, format, ap);
   va_end(ap);
-  fprintf(server_out(), "server: %s\n", refusal);
+  fprintf(stderr, "server: %s\n", refusal);
   return -1;
 }
 
@@ -293,17 +293,17 @@ int first_misfit(const push_data &e, const char *bytes, int n, char *value, size
 // A variable the wire can carry: a valid index and an encodable type.
 bool transferable(int index, const char *what) {
   if (!var_index_ok(index)) {
-    fprintf(server_out(), "%s: no variable %d\n", what, index);
+    fprintf(stderr, "%s: no variable %d\n", what, index);
     return false;
   }
   if (var_wire_size(stack[index].type) == 0) {
-    fprintf(server_out(), "%s: %s has type %d, which has no encoding\n", what,
+    fprintf(stderr, "%s: %s has type %d, which has no encoding\n", what,
             stack[index].name, stack[index].type);
     return false;
   }
   char why[3 * VAR_NAME_SIZE];
   if (var_refusal(index, why, sizeof why)) {
-    fprintf(server_out(), "%s: %s\n", what, why);
+    fprintf(stderr, "%s: %s\n", what, why);
     return false;
   }
   return true;
@@ -313,7 +313,7 @@ bool transferable(int index, const char *what) {
 int serial_copy_of(int index, const char *what) {
   int l = stack[index].localIndex;
   if (!var_index_ok(l)) {
-    fprintf(server_out(), "%s: %s is distributed and its serial copy was never registered\n",
+    fprintf(stderr, "%s: %s is distributed and its serial copy was never registered\n",
             what, stack[index].name);
     return -1;
   }
@@ -355,7 +355,7 @@ char *room_in(WireBuffer &b, size_t n) {
 int send_value(int sock, const char *head, size_t hlen, const push_data &d) {
   int count = wire_items(d), wire = var_wire_size(d.type);
   if (wire == 0) {
-    fprintf(server_out(), "send_data: %s has type %d, which has no encoding\n", d.name, d.type);
+    fprintf(stderr, "send_data: %s has type %d, which has no encoding\n", d.name, d.type);
     return -1;
   }
   size_t piece = std::min((size_t)count * (size_t)wire, SEND_PIECE);
@@ -415,7 +415,7 @@ int send_value(int sock, const char *head, size_t hlen, const push_data &d) {
 int decode_value(int index, const char *bytes, int n, int direction, const char *shown) {
   if (!transferable(index, "decode_recv_data")) return -1;
   if (n != stack[index].javabuflen) {
-    fprintf(server_out(), "decode_recv_data: %s: %d bytes, %d expected\n", stack[index].name,
+    fprintf(stderr, "decode_recv_data: %s: %d bytes, %d expected\n", stack[index].name,
             n, stack[index].javabuflen);
     return -1;
   }
@@ -455,7 +455,7 @@ int recv_data(int index, int sock, bool p0_failed, const char *shown = nullptr) 
   if (n != len || !ok) {
     if (me_zero()) {
       if (ok && !p0_failed)
-        fprintf(server_out(), "recv_data: %s: %d of %d bytes received%s\n", stack[index].name,
+        fprintf(stderr, "recv_data: %s: %d of %d bytes received%s\n", stack[index].name,
                 n < 0 ? 0 : n, len, n < 0 && errno == ETIMEDOUT ? " (timed out)" : "");
       drop_client(sock, "VariableData refused");
     }
@@ -508,13 +508,13 @@ extern "C" {
 
 void drop_client(int sock, const char *why) {
   if (sock >= 0 && sock < FD_SETSIZE && sock != msock && FD_ISSET(sock, &afds)) {
-    fprintf(server_out(), "client %d dropped: %s\n", sock, why);
+    fprintf(stderr, "client %d dropped: %s\n", sock, why);
     FD_CLR(sock, &afds);
     close(sock);
     buffer_of(sock) = WireBuffer();
     if (nclients > 0) nclients--;
   } else {
-    fprintf(server_out(), "socket %d: %s\n", sock, why);
+    fprintf(stderr, "socket %d: %s\n", sock, why);
   }
 }
 
@@ -553,7 +553,7 @@ int recv_double(int sock, double *out) { return recv_xdr<8>(sock, out, xdr_doubl
 int send_String(int sock, const char *text) {
   size_t len = strlen(text);
   if (len > (size_t)WIRE_MAX_STRING) {
-    fprintf(server_out(), "send_String: text of %zu bytes refused (at most %d)\n", len,
+    fprintf(stderr, "send_String: text of %zu bytes refused (at most %d)\n", len,
             WIRE_MAX_STRING);
     return -1;
   }
@@ -590,7 +590,7 @@ int recv_String(int sock, char *out, size_t outsize) {
     return -1;
   }
   if (len < 0 || len > WIRE_MAX_STRING || (size_t)len >= outsize) {
-    fprintf(server_out(), "recv_String: length %d refused (buffer of %zu)\n", len, outsize);
+    fprintf(stderr, "recv_String: length %d refused (buffer of %zu)\n", len, outsize);
     drop_client(sock, "string length out of range");
     return -1;
   }
@@ -617,7 +617,7 @@ int recv_String(int sock, char *out, size_t outsize) {
 
 int sendrecv_string(const char *text, int sock, int direction) {
   if (direction != XDR_ENCODE) {
-    fputs("sendrecv_string: only the encoding direction is served\n", server_out());
+    fputs("sendrecv_string: only the encoding direction is served\n", stderr);
     return -1;
   }
   return send_String(sock, text);
@@ -675,7 +675,7 @@ int set_ParallelVar(int sock, int index) {
 int encode_registration_info(char *b, int tag, const char *name, int type, int ndims,
                              int nelems, const int *extents) {
   if (ndims < 0 || ndims > MAX_VAR_DIMS) {
-    fprintf(server_out(), "send_registration_info: rank %d refused\n", ndims);
+    fprintf(stderr, "send_registration_info: rank %d refused\n", ndims);
     return -1;
   }
   XDR x;
@@ -690,7 +690,7 @@ int encode_registration_info(char *b, int tag, const char *name, int type, int n
   unsigned n = xdr_getpos(&x);
   xdr_destroy(&x);
   if (!ok) {
-    fprintf(server_out(), "send_registration_info: name of %zu bytes refused\n", strlen(name));
+    fprintf(stderr, "send_registration_info: name of %zu bytes refused\n", strlen(name));
     return -1;
   }
   return (int)n;

@@ -1079,7 +1079,7 @@ void RoutineBuilder::readUnit() {
       if (e != std::string::npos) sp.include = sp.text.substr(q + 1, e - q - 1);
       std::string path = !sp.include.empty() && sp.include[0] == '/' ? sp.include : folder + sp.include;
       std::set<std::string> names = namesInFile(path, fixedForm);
-      printf("INCLUDE %s: %zu names read from %s\n", sp.include.c_str(), names.size(), path.c_str());
+      fprintf(stderr, "INCLUDE %s: %zu names read from %s\n", sp.include.c_str(), names.size(), path.c_str());
       fromInclude_.insert(names.begin(), names.end());
       if (names.count("implicit")) includeHasImplicit_ = true;
     } else if (v != IMPLICIT_STMT) {
@@ -1646,10 +1646,13 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   *numOfusedVars = 0;
   std::string text = hpfStmtList;
   printf("in generateNewFunction : 1..=%zu\n", text.size());
+  printf("in generateNewFunction : 1-1..\n");
+  printf("in generateNewFunction : 2..\n");
   // The scanner sees the statements as the compiler does: comments do not
   // continue lines and no statement is too long to scan.
   std::string scanned = scannerText(text);
   if (!writeScannerInput(scanned, ME)) return nullptr;
+  printf("in generateNewFunction : 3..\n");
 
   // The program's modules are read first: reading them walks every file.
   programModules();
@@ -1714,7 +1717,7 @@ int runProgram(const char *dir, const char *const *argv, const char *outPath) {
   posix_spawn_file_actions_destroy(&fa);
   if (e != 0) {
     std::string msg = std::string("cannot run ") + argv[0] + ": " + strerror(e) + "\n";
-    fputs(msg.c_str(), stdout);
+    fputs(msg.c_str(), stderr);
     if (outPath) {
       std::string path = outPath[0] == '/' || !dir || !*dir ? outPath : std::string(dir) + "/" + outPath;
       if (FILE *f = fopen(path.c_str(), "w")) {

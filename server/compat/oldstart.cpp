@@ -33,8 +33,7 @@ extern "C" void init_hpf_server_(char *port, const char *project, size_t portLen
   const char *hostPort = getenv("HPF_PTSERVER_PORT");
   if (!host || !*host) host = "127.0.0.1";
   if (!hostPort || !*hostPort) {
-    printf("ME:%d: HPF_PTSERVER_PORT is not set. Exiting \n", pghpf_myprocnum_());
-    fflush(stdout);
+    fprintf(stderr, "ME:%d: HPF_PTSERVER_PORT is not set. Exiting \n", pghpf_myprocnum_());
     hpfrt_exit_failure(2);
   }
   int argCount = 3;  // no NAME=VALUE pairs

@@ -252,7 +252,7 @@ std::string ensure_work_dir(bool me0) {
     struct stat sb;
     bool gone = fstat(workFd, &sb) != 0 || sb.st_nlink == 0;
     if (!any_process(gone)) return "";
-    if (me0) fprintf(log_out(), "the directory %s was removed: another is made\n", workDir);
+    if (me0) fprintf(stderr, "the directory %s was removed: another is made\n", workDir);
     drop_work_dir();
   }
   int ok = 1;
@@ -280,7 +280,7 @@ std::string ensure_work_dir(bool me0) {
       ino = static_cast<long long>(sb.st_ino);
     }
     if (!why.empty()) {
-      fprintf(log_out(), "%s\n", why.c_str());
+      fprintf(stderr, "%s\n", why.c_str());
       ok = 0;
       if (fd >= 0) close(fd);
       fd = -1;
@@ -289,7 +289,7 @@ std::string ensure_work_dir(bool me0) {
       char *end = nullptr;
       long l = strtol(v, &end, 10);
       if (end != v && !*end && l >= 0 && l <= INT_MAX) limit = static_cast<int>(l);
-      else fprintf(log_out(), "%s=%s is no number of seconds: %d taken\n", DYNAMIC_LIMIT_ENV, v, limit);
+      else fprintf(stderr, "%s=%s is no number of seconds: %d taken\n", DYNAMIC_LIMIT_ENV, v, limit);
     }
   }
   distribute_oneitem_(&ok);
@@ -458,7 +458,7 @@ int ensure_program_tree(const char *routine) {
     for (int i = 0; files && i < nfiles; i++)
       add(std::string(files[i].depFileName, strnlen(files[i].depFileName, FILE_NAME_SIZE)));
     if (deps.empty()) {
-      fprintf(log_out(), "no parse-tree file for %s\n", routine);
+      fprintf(stderr, "no parse-tree file for %s\n", routine);
       return -1;
     }
     openProjectFiles(deps);
@@ -589,7 +589,7 @@ int fail(int *result, int status, const std::string &why) {
   for (size_t at; handleLength && (at = told.find(workHandle)) != std::string::npos;)
     told.replace(at, handleLength, workDir);
   lastMessage = told.size() > MESSAGE_MAX ? told.substr(0, MESSAGE_MAX) : told;
-  if (pghpf_myprocnum_() == 0) fprintf(log_out(), "typed statements refused (%d): %s\n", status, lastMessage.c_str());
+  if (pghpf_myprocnum_() == 0) fprintf(stderr, "typed statements refused (%d): %s\n", status, lastMessage.c_str());
   fflush(log_out());
   return status;
 }
@@ -706,7 +706,7 @@ int calcIndices(char *scope, char **names, int count, int *indices, char *entryN
       continue;
     }
     if (n == CALL_LIST_MAX) {
-      fprintf(log_out(), "more than %d variables: %s left out\n", CALL_LIST_MAX, names[k]);
+      fprintf(stderr, "more than %d variables: %s left out\n", CALL_LIST_MAX, names[k]);
       continue;
     }
     indices[n++] = i;
@@ -923,7 +923,7 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
     lastMessage = (fault ? substringFault : std::string("a substring out of bounds on another processor")) +
                   ": the statements were ended before the store; what they changed before stays changed";
     substringFault.clear();
-    if (me0) fprintf(log_out(), "typed statements ended: %s\n", lastMessage.c_str());
+    if (me0) fprintf(stderr, "typed statements ended: %s\n", lastMessage.c_str());
     return result[1];
   }
   bool anyEnded = any_process(ended);
@@ -933,7 +933,7 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
     result[1] = ENDED_STATUS;
     lastMessage = "the statements ran longer than " + std::to_string(limitSeconds) + " s (" DYNAMIC_LIMIT_ENV
                   ") and were ended; what they changed before stays changed";
-    if (me0) fprintf(log_out(), "typed statements ended: %s\n", lastMessage.c_str());
+    if (me0) fprintf(stderr, "typed statements ended: %s\n", lastMessage.c_str());
     return result[1];
   }
   if (anyDropped)

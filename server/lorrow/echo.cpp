@@ -29,14 +29,14 @@ int echo(int fd) {
   while (n < 0 && errno == EINTR);
   if (n < 0) {
     // A client that resets ends its own connection, not the server.
-    printf("echo read: %s\n", strerror(errno));
+    fprintf(stderr, "echo read: %s\n", strerror(errno));
     return -1;
   }
   for (ssize_t done = 0; done < n;) {
     ssize_t w = send(fd, buf + done, (size_t)(n - done), MSG_NOSIGNAL);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) {
-      printf("echo write: %s\n", strerror(errno));
+      fprintf(stderr, "echo write: %s\n", strerror(errno));
       return -1;
     }
     done += w;
@@ -66,9 +66,9 @@ void echo_serve(int msock) {
       int c = accept(msock, nullptr, nullptr);
       if (c < 0) {
         if (!transient(errno)) pawley("accept: %s\n", strerror(errno));
-        printf("accept: %s\n", strerror(errno));
+        fprintf(stderr, "accept: %s\n", strerror(errno));
       } else if (c >= n) {
-        printf("refused client %d: descriptor outside the set\n", c);
+        fprintf(stderr, "refused client %d: descriptor outside the set\n", c);
         close(c);
       } else {
         FD_SET(c, &afds);

@@ -42,12 +42,12 @@ l2=$(grep -n 'call total' main.f90 | sed -n '2s/:.*//p')
 named=()
 [ "$mode" = later ] && named=(get n)
 port=$(free_port)
-timeout 240 "${mpirun[@]}" -np 3 ./chainprog "$port" 127.0.0.1 "$ptport" "USERDIR=$work" \
+timeout "$(scaled 240)" "${mpirun[@]}" -np 3 ./chainprog "$port" 127.0.0.1 "$ptport" "USERDIR=$work" \
   >program.log 2>&1 &
 prog=$!
 pids+=($prog)
-timeout 60 "$bin/steerclient" -p "$port" -t 60 where >first.log 2>&1 || fail "no first stop"
-timeout 200 "$bin/steerclient" -p "$port" -t 120 break "$l1" break "$l2" resume where list - \
+timeout "$(scaled 60)" "$bin/steerclient" -p "$port" -t "$(scaled 60)" where >first.log 2>&1 || fail "no first stop"
+timeout "$(scaled 200)" "$bin/steerclient" -p "$port" -t "$(scaled 120)" break "$l1" break "$l2" resume where list - \
   get a set a 10,20,30,40,50,60,70,80 get a set scale 2 "${named[@]}" get big get done get label \
   get small set small 300 get small \
   vis 'call java_ser_("w", a, a, a, a)' resume where \

@@ -35,7 +35,7 @@ build() {
 # 3 processes.
 compare() {
   local name=$1 rc_plain rc
-  timeout 60 ./plain >plain.out 2>&1
+  timeout "$(scaled 60)" ./plain >plain.out 2>&1
   rc_plain=$?
   for np in 1 3; do
     local port
@@ -44,9 +44,9 @@ compare() {
     for _ in 1 2 3; do
       port=$(free_port)
       if [ $np = 1 ]; then
-        HPF_STOP_AT_START=0 timeout 120 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run$np.out 2>&1
+        HPF_STOP_AT_START=0 timeout "$(scaled 120)" ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run$np.out 2>&1
       else
-        HPF_STOP_AT_START=0 timeout 120 "${mpirun[@]}" -np 3 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" \
+        HPF_STOP_AT_START=0 timeout "$(scaled 120)" "${mpirun[@]}" -np 3 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" \
           >run$np.out 2>&1
       fi
       rc=$?
@@ -65,10 +65,10 @@ steer() {
   local name=$1 port prog
   shift
   port=$(free_port)
-  timeout 200 "${mpirun[@]}" -np 3 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run.out 2>&1 &
+  timeout "$(scaled 200)" "${mpirun[@]}" -np 3 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run.out 2>&1 &
   prog=$!
   pids+=($prog)
-  timeout 150 steerclient -p "$port" -t 60 "$@" >client.out 2>&1 || {
+  timeout "$(scaled 150)" steerclient -p "$port" -t "$(scaled 60)" "$@" >client.out 2>&1 || {
     cp client.out "$work/${name}_client.log"
     fail "$name: the client failed"
   }

@@ -64,7 +64,7 @@ MODES = ("batch", "later")
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
-from runs import free_port, lines, ptserver_port, rank_output, run  # noqa: E402
+from runs import free_port, lines, merged_lines, ptserver_port, rank_output, run  # noqa: E402
 
 HARNESS = re.compile(r"\{\s*dg-([a-z-]+)([^}]*)\}")
 
@@ -254,17 +254,17 @@ class Program:
         st, out, files, took = self.run_once(d, "ref")
         if st != 0:
             return None, "plain run fails" if st != "timeout" else "plain run too long"
-        ref = (st, lines(out), {f: lines(t) for f, t in files.items()})
+        ref = (st, merged_lines(out), {f: lines(t) for f, t in files.items()})
         if self.strict:
             for f in files:
                 os.remove(os.path.join(d, f))
             st2, out2, files2, _ = self.run_once(d, "ref")
-            if (st2, lines(out2), {f: lines(t) for f, t in files2.items()}) != ref:
+            if (st2, merged_lines(out2), {f: lines(t) for f, t in files2.items()}) != ref:
                 return None, "not deterministic"
             p = self.fresh(root, "poison")
             st, _ = run(["gfortran"] + self.ref_flags + self.flags + POISON + ["-o", "ref"] + self.names() + self.libs, p, 300)
             st2, out2, files2, _ = self.run_once(p, "ref") if st == 0 else ("x", "", {}, 0)
-            if (st2, lines(out2), {f: lines(t) for f, t in files2.items()}) != ref:
+            if (st2, merged_lines(out2), {f: lines(t) for f, t in files2.items()}) != ref:
                 return None, "uses variables before it sets them"
         limit = CHAIN_LIMIT if took < 2 or not self.strict else max(CHAIN_LIMIT, 30 * took)
         return ref + (limit,), None
@@ -275,7 +275,7 @@ class Program:
         reference."""
         if not ranks:
             st, text, files, _ = self.run_once(d, exe, args, ref[3])
-            bad = compare(ref[0], ref[1], st, lines(text), text)
+            bad = compare(ref[0], ref[1], st, merged_lines(text), text)
             return bad or self.compare_files(ref, files)
         outdir = os.path.join(d, "out_" + exe)
         # mpirun hands standard input to one process: each reads the file

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from chainrun import Chain, run_test  # noqa: E402
-from runs import free_port, lines  # noqa: E402
+from runs import free_port, merged_lines  # noqa: E402
 
 # Per program: its sources in list order (include files after them: copied,
 # not translated).
@@ -36,7 +36,7 @@ def main():
         args = ["./prog", str(free_port()), "127.0.0.1", chain.ptport, "USERDIR=" + chain.work]
         if chain.sh(args, "alone.log", 120) != 0:
             chain.fail("the program run alone failed")
-        got = lines(chain.read("alone.log"))
+        got = merged_lines(chain.read("alone.log"))
         if got != want:
             chain.fail("alone: printed %r, the plain program %r" % (got, want))
         run, _ = chain.start("np3")

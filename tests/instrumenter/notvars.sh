@@ -23,7 +23,7 @@ for case_file in "$src"/notvars/*.f90; do
   mkdir "$work/$name" && cd "$work/$name" || fail "no directory for $name"
   cp "$case_file" . && echo "$name.f90" >list
   pghpf -o plain "$name.f90" >plain_build.log 2>&1 || fail "$name: the plain program did not build"
-  timeout 120 ./plain >plain.out 2>&1 || fail "$name: the plain program failed"
+  timeout "$(scaled 120)" ./plain >plain.out 2>&1 || fail "$name: the plain program failed"
   kettrin list >kettrin.log 2>&1 || { cp kettrin.log "$work/${name}_kettrin.log"; fail "$name: kettrin failed"; }
   if [ "$mode" = later ]; then
     steerpass list.prj >steerpass.log 2>&1 || { cp steerpass.log "$work/${name}_steerpass.log"; fail "$name: steerpass failed"; }
@@ -37,11 +37,11 @@ for case_file in "$src"/notvars/*.f90; do
   mapfile -t steer < <(sed -En "s/^! steer( $mode)?: //p" "$name.f90")
   if [ ${#steer[@]} -gt 0 ]; then
     # Stopped at its first hook: the client's commands, then the run's end.
-    timeout 200 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run.out 2>&1 &
+    timeout "$(scaled 200)" ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run.out 2>&1 &
     prog=$!
     pids+=($prog)
     read -r -a args <<<"${steer[0]}"
-    timeout 180 steerclient -p "$port" -t 90 "${args[@]}" resume >client.out 2>&1 ||
+    timeout "$(scaled 180)" steerclient -p "$port" -t "$(scaled 90)" "${args[@]}" resume >client.out 2>&1 ||
       { cp client.out "$work/${name}_client.log"; fail "$name ($mode): the client failed"; }
     wait "$prog" || { cp run.out "$work/${name}_run.log"; fail "$name ($mode): the steered run failed"; }
     cp client.out "$work/${name}_client.log"
@@ -53,7 +53,7 @@ for case_file in "$src"/notvars/*.f90; do
         fail "$name ($mode): a client line matches '$never'"
     done < <(sed -n 's/^! never: //p' "$name.f90")
   else
-    HPF_STOP_AT_START=0 timeout 200 ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run.out 2>&1 ||
+    HPF_STOP_AT_START=0 timeout "$(scaled 200)" ./prog "$port" 127.0.0.1 "$ptport" "USERDIR=$PWD" >run.out 2>&1 ||
       { cp run.out "$work/${name}_run.log"; fail "$name: the instrumented program failed"; }
   fi
   program_lines run.out >got

@@ -28,7 +28,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mpiapp"))
 from chainrun import run_test  # noqa: E402
 from mpiapp import MpiChain  # noqa: E402
-from runs import rank_output  # noqa: E402
+from runs import rank_output, scaled  # noqa: E402
 
 FORMS = "pauseforms.f90"
 # (phase, text of its loop's first line, of its last (None: the same line),
@@ -65,12 +65,14 @@ def loop_lines(c, phase, first, last):
 
 
 def wait_for_phase(c, run, tag, phase):
-    until = time.time() + 120
+    until = time.time() + scaled(120)
     while "phase " + phase not in rank_output(os.path.join(c.work, tag + ".out"), 0, "stdout"):
         if run.poll() is not None or time.time() > until:
             c.fail("processor 0 never began phase " + phase)
         time.sleep(0.05)
-    time.sleep(0.3)  # every process in the phase's loop
+    # A head start for the other processes, which print nothing; a phase
+    # lasts 4 s times the same scale (msclock.f90).
+    time.sleep(scaled(0.3))
 
 
 def paused(c, port, log, zero_at, others_run):

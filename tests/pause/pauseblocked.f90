@@ -4,7 +4,7 @@
 program pauseblocked
   use mpi
   implicit none
-  integer, external :: msclock
+  integer, external :: msclock, phase_ms
   integer :: ierr, me, e, v, s, total
   integer :: st(MPI_STATUS_SIZE)
   integer :: waiter, looper
@@ -23,7 +23,7 @@ program pauseblocked
     print '(a)', 'phase blocked'
     call flush(6)
   end if
-  e = msclock() + 4000
+  e = msclock() + phase_ms()
   if (me == waiter) then
     call MPI_RECV(v, 1, MPI_INTEGER, looper, 7, MPI_COMM_WORLD, st, ierr)
   else if (me == looper) then

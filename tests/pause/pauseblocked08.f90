@@ -2,7 +2,7 @@
 program pauseblocked08
   use mpi_f08
   implicit none
-  integer, external :: msclock
+  integer, external :: msclock, phase_ms
   integer :: me, e, v, s, total
   type(MPI_Status) :: st
   call MPI_Init()
@@ -13,7 +13,7 @@ program pauseblocked08
     print '(a)', 'phase blocked'
     call flush(6)
   end if
-  e = msclock() + 4000
+  e = msclock() + phase_ms()
   if (me == 1) then
     call MPI_Recv(v, 1, MPI_INTEGER, 0, 7, MPI_COMM_WORLD, st)
   else if (me == 0) then

@@ -45,12 +45,12 @@ subroutine phase(me, name, e)
   integer, intent(in) :: me
   character(*), intent(in) :: name
   integer, intent(out) :: e
-  integer, external :: msclock
+  integer, external :: msclock, phase_ms
   if (me == 0) then
     print '(2a)', 'phase ', name
     call flush(6)
   end if
-  e = msclock() + 4000
+  e = msclock() + phase_ms()
 end subroutine phase
 
 recursive subroutine walk(d, e)

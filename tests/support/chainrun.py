@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-from runs import free_port, lines, ptserver_port, rank_output
+from runs import free_port, lines, ptserver_port, rank_output, scaled
 
 
 class ChainFailure(Exception):
@@ -54,6 +54,8 @@ class Chain:
                     print(open(os.path.join(base, f), encoding="latin-1").read()[-4000:])
 
     def sh(self, args, log, limit=180, cwd=None, env=None):
+        """Runs args, its output in log; its status. limit is scaled."""
+        limit = scaled(limit)
         with open(os.path.join(self.work, log), "wb") as out:
             try:
                 return subprocess.run(args, cwd=cwd or self.work, env=env or self.env, stdout=out,
@@ -147,14 +149,14 @@ class Chain:
 
     def client(self, port, cmds, log, seconds=60):
         """Runs steerclient with cmds; its status (its output in log)."""
-        return self.sh(["steerclient", "-p", port, "-t", str(seconds)] + cmds, log, seconds + 30)
+        return self.sh(["steerclient", "-p", port, "-t", "%d" % scaled(seconds)] + cmds, log, seconds + 30)
 
     def finish(self, run, tag, want, keep=None):
         """Waits for the program; each process must have printed want (or
         want[r], when want holds a list of lines per process), of its lines
         those that match keep when given."""
         try:
-            status = run.wait(timeout=120)
+            status = run.wait(timeout=scaled(120))
         except subprocess.TimeoutExpired:
             self.fail("%s: the program did not end" % tag)
         if status != 0:

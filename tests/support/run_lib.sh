@@ -21,12 +21,16 @@ fail() {
 
 free_port() { python3 "$support_dir/free_port.py"; }
 
+# scaled SECONDS: SECONDS as long as a loaded machine needs (times
+# HPF_TEST_TIME_SCALE, as runs.py takes it).
+scaled() { awk -v s="$1" -v f="${HPF_TEST_TIME_SCALE:-1}" 'BEGIN { f += 0; if (f < 1) f = 1; printf "%d", s * f }'; }
+
 # Starts the parse-tree server on a tables file; sets ptport.
 start_ptserver() {
   : >pt.log  # exists before the server writes to it
   "$bin/ptserver" "$1" >pt.log 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do
+  for _ in $(seq "$(scaled 300)"); do
     ptport=$(sed -n 's/^ptserver: port //p' pt.log || true)
     [ -n "$ptport" ] && return 0
     sleep 0.1
@@ -47,8 +51,11 @@ chain_args() {
   use_build_tools
 }
 
-# The lines of output FILE that the program printed: without the run time's
-# start-up lines and the trace lines of a steered stop.
+# The lines of output FILE (standard output and error) that the program
+# printed: without the run time's lines (steerfilter) and its notices on
+# standard error (runs.py, merged_lines).
 program_lines() {
-  grep -Ev '^(ME:[0-9]+: |initializing\.\. |I got ViriServer |before fread_par|after passivesock|nfiles = |before server |return val = |client [0-9]+ dropped|Registration properties for )' "$1"
+  python3 -c 'import sys; sys.path.insert(0, sys.argv[1]); from runs import merged_lines
+print("".join(l + "\n" for l in merged_lines(open(sys.argv[2], encoding="latin-1").read(), False)), end="")' \
+    "$support_dir" "$1"
 }

@@ -6,25 +6,40 @@ import os
 import re
 import signal
 import subprocess
+import sys
 import time
 
 from free_port import free_port  # noqa: F401
 
-# Lines the steering run time prints on every process: at start-up, and
-# while a client steers it.
-NOISE = re.compile(
-    r"^(ME:\d+: OK:I set env-pair : .*|initializing\.\. \.\.\.|I got ViriServer host:.*"
-    r"|before fread_par *|after passivesock *|nfiles = \d+ fsize = \d+"
-    r"|before server *|return val = -?\d+|Registration properties for .*|client \d+ dropped: .*"
-    r"|server: .*|before copy1ddouble_ *|after copy1ddouble_ *"
-    # the run time's notice of a variable of a kind it has no element type for
-    r"|register_var: \S+ in \S+: type -?\d+(, rank \d+)? refused.*)$")
+# The run time's lines on standard output go by the project's filter.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "steerfilter"))
+from steerfilter import own_lines  # noqa: E402
+
+# Time limits and waits of the tests grow by HPF_TEST_TIME_SCALE (a factor,
+# default 1) where the machine is loaded.
+try:
+    TIME_SCALE = max(1.0, float(os.environ.get("HPF_TEST_TIME_SCALE") or 1))
+except ValueError:
+    TIME_SCALE = 1.0
+
+
+def scaled(seconds):
+    """seconds, as long as a loaded machine needs."""
+    return seconds * TIME_SCALE
+
+
+# What the run time writes on standard error in the runs of the tests: the
+# notice of a variable of a kind it has no element type for, a client
+# dropped, the handler's refusals and pauses.
+RUNTIME_ERR = re.compile(r"register_var: \S+ in \S+: type -?\d+(, rank \d+)? refused.*"
+                         r"|client \d+ dropped: .*|server: .*")
 
 
 def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
     """Runs args without a shell (standard input from the file stdin);
     returns (status, output). status is the exit status, -SIG for a
-    signal, or 'timeout'."""
+    signal, or 'timeout'. limit is scaled."""
+    limit = scaled(limit)
     out = open(stdout_file, "wb") if stdout_file else subprocess.PIPE
     inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
     try:
@@ -45,8 +60,18 @@ def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
             inp.close()
 
 
-def lines(text):
-    return [l.rstrip() for l in text.splitlines() if not NOISE.match(l.rstrip())]
+def lines(text, strip=True):
+    """What a process printed on standard output less the run time's lines
+    (steerfilter), each without its trailing blanks unless strip is False."""
+    parts = text.split("\n")
+    if parts[-1] == "":
+        parts.pop()
+    return [l.rstrip() if strip else l for l in own_lines(parts)]
+
+
+def merged_lines(text, strip=True):
+    """The same of output that holds the standard error too."""
+    return [l for l in lines(text, strip) if not RUNTIME_ERR.fullmatch(l.rstrip())]
 
 
 def rank_output(outdir, rank, stream):
@@ -57,10 +82,11 @@ def rank_output(outdir, rank, stream):
     return ""
 
 
-def ptserver_port(log_path, proc=None, seconds=10.0):
+def ptserver_port(log_path, proc=None, seconds=30.0):
     """The port that the parse-tree server writing log_path says it listens
-    on; None when it has said none within seconds, or proc has ended."""
-    end = time.time() + seconds
+    on; None when it has said none within seconds (scaled), or proc has
+    ended."""
+    end = time.time() + scaled(seconds)
     while True:
         m = re.search(r"^ptserver: port (\d+)", open(log_path).read(), re.M)
         if m:

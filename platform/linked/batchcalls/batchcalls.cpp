@@ -92,21 +92,18 @@ void start(const char *project_name = nullptr) {
   hpf_batch_started = 1;
   int me = pghpf_myprocnum_();
   if (g_argc < 4) {
-    printf("ME:%d: steerable program: give PORT HOST PTPORT [NAME=VALUE ...] [-- ARGUMENTS ...]\n", me);
-    fflush(stdout);
+    fprintf(stderr, "ME:%d: steerable program: give PORT HOST PTPORT [NAME=VALUE ...] [-- ARGUMENTS ...]\n", me);
     hpfrt_exit_failure(2);
   }
   int end = 4;  // one past the last setting
   while (end < g_argc && strcmp(g_argv[end], "--") != 0) {
     if (!setting_word(g_argv[end])) {
-      printf("ME:%d: '%s' is no NAME=VALUE setting: give the program's own arguments after --\n", me,
-             g_argv[end]);
-      fflush(stdout);
+      fprintf(stderr, "ME:%d: '%s' is no NAME=VALUE setting: give the program's own arguments after --\n", me,
+              g_argv[end]);
       hpfrt_exit_failure(2);
     }
     if (strlen(g_argv[end]) >= ENV_PAIR_SIZE) {
-      printf("ME:%d: setting %.40s... is longer than %d bytes\n", me, g_argv[end], ENV_PAIR_SIZE - 1);
-      fflush(stdout);
+      fprintf(stderr, "ME:%d: setting %.40s... is longer than %d bytes\n", me, g_argv[end], ENV_PAIR_SIZE - 1);
       hpfrt_exit_failure(2);
     }
     end++;
@@ -117,8 +114,7 @@ void start(const char *project_name = nullptr) {
   if (_gfortran_set_args) _gfortran_set_args(static_cast<int>(g_own_args.size()) - 1, g_own_args.data());
   int npairs = end - 4;
   if (npairs > ENV_PAIR_SLOTS) {
-    printf("ME:%d: more than %d NAME=VALUE pairs\n", me, ENV_PAIR_SLOTS);
-    fflush(stdout);
+    fprintf(stderr, "ME:%d: more than %d NAME=VALUE pairs\n", me, ENV_PAIR_SLOTS);
     hpfrt_exit_failure(2);
   }
   std::vector<char> pairs((size_t)ENV_PAIR_SLOTS * ENV_PAIR_SIZE + 1, '\0');

@@ -231,7 +231,7 @@ void read_pause_requests() {
 void answer_pause_waiters(bool ended = false) {
   if (pause_waiters.empty()) return;
   const char *why = "the program ended its run before it stopped";
-  fputs(ended ? "server: the run ended before the pause\n" : "server: pausing the program\n", stdout);
+  fputs(ended ? "server: the run ended before the pause\n" : "server: pausing the program\n", stderr);
   for (int fd : pause_waiters) {
     wire_set_deadline(REQUEST_MS);
     if (!ended)
@@ -414,7 +414,7 @@ int recv_text(int fd, int cmd, int *fault) {
       size_t n = strlen(why);
       snprintf(why + n, sizeof why - n, ", and more than %d are not read", TEXT_READ_MOST);
     }
-    printf("server: %s\n", why);
+    fprintf(stderr, "server: %s\n", why);
     // Typed statements answer in their own form: refused, status -1.
     bool sent = cmd == STEER_EVAL ? send_int(fd, -2) == 0 && send_int(fd, -1) == 0 && send_String(fd, why) == 0
                                   : send_int(fd, -1) == 0 && send_String(fd, why) == 0;
@@ -467,7 +467,7 @@ int read_request(int fd, int *arg, int *fault) {
       drop_client(fd, "no request");
       cmd = STEER_GONE;
     } else if (cmd < STEER_WHERE || cmd > STEER_PROCS) {
-      fprintf(stdout, "server: unknown request %d\n", cmd);
+      fprintf(stderr, "server: unknown request %d\n", cmd);
       drop_client(fd, "unknown request");
       cmd = STEER_GONE;
     } else if (has_text(cmd) && recv_text(fd, cmd, &extra[1]) != 0) {
@@ -502,7 +502,7 @@ int because(char *why, const char *format, ...) {
 // Every process: prints the reason (unless printed already); processor 0
 // sends the refusal.
 void refuse(int fd, const char *why, bool printed = false) {
-  if (!printed) printf("server: %s\n", why);
+  if (!printed) fprintf(stderr, "server: %s\n", why);
   if (me_zero() && alive(fd) && (send_int(fd, -1) != 0 || send_String(fd, why) != 0))
     drop_client(fd, "reply failed");
 }
@@ -935,11 +935,11 @@ int serve(int line, const char *routine, const char *file, int fd) {
     if (fault > 0) {
       text_refusal(tooLong, sizeof tooLong, cmd, fault);
       why = tooLong;
-      printf("server: %s\n", why);
+      fprintf(stderr, "server: %s\n", why);
     } else if (serving_alone) {
       alone_refusal(tooLong, "typed statements");
       why = tooLong;
-      printf("server: %s\n", why);
+      fprintf(stderr, "server: %s\n", why);
     } else if (callFuncDynamic) {
       char scope[SERVER_NAME_SIZE];
       snprintf(scope, sizeof scope, "%s", routine);
@@ -948,7 +948,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
       callFuncDynamic(receivedHPFList, scope, result);
       why = !dynamicCallMessage ? "" : dynamicCallMessage();
     } else {
-      fprintf(stdout, "server: %s\n", why);
+      fprintf(stderr, "server: %s\n", why);
     }
     // The build took its own time: the reply gets a deadline of its own.
     if (me_zero()) wire_set_deadline(REQUEST_MS);

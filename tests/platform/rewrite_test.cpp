@@ -721,7 +721,7 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
 // hooks left out, while the run time asks nothing of its lines (the words
 // of its hooks' lines; all ones while stepping) and no look is due; one
 // that calls a routine keeps its hooks only, its inner nests are copied;
-// DO WHILE, labels and construct names keep a nest whole.
+// DO WHILE, DO CONCURRENT, labels and construct names keep a nest whole.
 TEST(QuickCalls, LoopNestsRunAPlainCopy) {
     auto hook = [](int n) { return "      call hpf_server (" + std::to_string(n) + ",10,1)\n"; };
     std::string src = "      subroutine g(a, n, s)\n      real a(n)\n" + hook(3) +
@@ -732,7 +732,8 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
                       hook(15) + "      do while (s .gt. 0)\n" + hook(16) + "      s = s - 1\n      end do\n" +
                       hook(18) + "      do i = 1, n\n" + hook(19) + "   20 s = s + 1\n      end do\n" +
                       hook(21) + "      outer: do i = 1, n\n" + hook(22) + "      s = s + 2\n      end do outer\n" +
-                      "      end\n";
+                      hook(24) + "      do concurrent (i = 1:n)\n" + hook(25) + "      a(i) = 0\n      end do\n" +
+                      hook(27) + "      do i = 1, n\n" + hook(28) + "      s = s - a(i)\n      end do\n      end\n";
     std::string out = rewrite_hpf(src, false, "q.f");
     const std::string head = "      if (hpf_hook_skip .gt. 0";
     // the first nest (hooks on lines 4, 5, 70: words 0 and 1) and the inner
@@ -747,7 +748,12 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
         << out;
     size_t second = out.find(head, first + 1);
     ASSERT_NE(second, std::string::npos) << out;
-    EXPECT_EQ(out.find(head, second + 1), std::string::npos) << out;  // no third
+    // (the last nest, after the named DO and DO CONCURRENT)
+    size_t third = out.find(head, second + 1);
+    ASSERT_NE(third, std::string::npos) << out;
+    EXPECT_EQ(out.find(head, third + 1), std::string::npos) << out;
+    EXPECT_LT(out.find("do concurrent"), third) << out;
+    EXPECT_EQ(out.find("do concurrent", third), std::string::npos) << out;
     EXPECT_NE(out.find("      do i = 1, n\n# 20 \"q.f\"\n      s = s + a(i)\n      end do\n      else\n", second), std::string::npos)
         << out;
     EXPECT_LT(out.find("call h(k)"), second) << out;  // the loop that calls stays one copy

@@ -33,9 +33,11 @@ enum class Do { none, counted, other, labelled };
 // (s: a squeezed statement)
 Do do_kind(const std::string &s) {
     if (!starts_with(s, "do")) return Do::none;
-    if (s == "do" || starts_with(s, "dowhile(")) return Do::other;
+    if (s == "do" || starts_with(s, "dowhile(") || starts_with(s, "doconcurrent(")) return Do::other;
     if (s.size() > 2 && std::isdigit(static_cast<unsigned char>(s[2]))) return Do::labelled;
-    // "doi=a,b[,c]": a '=' and a comma outside parentheses after it
+    // "do[,]i=a,b[,c]": a name, a '=' and a comma outside parentheses after it
+    size_t v = s[2] == ',' ? 3 : 2, eq_at = s.find('=');
+    if (eq_at == std::string::npos || eq_at == v || !all_word(s.substr(0, eq_at), v)) return Do::none;
     int depth = 0;
     bool eq = false;
     for (size_t i = 2; i < s.size(); ++i) {
@@ -131,22 +133,24 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
                 starts_with(s, "contains"))
                 for (Open &o : stack) o.bad = true;
         }
-        Do kind = do_kind(s);
+        std::string body = s;  // without a construct name
+        if (named(s)) body.erase(0, s.find(':') + 1);
+        Do kind = do_kind(body);
         if (kind != Do::none) {
             Open o;
             o.first = k;
             o.kind = kind;
             if (kind == Do::labelled) {
                 size_t e = 2;
-                while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
-                o.label = s.substr(2, e - 2);
+                while (e < body.size() && std::isdigit(static_cast<unsigned char>(body[e]))) ++e;
+                o.label = body.substr(2, e - 2);
                 o.label.erase(0, std::min(o.label.find_first_not_of('0'), o.label.size() - 1));
             }
             o.bad = !alone(stmts, k) || !label.empty() || named(s);
             stack.push_back(std::move(o));
             continue;
         }
-        if (s == "enddo" && !stack.empty() && (stack.back().label.empty() || stack.back().label == label)) {
+        if (starts_with(s, "enddo") && !assigns(s) && !stack.empty() && (stack.back().label.empty() || stack.back().label == label)) {
             close(k);
             continue;
         }

@@ -18,7 +18,7 @@ Runs of one program (LAPACK's test programs, one per input file) share its
 builds.
 
     python3 bench/hookcost/run.py --bin BUILD/bin [--names a,b] [--lapack]
-                                  [--lapack-sample N] [--apps] [--small]
+                                  [--lapack-sample N] [--apps] [--small] [--kernels]
                                   [--no-numerical] [--opt "-O2"] [--both-opts]
                                   [--before BIN]
                                   [--runs 2] [--jobs 2] [--min-plain 0.1]
@@ -29,7 +29,12 @@ number function and an integrand per sample, a sparse-grid rule of small
 recursive routines, a particle push calling small functions per
 particle, a quadrature rule calling the integrand it is passed at each
 node, small routines of scalar and array dummies per pair of points, a
-stencil routine called per row); --no-numerical leaves the numerical corpus out. --opt gives
+stencil routine called per row); --kernels takes the programs of
+kernels/: application-like codes of our own, several routines of
+realistic loop nests each, printing a checksum (implicit heat conduction
+solved by conjugate gradients on a five-point stencil, an explicit 2D
+hydrodynamics step of eight kernels, Jacobi-preconditioned conjugate
+gradients on a sparse matrix in compressed rows); --no-numerical leaves the numerical corpus out. --opt gives
 every build (plain, floors, call sets, start-up program) the same compiler
 options, such as -O2.
 
@@ -329,6 +334,8 @@ def main():
     ap.add_argument("--min-plain", type=float, default=0.1)
     ap.add_argument("--small", action="store_true",
                     help="this folder's programs of small routines called in hot loops (small/) too")
+    ap.add_argument("--kernels", action="store_true",
+                    help="this folder's application-like programs (kernels/) too")
     ap.add_argument("--no-numerical", action="store_true", help="leave the numerical corpus out")
     ap.add_argument("--opt", default="", help="compiler options of every build, e.g. -O2")
     ap.add_argument("--both-opts", action="store_true",
@@ -365,12 +372,14 @@ def main():
     progs = [(s.name, s.sources(), [], s.stdin,
               (numerical.build_plain_c(corpus, s.plain_c) if s.plain_c else []) + ([lib] if s.plain_lib else []))
              for s in specs]
-    if a.small:
-        small = os.path.join(HERE, "small")
-        for n in sorted(os.listdir(small)):
-            if n.endswith(".f90") and (not names or "small_" + n[:-4] in names):
-                with open(os.path.join(small, n)) as f:
-                    progs.append(("small_" + n[:-4], [(n, f.read())], [], None, []))
+    for take, folder in ((a.small, "small"), (a.kernels, "kernels")):
+        if not take:
+            continue
+        where = os.path.join(HERE, folder)
+        for n in sorted(os.listdir(where)):
+            if n.endswith(".f90") and (not names or folder + "_" + n[:-4] in names):
+                with open(os.path.join(where, n)) as f:
+                    progs.append((folder + "_" + n[:-4], [(n, f.read())], [], None, []))
     if with_apps:
         import apps
         apps_corpus = a.apps_corpus or diffrun.fetch_corpus("apps")

@@ -45,10 +45,12 @@ void add_uses(const Source &src, const Units &units, const QuickCalls &quick, In
     }
 }
 
+std::string marker_name(const std::string &display_name) { return "\"" + escape_name(display_name) + "\""; }
+
 // The lines with what is inserted, and line markers naming display_name
 // that keep the compiler's line numbers those of the original.
 std::string with_line_markers(const Source &src, const Inserts &ins, const std::string &display_name) {
-    const std::string name = "\"" + escape_name(display_name) + "\"";
+    const std::string name = marker_name(display_name);
     std::string out = "# 1 " + name + "\n";
     for (size_t i = 0; i < src.lines.size(); ++i) {
         if (!ins.before[i].empty()) {
@@ -93,6 +95,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     write_kept_addresses(src, kept, ins);
     declare_quick_words(src, quick, ins);
     reregister_allocated(src, units, ins.after);
+    if (quick_calls) write_plain_copies(src, units, quick, ins, marker_name(display_name));
 
     return with_line_markers(src, ins, display_name);
 }

@@ -118,6 +118,11 @@ void write_quick_regs(const Source &src, const QuickCalls &quick, Inserts &ins);
 void declare_quick_words(const Source &src, const QuickCalls &quick, Inserts &ins);
 void reregister_allocated(const Source &src, const Units &units, std::vector<std::string> &after);
 
+// Loop nests in a hooked and a plain copy (rewrite_plain.cpp); marker_name:
+// the file's name as line markers give it.
+void write_plain_copies(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins,
+                        const std::string &marker_name);
+
 }  // namespace pghpf::detail
 
 #endif

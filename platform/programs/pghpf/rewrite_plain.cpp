@@ -1,0 +1,194 @@
+// Loop nests in two copies: the hooked one, as the call sets wrote it, and
+// a plain one without hooks, which the compiler optimises as it would the
+// program's own code. A test at the nest's head picks the plain copy while
+// nothing is asked of the nest's lines:
+//         if (hpf_hook_skip .gt. 0 .and. hpf_break_bits(W1) .eq. 0 ...) then
+//   <the nest without its hooks>
+//         else
+//   <the nest as the call sets wrote it>
+//         end if
+// (W1...: the words of the breakpoint lines' bits that hold the nest's
+// hooked lines; all ones while stepping; hpf_hook_skip is 0 while a look
+// for news is due). A breakpoint set while the plain copy runs is taken
+// from the next entry of the nest; a pause, when the nest ends.
+//
+// A nest is copied where the copy changes nothing else: an outermost
+// counted DO (DO WHILE or a DO without control may run until a stop
+// changes a variable) whose statements hold no label, construct name,
+// CALL statement (a loop that calls keeps its hooks: the callee's work
+// outweighs them, and a pause or breakpoint is taken inside), registration,
+// ALLOCATE, DEALLOCATE or ENTRY, and share no line; its inner nests are
+// copied where it is not.
+#include <set>
+
+#include "call_entries.h"
+#include "rewrite_passes.h"
+#include "server_control.h"
+
+namespace pghpf::detail {
+namespace {
+
+enum class Do { none, counted, other, labelled };
+
+// (s: a squeezed statement)
+Do do_kind(const std::string &s) {
+    if (!starts_with(s, "do")) return Do::none;
+    if (s == "do" || starts_with(s, "dowhile(") || starts_with(s, "doconcurrent(")) return Do::other;
+    if (s.size() > 2 && std::isdigit(static_cast<unsigned char>(s[2]))) return Do::labelled;
+    // "do[,]i=a,b[,c]": a name, a '=' and a comma outside parentheses after it
+    size_t v = s[2] == ',' ? 3 : 2, eq_at = s.find('=');
+    if (eq_at == std::string::npos || eq_at == v || !all_word(s.substr(0, eq_at), v)) return Do::none;
+    int depth = 0;
+    bool eq = false;
+    for (size_t i = 2; i < s.size(); ++i) {
+        if (s[i] == '(') ++depth;
+        else if (s[i] == ')') --depth;
+        else if (depth == 0 && s[i] == '=') eq = true;
+        else if (depth == 0 && s[i] == ',' && eq) return Do::counted;
+    }
+    return Do::none;
+}
+
+// The statement's label ("" when none).
+std::string label_of(const Statement &st) {
+    size_t p = st.text.find_first_not_of(" \t");
+    if (p == std::string::npos || !std::isdigit(static_cast<unsigned char>(st.text[p]))) return "";
+    size_t e = st.text.find_first_not_of("0123456789", p);
+    std::string l = st.text.substr(p, e == std::string::npos ? e : e - p);
+    l.erase(0, std::min(l.find_first_not_of('0'), l.size() - 1));
+    return l;
+}
+
+// The squeezed statement opens with a construct name.
+bool named(const std::string &s) {
+    size_t n = 0;
+    while (n < s.size() && word_char(s[n])) ++n;
+    return n > 0 && n + 1 < s.size() && s[n] == ':' && s[n + 1] != ':';
+}
+
+// The statement calls a subroutine: CALL, or a logical IF's CALL.
+bool calls(const std::string &s) {
+    if (starts_with(s, "call")) return true;
+    if (!starts_with(s, "if(")) return false;
+    int depth = 0;
+    for (size_t i = 2; i < s.size(); ++i) {
+        if (s[i] == '(') ++depth;
+        if (s[i] == ')' && --depth == 0) return s.compare(i + 1, 4, "call") == 0;
+    }
+    return false;
+}
+
+struct Open {
+    size_t first = 0;
+    Do kind = Do::none;
+    std::string label;  // a labelled DO's
+    bool bad = false;   // may not be copied
+    std::vector<size_t> hooks;                        // its hooks (index in quick.hooks)
+    std::vector<std::pair<size_t, size_t>> inner;     // copied nests inside it
+};
+
+}  // namespace
+
+void write_plain_copies(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins,
+                        const std::string &marker_name) {
+    const std::vector<Statement> &stmts = src.stmts;
+    std::vector<size_t> hook_at(stmts.size(), kNone);
+    for (size_t h = 0; h < quick.hooks.size(); ++h) hook_at[quick.hooks[h].stmt] = h;
+    std::vector<std::pair<size_t, size_t>> nests;  // first and last statement
+    std::vector<std::vector<size_t>> nest_hooks;
+    std::vector<Open> stack;
+    size_t unit = kNone;
+    const char *reg = call_name(CALL_REGISTER_VAR);
+    // Closes the innermost open DO at statement k.
+    auto close = [&](size_t k) {
+        Open o = std::move(stack.back());
+        stack.pop_back();
+        bool take = !o.bad && o.kind == Do::counted && !o.hooks.empty();
+        std::vector<std::pair<size_t, size_t>> found = take ? std::vector<std::pair<size_t, size_t>>{{o.first, k}} : o.inner;
+        if (stack.empty()) {
+            for (auto &n : found) nests.push_back(n);
+        } else {
+            Open &up = stack.back();
+            up.bad = up.bad || o.bad || o.kind != Do::counted;
+            up.hooks.insert(up.hooks.end(), o.hooks.begin(), o.hooks.end());
+            up.inner.insert(up.inner.end(), found.begin(), found.end());
+        }
+    };
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u != unit) {
+            stack.clear();  // (a unit's DOs all close in it)
+            unit = u;
+        }
+        if (u == kNone || src.removed[k]) continue;
+        std::string s = squeeze(stmts[k].text).s;
+        std::string label = label_of(stmts[k]);
+        if (!stack.empty()) {
+            bool hook = hook_at[k] != kNone;
+            if (hook)
+                for (Open &o : stack) o.hooks.push_back(hook_at[k]);
+            if (!label.empty() || named(s) || !alone(stmts, k) || (!hook && calls(s)) ||
+                starts_with(s, "if(hpf_regonce") || !call_args(s, reg).empty() || starts_with(s, "callconfigure(") ||
+                starts_with(s, "allocate(") || starts_with(s, "deallocate(") || starts_with(s, "entry") ||
+                starts_with(s, "contains"))
+                for (Open &o : stack) o.bad = true;
+        }
+        std::string body = s;  // without a construct name
+        if (named(s)) body.erase(0, s.find(':') + 1);
+        Do kind = do_kind(body);
+        if (kind != Do::none) {
+            Open o;
+            o.first = k;
+            o.kind = kind;
+            if (kind == Do::labelled) {
+                size_t e = 2;
+                while (e < body.size() && std::isdigit(static_cast<unsigned char>(body[e]))) ++e;
+                o.label = body.substr(2, e - 2);
+                o.label.erase(0, std::min(o.label.find_first_not_of('0'), o.label.size() - 1));
+            }
+            o.bad = !alone(stmts, k) || !label.empty() || named(s);
+            stack.push_back(std::move(o));
+            continue;
+        }
+        if (starts_with(s, "enddo") && !assigns(s) && !stack.empty() && (stack.back().label.empty() || stack.back().label == label)) {
+            close(k);
+            continue;
+        }
+        while (!label.empty() && !stack.empty() && stack.back().label == label) close(k);
+    }
+
+    for (const auto &n : nests) {
+        size_t from = stmts[n.first].first, to = stmts[n.second].last;
+        // the lines of the copy: all but the hooks' and the removed statements'
+        std::vector<bool> skip(to - from + 1, false);
+        std::set<long long> words;
+        bool inserts = false;
+        for (size_t k = n.first; k <= n.second; ++k) {
+            bool hook = hook_at[k] != kNone;
+            if (hook) words.insert((quick.hooks[hook_at[k]].line >> 6) % HPF_BREAK_LINE_WORDS);
+            if (hook || src.removed[k])
+                for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) skip[i - from] = true;
+        }
+        for (size_t i = from; i <= to; ++i)
+            if (!skip[i - from] && ((i > from && !ins.before[i].empty()) || (i < to && !ins.after[i].empty())))
+                inserts = true;  // (another pass's text inside the nest)
+        if (inserts || words.empty()) continue;
+        std::string test = "hpf_hook_skip .gt. 0";
+        for (long long w : words) test += " .and. hpf_break_bits(" + std::to_string(w) + ") .eq. 0";
+        std::string plain = "      if (" + test + ") then\n";
+        bool marked = false;
+        for (size_t i = from; i <= to; ++i) {
+            if (skip[i - from]) {
+                marked = false;
+                continue;
+            }
+            if (!marked) plain += "# " + std::to_string(i + 1) + " " + marker_name + "\n";
+            marked = true;
+            plain += src.lines[i].text + "\n";
+        }
+        ins.before[from] = plain + "      else\n" + ins.before[from];
+        ins.after[to] = "      end if\n" + ins.after[to];
+    }
+}
+
+}  // namespace pghpf::detail

@@ -209,13 +209,15 @@ bool var_storage_writable(const void *p, size_t n);
 // it makes.
 uintptr_t var_frame_of(const void *stack_args, int words);
 // Registrations made while one lives come from frame (0: unknown, no
-// frame kept).
+// frame kept), at the call site site in the frame's code (null: unknown):
+// a stop takes the frame for live only where that code runs in it.
 struct var_frame_scope {
-  explicit var_frame_scope(uintptr_t frame);
+  explicit var_frame_scope(uintptr_t frame, const void *site = nullptr);
   ~var_frame_scope();
   var_frame_scope(const var_frame_scope &) = delete;
   var_frame_scope &operator=(const var_frame_scope &) = delete;
   uintptr_t before;
+  const void *site_before;
 };
 // Every entry registered from a frame deeper than live (those frames have
 // ended) takes back the registration of its deepest frame that is not.

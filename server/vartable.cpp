@@ -53,6 +53,8 @@ namespace {
 struct EntryExtra {
   hpf_entry_quick quick;  // its version, and where its address is kept
   uintptr_t frame;        // the registering call's frame (var_frame_of), 0 unknown
+  const void *frame_site;  // the registering call's site in that frame's code, null unknown
+  uintptr_t frame_top;     // the registering routine's own frame address (its CFA), 0 unknown
   hpf_desc desc;
   // The word of the wrapped site that registers it (hpf_register_word), the
   // first site that did, and whether others did too (then no word holds).
@@ -468,6 +470,8 @@ inline bool same_registration(int i, const void *data, int type, int ndims, cons
 struct Saved {
   Saved() {}  // filled by save_into: nothing to clear first
   uintptr_t frame;
+  const void *site;  // EntryExtra::frame_site
+  uintptr_t top;     // EntryExtra::frame_top
   int type, ndims, sizeof_data, elsize, nelems, javabuflen, isDistributed, attributes;
   int charlen;  // the repeat test's CHARACTER length
   int dim_info[MAX_VAR_DIMS], lbounds[MAX_VAR_DIMS], ubounds[MAX_VAR_DIMS];
@@ -536,8 +540,48 @@ class Shallower {
 };
 Shallower shallower;
 
-// The frame of the registration under way (var_frame_scope), 0 unknown.
+// The frame of the registration under way (var_frame_scope), 0 unknown,
+// and its call site, null unknown.
 uintptr_t registering_frame = 0;
+const void *registering_site = nullptr;
+// The registering routine's own frame address, once looked for (top_looked).
+uintptr_t registering_top = 0;
+bool top_looked = false;
+
+// The frame address (CFA) of the routine that made the call at site,
+// found by a walk of the stack from here: its stack pointer moves while it
+// runs (temporaries it makes room for at a call), its frame address does
+// not, and a call of its own from the same stack pointer has another.
+// 0 where the walk does not meet site within a few frames.
+__attribute__((noinline)) uintptr_t frame_top_of(const void *site) {
+  struct Look {
+    uintptr_t site;
+    int frames;
+    bool met;
+    uintptr_t top;
+  } k = {reinterpret_cast<uintptr_t>(site), 0, false, 0};
+  if (!site) return 0;
+  _Unwind_Backtrace(
+      [](_Unwind_Context *c, void *arg) {
+        Look *k = static_cast<Look *>(arg);
+        if (k->met) {
+          k->top = _Unwind_GetCFA(c);
+          return _URC_END_OF_STACK;
+        }
+        k->met = _Unwind_GetIP(c) == k->site;
+        return ++k->frames < 24 ? _URC_NO_REASON : _URC_END_OF_STACK;
+      },
+      &k);
+  return k.top;
+}
+
+uintptr_t registering_frame_top() {
+  if (!top_looked) {
+    top_looked = true;
+    registering_top = frame_top_of(registering_site);
+  }
+  return registering_top;
+}
 
 // Frame a lies in a call made from frame b (the stack grows down; calls
 // of one frame differ by their stack arguments, kept apart by
@@ -547,6 +591,8 @@ inline bool deeper(uintptr_t a, uintptr_t b) { return a + sizeof(void *) <= b; }
 void save_into(Saved &k, int i) {
   copy_registration(k, stack[i]);
   k.frame = extra(i).frame;
+  k.site = extra(i).frame_site;
+  k.top = extra(i).frame_top;
   k.charlen = repeat(i).charlen;
 }
 
@@ -561,6 +607,8 @@ void put_back(int i, const Saved &k) {
   copy_registration(e, k);
   hpf_desc_init(&extra(i).desc, k.type, k.ndims, k.isDistributed, k.lbounds, k.ubounds);
   extra(i).frame = k.frame;
+  extra(i).frame_site = k.site;
+  extra(i).frame_top = k.top;
   bump_version(i);
   // The repeat test's copies; the caller's texts of the last registration
   // stay: they only steer the lookup of a repeat, which compares the
@@ -592,11 +640,14 @@ __attribute__((noinline)) void frame_changes(int i, uintptr_t f) {
     while (!v.empty() && !deeper(f, v.back().frame)) shallower.pop(i);
   }
   extra(i).frame = f;
+  extra(i).frame_top = registering_frame_top();
 }
 
 inline void note_frame(int i) {
   uintptr_t f = registering_frame;
-  if (f != 0 && (unsigned)i < (unsigned)max_push_id && extra(i).frame != f) frame_changes(i, f);
+  if (f == 0 || (unsigned)i >= (unsigned)max_push_id) return;
+  if (extra(i).frame != f) frame_changes(i, f);
+  extra(i).frame_site = registering_site;
 }
 
 } // namespace
@@ -615,10 +666,17 @@ uintptr_t var_frame_of(const void *stack_args, int words) {
 #endif
 }
 
-var_frame_scope::var_frame_scope(uintptr_t frame) : before(registering_frame) {
+var_frame_scope::var_frame_scope(uintptr_t frame, const void *site)
+    : before(registering_frame), site_before(registering_site) {
   registering_frame = frame;
+  registering_site = site;
+  top_looked = false;
 }
-var_frame_scope::~var_frame_scope() { registering_frame = before; }
+var_frame_scope::~var_frame_scope() {
+  registering_frame = before;
+  registering_site = site_before;
+  top_looked = false;
+}
 
 void var_frames_pop_to(uintptr_t live) {
   shallower.each(max_push_id, [live](int i) {
@@ -672,6 +730,25 @@ struct FrameWalk {
     return (*k->more)(*k->w) ? _URC_NO_REASON : _URC_END_OF_STACK;
   }
 };
+// The start of the code region that holds the call site site, as the
+// frame walk gives a frame's (FrameWalk::Frame::code); 0 unknown.
+struct dwarf_eh_bases_view {
+  void *tbase, *dbase, *func;
+};
+extern "C" const void *_Unwind_Find_FDE(void *pc, dwarf_eh_bases_view *bases);
+uintptr_t code_of(const void *site) {
+  static std::unordered_map<const void *, uintptr_t> known;
+  if (!site) return 0;
+  auto it = known.find(site);
+  if (it != known.end()) return it->second;
+  dwarf_eh_bases_view b = {};
+  uintptr_t code = _Unwind_Find_FDE(const_cast<char *>(static_cast<const char *>(site)) - 1, &b)
+                       ? reinterpret_cast<uintptr_t>(b.func)
+                       : 0;
+  known.emplace(site, code);
+  return code;
+}
+
 // Frames from the walk's start within which the hook entries' frames lie.
 constexpr size_t kHooksWithin = 64;
 
@@ -870,7 +947,9 @@ void var_frames_at_stop() {
         slots_followed(x) || b < stack_lo || b >= stack_hi)
       continue;
     kept.push_back(i);
-    outermost = std::max(outermost, x.frame);
+    // (the walk reaches the frames of the registrations it may put back too)
+    outermost = std::max(outermost, std::max(x.frame, x.frame_top));
+    for (const Saved &k : shallower.of(i)) outermost = std::max(outermost, std::max(k.frame, k.top));
   }
   if (shallower.empty() && framed.empty() && kept.empty()) return;
   std::vector<TagFind> tags;
@@ -905,22 +984,33 @@ void var_frames_at_stop() {
   if (!shallower.empty()) var_frames_pop_to(w.f[last].cfa);
   // A kept entry whose frame is no live frame's (a call that has returned)
   // takes back what its deepest live frame registered, or is refused where
-  // none did.
+  // none did. A registering frame is live where a frame of the stack from
+  // the stopped routine outwards has its frame address and runs the code
+  // of its call site: a call that has returned may have left its frame
+  // where another routine's frame, called from the same place, lies now.
+  // (a registration whose frame address is unknown: where the stack
+  // pointer of a live frame's calls was its frame)
   std::vector<uintptr_t> live;
   for (size_t k = last; k < w.f.size(); k++) live.push_back(w.f[k].cfa);
-  std::sort(live.begin(), live.end());
-  auto gone = [&](uintptr_t f) { return !std::binary_search(live.begin(), live.end(), f); };
+  auto gone = [&](const EntryExtra &x) {
+    if (!x.frame_top) return std::find(live.begin(), live.end(), x.frame) == live.end();
+    uintptr_t want = code_of(x.frame_site);
+    for (size_t k = last + 1; k + 1 < w.f.size(); k++)
+      if (w.f[k + 1].cfa == x.frame_top)
+        return want != 0 && w.f[k].code != 0 && w.f[k].code != want;
+    return true;
+  };
   for (int i : kept) {
     EntryExtra &x = extra(i);
     const std::vector<Saved> &v = shallower.of(i);
     bool changed = false;
-    while (gone(x.frame) && !v.empty()) {
+    while (gone(x) && !v.empty()) {
       put_back(i, v.back());
       shallower.pop(i);
       changed = true;
     }
     if (changed) bump_generation();
-    x.slots_seen = gone(x.frame) ? kSlotsNone : kSlotsFound;
+    x.slots_seen = gone(x) ? kSlotsNone : kSlotsFound;
   }
   for (int i : framed) {
     EntryExtra &x = extra(i);
@@ -1344,6 +1434,8 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
   fill_entry(i, data, type, ndims, lower, upper, extents, nelems, elsize, wire, attributes,
              isDistributed);
   extra(i).frame = registering_frame;
+  extra(i).frame_site = registering_site;
+  extra(i).frame_top = registering_frame ? registering_frame_top() : 0;
   var_module_link(i, name, namelen);
   return i;
 }
@@ -1567,7 +1659,7 @@ bool var_memo_moves_frame(hpf_site_memo *m, uintptr_t frame, const void *frame_a
   hpf_entry_quick *q = m->entry;
   if (!q->buf || !var_index_ok(q->index)) return false;
   {
-    var_frame_scope scope(frame);
+    var_frame_scope scope(frame, m->site);
     note_frame(q->index);
   }
   // The entry's address is still the memo's: a change of frame moves no
@@ -1603,7 +1695,7 @@ extern "C" void hpf_register_slow(const void *site, const void *frame_args, cons
   }
   int i;
   {
-    var_frame_scope frame(var_frame_of(frame_args, (int)(rest - slot)));
+    var_frame_scope frame(var_frame_of(frame_args, (int)(rest - slot)), site);
     i = register_args(site, t, index, data, name, f.namelen, nd, scope, f.scopelen, attributes,
                       isDistributed, f.lower, f.upper, f.charlen);
   }

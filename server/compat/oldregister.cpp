@@ -54,7 +54,7 @@ extern "C" void register_var_(int *type, int *index, void *data, const char *nam
   // Stack arguments: isDistributed, [lower, upper,] [length,] the two
   // texts' lengths.
   int words = 3 + (*ndims > 0 ? 2 : 0) + (*type == TYPE_CHAR ? 1 : 0);
-  var_frame_scope frame(var_frame_of(__builtin_dwarf_cfa(), words));
+  var_frame_scope frame(var_frame_of(__builtin_dwarf_cfa(), words), __builtin_return_address(0));
   va_list ap;
   va_start(ap, scope);
   int *isDistributed = va_arg(ap, int *);

@@ -19,6 +19,15 @@ its ENTRY, whose contained routines read the host's variables; a stop in
 them at each call, also after deeper calls returned, a set through the
 ENTRY.
 
+entmine: entmine.f90, a recursive subroutine whose contained routine
+changes the host's local, entered through its ENTRY, whose call recurses
+into the header: at every stop in the contained routine, also after the
+deeper call returned, the host's local is served (never refused: its call
+is on the stack) and set at the last stop, reached through the ENTRY.
+
+hostmain: hostmain.f90, a main program's variables read and set at a
+stop in its contained routine, which the optimiser inlines into it.
+
 deeprec: deeprec.f90, a contained routine recursing 70,000 deep under a
 recursive host: at the deepest call get and set the host's variable.
 
@@ -157,6 +166,48 @@ def entrec(c):
                         "    if (mine == %s) mine = 2000\n    r = r + mine" % at[1])] if at else []
     each_level(c, "ent", stops, [(n, m, m == "1002") for n, m in seen], "hdr", "mine", edit,
                r"^ (i|p|r) ", False)
+
+
+def entmine(c):
+    stop = c.line_of("entmine.f90", "r = r + mine")
+    # (the probe prints after the increment that follows the stop)
+    seen = [(n, str(int(m) - 1)) for n, m in probe(c, "probe", r"^ b +(\d+) +(\d+) ")]
+    if len(seen) != 6:
+        c.fail("the probe printed %r" % seen)
+    edit = lambda at: [("entmine.f90", "    r = r + mine",
+                        "    if (n == %s .and. mine == %s) mine = 2000\n    r = r + mine" % at)] if at else []
+    at = each_level(c, "entm", [stop], [(n, m, k == len(seen) - 1) for k, (n, m) in enumerate(seen)],
+                    "outer", "mine", edit, r"^ (b|r) ", True)
+    if at != seen[-1]:
+        c.fail("mine was not set at the last stop")
+
+
+def hostmain(c):
+    stop = c.line_of("hostmain.f90", "total = total + sum")
+    # (the probe prints after the decrement that follows the stop)
+    pat = r"^ h +(\d+) +(\d+) +(\S+) "
+    edits = [("hostmain.f90", "    total = total + sum", "    if (k == 2) nx = 30\n    total = total + sum")]
+    changed = c.plain(edits, tag="want")
+    seen, want = probe(c, "probe", pat), [m.groups() for m in (re.match(pat, l) for l in changed) if m]
+    if len(seen) != 3 or len(want) != 3:
+        c.fail("the probe printed %r" % seen)
+    # (past the set, what the program changed alike prints)
+    seen = seen[:2] + want[2:]
+    c.build()
+    c.start_ptserver()
+    run, port = c.start("hm")
+    for k, (step, nx, dx) in enumerate(seen):
+        log = "hm_%d.log" % k
+        if c.client(port, (["break", stop] if k == 0 else []) + ["resume", "get", "nx", "get", "dx"], log) != 0:
+            c.fail("stop %d: get was refused" % k)
+        expect(c, log, [r"^nx type 551 = %d$" % (int(nx) + 1), r"^dx type \d+ = %.9g$" % float(dx)])
+        if step == "2":
+            if c.client(port, ["set", "nx", "30", "get", "nx"], log + ".set") != 0:
+                c.fail("set nx failed")
+            expect(c, log + ".set", [r"^nx type 551 = 30$"])
+    if c.client(port, ["resume"], "hm_end.log") != 0:
+        c.fail("the last resume failed")
+    c.finish(run, "hm", changed, r"^ h ")
 
 
 def deeprec(c):
@@ -324,6 +375,8 @@ def modalloc(c):
 
 
 CASES = {"optrec": (["optrec.f90"], optrec), "entrec": (["entrec.f90"], entrec),
+         "entmine": (["entmine.f90"], entmine),
+         "hostmain": (["hostmain.f90"], hostmain),
          "deeprec": (["deeprec.f90"], deeprec), "alloc": (["alloc.f90"], alloc),
          "modalloc": (["modalloc.f90"], modalloc)}
 

@@ -470,7 +470,7 @@ __attribute__((noinline)) void hpf_batch_register_slow(const void *site, const v
     if (word) var_word_settle(word, site, m->entry->index, var->base_addr, *ndims, nullptr, extents);
     return;
   }
-  var_frame_scope scope_frame(caller);
+  var_frame_scope scope_frame(caller, site);
   // An absent dummy's registration (a negative rank) keeps no memo: the
   // quick test never settles it, and it is settled here by its site.
   Shape sh = shape_of(*type, *ndims, var);

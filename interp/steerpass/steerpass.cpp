@@ -101,7 +101,7 @@ int main(int argc, char **argv) {
       if (isUnitHeader(s)) insert_decls(s);
     transform_registration(first);
     insertStartup(first, projectName.c_str());
-    place::useInUnits(first, kIntrinsicsUse, false);
+    place::useInUnits(first, std::string(kIntrinsicsUse) + kNewerCallsUse, false);
     place::splitLongBlocks(first);
     std::string out = "instrumented_" + stem(depName) + ".dep";
     std::string tmp = out + ".new";

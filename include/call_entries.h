@@ -12,18 +12,26 @@ enum call_entry_id {
 };
 
 struct call_entry {
-  const char *name;
+  const char *name;        // as instrumented code calls it
+  const char *entry;       // the routine's own name (its C symbol less '_')
   int hook;                // InsertFCallNode code; -1: none
   int batch;               // arguments in the batch call set; 0: not in it
   int newer, newer_max;    // arguments in the newer call set; 0: not in it
 };
 
 inline constexpr call_entry kCallEntries[] = {
-#define CALL_ENTRY(id, name, hook, batch, newer, newer_max) {#name, hook, batch, newer, newer_max},
+#define CALL_ENTRY(id, name, entry, hook, batch, newer, newer_max) {#name, #entry, hook, batch, newer, newer_max},
 #include "call_entries.def"
 };
 
 inline const char *call_name(call_entry_id id) { return kCallEntries[id].name; }
+
+// The module whose renames give the newer call set's units the entries
+// under their names (generated from call_entries.def with hpf_intrinsics),
+// and its USE line.
+constexpr const char *kNewerCallsUse = "      use hpf_newer_calls\n";
+// The newer set's index variables, k from 0 in each unit.
+constexpr const char *kIdFormat = "hpf_ind_%d";
 
 // The routine a call set inserts for InsertFCallNode's code, or null.
 inline const call_entry *hook_entry(int code, bool newer) {

@@ -52,9 +52,12 @@ bool isUnitHeader(SgStatement *s);
 // The statements of s's first, then second child list, as they stand now.
 std::vector<SgStatement *> childArray(SgStatement *s);
 
-// The module that declares what the calls leave unresolved (ivar_id,
-// HPF_PORT) and binds the call set to its run time.
+// The module that declares what the calls leave unresolved (hpf_ivar_id,
+// HPF_PORT) and binds the call set to its run time, all under names that
+// begin with hpf_, which no program may declare.
 constexpr const char *kCallSetModule = "hpf_batch_calls";
+// The variable the registrations pass the index in.
+constexpr const char *kIdVariable = "hpf_ivar_id";
 // Puts a USE of that module in every unit that has an executable statement
 // (so every unit the passes may have given calls), ahead of its
 // declarations.

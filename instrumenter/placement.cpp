@@ -625,10 +625,10 @@ OwnNames::OwnNames(SgStatement *header, const ModuleTable *modules, bool withEnt
 
 bool insertedName(const std::string &name) {
   if (name == kOnceFlag) return true;
-  // The timer and REGISTER hooks are never inserted: a variable may take
-  // their names.
+  // Hooks other than hpf_server's (code 5) are never inserted: a variable
+  // may take their names (init_hpf_server's too).
   for (const call_entry &c : kCallEntries)
-    if ((c.hook < 0 || c.hook >= 5) && lower(c.name) == name) return true;
+    if ((c.hook < 0 || c.hook == 5) && lower(c.name) == name) return true;
   return false;
 }
 

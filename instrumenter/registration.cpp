@@ -88,7 +88,7 @@ std::unordered_set<std::string> namesInScope(SgProgHedrStmt *h) {
   return names;
 }
 
-// register_var and configure for one variable, before e. For a dummy that
+// hpf_register_var and hpf_configure for one variable, before e. For a dummy that
 // the call's entry does not pass (sy null) an integer constant stands in,
 // and the negative rank tells the run time that it is absent.
 // Without sy, a stand-in: an absent dummy's (reason 0) or, with a reason,
@@ -106,7 +106,7 @@ void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, 
   }
   shape->addArg(*data());
   reg->addArg(*num(code));
-  reg->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
+  reg->addArg(*new SgVarRefExp(*new SgVariableSymb(kIdVariable)));
   reg->addArg(*data());
   reg->addArg(*new SgValueExp(keep(quoted.c_str())));
   reg->addArg(*num(ndims));
@@ -114,7 +114,7 @@ void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, 
   reg->addArg(*num(scope ? scope->lineNumber() : 0));
   e->insertStmtBefore(*reg, *ecp);
   SgCallStmt *conf = newCall(call_name(CALL_CONFIGURE));
-  conf->addArg(*new SgVarRefExp(*new SgVariableSymb("ivar_id")));
+  conf->addArg(*new SgVarRefExp(*new SgVariableSymb(kIdVariable)));
   conf->addArg(*raw("HPF_PORT"));
   e->insertStmtBefore(*conf, *ecp);
 }

@@ -34,6 +34,18 @@ void cut_copy(const char *text, size_t len, char *out, size_t size) {
   out[n] = '\0';
 }
 
+// Copies a setting, element of a Fortran character array of len bytes, into
+// out (size bytes): its text up to its first NUL or, blank-padded, to its
+// last non-blank; blanks inside are the value's own.
+void setting_copy(const char *text, size_t len, char *out, size_t size) {
+  size_t n = strnlen(text, len);
+  if (n == len)
+    while (n > 0 && text[n - 1] == ' ') n--;
+  if (n + 1 > size) n = size - 1;
+  memcpy(out, text, n);
+  out[n] = '\0';
+}
+
 // Seconds start-up waits for the parse-tree server's reply.
 int ptserver_timeout_s() {
   const char *v = getenv(PTSERVER_TIMEOUT_ENV);
@@ -58,7 +70,7 @@ void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen)
   if (len == 0) len = strnlen(envPairs, (size_t)n * ENV_PAIR_SIZE) / (size_t)n;
   for (int i = 0; i < n; i++) {
     char *slot = pairSlots[i];
-    cut_copy(envPairs + (size_t)i * len, len, slot, ENV_PAIR_SIZE);
+    setting_copy(envPairs + (size_t)i * len, len, slot, ENV_PAIR_SIZE);
     // putenv takes a word without '=' as a name to remove
     const char *eq = strchr(slot, '=');
     if (eq == nullptr || eq == slot)

@@ -103,7 +103,7 @@ int main(int argc, char **argv) {
       if (isUnitHeader(s)) insert_decls(s);
     transform_registration(first);
     insertStartup(first, projectName.c_str());
-    place::useInUnits(first, kIntrinsicsUse, false);
+    place::useInUnits(first, std::string(kIntrinsicsUse) + kNewerCallsUse, false);
     if (!place::splitLongBlocks(first)) {
       place::stopMessage("a block too long for a parse-tree file could not be split here");
       return 1;

@@ -173,7 +173,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     SgCallStmt *call = new SgCallStmt(*register_var_symb);
     call->addArg(*new SgValueExp(T));
     char idname[32];
-    snprintf(idname, sizeof idname, "ind_%d", k++);
+    snprintf(idname, sizeof idname, kIdFormat, k++);
     SgVariableSymb *id = new SgVariableSymb(idname, *header);
     call->addArg(*new SgVarRefExp(*id));
     SgExprListExp *cell = new SgExprListExp(*new SgVarRefExp(*id));

@@ -246,6 +246,7 @@ std::string buildModuleText(SgFile *file, int nextModule, int interface_num, con
   for (SgStatement *t = first; t && !same(t, B); t = t->nextInChildList())
     if (t->variant() == USE_STMT) m.add(t);
   m.add(kIntrinsicsUse, 0);
+  m.add(kNewerCallsUse, 0);
   m.add("      implicit none\n", 0);
   if (first->comments()) m.add(first->comments(), 0);
   first->setComments("");

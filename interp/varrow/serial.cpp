@@ -143,7 +143,7 @@ SgStatement *insert_register_defined_vars(SgStatement *procHedr) {
       SgCallStmt *call = new SgCallStmt(*callee);
       call->addArg(*new SgValueExp(T));
       char idname[32];
-      snprintf(idname, sizeof idname, "ind_%d", k++);
+      snprintf(idname, sizeof idname, kIdFormat, k++);
       call->addArg(*new SgVarRefExp(*new SgVariableSymb(idname, *H)));
       call->addArg(*new SgVarRefExp(*S));
       call->addArg(*makeLiteral(name, H));

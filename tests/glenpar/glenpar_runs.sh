@@ -195,29 +195,29 @@ if grep -q "real :: __DISTR_u__(n)" inst.f && grep -q "__DISTR_u__ = u" inst.f; 
 # its width (none for a kind without one), the serial copies declared with
 # their array's kind and storage, and the instrumented text compiles.
 "$BIN/indent" kinds.dep > indent.log 2>&1 && "$BIN/unparse" debug.dep > kinds_batch.f
-for w in "register_var (7,ivar_id,s2," "register_var (3,ivar_id,s8," "register_var (6,ivar_id,s1," \
-         "register_var (4,ivar_id,d," "register_var (3,ivar_id,b8," \
-         "register_var (4,ivar_id,c8," "integer (kind=2),  allocatable:: __DISTR_a2__(:)" \
+for w in "hpf_register_var (7,hpf_ivar_id,s2," "hpf_register_var (3,hpf_ivar_id,s8," "hpf_register_var (6,hpf_ivar_id,s1," \
+         "hpf_register_var (4,hpf_ivar_id,d," "hpf_register_var (3,hpf_ivar_id,b8," \
+         "hpf_register_var (4,hpf_ivar_id,c8," "integer (kind=2),  allocatable:: __DISTR_a2__(:)" \
          "integer (kind=8):: __DISTR_b8__(4)" "integer (kind=2),  allocatable:: __DISTR_v__(:)"; do
   if grep -qF "$w" kinds_batch.f; then ok; else bad "batch-instrumented kinds lacks '$w'"; fi
 done
-if grep -q "register_var ([0-9]*,ivar_id,l1," kinds_batch.f; then bad "logical(1) registered"; else ok; fi
+if grep -q "hpf_register_var ([0-9]*,hpf_ivar_id,l1," kinds_batch.f; then bad "logical(1) registered"; else ok; fi
 # An allocatable array has no storage at the unit's entry: not registered there.
-if grep -q "register_var ([0-9]*,ivar_id,a2," kinds_batch.f; then bad "unallocated a2 registered"; else ok; fi
+if grep -q "hpf_register_var ([0-9]*,hpf_ivar_id,a2," kinds_batch.f; then bad "unallocated a2 registered"; else ok; fi
 if "$BIN/pghpf" -c kinds_batch.f -o kb.o > pg.err 2>&1; then ok; else bad "batch-instrumented kinds compiles"; head -5 pg.err; fi
 echo kinds.dep > kinds.prj
 if PATH="$BIN:$PATH" "$BIN/steerpass" kinds.prj > steerpass.log 2>&1; then ok; else bad "steerpass kinds"; fi
 # Continuation lines joined, so that a call reads on one line.
 sed -e ':a' -e 'N' -e '$!ba' -e 's/\n     +//g' instrumented_kinds.hpf > kinds_later.f
-for w in "register_var (588,ind_0,s2," "register_var (587,ind_1,s8," "register_var (589,ind_2,s1," \
-         "register_var (553,ind_3,d," \
-         "register_var (551,ind_4,0,\"a2\"//hpf_char(0)," \
-         "register_var (587,ind_5,b8," "register_var (587,ind_6,LOCAL_b8," "register_var (553,ind_7,c8," \
+for w in "hpf_register_var (588,hpf_ind_0,s2," "hpf_register_var (587,hpf_ind_1,s8," "hpf_register_var (589,hpf_ind_2,s1," \
+         "hpf_register_var (553,hpf_ind_3,d," \
+         "hpf_register_var (551,hpf_ind_4,0,\"a2\"//hpf_char(0)," \
+         "hpf_register_var (587,hpf_ind_5,b8," "hpf_register_var (587,hpf_ind_6,LOCAL_b8," "hpf_register_var (553,hpf_ind_7,c8," \
          "integer (kind=2):: LOCAL_a2(:)" "integer (kind=8):: LOCAL_b8(:)"; do
   if grep -qF "$w" kinds_later.f; then ok; else bad "steerpass kinds lacks '$w'"; fi
 done
-if grep -q "register_var ([0-9]*,ind_[0-9]*,l1," kinds_later.f; then bad "logical(1) registered by steerpass"; else ok; fi
-if grep -q "register_var ([0-9]*,ind_[0-9]*,\(LOCAL_\)\?a2," kinds_later.f; then bad "unallocated a2 or its copy registered by steerpass"; else ok; fi
+if grep -q "hpf_register_var ([0-9]*,ind_[0-9]*,l1," kinds_later.f; then bad "logical(1) registered by steerpass"; else ok; fi
+if grep -q "hpf_register_var ([0-9]*,ind_[0-9]*,\(LOCAL_\)\?a2," kinds_later.f; then bad "unallocated a2 or its copy registered by steerpass"; else ok; fi
 if "$BIN/pghpf" -c instrumented_kinds.hpf -o kl.o > pg.err 2>&1; then ok; else bad "steerpass kinds compiles"; head -5 pg.err; fi
 
 # Elemental procedures take no calls from either call set: the instrumented

@@ -22,8 +22,8 @@ PROGRAMS = [("realchain", ["params.f90", "smooth.f90", "rod.f90"]),
             ("realchain", ["tally.f"]),
             ("chain", ["main.f90", "sub.f90"])]
 # Entries each set must have written at least once over all programs.
-WRITTEN = {"batch": {"register_var", "configure", "hpf_server"},
-           "newer": {"register_var", "hpf_server", "setjmp", "hpf_start_server"}}
+WRITTEN = {"batch": {"hpf_register_var", "hpf_configure", "hpf_server"},
+           "newer": {"hpf_register_var", "hpf_server", "hpf_setjmp", "hpf_start_server"}}
 
 
 def table():
@@ -34,7 +34,7 @@ def table():
             m = re.match(r"CALL_ENTRY\((.*)\)\s*$", line)
             if not m:
                 continue
-            _, name, _, batch, newer, newer_max = [a.strip() for a in m.group(1).split(",")]
+            _, name, _, _, batch, newer, newer_max = [a.strip() for a in m.group(1).split(",")]
             out[name.lower()] = {"batch": {int(batch)} - {0},
                                  "newer": {int(newer), int(newer_max)} - {0}}
     return out

@@ -26,7 +26,7 @@ TEST(Generator, FilterFunc1PrintsTheBuiltInSubroutine) {
   EXPECT_NE(out.find("text = A line = 2 token = 509\n"), std::string::npos) << out;
   // The registrations go on as for any filter unit; the subroutine stands nowhere.
   EXPECT_EQ(f.g->numberOfChildrenList1(), before);
-  EXPECT_EQ(childTexts(h)[3], "call register_var (2,ivar_id,A,'A',1,hpf_shape (A),1)");
+  EXPECT_EQ(childTexts(h)[3], "call hpf_register_var (2,hpf_ivar_id,A,'A',1,hpf_shape (A),1)");
 }
 
 TEST(Generator, NamesAreKeptOnceInFirstOrderCaseSensitively) {

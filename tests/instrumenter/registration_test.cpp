@@ -33,10 +33,10 @@ const char kSubInstrumented[] =
     "      subroutine sub(n, a)\n"
     "      integer :: n\n"
     "      real :: a(10,10)\n"
-    "      call register_var (1,ivar_id,n,'n',0,hpf_shape (n),3)\n"
-    "      call configure (ivar_id,HPF_PORT)\n"
-    "      call register_var (2,ivar_id,a,'a',2,hpf_shape (a),3)\n"
-    "      call configure (ivar_id,HPF_PORT)\n"
+    "      call hpf_register_var (1,hpf_ivar_id,n,'n',0,hpf_shape (n),3)\n"
+    "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
+    "      call hpf_register_var (2,hpf_ivar_id,a,'a',2,hpf_shape (a),3)\n"
+    "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
     "      call hpf_server (12,3,1)\n"
     "      do  i=1,n\n"
     "         call hpf_server (13,3,1)\n"
@@ -72,8 +72,8 @@ TEST(Registration, FilterUnitsAlsoSendTheirHeaderLine) {
   stdoutOf([&] { transform_registration(f.g); });
   std::vector<std::string> t = childTexts(f.h);
   ASSERT_GE(t.size(), 9u);
-  EXPECT_EQ(t[5], "call configure (ivar_id,HPF_PORT)");
-  EXPECT_EQ(t[6], "call send_filter_reg_info (3)");
+  EXPECT_EQ(t[5], "call hpf_configure (hpf_ivar_id,HPF_PORT)");
+  EXPECT_EQ(t[6], "call hpf_send_filter_reg_info (3)");
   EXPECT_EQ(t[7], "call hpf_server (12,3,1)");
 }
 
@@ -101,10 +101,10 @@ TEST(Registration, OnlyTheUnitsOwnVariablesAreRegistered) {
   f.decl(q, {k2}, 6);
   f.add(q, SrcFile::set(varRef(k2), intConst(2)), 7);
   stdoutOf([&] { transform_registration(f.g); });
-  EXPECT_EQ(childTexts(p), (std::vector<std::string>{"integer :: k", "call register_var (1,ivar_id,k,'k',0,hpf_shape (k),1)",
-                                                     "call configure (ivar_id,HPF_PORT)", "call hpf_server (3,1,0)",
+  EXPECT_EQ(childTexts(p), (std::vector<std::string>{"integer :: k", "call hpf_register_var (1,hpf_ivar_id,k,'k',0,hpf_shape (k),1)",
+                                                     "call hpf_configure (hpf_ivar_id,HPF_PORT)", "call hpf_server (3,1,0)",
                                                      "k = 1", "end"}));
-  EXPECT_EQ(childTexts(q)[1], "call register_var (4,ivar_id,k,'k',0,hpf_shape (k),5)");
+  EXPECT_EQ(childTexts(q)[1], "call hpf_register_var (4,hpf_ivar_id,k,'k',0,hpf_shape (k),5)");
   EXPECT_EQ(childTexts(q)[3], "call hpf_server (7,5,0)");
 }
 
@@ -174,8 +174,8 @@ TEST(Registration, HooksFollowTheConstructs) {
   // before the first action statement and its hook.
   std::vector<std::string> t = childTexts(h);
   EXPECT_EQ(t[0], "use m");
-  EXPECT_EQ(t[3], "call register_var (1,ivar_id,x,'x',0,hpf_shape (x),1)");
-  EXPECT_EQ(t[5], "call register_var (2,ivar_id,a,'a',1,hpf_shape (a),1)");
+  EXPECT_EQ(t[3], "call hpf_register_var (1,hpf_ivar_id,x,'x',0,hpf_shape (x),1)");
+  EXPECT_EQ(t[5], "call hpf_register_var (2,hpf_ivar_id,a,'a',1,hpf_shape (a),1)");
   EXPECT_EQ(t[7], "call hpf_server (5,1,1)");
   // The ELSE hook runs on the ELSE path: first in the ELSE part.
   EXPECT_NE(childTexts(ifs).back(), "call hpf_server (14,1,0)");

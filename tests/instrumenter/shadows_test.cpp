@@ -140,11 +140,11 @@ TEST(Shadows, FilterUnitGetsATwinTakingTheShadows) {
                                   "!HPF$      distribute u ",
                                   "u = __DISTR_u__",
                                   "__DISTR_u__ = u",  // mirrored like any assignment to u
-                                  "call register_var (2,ivar_id,u,'u',1,hpf_shape (u),1)",
-                                  "call configure (ivar_id,HPF_PORT)",
-                                  "call register_var (1,ivar_id,n,'n',0,hpf_shape (n),1)",
-                                  "call configure (ivar_id,HPF_PORT)",
-                                  "call send_filter_reg_info (1)",
+                                  "call hpf_register_var (2,hpf_ivar_id,u,'u',1,hpf_shape (u),1)",
+                                  "call hpf_configure (hpf_ivar_id,HPF_PORT)",
+                                  "call hpf_register_var (1,hpf_ivar_id,n,'n',0,hpf_shape (n),1)",
+                                  "call hpf_configure (hpf_ivar_id,HPF_PORT)",
+                                  "call hpf_send_filter_reg_info (1)",
                                   "call hpf_server (5,1,0)",
                                   "u(1) = 0",
                                   "__DISTR_u__(1) = u(1)",
@@ -153,7 +153,7 @@ TEST(Shadows, FilterUnitGetsATwinTakingTheShadows) {
   EXPECT_NE(out.find("func_symb = 506\nparam = 0\nTHIS is distributed \nparam = 1\n"), std::string::npos) << out;
   // The twin is the last unit: the original keeps its own form.
   EXPECT_EQ(twin->nextInChildList(), nullptr);
-  EXPECT_EQ(childTexts(f.h)[4], "call register_var (2,ivar_id,u,'u',1,hpf_shape (u),1)");
+  EXPECT_EQ(childTexts(f.h)[4], "call hpf_register_var (2,hpf_ivar_id,u,'u',1,hpf_shape (u),1)");
 }
 
 TEST(Shadows, FilterFunctionsGetAFunctionTwinAndMainProgramsNone) {

@@ -56,13 +56,13 @@ TEST(HookPass, UnitReadsRegistrationsThenHookedStatements) {
   // its bounds. The unit is not RECURSIVE: each attribute word carries the
   // bit that says so.
   const std::string one = std::to_string(ATTR_ONE_FRAME_BIT);
-  size_t rn = text.find("callregister_var(551,ind_0,n,\"n\"//hpf_char(0),0,\"solve\"//hpf_char(0)," + one + ",0)");
-  size_t ra = text.find("callregister_var(552,ind_1,a,\"a\"//hpf_char(0),2,\"solve\"//hpf_char(0)," +
+  size_t rn = text.find("callhpf_register_var(551,hpf_ind_0,n,\"n\"//hpf_char(0),0,\"solve\"//hpf_char(0)," + one + ",0)");
+  size_t ra = text.find("callhpf_register_var(552,hpf_ind_1,a,\"a\"//hpf_char(0),2,\"solve\"//hpf_char(0)," +
                         std::to_string(131074 | ATTR_ONE_FRAME_BIT) + ",1,hpf_lbound(a),hpf_ubound(a))");
-  size_t rm = text.find("callregister_var(551,ind_3,m,\"m\"//hpf_char(0),0,\"solve\"//hpf_char(0)," + one + ",0)");
+  size_t rm = text.find("callhpf_register_var(551,hpf_ind_3,m,\"m\"//hpf_char(0),0,\"solve\"//hpf_char(0)," + one + ",0)");
   const std::string complexWord =
       std::to_string(ATTR_UNREGISTERED | (UNREG_COMPLEX << ATTR_UNREGISTERED_SHIFT) | ATTR_ONE_FRAME_BIT);
-  EXPECT_NE(text.find("callregister_var(551,ind_2,0,\"z\"//hpf_char(0),0,\"solve\"//hpf_char(0)," + complexWord + ",0)"),
+  EXPECT_NE(text.find("callhpf_register_var(551,hpf_ind_2,0,\"z\"//hpf_char(0),0,\"solve\"//hpf_char(0)," + complexWord + ",0)"),
             std::string::npos)
       << text;
   ASSERT_NE(rn, std::string::npos) << text;
@@ -72,7 +72,7 @@ TEST(HookPass, UnitReadsRegistrationsThenHookedStatements) {
   EXPECT_LT(ra, rm);
 
   // setjmp, hpf_server, then the statement.
-  size_t j12 = text.find("callsetjmp(12)");
+  size_t j12 = text.find("callhpf_setjmp(12)");
   size_t h12 = text.find("callhpf_server(12,\"solve\"//hpf_char(0),\"laplace.f\"//hpf_char(0))");
   size_t s12 = text.find("x=1");
   ASSERT_NE(j12, std::string::npos) << text;
@@ -85,7 +85,7 @@ TEST(HookPass, UnitReadsRegistrationsThenHookedStatements) {
   EXPECT_NE(text.find("callhpf_server(21,"), std::string::npos);
   EXPECT_NE(text.find("callhpf_server(20,"), std::string::npos);
   EXPECT_NE(text.find("callhpf_server(53,"), std::string::npos);
-  EXPECT_EQ(countOf(text, "callsetjmp("), countOf(text, "callhpf_server("));
+  EXPECT_EQ(countOf(text, "callhpf_setjmp("), countOf(text, "callhpf_server("));
   EXPECT_EQ(countOf(text, "callhpf_server("), 4);
 
   EXPECT_EQ(u.lines[12].isExecutable, 1);
@@ -136,7 +136,7 @@ TEST(HookPass, SecondUnitStartsItsIdsAgain) {
   append(other, assignStmt(k, 3, 62));
   transform_registrationA(u.sub);
   std::string text = flat(fileText());
-  EXPECT_NE(text.find("callregister_var(551,ind_0,k,\"k\"//hpf_char(0),0,\"other\"//hpf_char(0)," +
+  EXPECT_NE(text.find("callhpf_register_var(551,hpf_ind_0,k,\"k\"//hpf_char(0),0,\"other\"//hpf_char(0)," +
                       std::to_string(ATTR_ONE_FRAME_BIT) + ",0)"),
             std::string::npos)
       << text;
@@ -158,8 +158,8 @@ TEST(HookPass, RegistrationsCompileAsTheyStand) {
   transform_registration(BfndMapping(cur_file->global_bfnd));
   std::string text = flat(fileText());
 
-  size_t decl = text.find("integer::ind_0,ind_1,ind_2,ind_3,hpf_regonce,ind_4,ind_5\n");
-  size_t first = text.find("callregister_var(");
+  size_t decl = text.find("integer::hpf_ind_0,hpf_ind_1,hpf_ind_2,hpf_ind_3,hpf_regonce,hpf_ind_4,hpf_ind_5\n");
+  size_t first = text.find("callhpf_register_var(");
   ASSERT_NE(decl, std::string::npos) << text;
   EXPECT_LT(decl, first);
   const std::string one = std::to_string(ATTR_ONE_FRAME_BIT);

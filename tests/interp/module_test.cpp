@@ -84,15 +84,15 @@ TEST(ModuleRegistration, MappedArrayAndSerialCopy) {
   insert_register_defined_vars(B);
   std::string text = flat(fileText());
   EXPECT_NE(text.find("!hpf$DYNAMIC::b\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("callregister_var(552,ind_0,b,\"b\\0\",1,\"newfunction_0\\0\",131074,1,hpf_lbound(b,1),hpf_ubound(b,1))"),
+  EXPECT_NE(text.find("callhpf_register_var(552,hpf_ind_0,b,\"b\\0\",1,\"newfunction_0\\0\",131074,1,hpf_lbound(b,1),hpf_ubound(b,1))"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("callregister_var(552,ind_1,LOCAL_b,\"LOCAL_b\\0\",1,\"newfunction_0\\0\",0,0,hpf_lbound(b,1),hpf_ubound(b,1))"),
+  EXPECT_NE(text.find("callhpf_register_var(552,hpf_ind_1,LOCAL_b,\"LOCAL_b\\0\",1,\"newfunction_0\\0\",0,0,hpf_lbound(b,1),hpf_ubound(b,1))"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("ALLOCATE(LOCAL_b(hpf_size(b,1)))"), std::string::npos) << text;
   // The copied declarations before B are not registered here.
-  EXPECT_EQ(text.find("ind_2"), std::string::npos);
+  EXPECT_EQ(text.find("hpf_ind_2"), std::string::npos);
 }
 
 TEST(ModuleText, FirstModule) {
@@ -125,7 +125,7 @@ TEST(ModuleText, FirstModule) {
   // Free form: the registration call the unparser folded is one line again;
   // its names end in a NUL whatever the compiler makes of a backslash.
   EXPECT_EQ(t.find("\n     +"), std::string::npos);
-  EXPECT_NE(t.find("call register_var (552,ind_1,LOCAL_b,\"LOCAL_b\"//hpf_char(0),1,\"newfunction_0\"//hpf_char(0),0,0,hpf_lbound (b),hpf_ubound (b))\n"),
+  EXPECT_NE(t.find("call hpf_register_var (552,hpf_ind_1,LOCAL_b,\"LOCAL_b\"//hpf_char(0),1,\"newfunction_0\"//hpf_char(0),0,0,hpf_lbound (b),hpf_ubound (b))\n"),
             std::string::npos)
       << t;
   EXPECT_EQ(t.substr(t.size() - 10), "      END\n");
@@ -143,10 +143,10 @@ TEST(ModuleText, EveryModuleStandsAlone) {
   testing::internal::GetCapturedStdout();
   std::string t = text;
   free(text);
-  EXPECT_EQ(t.rfind("      MODULE  newmodule_2\n      use hpf_intrinsics\n      implicit none\n", 0), 0u) << t;
+  EXPECT_EQ(t.rfind("      MODULE  newmodule_2\n      use hpf_intrinsics\n      use hpf_newer_calls\n      implicit none\n", 0), 0u) << t;
   EXPECT_EQ(t.find("USE"), std::string::npos) << t;
   size_t param = t.find("parameter (np = 4)");
-  size_t index = t.find("      integer :: ind_0, ind_1\n");
+  size_t index = t.find("      integer :: hpf_ind_0, hpf_ind_1\n");
   size_t contains = t.find("CONTAINS");
   ASSERT_NE(param, std::string::npos) << t;
   ASSERT_NE(index, std::string::npos) << t;

@@ -213,9 +213,13 @@ TEST(RewriteHpf, SetjmpCallsGoOrAreRenamed) {
         "      x = 1; call setjmp (6)\n"
         "   10 call setjmp (7)\n"
         "      if (x > 0) call setjmp (8)\n"
-        "      x = my_setjmp + setjmpx + t%setjmp\n";
+        "      x = my_setjmp + setjmpx + t%setjmp\n"
+        "      call hpf_setjmp (9)\n"
+        "      call hpf_\n"
+        "     +setjmp (10)\n"
+        "   20 call hpf_setjmp (11)\n";
     std::vector<std::string> l = original_lines(rewrite_hpf(src, false, "a.hpf"));
-    ASSERT_EQ(l.size(), 8u);
+    ASSERT_EQ(l.size(), 12u);
     EXPECT_EQ(l[0], "C      CALL SETJMP (3)");
     EXPECT_EQ(l[1], "C      call setjmp(4, 'setjmp'//char(0)) ! setjmp");
     EXPECT_EQ(l[2], "C      call");
@@ -225,6 +229,11 @@ TEST(RewriteHpf, SetjmpCallsGoOrAreRenamed) {
     EXPECT_EQ(l[5], "   10 call hpf_setjmp (7)");
     EXPECT_EQ(l[6], "      if (x > 0) call hpf_setjmp (8)");
     EXPECT_EQ(l[7], "      x = my_setjmp + setjmpx + t%setjmp");
+    // as the tools insert it
+    EXPECT_EQ(l[8], "C      call hpf_setjmp (9)");
+    EXPECT_EQ(l[9], "C      call hpf_");
+    EXPECT_EQ(l[10], "C     +setjmp (10)");
+    EXPECT_EQ(l[11], "   20 call hpf_setjmp (11)");
 }
 
 }  // namespace
@@ -436,25 +445,25 @@ TEST(RewriteCopy, AGenericInterfaceOfACopyRoutineIsRefused) {
 TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
     const std::string src =
         "      function f(x, a, n, s)\n"
-        "      integer :: ind_0,ind_1,ind_2,hpf_regonce\n"
+        "      integer :: hpf_ind_0,hpf_ind_1,hpf_ind_2,hpf_regonce\n"
         "      real x, a(n), loc, s(:)\n"
         "      data hpf_regonce /0/\n"
         "      if (hpf_regonce .eq. 0) then\n"
-        "         call register_var (551,ind_2,k,\"k\"//hpf_char(0),0,\"f\"//hpf_char(0),536871424,0)\n"
+        "         call hpf_register_var (551,hpf_ind_2,k,\"k\"//hpf_char(0),0,\"f\"//hpf_char(0),536871424,0)\n"
         "         hpf_regonce = 1\n"
         "      endif\n"
-        "      call register_var (553,ind_0,x,\"x\"//hpf_char(0),0,\"f\"//hpf_char(0),536871168,0)\n"
-        "      call register_var (553,ind_1,a,\"a\"//hpf_char(0),1,\"f\"//hpf_char(0),536871170,0,hpf_lbound (a),\n"
+        "      call hpf_register_var (553,hpf_ind_0,x,\"x\"//hpf_char(0),0,\"f\"//hpf_char(0),536871168,0)\n"
+        "      call hpf_register_var (553,hpf_ind_1,a,\"a\"//hpf_char(0),1,\"f\"//hpf_char(0),536871170,0,hpf_lbound (a),\n"
         "     +hpf_ubound (a))\n"
-        "      call register_var (553,ind_2,s,\"s\"//hpf_char(0),1,\"f\"//hpf_char(0),hpf_merge (536871170,1610612994,\n"
+        "      call hpf_register_var (553,hpf_ind_2,s,\"s\"//hpf_char(0),1,\"f\"//hpf_char(0),hpf_merge (536871170,1610612994,\n"
         "     +hpf_is_contiguous (s)),0,hpf_lbound (s),hpf_ubound (s))\n"
         "      call hpf_server (70,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))\n"
         "      f = x\n"
         "   10 call hpf_server (71,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))\n"
         "      end\n"
         "      recursive subroutine r(y, w)\n"
-        "      call register_var (553,ind_0,y,\"y\"//hpf_char(0),0,\"r\"//hpf_char(0),256,0)\n"
-        "      call register_var (553,ind_1,w,\"w\"//hpf_char(0),1,\"r\"//hpf_char(0),2,0,hpf_lbound (w),hpf_ubound (w))\n"
+        "      call hpf_register_var (553,hpf_ind_0,y,\"y\"//hpf_char(0),0,\"r\"//hpf_char(0),256,0)\n"
+        "      call hpf_register_var (553,hpf_ind_1,w,\"w\"//hpf_char(0),1,\"r\"//hpf_char(0),2,0,hpf_lbound (w),hpf_ubound (w))\n"
         "      call hpf_server (80,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))\n"
         "   20 call hpf_server (81,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))\n"
         "      end\n"
@@ -463,17 +472,17 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      implicit real(kind=8) (a-h)\n"
         "      real z, v(2, 3)\n"
         "      user = 1\n"
-        "      call register_var (4,ivar_id,z,'z',0,hpf_shape (z),19)\n"
-        "      call configure (ivar_id,HPF_PORT)\n"
-        "      call register_var (4,ivar_id,v,'v',2,hpf_shape (v),19)\n"
-        "      call configure (ivar_id,HPF_PORT)\n"
+        "      call hpf_register_var (4,hpf_ivar_id,z,'z',0,hpf_shape (z),19)\n"
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
+        "      call hpf_register_var (4,hpf_ivar_id,v,'v',2,hpf_shape (v),19)\n"
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
         "      call hpf_server (20,-3,0)\n"
         "      call hpf_server (21,(-1000019),0)\n"
         "      end\n"
         "      recursive subroutine c(z)\n"
         "      use hpf_batch_calls\n"
-        "      call register_var (4,ivar_id,z,'z',0,hpf_shape (z),25)\n"
-        "      call configure (ivar_id,HPF_PORT)\n"
+        "      call hpf_register_var (4,hpf_ivar_id,z,'z',0,hpf_shape (z),25)\n"
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
         "      end\n";
     const std::string use =
         "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_reg_kept, hpf_loc => loc";
@@ -481,26 +490,26 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      function f(x, a, n, s)",
         use,
         "      integer(8), save :: hpf_regw(8) = -2",
-        "      integer :: ind_0,ind_1,ind_2,hpf_regonce",
+        "      integer :: hpf_ind_0,hpf_ind_1,hpf_ind_2,hpf_regonce",
         "      real x, a(n), loc, s(:)",
         "      data hpf_regonce /0/",
         "      if (hpf_regonce .eq. 0) then",
-        "         call register_var (551,ind_2,k,\"k\"//hpf_char(0),0,\"f\"//hpf_char(0),536871424,0)",
+        "         call hpf_register_var (551,hpf_ind_2,k,\"k\"//hpf_char(0),0,\"f\"//hpf_char(0),536871424,0)",
         "         hpf_regonce = 1",
         "      endif",
         "      hpf_regw(2) = hpf_loc(x)",
         "      if (hpf_regw(1) .ne. 1) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(1))",
-        "      call register_var (553,ind_0,x,\"x\"//hpf_char(0),0,\"f\"//hpf_char(0),536871168,0)",
+        "      call hpf_register_var (553,hpf_ind_0,x,\"x\"//hpf_char(0),0,\"f\"//hpf_char(0),536871168,0)",
         "      end if",
         "      if (hpf_regw(3) .ne. hpf_loc(a(hpf_lbound(a, 1))) .or. hpf_regw(4) .ne. hpf_lbound(a, 1) .or. hpf_regw(5) .ne. hpf_ubound(a, 1)) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(3))",
-        "      call register_var (553,ind_1,a,\"a\"//hpf_char(0),1,\"f\"//hpf_char(0),536871170,0,hpf_lbound (a),",
+        "      call hpf_register_var (553,hpf_ind_1,a,\"a\"//hpf_char(0),1,\"f\"//hpf_char(0),536871170,0,hpf_lbound (a),",
         "     +hpf_ubound (a))",
         "      end if",
         "      if (hpf_regw(6) .ne. hpf_loc(s(hpf_lbound(s, 1))) .or. hpf_regw(7) .ne. hpf_lbound(s, 1) .or. hpf_regw(8) .ne. hpf_ubound(s, 1) .or. .not. hpf_is_contiguous(s)) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(6))",
-        "      call register_var (553,ind_2,s,\"s\"//hpf_char(0),1,\"f\"//hpf_char(0),hpf_merge (536871170,1610612994,",
+        "      call hpf_register_var (553,hpf_ind_2,s,\"s\"//hpf_char(0),1,\"f\"//hpf_char(0),hpf_merge (536871170,1610612994,",
         "     +hpf_is_contiguous (s)),0,hpf_lbound (s),hpf_ubound (s))",
         "      end if",
         "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))",
@@ -519,9 +528,9 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      hpf_regw(2) = hpf_loc(hpf_regf(1))",
         "      hpf_regw(3) = 3",
         "      hpf_reg_word = -hpf_loc(hpf_regw(1))",
-        "      call register_var (553,ind_0,y,\"y\"//hpf_char(0),0,\"r\"//hpf_char(0),256,0)",
+        "      call hpf_register_var (553,hpf_ind_0,y,\"y\"//hpf_char(0),0,\"r\"//hpf_char(0),256,0)",
         "      end if",
-        "      call register_var (553,ind_1,w,\"w\"//hpf_char(0),1,\"r\"//hpf_char(0),2,0,hpf_lbound (w),hpf_ubound (w))",
+        "      call hpf_register_var (553,hpf_ind_1,w,\"w\"//hpf_char(0),1,\"r\"//hpf_char(0),2,0,hpf_lbound (w),hpf_ubound (w))",
         "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) then",
         "      hpf_stop_slots = hpf_loc(hpf_regf(1))",
         "      call hpf_server_due (80,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))",
@@ -539,14 +548,14 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      hpf_regw(2) = hpf_loc(z)",
         "      if (hpf_regw(1) .ne. 1) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(1))",
-        "      call register_var (4,ivar_id,z,'z',0,hpf_shape (z),19)",
-        "      call configure (ivar_id,HPF_PORT)",
+        "      call hpf_register_var (4,hpf_ivar_id,z,'z',0,hpf_shape (z),19)",
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)",
         "      end if",
         "      if (hpf_regw(3) .ne. hpf_loc(v) .or. hpf_regw(4) .ne. hpf_size(v, 1) .or. hpf_regw(5) .ne. hpf_size(v, 2) .or. .not. hpf_is_contiguous(v)) then",
         "      hpf_reg_word = hpf_loc(hpf_regw(3))",
         "      hpf_reg_kept = hpf_loc(v)",
-        "      call register_var (4,ivar_id,v,'v',2,hpf_shape (v),19)",
-        "      call configure (ivar_id,HPF_PORT)",
+        "      call hpf_register_var (4,hpf_ivar_id,v,'v',2,hpf_shape (v),19)",
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)",
         "      end if",
         "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
         "      if (hpf_break_bits(0) .ne. 0) call hpf_bserver_marked (21,(-1000019),0)",
@@ -564,8 +573,8 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      hpf_regw(2) = hpf_loc(hpf_regf(1))",
         "      hpf_regw(3) = 3",
         "      hpf_reg_word = -hpf_loc(hpf_regw(1))",
-        "      call register_var (4,ivar_id,z,'z',0,hpf_shape (z),25)",
-        "      call configure (ivar_id,HPF_PORT)",
+        "      call hpf_register_var (4,hpf_ivar_id,z,'z',0,hpf_shape (z),25)",
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)",
         "      end if",
         "      end",
     };
@@ -593,9 +602,9 @@ TEST(QuickCalls, AnArrayDummysAddressIsItsFirstElements) {
     for (const Case &c : cases) {
         std::string src = std::string("      subroutine g(n, a)\n") + c.decl +
                           "      real b(2, 2)\n"
-                          "      call register_var (553,ind_0,a,\"a\"//hpf_char(0),2,\"g\"//hpf_char(0),536871170,0,hpf_lbound (a),\n"
+                          "      call hpf_register_var (553,hpf_ind_0,a,\"a\"//hpf_char(0),2,\"g\"//hpf_char(0),536871170,0,hpf_lbound (a),\n"
                           "     +hpf_ubound (a))\n"
-                          "      call register_var (553,ind_1,b,\"b\"//hpf_char(0),2,\"g\"//hpf_char(0),536871170,0,hpf_lbound (b),\n"
+                          "      call hpf_register_var (553,hpf_ind_1,b,\"b\"//hpf_char(0),2,\"g\"//hpf_char(0),536871170,0,hpf_lbound (b),\n"
                           "     +hpf_ubound (b))\n"
                           "      end\n";
         std::string out = rewrite_hpf(src, false, "g.f", nullptr, nullptr, true, pghpf::KindFlags(), !c.checked);
@@ -616,13 +625,13 @@ TEST(QuickCalls, RegisteredAddressesAreKept) {
         "      parameter (n = 3)\n"
         "      real, pointer :: q(:)\n"
         "      real, allocatable :: r(:)\n"
-        "      call register_var (551,ind_0,n,\"n\"//hpf_char(0),0,\"p\"//hpf_char(0),536871424,0)\n"
-        "      call register_var (551,ind_1,i,\"i\"//hpf_char(0),0,\"p\"//hpf_char(0),536870912,0)\n"
-        "      call register_var (553,ind_2,q,\"q\"//hpf_char(0),1,\"p\"//hpf_char(0),536870914,0,hpf_lbound (q),\n"
+        "      call hpf_register_var (551,hpf_ind_0,n,\"n\"//hpf_char(0),0,\"p\"//hpf_char(0),536871424,0)\n"
+        "      call hpf_register_var (551,hpf_ind_1,i,\"i\"//hpf_char(0),0,\"p\"//hpf_char(0),536870912,0)\n"
+        "      call hpf_register_var (553,hpf_ind_2,q,\"q\"//hpf_char(0),1,\"p\"//hpf_char(0),536870914,0,hpf_lbound (q),\n"
         "     +hpf_ubound (q))\n"
-        "      call register_var (553,ind_3,r,\"r\"//hpf_char(0),1,\"p\"//hpf_char(0),536870914,0,hpf_lbound (r),\n"
+        "      call hpf_register_var (553,hpf_ind_3,r,\"r\"//hpf_char(0),1,\"p\"//hpf_char(0),536870914,0,hpf_lbound (r),\n"
         "     +hpf_ubound (r))\n"
-        "      call register_var (553,ind_4,_t,\"t\"//hpf_char(0),0,\"p\"//hpf_char(0),536870912,0)\n"
+        "      call hpf_register_var (553,hpf_ind_4,_t,\"t\"//hpf_char(0),0,\"p\"//hpf_char(0),536870912,0)\n"
         "      do i = 1, n\n"
         "      call hpf_server (9,\"p\"//hpf_char(0),\"p.f\"//hpf_char(0))\n"
         "      end do\n"
@@ -639,15 +648,15 @@ TEST(QuickCalls, RegisteredAddressesAreKept) {
     const std::string batch =
         "      use hpf_batch_calls\n"
         "      real v(2)\n"
-        "      call register_var (4,ivar_id,v,'v',1,hpf_shape (v),5)\n"
-        "      call configure (ivar_id,HPF_PORT)\n"
-        "      call register_var (1,ivar_id,0,'m',(-7),hpf_shape (0),5)\n"
-        "      call configure (ivar_id,HPF_PORT)\n"
+        "      call hpf_register_var (4,hpf_ivar_id,v,'v',1,hpf_shape (v),5)\n"
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
+        "      call hpf_register_var (1,hpf_ivar_id,0,'m',(-7),hpf_shape (0),5)\n"
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
         "      end\n";
     lines = original_lines(out = rewrite_hpf(batch, false, "b.f"));
     auto at = std::find(lines.begin(), lines.end(), "      hpf_reg_kept = hpf_loc(v)");
     ASSERT_NE(at, lines.end()) << out;
-    EXPECT_EQ(*(at + 1), "      call register_var (4,ivar_id,v,'v',1,hpf_shape (v),5)") << out;
+    EXPECT_EQ(*(at + 1), "      call hpf_register_var (4,hpf_ivar_id,v,'v',1,hpf_shape (v),5)") << out;
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string &l) { return l.find("hpf_reg_kept =") != std::string::npos; }),
               1) << out;
@@ -771,11 +780,11 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
 TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
     const std::string src =
         "      subroutine s(x, n)\n"
-        "      call register_var (2,ivar_id,x,'x',1,hpf_shape (x),1)\n"
-        "      call register_var (4,ivar_id,_y,'_y',0,hpf_shape (_y),1)\n"
-        "      call register_var (0,ivar_id,c,'c',0,hpf_shape (c),1)\n"
-        "      call register_var (1,ivar_id,0,'n',-1,hpf_shape (0),1)\n"
-        "      call register_var (1,ivar_id,0,'m',(-7),hpf_shape (0),1)\n"
+        "      call hpf_register_var (2,hpf_ivar_id,x,'x',1,hpf_shape (x),1)\n"
+        "      call hpf_register_var (4,hpf_ivar_id,_y,'_y',0,hpf_shape (_y),1)\n"
+        "      call hpf_register_var (0,hpf_ivar_id,c,'c',0,hpf_shape (c),1)\n"
+        "      call hpf_register_var (1,hpf_ivar_id,0,'n',-1,hpf_shape (0),1)\n"
+        "      call hpf_register_var (1,hpf_ivar_id,0,'m',(-7),hpf_shape (0),1)\n"
         "      call hpf_server (3,1,0)\n"
         "      call timer_start (1)\n"
         "      end\n";
@@ -783,14 +792,14 @@ TEST(Rewrite, RegistrationCodesByKindUnderKindFlags) {
     std::string reals = rewrite_hpf(src, false, "s.f", nullptr, nullptr, false, pghpf::kind_flags({"-fdefault-real-8"}));
     std::string ints = rewrite_hpf(src, false, "s.f", nullptr, nullptr, false,
                                    pghpf::kind_flags({"-finteger-4-integer-8"}));
-    EXPECT_NE(none.find("call register_var (2,ivar_id,x,"), std::string::npos) << none;
-    EXPECT_NE(reals.find("call register_var (hpf_merge(2, hpf_merge(4, -1, hpf_kind(x) == 8), hpf_kind(x) == 4),ivar_id,x,'x',1,"
+    EXPECT_NE(none.find("call hpf_register_var (2,hpf_ivar_id,x,"), std::string::npos) << none;
+    EXPECT_NE(reals.find("call hpf_register_var (hpf_merge(2, hpf_merge(4, -1, hpf_kind(x) == 8), hpf_kind(x) == 4),hpf_ivar_id,x,'x',1,"
                          "hpf_shape (x),1)"),
               std::string::npos)
         << reals;
     EXPECT_NE(reals.find("hpf_kind(hpf_u_y) == 8"), std::string::npos) << reals;
-    EXPECT_NE(reals.find("call register_var (0,ivar_id,c,"), std::string::npos) << reals;
-    EXPECT_NE(reals.find("call register_var (1,ivar_id,0,'n',-1,"), std::string::npos) << reals;  // an absent dummy
+    EXPECT_NE(reals.find("call hpf_register_var (0,hpf_ivar_id,c,"), std::string::npos) << reals;
+    EXPECT_NE(reals.find("call hpf_register_var (1,hpf_ivar_id,0,'n',-1,"), std::string::npos) << reals;  // an absent dummy
     EXPECT_NE(reals.find("call hpf_server (3,1,0)"), std::string::npos) << reals;
     EXPECT_NE(ints.find("hpf_int(1, 4),hpf_int(hpf_shape (x), 4),hpf_int(1, 4))"), std::string::npos) << ints;
     EXPECT_NE(ints.find("'m',hpf_int((-7), 4),hpf_int(hpf_shape (0), 4),hpf_int(1, 4))"), std::string::npos) << ints;  // a named constant
@@ -818,10 +827,10 @@ TEST(Reregister, AllocateAndDeallocateRegisterAgain) {
         "      subroutine s(n)\n"
         "      use heat\n"
         "      real, allocatable :: g(:)\n"
-        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)\n"
-        "      call configure (ivar_id,HPF_PORT)\n"
-        "      call register_var (2,ivar_id,g,'g',1,hpf_shape (g),9)\n"
-        "      call configure (ivar_id,HPF_PORT)\n"
+        "      call hpf_register_var (2,hpf_ivar_id,h,'h',1,hpf_shape (h),9)\n"
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
+        "      call hpf_register_var (2,hpf_ivar_id,g,'g',1,hpf_shape (g),9)\n"
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
         "      allocate (h(n), t(2), g(0:n), stat=ierr)\n"
         "      deallocate (h)\n"
         "   10 allocate (h(n))\n"
@@ -829,33 +838,33 @@ TEST(Reregister, AllocateAndDeallocateRegisterAgain) {
         "      subroutine u\n"
         "      use heat\n"
         "      allocate (h(3))\n"
-        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)\n"
+        "      call hpf_register_var (2,hpf_ivar_id,h,'h',1,hpf_shape (h),9)\n"
         "      deallocate (h)\n"
         "      end\n";
     const std::vector<std::string> want = {
         "      subroutine s(n)",
         "      use heat",
         "      real, allocatable :: g(:)",
-        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
-        "      call configure (ivar_id,HPF_PORT)",
-        "      call register_var (2,ivar_id,g,'g',1,hpf_shape (g),9)",
-        "      call configure (ivar_id,HPF_PORT)",
+        "      call hpf_register_var (2,hpf_ivar_id,h,'h',1,hpf_shape (h),9)",
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)",
+        "      call hpf_register_var (2,hpf_ivar_id,g,'g',1,hpf_shape (g),9)",
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)",
         "      allocate (h(n), t(2), g(0:n), stat=ierr)",
-        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
-        "      call configure (ivar_id,HPF_PORT)",
-        "      call register_var (2,ivar_id,g,'g',1,hpf_shape (g),9)",
-        "      call configure (ivar_id,HPF_PORT)",
+        "      call hpf_register_var (2,hpf_ivar_id,h,'h',1,hpf_shape (h),9)",
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)",
+        "      call hpf_register_var (2,hpf_ivar_id,g,'g',1,hpf_shape (g),9)",
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)",
         "      deallocate (h)",
-        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
-        "      call configure (ivar_id,HPF_PORT)",
+        "      call hpf_register_var (2,hpf_ivar_id,h,'h',1,hpf_shape (h),9)",
+        "      call hpf_configure (hpf_ivar_id,HPF_PORT)",
         "   10 allocate (h(n))",
         "      end",
         "      subroutine u",
         "      use heat",
         "      allocate (h(3))",
-        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
+        "      call hpf_register_var (2,hpf_ivar_id,h,'h',1,hpf_shape (h),9)",
         "      deallocate (h)",
-        "      call register_var (2,ivar_id,h,'h',1,hpf_shape (h),9)",
+        "      call hpf_register_var (2,hpf_ivar_id,h,'h',1,hpf_shape (h),9)",
         "      end"};
     EXPECT_EQ(original_lines(rewrite_hpf(src, false, "r.f", nullptr, nullptr, false)), want);
 }

@@ -60,7 +60,8 @@ int wire_type(int old) {
   return t && t->bytes ? t->code : -1;
 }
 
-// Blank-padded element i of a Fortran character array of 128-byte elements.
+// Element i of a character array of 128-byte elements, NUL-padded, so that
+// a value's blanks, the last ones too, are kept.
 void put_pair(std::vector<char> &pairs, int i, const char *text) {
   size_t n = strlen(text);
   if (n > ENV_PAIR_SIZE - 1) n = ENV_PAIR_SIZE - 1;
@@ -118,7 +119,6 @@ void start(const char *project_name = nullptr) {
     hpfrt_exit_failure(2);
   }
   std::vector<char> pairs((size_t)ENV_PAIR_SLOTS * ENV_PAIR_SIZE + 1, '\0');
-  memset(pairs.data(), ' ', (size_t)npairs * ENV_PAIR_SIZE);
   for (int i = 0; i < npairs; i++) put_pair(pairs, i, g_argv[4 + i]);
   const char *prog = strrchr(g_argv[0], '/');
   bool named = project_name && *project_name;

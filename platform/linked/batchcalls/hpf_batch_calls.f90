@@ -1,20 +1,21 @@
 ! What the batch instrumenter's output needs from the compiled program: the
-! names its calls leave unresolved (ivar_id, HPF_PORT) and the interfaces of
-! its older call set, bound to the run time's entries for that call set.
+! names its calls leave unresolved (hpf_ivar_id, HPF_PORT) and the interfaces
+! of its older call set, bound to the run time's entries for that call set.
+! Every name begins with hpf_, which no program may declare.
 ! The instrumenter puts "use hpf_batch_calls" in every unit it registers.
 module hpf_batch_calls
   use, intrinsic :: iso_c_binding, only: c_int
   implicit none
   private
-  public :: ivar_id, HPF_PORT, register_var, configure, send_filter_reg_info, hpf_server
+  public :: hpf_ivar_id, HPF_PORT, hpf_register_var, hpf_configure, hpf_send_filter_reg_info, hpf_server
 
   ! Index of the variable registered last.
-  integer(c_int), bind(c, name='hpf_batch_ivar_id') :: ivar_id = -1
+  integer(c_int), bind(c, name='hpf_batch_ivar_id') :: hpf_ivar_id = -1
   ! The steering port, set at start-up.
   integer(c_int), bind(c, name='hpf_batch_port') :: HPF_PORT = 0
 
   interface
-    subroutine register_var(type, id, var, name, ndims, extents, scope) &
+    subroutine hpf_register_var(type, id, var, name, ndims, extents, scope) &
         bind(c, name='hpf_batch_register_var')
       import :: c_int
       integer(c_int), intent(in) :: type, ndims, scope
@@ -23,11 +24,11 @@ module hpf_batch_calls
       character(len=*), intent(in) :: name
       integer(c_int), intent(in) :: extents(*)
     end subroutine
-    subroutine configure(id, port) bind(c, name='hpf_batch_configure')
+    subroutine hpf_configure(id, port) bind(c, name='hpf_batch_configure')
       import :: c_int
       integer(c_int), intent(in) :: id, port
     end subroutine
-    subroutine send_filter_reg_info(line) bind(c, name='hpf_batch_send_filter_reg_info')
+    subroutine hpf_send_filter_reg_info(line) bind(c, name='hpf_batch_send_filter_reg_info')
       import :: c_int
       integer(c_int), intent(in) :: line
     end subroutine

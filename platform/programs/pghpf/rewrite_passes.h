@@ -97,6 +97,8 @@ void drop_card_numbers(Source &src);
 void blank_extrinsic(Source &src);
 void drop_setjmp_calls(Source &src);
 void prefix_names(Source &src);
+// A name (lower case) as prefix_names leaves it.
+std::string prefixed_name(const std::string &name);
 
 // The copy routines (rewrite_units.cpp).
 Units find_units(const Source &src, const IncludeReader &include);

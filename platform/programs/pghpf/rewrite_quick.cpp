@@ -28,7 +28,7 @@ namespace {
 //   hpf_regw(n+1) = hpf_loc(x)
 //   if (hpf_regw(n) .ne. 1) then
 //   hpf_reg_word = hpf_loc(hpf_regw(n))
-//   call register_var (...)          [and the batch set's call configure (...)]
+//   call hpf_register_var (...)      [and the batch set's call hpf_configure (...)]
 //   end if
 // and for an array
 //   if (hpf_regw(n) .ne. hpf_loc(x) .or. hpf_regw(n+1) .ne. hpf_lbound(x, 1) ...) then
@@ -150,6 +150,7 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, 
     q.slots.assign(units.units.size(), 0);
     if (!wanted) return q;
     const char *hook = call_name(CALL_HPF_SERVER), *reg = call_name(CALL_REGISTER_VAR);
+    const std::string configure = std::string("call") + call_name(CALL_CONFIGURE) + "(";
     bool in_once = false;
     // Per unit: its next hook counts, and the same at each open block IF
     // or SELECT's start. A jump back reaches the unit's start, a DO's body
@@ -213,7 +214,7 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, 
                 continue;
             if ((v & ATTR_NAMED_CONSTANT) || (frames == Frames::one) != ((v & HPF_ATTR_ONE_FRAME) != 0)) continue;
         } else if (a.size() == 7) {  // the batch set: its configure call goes with it
-            if (k + 1 >= stmts.size() || !starts_with(squeeze(stmts[k + 1].text).s, "callconfigure(")) continue;
+            if (k + 1 >= stmts.size() || !starts_with(squeeze(stmts[k + 1].text).s, configure.c_str())) continue;
             last = k + 1;
         } else {
             continue;
@@ -238,7 +239,7 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, 
         }
         // (a RECURSIVE unit's arrays stay calls)
         if (frames == Frames::many && rank > 0) continue;
-        auto prefixed = [](const std::string &n) { return n[0] == '_' ? kUnderscorePrefix + n : n; };
+        auto prefixed = [](const std::string &n) { return prefixed_name(pghpf::detail::lower(n)); };
         bool lower = a.size() == 10;
         if (sectioned && !lower) continue;
         bool element = rank > 0 && element_addresses && plain_dummy(stmts, units, u, pghpf::detail::lower(a[2]));
@@ -279,7 +280,7 @@ std::vector<std::pair<size_t, std::string>> kept_addresses(const Source &src, co
             continue;
         std::string var = lower(a[2]);
         if (is_dummy(stmts, units, u, var) || moves(stmts, units, u, var)) continue;
-        kept.push_back({k, var[0] == '_' ? kUnderscorePrefix + var : var});
+        kept.push_back({k, prefixed_name(var)});
         q.uses[u] = true;
     }
     return kept;
@@ -413,6 +414,7 @@ void reregister_allocated(const Source &src, const Units &units, std::vector<std
         return out;
     };
     const char *reg = call_name(CALL_REGISTER_VAR);
+    const std::string configure = std::string("call") + call_name(CALL_CONFIGURE) + "(";
     std::vector<std::pair<size_t, std::string>> names;  // (unit, variable) of each copy
     std::vector<std::string> copies;
     std::vector<size_t> made;  // the registration's statement
@@ -424,7 +426,7 @@ void reregister_allocated(const Source &src, const Units &units, std::vector<std
         std::pair<size_t, std::string> key(u, a[2]);
         if (std::find(names.begin(), names.end(), key) != names.end()) continue;
         std::string text = copy(k);
-        if (k + 1 < stmts.size() && alone(stmts, k + 1) && starts_with(squeeze(stmts[k + 1].text).s, "callconfigure("))
+        if (k + 1 < stmts.size() && alone(stmts, k + 1) && starts_with(squeeze(stmts[k + 1].text).s, configure.c_str()))
             text += copy(k + 1);
         names.push_back(key);
         copies.push_back(text);

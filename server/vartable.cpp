@@ -575,10 +575,23 @@ __attribute__((noinline)) uintptr_t frame_top_of(const void *site) {
   return k.top;
 }
 
+uintptr_t code_of(const void *site);
+
+// The registrations of one call share its frame: the walk is made once for
+// them (a frame and code as the last walk's have the same frame address).
 uintptr_t registering_frame_top() {
+  static uintptr_t last_frame = 0, last_code = 0, last_top = 0;
   if (!top_looked) {
     top_looked = true;
-    registering_top = frame_top_of(registering_site);
+    uintptr_t code = code_of(registering_site);
+    if (registering_frame != 0 && registering_frame == last_frame && code != 0 && code == last_code) {
+      registering_top = last_top;
+    } else {
+      registering_top = frame_top_of(registering_site);
+      last_frame = registering_frame;
+      last_code = code;
+      last_top = registering_top;
+    }
   }
   return registering_top;
 }

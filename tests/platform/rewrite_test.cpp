@@ -729,11 +729,15 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
 // A counted DO nest whose statements call nothing runs a plain copy, its
 // hooks left out, while the run time asks nothing of its lines (the words
 // of its hooks' lines; all ones while stepping) and no look is due; one
-// that calls a routine keeps its hooks only, its inner nests are copied;
+// that calls a routine (a CALL, or a function: a name with arguments that
+// the unit does not register and no intrinsic) keeps its hooks only, its
+// inner nests are copied;
 // DO WHILE, DO CONCURRENT, labels and construct names keep a nest whole.
 TEST(QuickCalls, LoopNestsRunAPlainCopy) {
     auto hook = [](int n) { return "      call hpf_server (" + std::to_string(n) + ",10,1)\n"; };
-    std::string src = "      subroutine g(a, n, s)\n      real a(n)\n" + hook(3) +
+    std::string src = "      subroutine g(a, n, s)\n      real a(n)\n"
+                      "      call register_var (4,ivar_id,a,'a',1,hpf_shape (a),10)\n"
+                      "      call configure (ivar_id,HPF_PORT)\n" + hook(3) +
                       "      do j = 1, n\n" + hook(4) + "      do i = 1, n\n" + hook(5) +
                       "      a(i) = a(i) + j\n      end do\n" + hook(70) + "      s = s + a(j)\n      end do\n" +
                       hook(9) + "      do k = 1, n\n" + hook(10) + "      call h(k)\n" + hook(11) +
@@ -742,7 +746,8 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
                       hook(18) + "      do i = 1, n\n" + hook(19) + "   20 s = s + 1\n      end do\n" +
                       hook(21) + "      outer: do i = 1, n\n" + hook(22) + "      s = s + 2\n      end do outer\n" +
                       hook(24) + "      do concurrent (i = 1:n)\n" + hook(25) + "      a(i) = 0\n      end do\n" +
-                      hook(27) + "      do i = 1, n\n" + hook(28) + "      s = s - a(i)\n      end do\n      end\n";
+                      hook(27) + "      do i = 1, n\n" + hook(28) + "      s = s - sqrt(a(i))\n      end do\n" +
+                      hook(30) + "      do i = 1, n\n" + hook(31) + "      s = s + f(i)\n      end do\n      end\n";
     std::string out = rewrite_hpf(src, false, "q.f");
     const std::string head = "      if (hpf_hook_skip .gt. 0";
     // the first nest (hooks on lines 4, 5, 70: words 0 and 1) and the inner
@@ -750,20 +755,21 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
     size_t first = out.find(head);
     ASSERT_NE(first, std::string::npos) << out;
     const std::string copied = head + " .and. hpf_break_bits(0) .eq. 0 .and. hpf_break_bits(1) .eq. 0) then\n"
-               "# 4 \"q.f\"\n      do j = 1, n\n# 6 \"q.f\"\n      do i = 1, n\n"
-               "# 8 \"q.f\"\n      a(i) = a(i) + j\n      end do\n"
-               "# 11 \"q.f\"\n      s = s + a(j)\n      end do\n      else\n# 4 \"q.f\"\n      do j = 1, n\n";
+               "# 6 \"q.f\"\n      do j = 1, n\n# 8 \"q.f\"\n      do i = 1, n\n"
+               "# 10 \"q.f\"\n      a(i) = a(i) + j\n      end do\n"
+               "# 13 \"q.f\"\n      s = s + a(j)\n      end do\n      else\n# 6 \"q.f\"\n      do j = 1, n\n";
     EXPECT_EQ(out.substr(first, copied.size()), copied)
         << out;
     size_t second = out.find(head, first + 1);
     ASSERT_NE(second, std::string::npos) << out;
-    // (the last nest, after the named DO and DO CONCURRENT)
+    // (the nest after the named DO and DO CONCURRENT; not the last, whose
+    // f(i) is no variable of the unit's nor an intrinsic: it may call)
     size_t third = out.find(head, second + 1);
     ASSERT_NE(third, std::string::npos) << out;
     EXPECT_EQ(out.find(head, third + 1), std::string::npos) << out;
     EXPECT_LT(out.find("do concurrent"), third) << out;
     EXPECT_EQ(out.find("do concurrent", third), std::string::npos) << out;
-    EXPECT_NE(out.find("      do i = 1, n\n# 20 \"q.f\"\n      s = s + a(i)\n      end do\n      else\n", second), std::string::npos)
+    EXPECT_NE(out.find("      do i = 1, n\n# 22 \"q.f\"\n      s = s + a(i)\n      end do\n      else\n", second), std::string::npos)
         << out;
     EXPECT_LT(out.find("call h(k)"), second) << out;  // the loop that calls stays one copy
     // the copy holds no hook; the hooked copy is the call sets'

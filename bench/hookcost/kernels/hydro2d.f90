@@ -4,7 +4,7 @@
 module hy_data
   implicit none
   integer, parameter :: dp = kind(1.0d0)
-  integer, parameter :: nx = 400, ny = 400, steps = 60
+  integer, parameter :: nx = 560, ny = 560, steps = 90
 end module hy_data
 
 subroutine ideal_gas(density, energy, pressure, soundspeed, n, m)
@@ -253,7 +253,7 @@ program hydro2d
     call reflect(density, nx, ny)
     call reflect(energy, nx, ny)
     time = time + dt
-    if (mod(step, 20) == 0) then
+    if (mod(step, 30) == 0) then
       call field_summary(density, energy, pressure, xvel, yvel, dx, nx, ny, mass, ie, ke, press)
       print '(a, i4, 5es20.12)', 'step', step, time, mass, ie, ke, press
     end if

@@ -4,7 +4,7 @@
 module sc_data
   implicit none
   integer, parameter :: dp = kind(1.0d0)
-  integer, parameter :: nside = 48, iters = 150
+  integer, parameter :: nside = 64, iters = 300
 end module sc_data
 
 subroutine build_matrix(rowptr, col, val, diag, nrows, nside)
@@ -156,7 +156,7 @@ program sparsecg
     beta = rz_new / rz
     call update_direction(z, p, beta, n)
     rz = rz_new
-    if (mod(it, 50) == 0) print '(a, i4, es14.6)', 'iteration', it, sqrt(dot(r, r, n))
+    if (mod(it, 100) == 0) print '(a, i4, es14.6)', 'iteration', it, sqrt(dot(r, r, n))
   end do
   check = 0
   do i = 1, n

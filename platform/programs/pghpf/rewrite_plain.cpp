@@ -15,8 +15,11 @@
 // A nest is copied where the copy changes nothing else: an outermost
 // counted DO (DO WHILE or a DO without control may run until a stop
 // changes a variable) whose statements hold no label, construct name,
-// CALL statement (a loop that calls keeps its hooks: the callee's work
-// outweighs them, and a pause or breakpoint is taken inside), registration,
+// CALL statement nor other reference that may call a procedure of the
+// program (a name with arguments that the unit does not register and that
+// is no intrinsic; a defined operator): a loop that calls keeps its hooks,
+// so that a step back from a stop in the callee stops at its next
+// statement, and the callee's work outweighs them), registration,
 // ALLOCATE, DEALLOCATE or ENTRY, and share no line; its inner nests are
 // copied where it is not.
 #include <set>
@@ -78,6 +81,67 @@ bool calls(const std::string &s) {
     return false;
 }
 
+// Names a statement may apply to arguments without calling anything of
+// the program's: statement keywords and intrinsic functions.
+const std::set<std::string> &not_called() {
+    static const std::set<std::string> names = {
+        "if", "elseif", "while", "case", "where", "elsewhere", "forall", "write", "read", "print", "allocate",
+        "deallocate", "select", "selectcase", "go", "goto", "then", "nullify", "stop",
+        "abs", "iabs", "dabs", "sqrt", "dsqrt", "exp", "dexp", "log", "dlog", "log10", "sin", "dsin", "cos",
+        "dcos", "tan", "asin", "acos", "atan", "atan2", "sinh", "cosh", "tanh", "mod", "modulo", "max", "min",
+        "max0", "min0", "amax1", "amin1", "dmax1", "dmin1", "real", "dble", "int", "nint", "anint", "aint",
+        "floor", "ceiling", "float", "sngl", "cmplx", "conjg", "aimag", "sign", "isign", "dsign", "dim",
+        "dprod", "huge", "tiny", "epsilon", "sum", "product", "maxval", "minval", "maxloc", "minloc",
+        "dot_product", "matmul", "size", "shape", "lbound", "ubound", "any", "all", "count", "merge", "iand",
+        "ior", "ieor", "not", "ishft", "btest", "ibset", "ibclr", "len", "len_trim", "trim", "adjustl",
+        "adjustr", "index", "char", "ichar", "achar", "iachar", "transpose", "reshape", "spread", "present",
+        "allocated", "associated", "kind", "transfer", "cshift", "eoshift", "logical", "idint", "exponent",
+        "fraction", "nearest", "spacing", "scale"};
+    return names;
+}
+
+// The statement text (lower case, strings masked) may call a procedure of
+// the program: a name applied to arguments that is not one of known (the
+// unit's registered variables) nor a keyword or intrinsic, or a defined
+// operator.
+bool may_call(const std::string &s, const std::set<std::string> &known) {
+    static const std::set<std::string> ops = {"and", "or", "not", "eq", "ne", "lt", "le", "gt", "ge",
+                                              "eqv", "neqv", "true", "false"};
+    auto prev = [&](size_t i) {  // the character before i, blanks skipped
+        while (i > 0 && (s[i - 1] == ' ' || s[i - 1] == '\t')) --i;
+        return i > 0 ? s[i - 1] : '\0';
+    };
+    for (size_t i = 0; i < s.size();) {
+        char c = s[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {  // a number and its kind
+            while (i < s.size() && (word_char(s[i]) || s[i] == '.')) ++i;
+            continue;
+        }
+        if (c == '.' && i + 1 < s.size() && std::isalpha(static_cast<unsigned char>(s[i + 1]))) {
+            size_t e = i + 1;
+            while (e < s.size() && std::isalpha(static_cast<unsigned char>(s[e]))) ++e;
+            if (e < s.size() && s[e] == '.') {
+                if (!ops.count(s.substr(i + 1, e - i - 1))) return true;
+                i = e + 1;
+                continue;
+            }
+        }
+        if (!std::isalpha(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        size_t e = i;
+        while (e < s.size() && (word_char(s[e]) || s[e] == '$')) ++e;
+        std::string name = s.substr(i, e - i);
+        size_t after = s.find_first_not_of(" \t", e);
+        if (after != std::string::npos && s[after] == '(' && prev(i) != '%' && !known.count(name) &&
+            !not_called().count(name))
+            return true;
+        i = e;
+    }
+    return false;
+}
+
 struct Open {
     size_t first = 0;
     Do kind = Do::none;
@@ -114,6 +178,24 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
             up.inner.insert(up.inner.end(), found.begin(), found.end());
         }
     };
+    // per unit, the names it registers (the batch set's unallocated arrays
+    // by their name's text only)
+    std::vector<std::set<std::string>> known(units.units.size());
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u == kNone || src.removed[k]) continue;
+        std::vector<std::string> a = call_args(squeeze(stmts[k].text).s, reg);
+        if (a.size() < 4) continue;
+        if (is_name(a[2])) known[u].insert(lower(a[2]));
+        std::string raw;
+        for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) raw += src.lines[i].text.substr(0, src.lines[i].end);
+        size_t q = raw.find_first_of("'\"");
+        size_t e = q == std::string::npos ? q : raw.find_first_of("'\"", q + 1);
+        if (e != std::string::npos) {
+            std::string n = lower(raw.substr(q + 1, e - q - 1));
+            if (is_name(n)) known[u].insert(n);
+        }
+    }
     for (size_t k = 0; k < stmts.size(); ++k) {
         size_t u = units.stmt_unit[k];
         if (u != unit) {
@@ -127,7 +209,7 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
             bool hook = hook_at[k] != kNone;
             if (hook)
                 for (Open &o : stack) o.hooks.push_back(hook_at[k]);
-            if (!label.empty() || named(s) || !alone(stmts, k) || (!hook && calls(s)) ||
+            if (!label.empty() || named(s) || !alone(stmts, k) || (!hook && (calls(s) || may_call(stmts[k].text, known[u]))) ||
                 starts_with(s, "if(hpf_regonce") || !call_args(s, reg).empty() || starts_with(s, "callconfigure(") ||
                 starts_with(s, "allocate(") || starts_with(s, "deallocate(") || starts_with(s, "entry") ||
                 starts_with(s, "contains"))

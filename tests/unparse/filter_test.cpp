@@ -48,6 +48,8 @@ TEST(Filter, CutsBetweenTokens) {
       "|n_obstype)",       "ab,|n_obstype)", "|1.5e-10_8)",     "x |.and. y)",     "p |.eqv. .true._1)",
       "a2,22|**3)",        "1,2, |bb**3)",   "1,22,|(/ 1,2 /))", "bbbbb|//'q')",    "1,2,|z'ff', 1)",
       "|'abcd''gh')",      "|__DISTR_u__)",  "b)  ! a comment past column 72",
+      // Hollerith text: one constant, "!", ";", quotes and blanks included.
+      "4hab!d|)",          "1,|3ha b)",      "2*|4h!;'x)",
   };
   for (std::string tail : tails) {
     size_t bar = tail.find('|');

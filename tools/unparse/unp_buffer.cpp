@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hollerith.h"
 #include "tb_alloc.h"
 #include "tb_records.h"
 #include "unp_internal.h"
@@ -181,26 +182,18 @@ static size_t dot_word(const char *l, size_t i, size_t n) {
 
 // Length of the Hollerith constant at l[i] ("5HA!B;C": its count, H and the
 // characters it counts, up to the line's end), or 0: digits and an H after
-// "(", ",", "/" or a repeat count's "*" ("2*4HABCD"), blanks between.
+// "(", ",", "/" or a repeat count's "*", blanks between.
 static size_t hollerith(const char *l, size_t i, size_t n) {
-  if (!isdigit(static_cast<unsigned char>(l[i])) || i < 7 || word_char(l[i - 1]) || l[i - 1] == '.') return 0;
-  size_t p = i;
-  while (p > 6 && l[p - 1] == ' ') p--;
-  if (p <= 6) return 0;
-  char lead = l[p - 1];
-  if (lead == '*') {
-    size_t q = p - 1;
-    while (q > 6 && l[q - 1] == ' ') q--;
-    if (q <= 6 || !isdigit(static_cast<unsigned char>(l[q - 1]))) return 0;
-  } else if (lead != '(' && lead != ',' && lead != '/') {
-    return 0;
-  }
-  size_t k = i;
-  while (k < n && isdigit(static_cast<unsigned char>(l[k]))) k++;
-  if (k >= n || (l[k] != 'h' && l[k] != 'H') || k - i > 6) return 0;
-  long count = atol(std::string(l + i, k - i).c_str());
-  if (count <= 0) return 0;
-  size_t end = k + 1 + static_cast<size_t>(count);
+  auto before = [&](size_t p) {  // the last character before p that is no blank
+    while (p > 6 && l[p - 1] == ' ') p--;
+    return p;
+  };
+  size_t p = before(i);
+  if (i < 7 || p <= 6) return 0;
+  size_t q = before(p - 1);
+  long rest = hollerith_lead(l[p - 1], q > 6 ? l[q - 1] : '\0') ? hollerith_rest(l, i, n) : 0;
+  if (rest <= 0) return 0;
+  size_t end = i + 1 + static_cast<size_t>(rest);
   return (end < n ? end : n) - i;
 }
 

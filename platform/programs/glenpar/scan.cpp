@@ -1,5 +1,7 @@
 #include "scan.h"
 
+#include "hollerith.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -30,24 +32,10 @@ struct LexState {
   char prev = 0, prev2 = 0;
 };
 
-// Whether c can stand before a Hollerith constant's count: "(", ",", "/"
-// ("DATA V /4HABCD/", "FORMAT (5H A;B )", "CALL S(2HAB)"), or "*" after a
-// repeat count ("2*4HABCD").
-bool hollerithLead(char prev, char prev2) {
-  return prev == '(' || prev == ',' || prev == '/' || (prev == '*' && std::isdigit(static_cast<unsigned char>(prev2)));
-}
-
 // At t[i], the count and "H" of a Hollerith constant after lead characters
-// (hollerithLead): the characters it counts, with the count's digits after
-// the first and the H (the characters past i that are text), else 0.
+// prev and prev2: the characters past i that are its text, else 0.
 long hollerithAt(const std::string &t, size_t i, char prev, char prev2) {
-  if (!std::isdigit(static_cast<unsigned char>(t[i])) || !hollerithLead(prev, prev2)) return 0;
-  if (i > 0 && (std::isalnum(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '_' || t[i - 1] == '.')) return 0;
-  size_t k = i;
-  while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) k++;
-  if (k >= t.size() || (t[k] != 'h' && t[k] != 'H') || k - i > 6) return 0;
-  long n = std::stol(t.substr(i, k - i));
-  return n > 0 ? n + static_cast<long>(k - i) : 0;
+  return hollerith_lead(prev, prev2) ? hollerith_rest(t.c_str(), i, t.size()) : 0;
 }
 
 // Whether t[i] lies in a character constant or a Hollerith constant; st

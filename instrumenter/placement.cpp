@@ -510,6 +510,10 @@ int unregisteredReason(SgSymbol *s) {
     if (kb && kb->variant() == TYPE_COMPLEX) return UNREG_COMPLEX;
   }
   if (s->variant() == CONSTANT_SYMB || (s->attributes() & 0x200)) return UNREG_CONSTANT;
+  if (s->variant() == VARIABLE_SYMB) {
+    if (!hasStorageAtEntry(s)) return UNREG_ASSUMED_SIZE;
+    if (!elementOf(t, nullptr)) return UNREG_KIND;
+  }
   return UNREG_NONE;
 }
 

@@ -4,6 +4,9 @@ module kinds_of
   type trip
     integer :: legs
   end type trip
+  type(trip) :: modtrip
+  complex :: mz = (3.0, 4.0)
+  integer, parameter :: mcap = 9
 end module kinds_of
 
 subroutine journey(tal, n, xs, opt)

@@ -49,6 +49,8 @@ enum unregistered_reason {
   UNREG_ALLOCATABLE,
   UNREG_OPTIONAL,
   UNREG_CONSTANT,
+  UNREG_KIND,          // a type and kind the server has no element type for
+  UNREG_ASSUMED_SIZE,
   UNREG_COUNT
 };
 

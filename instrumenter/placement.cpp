@@ -510,6 +510,10 @@ int unregisteredReason(SgSymbol *s) {
     if (kb && kb->variant() == TYPE_COMPLEX) return UNREG_COMPLEX;
   }
   if (s->variant() == CONSTANT_SYMB || (s->attributes() & 0x200)) return UNREG_CONSTANT;
+  if (s->variant() == VARIABLE_SYMB) {
+    if (!hasStorageAtEntry(s)) return UNREG_ASSUMED_SIZE;
+    if (!elementOf(t, nullptr)) return UNREG_KIND;
+  }
   return UNREG_NONE;
 }
 
@@ -780,6 +784,7 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
           if (SgArrayType *a = isSgArrayType(s->type())) e.ndims = a->dimension();
           e.attr = s->attributes();
           e.constant = s->variant() == CONSTANT_SYMB || (e.attr & 0x200);
+          e.why = unregisteredReason(s);
           if (SgConstantSymb *k = isSgConstantSymb(s))
             e.hasValue = k->constantValue() && constantInteger(k->constantValue(), this, e.value);
           if (p) priv.insert(e.name);
@@ -789,6 +794,7 @@ void ModuleTable::addFile(SgStatement *first, CodeOf code) {
           for (ModuleEntity &o : mod.entities)
             if (o.name == e.name) {
               o.constant = o.constant || e.constant;
+              if (!o.why) o.why = e.why;
               if (e.hasValue) {
                 o.hasValue = true;
                 o.value = e.value;

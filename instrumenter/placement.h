@@ -77,6 +77,7 @@ struct ModuleEntity {
   int ndims = 0;
   int attr = 0;      // the symbol's attribute word
   bool constant = false;
+  int why = 0;       // why a variable is left unregistered (unregisteredReason)
   bool hasValue = false;  // an integer named constant known at build time
   long long value = 0;
   bool isPrivate = false;

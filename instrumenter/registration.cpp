@@ -294,11 +294,14 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
       }
       if (p == last) break;
     }
-    // Module variables (named constants are not registered by this call set).
+    // Module variables (named constants are not registered by this call set),
+    // and a stand-in for each that is left unregistered.
     for (const place::Visible &v : used)
       if (!v.e->constant && v.e->code != REG_TYPE_NONE)
         registerAt(v.e->code, new SgVariableSymb(v.local.c_str()), place::registeredName(v).c_str(), v.e->ndims, s,
                    place::fixedModuleStorage(*v.e));
+      else
+        standIn(v.local.c_str(), lowerCase(v.local.c_str(), key), v.e->constant ? UNREG_CONSTANT : v.e->why);
   };
   // A call through an ENTRY starts after it: the registrations again there.
   // One through an ENTRY before e starts at e, as one through the header:

@@ -1229,7 +1229,9 @@ const char *var_refusal(int index, char *why, size_t size) {
              e.name, e.funcName);
   else if (e.attributes & ATTR_UNREGISTERED) {
     static const char *const kinds[UNREG_COUNT] = {"", "of a derived type", "COMPLEX", "a POINTER",
-                                                   "ALLOCATABLE", "an OPTIONAL dummy", "a named constant"};
+                                                   "ALLOCATABLE", "an OPTIONAL dummy", "a named constant",
+                                                   "of a type and kind the server has no element type for",
+                                                   "an assumed-size array"};
     unsigned k = (unsigned)(e.attributes >> ATTR_UNREGISTERED_SHIFT) & 0xFu;
     if (k == UNREG_NONE || k >= UNREG_COUNT)
       snprintf(why, size, "%s is not registered", e.name);
@@ -1459,8 +1461,9 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
                       int ndims, const char *scope, size_t scopelen, int attributes,
                       int isDistributed, const int *lower, const int *upper) {
   // A code no element type has (a kind such as REAL(16) that the compiler
-  // gave the variable) is no variable the table can serve: refused, and
-  // said once a call site's texts, since the site calls again each time.
+  // gave the variable) is no variable the table can serve: said once a call
+  // site's texts, since the site calls again each time, and registered as a
+  // stand-in that a get or set of the name refuses with the reason.
   if (!element_by_code(type)) {
     static std::unordered_set<const char *> told;
     char vname[VAR_NAME_SIZE], vscope[VAR_NAME_SIZE];
@@ -1468,7 +1471,9 @@ int register_variable(int type, int *index, void *data, const char *name, size_t
         cut_name(scope, scopelen, vscope, sizeof vscope))
       fprintf(stderr, "register_var: %s in %s: type %d refused (no element type of the kind it is compiled with)\n",
               vname, vscope, type);
-    return -1;
+    static int standIn = 0;
+    return register_variable(551 /* INTEGER */, index, &standIn, name, namelen, 0, scope, scopelen,
+                             ATTR_UNREGISTERED | (UNREG_KIND << ATTR_UNREGISTERED_SHIFT), 0, nullptr, nullptr);
   }
   // A repeat found by the literals' addresses needs no copy of the texts,
   // and nothing more when the variable has not moved or changed shape.

@@ -105,7 +105,7 @@ def user_cpu(args, cwd, env, stdin=None, err=None, limit=RUN_LIMIT):
 
 # The statements of the batch call set that register variables: left out
 # of the floors.
-REGISTRATION = re.compile(r"^(use\s*hpf_batch_calls\b|call\s*(register_var|configure|send_filter_reg_info)\s*(\(|$))")
+REGISTRATION = re.compile(r"^(use\s*hpf_batch_calls\b|call\s*(hpf_register_var|hpf_configure|hpf_send_filter_reg_info)\s*(\(|$))")
 HOOK = re.compile(r"^call\s*hpf_server\s*\((.*)\)$")
 CONTINUATION = re.compile(r"^     [^ 0]")
 COMMENT = re.compile(r"^([cC*!]|\s*!|\s*$)")

@@ -302,7 +302,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     // Variables and named constants of the modules the unit sees.
     if (laterModules)
       for (const place::Visible &v : laterModules->visible(header))
-        if (v.e->code > 0) {
+        if (v.e->code <= 0) {
+          if (v.e->why != UNREG_NONE) standIn(new SgVariableSymb(v.local.c_str(), *header), v.e->why);
+        } else {
           reg(v.e->code, new SgVariableSymb(v.local.c_str(), *header), v.local.c_str(), v.e->ndims, v.e->attr,
               place::fixedModuleStorage(*v.e), std::string(), place::registeredName(v));
           // A mapped module array with storage gets a serial copy of the

@@ -26,7 +26,7 @@ inst=()
 for f in "${files[@]}"; do inst+=("instrumented_${f%%.*}.hpf"); done
 pghpf -o prog "${inst[@]}" "${link[@]}" >pghpf.log 2>&1 || fail "pghpf failed"
 stamp pghpf
-nreg=$(cat "${inst[@]}" | grep -ci 'call register_var')
+nreg=$(cat "${inst[@]}" | grep -ci 'call hpf_register_var')
 [ "$nreg" -gt 2000 ] || fail "only $nreg registrations"
 
 start_ptserver list.prj

@@ -30,9 +30,9 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
 from runs import free_port, ptserver_port  # noqa: E402
 
 HOOK = re.compile(r"^(\s*\d*\s*)call hpf_server \((\d+),", re.I)
-JMP = re.compile(r"^(\s*\d*)\s*call setjmp \(\d+\)\s*$", re.I)
-REG = re.compile(r"^\s*\d*\s*call register_var \(\d+,\w+,\w+,['\"](\w+)[ '\"]", re.I)
-DROP = re.compile(r"^\s*(use hpf_batch_calls|call (configure|hpf_start_server|send_filter_reg_info) )", re.I)
+JMP = re.compile(r"^(\s*\d*)\s*call hpf_setjmp \(\d+\)\s*$", re.I)
+REG = re.compile(r"^\s*\d*\s*call hpf_register_var \(\d+,\w+,\w+,['\"](\w+)[ '\"]", re.I)
+DROP = re.compile(r"^\s*(use hpf_batch_calls|call (hpf_configure|hpf_start_server|hpf_send_filter_reg_info) )", re.I)
 HEADER = re.compile(r"^\s*(\w+(\s*\([^)]*\))?\s+)*(program|subroutine|function)\s+\w+", re.I)
 STOP = re.compile(r"^stopped at line (\d+) ")
 VALUE = re.compile(r"^(\w+) type -?\d+( \([^)]*\))? =(.*)$")

@@ -22,7 +22,7 @@ def check(chain):
     chain.build()
     text = chain.read("instrumented_kindtable.hpf")
     codes = {}
-    for code, name in re.findall(r"call register_var \((\d+),\w+,(\w+),", text):
+    for code, name in re.findall(r"call hpf_register_var \((\d+),\w+,(\w+),", text):
         codes.setdefault(name.lower(), set()).add(code)
     failures = []
     lits = [n for n in codes if n.endswith("_lit")]

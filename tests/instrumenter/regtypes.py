@@ -223,7 +223,7 @@ def registrations(path, later):
         if m and "call" not in line.lower():
             unit = m.group(2).lower()
             continue
-        m = re.search(r"call register_var \((-?\d+),\w+,(\w+),\S*?,(\d+),(.*)\)\s*$", line)
+        m = re.search(r"call hpf_register_var \((-?\d+),\w+,(\w+),\S*?,(\d+),(.*)\)\s*$", line)
         if not m or m.group(2) == "0":  # a dummy the entry does not pass: a stand-in
             continue
         attr = 0

@@ -66,8 +66,8 @@ UNIT_END = re.compile(r"^end\s*((program|subroutine|function|module|block\s*data
 IFACE = re.compile(r"^(abstract\s+)?interface\b", re.I)
 IFACE_END = re.compile(r"^end\s*interface\b", re.I)
 # (a module ALLOCATABLE or POINTER: 'name module name-there')
-BATCH_REG = re.compile(r"^call register_var \((\d+),ivar_id,([\w%]+),'(\w+)(?: \w+ \w+)?',(\d+),", re.I)
-NEWER_REG = re.compile(r"^call register_var \((\d+),\w+,([\w%]+),\"(\w+)(?: \w+ \w+)?\"//hpf_char\(0\),(\d+),\"(\w+)\"//hpf_char\(0\),"
+BATCH_REG = re.compile(r"^call hpf_register_var \((\d+),hpf_ivar_id,([\w%]+),'(\w+)(?: \w+ \w+)?',(\d+),", re.I)
+NEWER_REG = re.compile(r"^call hpf_register_var \((\d+),\w+,([\w%]+),\"(\w+)(?: \w+ \w+)?\"//hpf_char\(0\),(\d+),\"(\w+)\"//hpf_char\(0\),"
                        r"(\d+),", re.I)
 HOOK = re.compile(r"^call hpf_server \((\d+),(?:\"(\w+)\"//hpf_char\(0\),\"([^\"]+)\"//hpf_char\(0\))?", re.I)
 

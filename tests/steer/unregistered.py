@@ -6,8 +6,9 @@ usage: unregistered.py batch|later BIN SRCDIR [MPIRUN...]
 unregistered.f90 goes through the chain with the given call set and stops
 in journey. A get and a set of each name the unit declares that is not
 registered (a derived type, an OPTIONAL dummy, a POINTER, an ALLOCATABLE
-array, COMPLEX; a named constant with the batch set) are refused with the
-reason; the unit's other variables are read. A breakpoint in an
+array, COMPLEX, a kind with no element type, an assumed-size dummy; a module's
+derived-type and COMPLEX variables seen through USE; a named constant, the
+module's too, with the batch set) are refused with the reason; the unit's other variables are read. A breakpoint in an
 EXTRINSIC(HPF_LOCAL) routine is refused with the reason, and a step over
 its call stops after the call. Every process then prints what the plain
 program prints.
@@ -23,12 +24,17 @@ REFUSED = [("tal", "tal is of a derived type: not registered"),
            ("opt", "opt is an OPTIONAL dummy: not registered"),
            ("p", "p is a POINTER: not registered"),
            ("arr", "arr is ALLOCATABLE: not registered"),
-           ("z", "z is COMPLEX: not registered")]
+           ("z", "z is COMPLEX: not registered"),
+           ("acc", "acc is of a type and kind the server has no element type for: not registered"),
+           ("xs", "xs is an assumed-size array: not registered"),
+           ("modtrip", "modtrip is of a derived type: not registered"),
+           ("mz", "mz is COMPLEX: not registered")]
 
 
 def main():
     mode, bin_dir, src = sys.argv[1:4]
-    refused = REFUSED + ([("nmax", "nmax is a named constant: not registered")] if mode == "batch" else [])
+    refused = REFUSED + ([("nmax", "nmax is a named constant: not registered"),
+                          ("mcap", "mcap is a named constant: not registered")] if mode == "batch" else [])
 
     def steer(chain):
         want = chain.plain()

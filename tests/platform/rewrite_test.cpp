@@ -736,8 +736,8 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
 TEST(QuickCalls, LoopNestsRunAPlainCopy) {
     auto hook = [](int n) { return "      call hpf_server (" + std::to_string(n) + ",10,1)\n"; };
     std::string src = "      subroutine g(a, n, s)\n      real a(n)\n"
-                      "      call register_var (4,ivar_id,a,'a',1,hpf_shape (a),10)\n"
-                      "      call configure (ivar_id,HPF_PORT)\n" + hook(3) +
+                      "      call hpf_register_var (4,hpf_ivar_id,a,'a',1,hpf_shape (a),10)\n"
+                      "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n" + hook(3) +
                       "      do j = 1, n\n" + hook(4) + "      do i = 1, n\n" + hook(5) +
                       "      a(i) = a(i) + j\n      end do\n" + hook(70) + "      s = s + a(j)\n      end do\n" +
                       hook(9) + "      do k = 1, n\n" + hook(10) + "      call h(k)\n" + hook(11) +

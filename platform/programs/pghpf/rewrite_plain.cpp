@@ -163,6 +163,7 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
     std::vector<Open> stack;
     size_t unit = kNone;
     const char *reg = call_name(CALL_REGISTER_VAR);
+    const std::string configure = std::string("call") + call_name(CALL_CONFIGURE) + "(";
     // Closes the innermost open DO at statement k.
     auto close = [&](size_t k) {
         Open o = std::move(stack.back());
@@ -210,7 +211,7 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
             if (hook)
                 for (Open &o : stack) o.hooks.push_back(hook_at[k]);
             if (!label.empty() || named(s) || !alone(stmts, k) || (!hook && (calls(s) || may_call(stmts[k].text, known[u]))) ||
-                starts_with(s, "if(hpf_regonce") || !call_args(s, reg).empty() || starts_with(s, "callconfigure(") ||
+                starts_with(s, "if(hpf_regonce") || !call_args(s, reg).empty() || starts_with(s, configure.c_str()) ||
                 starts_with(s, "allocate(") || starts_with(s, "deallocate(") || starts_with(s, "entry") ||
                 starts_with(s, "contains"))
                 for (Open &o : stack) o.bad = true;

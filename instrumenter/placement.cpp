@@ -579,6 +579,12 @@ void jumpOverEntry(SgStatement *header, SgStatement *first, SgStatement *entry) 
   entryJumps().insert(jump->thebif);
   SgStatement *moved = entry->extractStmt();
   first->insertStmtBefore(*moved, *cp);
+  movedEntries().insert(moved->thebif);
+}
+
+std::unordered_set<bfnd *> &movedEntries() {
+  static std::unordered_set<bfnd *> moved;
+  return moved;
 }
 
 std::set<std::string> absentDummies(SgStatement *header, SgStatement *at) {

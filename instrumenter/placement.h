@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,9 @@ std::vector<SgStatement *> earlyEntries(SgStatement *header, SgStatement *first)
 // far; then ENTRY statement `entry` moved right after it, so that a call
 // through it starts past the jump. The jump gets no hook.
 void jumpOverEntry(SgStatement *header, SgStatement *first, SgStatement *entry);
+// The ENTRY statements jumpOverEntry moved (the only statements of the
+// source the passes move).
+std::unordered_set<bfnd *> &movedEntries();
 // The unit's dummies (of its header and of each ENTRY) that a call entering
 // at `at` (the header or one of its ENTRY statements) does not pass, in
 // lower case: registered there as absent.

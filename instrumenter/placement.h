@@ -46,6 +46,28 @@ SgStatement *unitEnd(SgStatement *header);
 void useInUnits(SgStatement *first, const std::string &lines, bool executing);
 // Whether a call may be inserted right before s, in s's control parent.
 bool takesCallBefore(SgStatement *s);
+
+// What stands above a statement (itself included), found by climbing its
+// control parents; while a ClimbCache lives, each statement's answer is
+// kept, so a pass over a nest of depth d climbs d steps in all, not d * d.
+struct Above {
+  bfnd *unit = nullptr;  // the nearest unit header
+  bfnd *loop = nullptr;  // the nearest DO or DO WHILE
+  bfnd *root = nullptr;  // the file's root (GLOBAL_STMT), when attached
+  bool once = false;     // a once block below the unit
+  bool noCalls = false;  // WHERE, FORALL, an interface, module or block data below the unit
+  bool hpfLocal = false; // an EXTRINSIC(HPF_LOCAL) unit
+};
+Above above(SgStatement *s);
+// Keeps the answers of above() while it lives: statements must not move
+// to other parents meanwhile (insertions are fine).
+class ClimbCache {
+ public:
+  ClimbCache();
+  ~ClimbCache();
+  ClimbCache(const ClimbCache &) = delete;
+  ClimbCache &operator=(const ClimbCache &) = delete;
+};
 // Whether s gets a stop hook of its own, with either call set: a call may
 // stand before it and it is not on its construct's line (the statement of
 // a logical IF), and its block does not give up its hook for the size a

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "placement.h"
 #include "progress.h"
 #include "tb_tree.h"
 
@@ -59,6 +60,7 @@ std::string KeptStatements::check(int *line) const {
     auto f = at.find(order_[k]);
     *line = order_[k]->g_line;
     if (f == at.end()) return "a statement of the source is no longer in the tree";
+    if (movedEntries().count(order_[k])) continue;  // moved on purpose
     if (k > 0 && f->second <= last) return "a statement of the source moved out of its order";
     last = f->second;
   }

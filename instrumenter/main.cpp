@@ -100,6 +100,10 @@ int main(int argc, char **argv) {
     plan_included_files(first);
     place::reportUnhooked("indent", name, place::planLongBlocks(first));
     place::KeptStatements kept(first);
+    {
+    // Statements only get inserted until the split: what stands above
+    // each is kept.
+    place::ClimbCache climbs;
     insert_decls(first);
     printf("AFTER INSERT_DECLS ...\n");
     transform_registration(first);
@@ -109,6 +113,7 @@ int main(int argc, char **argv) {
     transform_independent_forall(first);
     printf("AFTER TRANSFORM_INDEPENDENT_FORALL...\n");
     use_call_set(first);
+    }
     if (!place::splitLongBlocks(first)) {
       place::stopMessage("a block too long for a parse-tree file could not be split here");
       return 1;

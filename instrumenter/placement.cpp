@@ -4,8 +4,10 @@
 #include "server_vars.h"
 
 #include "longblocks.h"
+#include "tb_tree.h"
 
 #include <cstring>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace place {
@@ -207,18 +209,78 @@ SgStatement *unitEnd(SgStatement *header) {
   return n > 0 ? header->childList1(n - 1) : nullptr;
 }
 
+namespace {
+
+std::unordered_map<bfnd *, Above> *climbCache = nullptr;
+
+bool onceFlagIf(bfnd *b) {
+  if (b->variant != IF_THEN_ELSE_STMT) return false;
+  SgExpression *c = BfndMapping(b)->expr(0);
+  SgSymbol *f = c && c->variant() == EQ_OP_EXPR && c->lhs() ? c->lhs()->symbol() : nullptr;
+  return f && f->identifier() && !strcmp(f->identifier(), kOnceFlag);
+}
+
+// The facts of b from those of its parent (`up`, empty for the root).
+Above step(const Above &up, bfnd *b) {
+  Above a = up;
+  int v = b->variant;
+  SgStatement *s = BfndMapping(b);
+  if (isUnitHeader(s)) {
+    a.unit = b;
+    a.once = a.noCalls = false;
+    a.hpfLocal = a.hpfLocal || hpfLocalUnit(s);
+  } else {
+    a.once = a.once || onceFlagIf(b);
+    a.noCalls = a.noCalls || v == WHERE_BLOCK_STMT || v == WHERE_STMT || v == FORALL_STMT ||
+                v == FORALL_CONSTRUCT_STMT || v == INTERFACE_STMT || v == MODULE_STMT || v == BLOCK_DATA_STMT ||
+                v == GLOBAL_STMT;
+  }
+  if (v == FOR_STMT || v == DO_WHILE_STMT) a.loop = b;
+  if (v == GLOBAL_STMT) a.root = b;
+  return a;
+}
+
+}  // namespace
+
+ClimbCache::ClimbCache() {
+  delete climbCache;
+  climbCache = new std::unordered_map<bfnd *, Above>();
+}
+
+ClimbCache::~ClimbCache() {
+  delete climbCache;
+  climbCache = nullptr;
+}
+
+Above above(SgStatement *s) {
+  // The path up to the first statement whose answer is kept, or the top.
+  std::vector<bfnd *> path;
+  Above a;
+  for (bfnd *b = s ? s->thebif : nullptr; b; b = parentStmt(b)) {
+    if (climbCache) {
+      auto f = climbCache->find(b);
+      if (f != climbCache->end()) {
+        a = f->second;
+        break;
+      }
+    }
+    path.push_back(b);
+  }
+  bool attached = a.root || (!path.empty() && path.back()->variant == GLOBAL_STMT);
+  for (size_t i = path.size(); i-- > 0;) {
+    a = step(a, path[i]);
+    // Only a statement in the file's tree: a detached one may move.
+    if (climbCache && attached) climbCache->emplace(path[i], a);
+  }
+  return a;
+}
+
 bool takesCallBefore(SgStatement *s) {
   if (!beginsExecution(s)) return false;
   SgStatement *cp = s->controlParent();
   if (!cp || cp->variant() == SWITCH_STMT) return false;  // before the first CASE
-  for (SgStatement *t = cp; t; t = t->controlParent()) {
-    int v = t->variant();
-    if (v == WHERE_BLOCK_STMT || v == WHERE_STMT || v == FORALL_STMT || v == FORALL_CONSTRUCT_STMT ||
-        v == INTERFACE_STMT || v == MODULE_STMT || v == BLOCK_DATA_STMT || v == GLOBAL_STMT)
-      return false;
-    if (isUnitHeader(t)) return unitTakesCalls(t);
-  }
-  return false;
+  Above a = above(cp);
+  return !a.noCalls && a.unit && unitTakesCalls(BfndMapping(a.unit));
 }
 
 // Inserted statements carry no file name and count as the same file.
@@ -252,12 +314,9 @@ bool hpfLocalUnit(SgStatement *s) {
 bool getsHook(SgStatement *s) {
   if (!takesCallBefore(s) || hookDropped(s) || entryJumps().count(s->thebif)) return false;
   // An EXTRINSIC(HPF_LOCAL) routine runs on each processor alone: no stops.
-  for (SgStatement *u = s->controlParent(); u; u = u->controlParent())
-    if (isUnitHeader(u)) {
-      if (hpfLocalUnit(u)) return false;
-      break;
-    }
   SgStatement *cp = s->controlParent();
+  bfnd *u = cp ? above(cp).unit : nullptr;
+  if (u && hpfLocalUnit(BfndMapping(u))) return false;
   return !cp || cp->lineNumber() != s->lineNumber() || !sameFile(cp, s);
 }
 
@@ -583,6 +642,12 @@ void jumpOverEntry(SgStatement *header, SgStatement *first, SgStatement *entry) 
   entryJumps().insert(jump->thebif);
   SgStatement *moved = entry->extractStmt();
   first->insertStmtBefore(*moved, *cp);
+  movedEntries().insert(moved->thebif);
+}
+
+std::unordered_set<bfnd *> &movedEntries() {
+  static std::unordered_set<bfnd *> moved;
+  return moved;
 }
 
 std::set<std::string> absentDummies(SgStatement *header, SgStatement *at) {
@@ -723,15 +788,7 @@ SgStatement *newOnceBlock(SgStatement *header, SgStatement *before, const std::s
   return once;
 }
 
-bool inOnceBlock(SgStatement *s) {
-  for (SgStatement *t = s; t && !isUnitHeader(t); t = t->controlParent()) {
-    if (t->variant() != IF_THEN_ELSE_STMT) continue;
-    SgExpression *c = t->expr(0);
-    SgSymbol *f = c && c->variant() == EQ_OP_EXPR && c->lhs() ? c->lhs()->symbol() : nullptr;
-    if (f && f->identifier() && !strcmp(f->identifier(), kOnceFlag)) return true;
-  }
-  return false;
-}
+bool inOnceBlock(SgStatement *s) { return above(s).once; }
 
 bool implicitNone(SgStatement *header) {
   bool none = false;

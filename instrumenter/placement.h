@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,28 @@ SgStatement *unitEnd(SgStatement *header);
 void useInUnits(SgStatement *first, const std::string &lines, bool executing);
 // Whether a call may be inserted right before s, in s's control parent.
 bool takesCallBefore(SgStatement *s);
+
+// What stands above a statement (itself included), found by climbing its
+// control parents; while a ClimbCache lives, each statement's answer is
+// kept, so a pass over a nest of depth d climbs d steps in all, not d * d.
+struct Above {
+  bfnd *unit = nullptr;  // the nearest unit header
+  bfnd *loop = nullptr;  // the nearest DO or DO WHILE
+  bfnd *root = nullptr;  // the file's root (GLOBAL_STMT), when attached
+  bool once = false;     // a once block below the unit
+  bool noCalls = false;  // WHERE, FORALL, an interface, module or block data below the unit
+  bool hpfLocal = false; // an EXTRINSIC(HPF_LOCAL) unit
+};
+Above above(SgStatement *s);
+// Keeps the answers of above() while it lives: statements must not move
+// to other parents meanwhile (insertions are fine).
+class ClimbCache {
+ public:
+  ClimbCache();
+  ~ClimbCache();
+  ClimbCache(const ClimbCache &) = delete;
+  ClimbCache &operator=(const ClimbCache &) = delete;
+};
 // Whether s gets a stop hook of its own, with either call set: a call may
 // stand before it and it is not on its construct's line (the statement of
 // a logical IF), and its block does not give up its hook for the size a
@@ -240,6 +263,9 @@ std::vector<SgStatement *> earlyEntries(SgStatement *header, SgStatement *first)
 // far; then ENTRY statement `entry` moved right after it, so that a call
 // through it starts past the jump. The jump gets no hook.
 void jumpOverEntry(SgStatement *header, SgStatement *first, SgStatement *entry);
+// The ENTRY statements jumpOverEntry moved (the only statements of the
+// source the passes move).
+std::unordered_set<bfnd *> &movedEntries();
 // The unit's dummies (of its header and of each ENTRY) that a call entering
 // at `at` (the header or one of its ENTRY statements) does not pass, in
 // lower case: registered there as absent.

@@ -127,9 +127,9 @@ std::map<bfnd *, std::vector<std::string>> includedByUnit;
 // The header argument of a hook before s: its unit's header line, and the
 // number of the file an INCLUDE read s from.
 int hookHeader(SgStatement *s) {
-  SgStatement *h = s;
-  while (h && !isUnitHeader(h)) h = h->controlParent();
-  if (!h) return 0;
+  bfnd *u = place::above(s).unit;
+  if (!u) return 0;
+  SgStatement *h = BfndMapping(u);
   int header = h->lineNumber();
   if (place::sameFile(s, h)) return header;
   auto unit = includedByUnit.find(h->thebif);
@@ -343,16 +343,11 @@ int symb_ndims(SgSymbol *symb) {
 SgStatement *find_first_exec_stmt(SgStatement *s) { return place::firstExecution(s); }
 
 int find_outermost_scope(SgStatement *s) {
-  for (; s; s = s->controlParent())
-    if (isUnitHeader(s)) return s->lineNumber();
-  return 0;
+  bfnd *u = place::above(s).unit;
+  return u ? u->g_line : 0;
 }
 
-int isInLoop(SgStatement *s) {
-  for (; s; s = s->controlParent())
-    if (s->variant() == FOR_STMT || s->variant() == DO_WHILE_STMT) return 1;
-  return 0;
-}
+int isInLoop(SgStatement *s) { return place::above(s).loop ? 1 : 0; }
 
 namespace {
 

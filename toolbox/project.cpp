@@ -450,6 +450,9 @@ void clean_hash_tbl(file_obj *fi) {
 namespace {
 std::unordered_set<int> recorded;  // symbol ids seen in the statement walked
 std::vector<blob *> *walkCells;    // where the walked file keeps its cells
+// While a file is walked: the last cell of each symbol's use chain, so a
+// symbol used n times costs n steps, not n * n.
+std::unordered_map<symb *, blob *> *chainEnds;
 
 bfnd *walked;  // statement the uses belong to
 
@@ -616,18 +619,26 @@ symb *build_ref(symb *s, bfnd *stmt) {
   if (!c) return s;
   c->ref = stmt;
   if (walkCells) walkCells->push_back(c);
-  s->ud_chain = appendBlob(s->ud_chain, c);
+  blob *&end = chainEnds ? (*chainEnds)[s] : c;
+  if (chainEnds && end && s->ud_chain && !end->next)
+    end->next = c;
+  else
+    s->ud_chain = appendBlob(s->ud_chain, c);
+  end = c;
   return s;
 }
 
 void gen_udchain(file_obj *fi) {
   if (!fi || !globalOf(fi)) return;
   walkCells = &extras[fi].cells;
+  std::unordered_map<symb *, blob *> ends;
+  chainEnds = &ends;
   if (fi->lang == LANG_C)
     cvisit_bfnd(globalOf(fi));
   else
     visit_bfnd(globalOf(fi));
   walkCells = nullptr;
+  chainEnds = nullptr;
   walked = nullptr;
 }
 

@@ -99,11 +99,16 @@ int main(int argc, char **argv) {
     register_var_symb = hpf_server_symb = jmp_symb = nullptr;
     place::reportUnhooked("steerpass", depName, place::planLongBlocks(first));
     place::KeptStatements kept(first);
+    {
+    // Statements only get inserted until the split: what stands above
+    // each is kept.
+    place::ClimbCache climbs;
     for (SgStatement *s = first; s; s = s->lexNext())
       if (isUnitHeader(s)) insert_decls(s);
     transform_registration(first);
     insertStartup(first, projectName.c_str());
     place::useInUnits(first, std::string(kIntrinsicsUse) + kNewerCallsUse, false);
+    }
     if (!place::splitLongBlocks(first)) {
       place::stopMessage("a block too long for a parse-tree file could not be split here");
       return 1;

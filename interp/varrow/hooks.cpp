@@ -52,8 +52,10 @@ bool is_call_of(SgStatement *s, const char *name) {
 // name its statements carry differs from the file's.
 const char *includedFile(SgStatement *s) {
   const char *name = s->fileName();
-  SgStatement *top = s;
-  while (top->controlParent() && top->variant() != GLOBAL_STMT) top = top->controlParent();
+  bfnd *root = place::above(s).root;
+  SgStatement *top = root ? BfndMapping(root) : s;
+  if (!root)
+    while (top->controlParent() && top->variant() != GLOBAL_STMT) top = top->controlParent();
   const char *own = top->fileName();
   return name && own && std::strcmp(name, own) != 0 ? name : nullptr;
 }
@@ -68,11 +70,7 @@ void mark_line(int line, int in_loop) {
 
 // Whether s is in an EXTRINSIC(HPF_LOCAL) unit (or one it contains): such
 // units are neither registered nor in the program tables, so no hooks.
-bool inHpfLocal(SgStatement *s) {
-  for (SgStatement *t = s; t; t = t->controlParent())
-    if (isHpfLocal(t)) return true;
-  return false;
-}
+bool inHpfLocal(SgStatement *s) { return place::above(s).hpfLocal; }
 
 } // namespace
 

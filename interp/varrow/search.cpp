@@ -27,15 +27,13 @@ SgExpression *makeNulLiteral(const char *text, SgStatement *scope) {
 }
 
 SgStatement *find_outermost_scope(SgStatement *s) {
-  for (SgStatement *t = s; t; t = t->controlParent())
-    if (isUnitHeader(t)) return t;
-  return nullptr;
+  bfnd *u = place::above(s).unit;
+  return u ? BfndMapping(u) : nullptr;
 }
 
 int isInLoop(SgStatement *s) {
-  for (SgStatement *t = s; t; t = t->controlParent())
-    if (t->variant() == FOR_STMT || t->variant() == DO_WHILE_STMT) return t->lineNumber();
-  return 0;
+  bfnd *l = place::above(s).loop;
+  return l ? l->g_line : 0;
 }
 
 // A unit that takes no calls (a module) ends its declaration part at END.

@@ -77,6 +77,24 @@ int BufPutChar(char c) {
   return 1;
 }
 
+// n blanks as n BufPutChar calls write them, at once: a deep nest's
+// indentation costs one copy a line, and nothing once the buffer is full.
+int BufPutBlanks(int n) {
+  if (n <= 0) return 1;
+  int k = UNP_BUF_SIZE - 1 - Buf_pointer;
+  if (k > n) k = n;
+  if (k > 0) {
+    memset(Buf_address + Buf_pointer, ' ', static_cast<size_t>(k));
+    Buf_pointer += k;
+  } else {
+    k = 0;
+  }
+  if (k == n) return 1;
+  buffer_full();
+  Unp_Buffer_Overflow += n - k - 1;
+  return 0;
+}
+
 int BufPutString(const char *s, int len) {
   if (!s) {
     Message("Null String in BufPutString", 0);

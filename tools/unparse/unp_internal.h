@@ -26,6 +26,8 @@ const char *unp_template_of(int code);
 void unp_put_tab();
 // Prints n blanks.
 void unp_blanks(int n);
+// n blanks into the output buffer, as n BufPutChar(' ') calls would.
+int BufPutBlanks(int n);
 
 // Prints the identifiers of the formal parameters of s, ", " between.
 void unp_print_varlist(const symb *s);

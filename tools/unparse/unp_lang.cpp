@@ -56,9 +56,7 @@ int unp_operand(const char *str, int *i, const char *const *ops, const char *unk
   return k;
 }
 
-void unp_blanks(int n) {
-  for (int k = 0; k < n; k++) BufPutChar(' ');
-}
+void unp_blanks(int n) { BufPutBlanks(n); }
 
 void unp_put_tab() {
   if (TabNumber > 0) unp_blanks(6 + 3 * (TabNumber - 1));

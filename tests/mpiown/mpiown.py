@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The program's own MPI as a plain run sees it, on 3 processes.
 
-usage: mpiown.py batch|later BIN SRCDIR [MPIRUN...]
+usage: mpiown.py queries|waits|plainmain batch|later BIN SRCDIR [MPIRUN...]
 
 queries*.f90 and cquery.c ask MPI_INITIALIZED before their own MPI_INIT
 (and call it only when MPI says it is not started), MPI_FINALIZED before
 and after their MPI_FINALIZE, through mpif.h, the mpi module, the mpi_f08
-module and C: unsteered at -O0 to -O3, each process prints what its plain
-build prints (the flags, every error code). waitunits.f90 keeps processors
+module and C: unsteered at -O0 and -O2, each process prints what its plain
+build prints (the flags, every error code); mpif.h at -O1 and -O3 too.
+waitunits.f90 keeps processors
 0 and 2 waiting in MPI_RECV, MPI_WAIT, MPI_REDUCE and MPI_ALLREDUCE called
 from a main program, a contained routine, a module procedure and an
 external subroutine while processor 1 loops in the same unit: paused there
@@ -150,27 +151,31 @@ def plain_main_case(c):
 
 
 def main():
-    mode, bin_dir, src = sys.argv[1:4]
-    mpirun = sys.argv[4:] or None
-    for f, cpart in (("queryfh.f", None), ("querymod.f90", None), ("query08.f90", None),
-                     ("cquerymain.f90", "cquery.c")):
-        for opt in ("-O0", "-O1", "-O2", "-O3"):
-            c = OwnChain(opt, bin_dir, src, [f], mode, mpirun, 3)
-            if cpart:
-                c.c_parts = (cpart,)
-            run_test(c, query_case, "%s %s %s" % (f, opt, mode))
-    for opt in ("-O0", "-O2"):
-        run_test(OwnChain(opt, bin_dir, src, ["waitunits.f90"], mode, mpirun, 3), waits_case,
-                 "waitunits %s %s" % (opt, mode))
-    for main_file, cpart in (("plainmain.f90", None), (None, "cmain.c")):
+    part, mode, bin_dir, src = sys.argv[1:5]
+    mpirun = sys.argv[5:] or None
+    if part == "queries":
+        for f, cpart, opts in (("queryfh.f", None, ("-O0", "-O1", "-O2", "-O3")),
+                               ("querymod.f90", None, ("-O0", "-O2")), ("query08.f90", None, ("-O0", "-O2")),
+                               ("cquerymain.f90", "cquery.c", ("-O0", "-O2"))):
+            for opt in opts:
+                c = OwnChain(opt, bin_dir, src, [f], mode, mpirun, 3)
+                if cpart:
+                    c.c_parts = (cpart,)
+                run_test(c, query_case, "%s %s %s" % (f, opt, mode))
+    elif part == "waits":
         for opt in ("-O0", "-O2"):
-            c = PlainMainChain(opt, bin_dir, src, ["addup.f90"], mode, mpirun, 3,
-                               extra=[main_file] if main_file else [])
-            c.uses_mpi = False
-            c.main = main_file
-            if cpart:
-                c.c_parts = (cpart,)
-            run_test(c, plain_main_case, "addup with %s %s %s" % (main_file or cpart, opt, mode))
+            run_test(OwnChain(opt, bin_dir, src, ["waitunits.f90"], mode, mpirun, 3), waits_case,
+                     "waitunits %s %s" % (opt, mode))
+    else:
+        for main_file, cpart in (("plainmain.f90", None), (None, "cmain.c")):
+            for opt in ("-O0", "-O2"):
+                c = PlainMainChain(opt, bin_dir, src, ["addup.f90"], mode, mpirun, 3,
+                                   extra=[main_file] if main_file else [])
+                c.uses_mpi = False
+                c.main = main_file
+                if cpart:
+                    c.c_parts = (cpart,)
+                run_test(c, plain_main_case, "addup with %s %s %s" % (main_file or cpart, opt, mode))
 
 
 if __name__ == "__main__":

@@ -45,6 +45,17 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
                       const int *argCount, const char *envPairs, size_t portLen, size_t hostLen,
                       size_t hostPortLen, size_t projectLen, size_t envPairLen);
 void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen);
+// Nonzero once start_hpf_server has run.
+extern int hpf_server_started;
+// Starts the server from the program's command line as the batch call set
+// does (hpfbatch), where nothing started it before: the first hook or
+// registration of a program whose main program calls no start-up (one not
+// instrumented, or written in C). Weak: absent where hpfbatch is not linked.
+void hpf_start_from_command_line(void) __attribute__((weak));
+// Starts the server from the command line unless it has started.
+static inline void hpf_server_ensure_started(void) {
+  if (!hpf_server_started && hpf_start_from_command_line) hpf_start_from_command_line();
+}
 void hpf_server_(const int *line, const char *routine, const char *file);
 // While it is above 0, hooks return at once without asking the stop test
 // (but on lines that may hold a breakpoint): the stop test sets it so after

@@ -231,6 +231,15 @@ void var_frames_pop_to(uintptr_t live);
 // deepest live frame's registration; where that cannot be told the entry
 // is refused (var_refusal) until the next stop.
 void var_frames_at_stop();
+// The unit (an entry's funcName) whose variables are registered from the
+// compiled routine holding code address ra (a return address into it); null
+// when none is, or when several units are (the compiler merged a routine
+// into another), with the reason in why (size bytes).
+const char *var_unit_of_code(const void *ra, char *why, size_t size);
+// The next var_frames_at_stop takes frame (as var_frame_of gives it) as live
+// too: the frame of the unit whose MPI call the process stopped in, which
+// the walk from the stop does not give as it does a hook's. 0: none.
+void var_stop_frame(uintptr_t frame);
 // Every scalar entry that its wrapped site keeps settled takes the address
 // the site last stored in its word (var_frames_at_stop does it first).
 void var_words_refresh();

@@ -86,6 +86,7 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
                       const int *argCount, const char *envPairs, size_t portLen, size_t hostLen,
                       size_t hostPortLen, size_t projectLen, size_t envPairLen) {
   int me = pghpf_myprocnum_();
+  hpf_server_started = 1;
   getEnvsAndSet(argCount, envPairs, envPairLen);
   const char *userdir = getenv("USERDIR");
   if (userdir == nullptr) {

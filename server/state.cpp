@@ -6,6 +6,7 @@ static_assert(sizeof(fd_set) * 8 == FDSET_WORDS * 32, "a descriptor set holds 10
 extern "C" {
 
 FILE *fpout = nullptr;
+int hpf_server_started = 0;
 char projectName[SERVER_NAME_SIZE];
 char hpf_portnum[SERVER_NAME_SIZE];
 char viri_host[SERVER_NAME_SIZE];

@@ -209,6 +209,7 @@ void hpf_server_marked_(const int *line, const char *routine, const char *file) 
 static int next_client = 0;
 
 __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routine, const char *file) {
+  hpf_server_ensure_started();
   if (DoWeStopHere(*line, routine, file, last_sockfd) == STOP_NO) return;
   var_frames_at_stop();  // every entry to its live frame's storage
   var_modules_refresh();  // and a module's ALLOCATABLE to where it is now

@@ -21,6 +21,7 @@
 #include "hpfrt.h"
 #include "nodecodes.h"
 #include "quick_entries.h"
+#include "server_control.h"
 #include "server_io.h"
 
 #include <dlfcn.h>
@@ -807,6 +808,51 @@ void var_words_refresh() {
 
 namespace {
 
+struct dwarf_eh_bases {
+  void *tbase, *dbase, *func;
+};
+extern "C" const void *_Unwind_Find_FDE(void *pc, dwarf_eh_bases *bases);
+
+// The start of the compiled routine holding code address a (a return
+// address: the call before it), 0 where the unwinder knows none.
+uintptr_t routine_start(const void *a) {
+  dwarf_eh_bases b = {nullptr, nullptr, nullptr};
+  const char *pc = static_cast<const char *>(a) - 1;
+  return _Unwind_Find_FDE(const_cast<char *>(pc), &b) ? reinterpret_cast<uintptr_t>(b.func) : 0;
+}
+
+}  // namespace
+
+const char *var_unit_of_code(const void *ra, char *why, size_t size) {
+  uintptr_t code = ra ? routine_start(ra) : 0;
+  const char *unit = nullptr;
+  if (code == 0) {
+    snprintf(why, size, "the code that made the call is no routine of the program's");
+    return nullptr;
+  }
+  // Each entry's first registering site lies in its unit's compiled code.
+  std::unordered_map<const void *, uintptr_t> starts;
+  for (int i = 0; i < max_push_id; i++) {
+    const void *site = extra(i).site;
+    if (!site) continue;
+    auto it = starts.find(site);
+    uintptr_t at = it != starts.end() ? it->second : (starts[site] = routine_start(site));
+    if (at != code) continue;
+    const char *u = stack[i].funcName;
+    if (!unit) {
+      unit = u;
+    } else if (strcmp(unit, u) != 0) {
+      snprintf(why, size, "the call was made from code that the compiler merged from %s and %s, "
+               "whose variables cannot be told apart there", unit, u);
+      return nullptr;
+    }
+  }
+  if (!unit) snprintf(why, size, "the routine that made the call registers no variables");
+  return unit;
+}
+
+namespace {
+
 // What a stop found of a RECURSIVE unit's frames (EntryExtra::slots_seen):
 // its live frame, a frame with several calls' slots, none, or slots in a
 // frame of code not seen running the unit.
@@ -944,7 +990,15 @@ bool slots_followed(const EntryExtra &x) {
 // the first frame from the stopped routine's outwards that holds the
 // unit's slots, whichever copy of the unit's code runs in it. Where no frame, or one frame more than once, holds them, the
 // entry is refused until the next stop (var_refusal).
+namespace {
+uintptr_t extra_live_frame = 0;
+}  // namespace
+
+void var_stop_frame(uintptr_t frame) { extra_live_frame = frame; }
+
 void var_frames_at_stop() {
+  uintptr_t also_live = extra_live_frame;
+  extra_live_frame = 0;
   var_words_refresh();
   // Entries that a call of a unit of several live frames registered, its
   // frame kept, storage on the stack: live only while that frame is.
@@ -1005,7 +1059,9 @@ void var_frames_at_stop() {
   // pointer of a live frame's calls was its frame)
   std::vector<uintptr_t> live;
   for (size_t k = last; k < w.f.size(); k++) live.push_back(w.f[k].cfa);
+  if (also_live) live.push_back(also_live);
   auto gone = [&](const EntryExtra &x) {
+    if (also_live && x.frame == also_live) return false;
     if (!x.frame_top) return std::find(live.begin(), live.end(), x.frame) == live.end();
     uintptr_t want = code_of(x.frame_site);
     for (size_t k = last + 1; k + 1 < w.f.size(); k++)
@@ -1711,6 +1767,7 @@ extern "C" void hpf_register_slow(const void *site, const void *frame_args, cons
     if (word) var_word_settle(word, site, m->entry->index, data, nd, f.lower, f.upper);
     return;
   }
+  hpf_server_ensure_started();  // the table is made at the start-up
   int i;
   {
     var_frame_scope frame(var_frame_of(frame_args, (int)(rest - slot)), site);

@@ -4,7 +4,8 @@
 // renames to these (--wrap, HPF_QUICK_MPI_WAIT_ENTRIES in hpfrt.h), wherever MPI's
 // libraries stand on the line: each starts its operation and waits by testing,
 // through MPI's own Fortran entries, so that a process waiting in one still
-// stops for a pause (hpf_mpi_waiting, in the run time). Every process of the
+// stops for a pause (hpf_mpi_waiting_at, in the run time), told which code
+// of the program's made the call. Every process of the
 // program calls a collective through the same entry, so the nonblocking
 // forms match each other.
 #include <cstdio>
@@ -30,7 +31,10 @@ __attribute__((weak)) void pmpi_test_(hpf_fint *req, hpf_fint *flag, hpf_fint *s
 __attribute__((weak)) void pmpi_testall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *flag, hpf_fint *statuses, hpf_fint *ierr);
 __attribute__((weak)) void pmpi_testany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *flag, hpf_fint *status,
                    hpf_fint *ierr);
-void hpf_mpi_waiting(const char *call);
+// site: the return address into the program's code that made the call;
+// cfa: the call's frame address, past which lie its words arguments on the
+// stack (those after the sixth).
+void hpf_mpi_waiting_at(const char *call, const void *site, const void *cfa, int words);
 // The entries these take the place of (a program's own stand-ins of MPI
 // where no MPI library is linked).
 __attribute__((weak)) void __real_mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr);
@@ -67,28 +71,36 @@ void real_or_none(const char *call, Real real, Args... args) {
   std::abort();
 }
 
+// The program's code that made the call: its return address, the call's
+// frame address and its count of arguments past the sixth.
+struct caller {
+  const void *site, *cfa;
+  int words;
+};
+#define HPF_CALLER(args) caller{__builtin_return_address(0), __builtin_dwarf_cfa(), (args) > 6 ? (args) - 6 : 0}
+
 // A status MPI's Fortran entries may fill: larger than MPI_STATUS_SIZE.
 struct spare_status {
   hpf_fint words[32];
 };
 
 // Tests the request until it completes (or fails); *ierr holds the result.
-void wait_on(const char *call, hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
+void wait_on(const char *call, const caller &from, hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
   for (;;) {
     hpf_fint done = 0;
     pmpi_test_(req, &done, status, ierr);
     if (*ierr != 0 || done) return;
-    hpf_mpi_waiting(call);
+    hpf_mpi_waiting_at(call, from.site, from.cfa, from.words);
   }
 }
 
 // Waits for the request that start made (its error in *ierr otherwise).
 template <class Start>
-void start_and_wait(const char *call, hpf_fint *ierr, Start start) {
+void start_and_wait(const char *call, const caller &from, hpf_fint *ierr, Start start) {
   hpf_fint req, e = 0;
   spare_status st;
   start(&req, &e);
-  if (e == 0) wait_on(call, &req, st.words, &e);
+  if (e == 0) wait_on(call, from, &req, st.words, &e);
   if (ierr) *ierr = e;
 }
 
@@ -98,20 +110,20 @@ extern "C" {
 
 void __wrap_mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_BARRIER", __real_mpi_barrier_, comm, ierr);
-  start_and_wait("MPI_BARRIER", ierr, [&](hpf_fint *req, hpf_fint *e) { pmpi_ibarrier_(comm, req, e); });
+  start_and_wait("MPI_BARRIER", HPF_CALLER(2), ierr, [&](hpf_fint *req, hpf_fint *e) { pmpi_ibarrier_(comm, req, e); });
 }
 
 void __wrap_mpi_bcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
                 const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_BCAST", __real_mpi_bcast_, buf, count, type, root, comm, ierr);
-  start_and_wait("MPI_BCAST", ierr,
+  start_and_wait("MPI_BCAST", HPF_CALLER(6), ierr,
                  [&](hpf_fint *req, hpf_fint *e) { pmpi_ibcast_(buf, count, type, root, comm, req, e); });
 }
 
 void __wrap_mpi_allreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
                     const hpf_fint *op, const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_ALLREDUCE", __real_mpi_allreduce_, sendbuf, recvbuf, count, type, op, comm, ierr);
-  start_and_wait("MPI_ALLREDUCE", ierr, [&](hpf_fint *req, hpf_fint *e) {
+  start_and_wait("MPI_ALLREDUCE", HPF_CALLER(7), ierr, [&](hpf_fint *req, hpf_fint *e) {
     pmpi_iallreduce_(sendbuf, recvbuf, count, type, op, comm, req, e);
   });
 }
@@ -119,7 +131,7 @@ void __wrap_mpi_allreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *c
 void __wrap_mpi_reduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
                  const hpf_fint *op, const hpf_fint *root, const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_REDUCE", __real_mpi_reduce_, sendbuf, recvbuf, count, type, op, root, comm, ierr);
-  start_and_wait("MPI_REDUCE", ierr, [&](hpf_fint *req, hpf_fint *e) {
+  start_and_wait("MPI_REDUCE", HPF_CALLER(8), ierr, [&](hpf_fint *req, hpf_fint *e) {
     pmpi_ireduce_(sendbuf, recvbuf, count, type, op, root, comm, req, e);
   });
 }
@@ -129,14 +141,14 @@ void __wrap_mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, co
   if (!mpi_fortran_linked()) return real_or_none("MPI_RECV", __real_mpi_recv_, buf, count, type, source, tag, comm, status, ierr);
   hpf_fint req, e = 0;
   pmpi_irecv_(buf, count, type, source, tag, comm, &req, &e);
-  if (e == 0) wait_on("MPI_RECV", &req, status, &e);
+  if (e == 0) wait_on("MPI_RECV", HPF_CALLER(8), &req, status, &e);
   if (ierr) *ierr = e;
 }
 
 void __wrap_mpi_send_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
                const hpf_fint *tag, const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_SEND", __real_mpi_send_, buf, count, type, dest, tag, comm, ierr);
-  start_and_wait("MPI_SEND", ierr,
+  start_and_wait("MPI_SEND", HPF_CALLER(7), ierr,
                  [&](hpf_fint *req, hpf_fint *e) { pmpi_isend_(buf, count, type, dest, tag, comm, req, e); });
 }
 
@@ -149,15 +161,15 @@ void __wrap_mpi_sendrecv_(const void *sendbuf, const hpf_fint *sendcount, const 
   spare_status st;
   pmpi_irecv_(recvbuf, recvcount, recvtype, source, recvtag, comm, &recv, &e);
   if (e == 0) pmpi_isend_(sendbuf, sendcount, sendtype, dest, sendtag, comm, &send, &e);
-  if (e == 0) wait_on("MPI_SENDRECV", &send, st.words, &e);
-  if (e == 0) wait_on("MPI_SENDRECV", &recv, status, &e);
+  if (e == 0) wait_on("MPI_SENDRECV", HPF_CALLER(13), &send, st.words, &e);
+  if (e == 0) wait_on("MPI_SENDRECV", HPF_CALLER(13), &recv, status, &e);
   if (ierr) *ierr = e;
 }
 
 void __wrap_mpi_wait_(hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_WAIT", __real_mpi_wait_, req, status, ierr);
   hpf_fint e = 0;
-  wait_on("MPI_WAIT", req, status, &e);
+  wait_on("MPI_WAIT", HPF_CALLER(3), req, status, &e);
   if (ierr) *ierr = e;
 }
 
@@ -168,7 +180,10 @@ void __wrap_mpi_waitall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *status
     hpf_fint done = 0;
     pmpi_testall_(count, reqs, &done, statuses, &e);
     if (e != 0 || done) break;
-    hpf_mpi_waiting("MPI_WAITALL");
+    {
+      caller from = HPF_CALLER(4);
+      hpf_mpi_waiting_at("MPI_WAITALL", from.site, from.cfa, from.words);
+    }
   }
   if (ierr) *ierr = e;
 }
@@ -180,7 +195,10 @@ void __wrap_mpi_waitany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index,
     hpf_fint done = 0;
     pmpi_testany_(count, reqs, index, &done, status, &e);
     if (e != 0 || done) break;
-    hpf_mpi_waiting("MPI_WAITANY");
+    {
+      caller from = HPF_CALLER(5);
+      hpf_mpi_waiting_at("MPI_WAITANY", from.site, from.cfa, from.words);
+    }
   }
   if (ierr) *ierr = e;
 }

@@ -13,8 +13,8 @@ MPI_RECV and processor 2 in MPI_ALLREDUCE while processor 0 loops;
 pauseblocked with the argument zero keeps processor 0 in MPI_RECV, where a breakpoint must name its
 file. In each phase a client pauses the program: once `pause` has
 answered, `procs` must show no process running and processor 0 inside the phase's loop (the
-processes waiting in MPI told so, and a set, which needs every process at
-processor 0's stop, refused with the reason; processes stopped in one unit
+processes waiting in MPI told so; they are in the unit that made the call,
+so a set there reaches them too; processes stopped in one unit
 after different numbers of hooks take a set together); `resume` lets all
 go on, and each process prints what the plain build prints.
 """
@@ -123,9 +123,9 @@ def blocked_case(c):
     for p, call in ((1, "MPI_RECV"), (2, "MPI_ALLREDUCE")):
         if not re.search(r"^processor %d stopped at line 0 of %s in \(waiting in MPI\)$" % (p, call), out, re.M):
             c.fail("processor %d is not told waiting in %s:\n%s" % (p, call, out))
-    c.session(port, ["set", "s", "5"], "blocked_set.log", ok=False,
-              expect=[r"set s refused: set needs every process stopped where processor 0 is: processor 1 "
-                      r"stopped elsewhere, processor 2 stopped elsewhere"])
+    # Waiting in MPI calls that the main program made, processors 1 and 2
+    # are in its unit, where processor 0 is: a set reaches every process.
+    c.session(port, ["set", "s", "5", "get", "s"], "blocked_set.log", expect=[r"^s type \d+ = 5$"])
     c.session(port, ["resume"], "blocked_resume.log")
     c.finish(run, "blocked", plain)
 

@@ -91,6 +91,7 @@ extern "C" void _gfortran_set_args(int argc, char **argv) __attribute__((weak));
 void start(const char *project_name = nullptr) {
   if (hpf_batch_started) return;
   hpf_batch_started = 1;
+  if (hpf_server_started) return;  // the program started it itself
   int me = pghpf_myprocnum_();
   if (g_argc < 4) {
     fprintf(stderr, "ME:%d: steerable program: give PORT HOST PTPORT [NAME=VALUE ...] [-- ARGUMENTS ...]\n", me);
@@ -447,6 +448,10 @@ __attribute__((noinline)) void hpf_batch_stop_hook(const void *site, const int *
 void hpf_start_server_(const char *project, size_t len) {
   start(std::string(project, strnlen(project, len)).c_str());
 }
+
+// The newer set's first hook or registration where the main program started
+// no server: as the batch set's first call.
+void hpf_start_from_command_line(void) { start(); }
 
 // A repeat of a call site's registration (known by its return address)
 // that changes nothing returns at the quick test; the address alone costs a

@@ -342,6 +342,29 @@ int __wrap_MPI_Init_thread(int *, char ***, int required, int *provided) {
 }
 int __wrap_MPI_Finalize(void) { return hpfrt_program_mpi_finalize(); }
 
+// HPFRT_PROGRAM_MPI_QUERIES: what MPI would answer the program alone.
+// Fortran's LOGICAL .true. is 1 in every binding MPI's Fortran library has.
+int __wrap_MPI_Initialized(int *flag) {
+    if (flag == nullptr) return MPI_ERR_ARG;
+    *flag = g_program_init;
+    return MPI_SUCCESS;
+}
+int __wrap_MPI_Finalized(int *flag) {
+    if (flag == nullptr) return MPI_ERR_ARG;
+    *flag = g_program_finalize;
+    return MPI_SUCCESS;
+}
+void __wrap_mpi_initialized_(int *flag, int *ierr) {
+    int r = __wrap_MPI_Initialized(flag);
+    if (ierr != nullptr) *ierr = r;
+}
+void __wrap_mpi_finalized_(int *flag, int *ierr) {
+    int r = __wrap_MPI_Finalized(flag);
+    if (ierr != nullptr) *ierr = r;
+}
+void __wrap_mpi_initialized_f08_(int *flag, int *ierr) { __wrap_mpi_initialized_(flag, ierr); }
+void __wrap_mpi_finalized_f08_(int *flag, int *ierr) { __wrap_mpi_finalized_(flag, ierr); }
+
 void hpfrt_exit_failure(int status) {
     g_skip_finalize = true;
     std::fflush(nullptr);

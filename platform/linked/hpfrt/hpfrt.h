@@ -95,6 +95,14 @@ int hpfrt_program_mpi_finalize(void);
     "mpi_init_", "mpi_init_thread_", "mpi_finalize_", "mpi_init_f08_",          \
         "mpi_init_thread_f08_", "mpi_finalize_f08_", "MPI_Init", "MPI_Init_thread", \
         "MPI_Finalize"
+/* The program's MPI_INITIALIZED and MPI_FINALIZED (every binding), which
+ * answer as MPI would for the program's own MPI_INIT, MPI_INIT_THREAD and
+ * MPI_FINALIZE (not the run time's): renamed by the same --wrap. A shared
+ * library's calls of them reach MPI itself, which answers for the run time;
+ * the link does not refuse those. */
+#define HPFRT_PROGRAM_MPI_QUERIES                                                   \
+    "mpi_initialized_", "mpi_finalized_", "mpi_initialized_f08_", "mpi_finalized_f08_", \
+        "MPI_Initialized", "MPI_Finalized"
 /* The program's own blocking MPI calls that the quick entries
  * (server/quick/mpi_waits.cpp) take over, so that a process waiting in one
  * stops for a pause: pghpf renames the program's references to them

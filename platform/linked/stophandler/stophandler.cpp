@@ -128,6 +128,20 @@ const char *waiting_call = nullptr;
 long long pause_seen_ns = 0;  // when a wait in MPI first saw the pause; 0: none
 // The file a stop in such a call reports.
 const char *const WAITING_FILE = "(waiting in MPI)";
+// The program's code that made the call (a return address into it), and,
+// at a stop there, the unit whose variables the stop serves ("" when it
+// cannot be told: the reason in waiting_why).
+const void *waiting_site = nullptr;
+uintptr_t waiting_frame = 0;  // that code's frame, as a registration there gives it
+std::string waiting_unit;
+char waiting_why[160];
+
+bool at_wait(const char *file) { return file && strcmp(file, WAITING_FILE) == 0; }
+
+// The unit whose variables a stop at routine and file serves.
+const char *scope_of(const char *routine, const char *file) {
+  return at_wait(file) && !waiting_unit.empty() ? waiting_unit.c_str() : routine;
+}
 int epoch = 0;           // resumptions so far; the same on every process once told
 
 // Processor 0's view of every process.
@@ -141,6 +155,7 @@ struct ProcState {
   int depth = 0;
   int64_t values = 0;
   bool chased = false;  // sent to run on to another's place in this round
+  std::string unit;  // of a wait in MPI: the unit that made the call, "" unknown
 };
 std::vector<ProcState> procs;
 bool zero_ended = false;     // processor 0 has ended its run
@@ -518,6 +533,10 @@ bool writable(int i) {
 // set), or -1 with the reason in why. The answer is the same on every
 // process.
 int transferable_var(const char *routine, const char *name, bool for_set, char *why) {
+  // (a wait in MPI whose unit is not known is in no unit of the program)
+  if (waiting_call && waiting_unit.empty())
+    return because(why, "no variable %s: processor %d waits in %s, and %s", name, pghpf_myprocnum_(), routine,
+                   waiting_why);
   int i = find_visible_var(routine, name);
   if (i < 0 && unregistered_reason(routine, name, why, REASON_SIZE)) return -1;
   if (i < 0) return because(why, "no variable %s in %s", name, routine);
@@ -606,6 +625,11 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
       if (now - pause_seen_ns >= WAIT_GRACE_NS) why = WHY_WAITING;
     }
     if (!why) return STOP_NO;
+    char reason[sizeof waiting_why];
+    const char *unit = var_unit_of_code(waiting_site, reason, sizeof reason);
+    waiting_unit = unit ? unit : "";
+    snprintf(waiting_why, sizeof waiting_why, "%s", unit ? "" : reason);
+    var_stop_frame(waiting_frame);
   } else if (stepping)
     why = WHY_STEP;
   else if (pause_now || chase_over)
@@ -673,8 +697,12 @@ bool leaves_serial_copies(int cmd) {
 
 // Processes stopped in one unit serve together: what they serve depends on
 // the unit's variables, not on the line each stopped at.
+// A process waiting in MPI is in the unit that made the call, when known.
 bool same_place(const ProcState &a, const ProcState &b) {
-  return a.file == b.file && a.routine == b.routine && a.where == b.where;
+  bool aw = a.where == WAITING_FILE, bw = b.where == WAITING_FILE;
+  if (!aw && !bw) return a.file == b.file && a.routine == b.routine && a.where == b.where;
+  const std::string &ua = aw ? a.unit : a.routine, &ub = bw ? b.unit : b.routine;
+  return !ua.empty() && ua == ub;
 }
 
 // Processor 0: the state PROCS reports for process p.
@@ -797,6 +825,7 @@ void send_procs(int fd) {
 const char *file_name_of(int f) { return f >= 0 && f < nfiles ? files[f].fileName : ""; }
 
 int serve(int line, const char *routine, const char *file, int fd) {
+  const char *scope = scope_of(routine, file);  // whose variables
   int arg = 0, fault = 0;
   int cmd = read_request(fd, &arg, &fault);
   // A text that is too long or holds a NUL is refused whatever the request
@@ -827,11 +856,11 @@ int serve(int line, const char *routine, const char *file, int fd) {
     send_procs(fd);
     return 0;
   case STEER_LIST:
-    send_localVars(fd, receivedHPFList[0] ? receivedHPFList : routine);
+    send_localVars(fd, receivedHPFList[0] ? receivedHPFList : scope);
     return 0;
   case STEER_GET: {
     char why[REASON_SIZE];
-    int i = transferable_var(routine, receivedHPFList, false, why);
+    int i = transferable_var(scope, receivedHPFList, false, why);
     if (i >= 0 && serving_alone && (stack[i].isDistributed || var_copied_array(i) >= 0)) {
       char what[SERVER_NAME_SIZE + 32];
       snprintf(what, sizeof what, "get of the distributed %s", receivedHPFList);
@@ -848,7 +877,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
   }
   case STEER_SET: {
     char why[REASON_SIZE];
-    int i = transferable_var(routine, receivedHPFList, true, why);
+    int i = transferable_var(scope, receivedHPFList, true, why);
     if (i < 0) {
       refuse(fd, why);
       return 0;
@@ -871,7 +900,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
     return 0;
   }
   case STEER_VIS:
-    if (executeFunctionCall(receivedHPFList, routine) == 0)
+    if (executeFunctionCall(receivedHPFList, scope) == 0)
       reply_int(fd, 0);
     else
       refuse(fd, vis_refusal());
@@ -941,11 +970,11 @@ int serve(int line, const char *routine, const char *file, int fd) {
       why = tooLong;
       fprintf(stderr, "server: %s\n", why);
     } else if (callFuncDynamic) {
-      char scope[SERVER_NAME_SIZE];
-      snprintf(scope, sizeof scope, "%s", routine);
+      char unit[SERVER_NAME_SIZE];
+      snprintf(unit, sizeof unit, "%s", scope);
       typed_stop = {line, routine, file};
       if (&dynamicCallWaiting) dynamicCallWaiting = serve_while_typed;
-      callFuncDynamic(receivedHPFList, scope, result);
+      callFuncDynamic(receivedHPFList, unit, result);
       why = !dynamicCallMessage ? "" : dynamicCallMessage();
     } else {
       fprintf(stderr, "server: %s\n", why);
@@ -1009,6 +1038,10 @@ void note_from(int from, const Note &n) {
     p.depth = n.a;
     p.values = n.count;
     if (gather_until_ns && n.why == WHY_MEET && hit_ns < 0) hit_ns = now_ns() - round_ns;
+    // a wait's unit follows its place's NUL
+    size_t k = p.where.size() + 1;
+    p.unit.clear();
+    if (p.where == WAITING_FILE && k < sizeof n.where) p.unit.assign(n.where + k, strnlen(n.where + k, sizeof n.where - k));
   }
 }
 
@@ -1033,10 +1066,8 @@ void read_notes() {
 // Processor 0: every process stopped where processor 0 is.
 bool all_here() {
   if (zero_ended) return false;
-  if (procs[0].why == WHY_WAITING) return false;
   for (size_t p = 1; p < procs.size(); p++)
-    if (procs[p].state != STEER_PROC_STOPPED || procs[p].why == WHY_WAITING || !same_place(procs[p], procs[0]))
-      return false;
+    if (procs[p].state != STEER_PROC_STOPPED || !same_place(procs[p], procs[0])) return false;
   return true;
 }
 
@@ -1220,6 +1251,7 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
   me.file = hook_file(file);
   me.routine = routine ? routine : "";
   me.where = file ? file : "";
+  me.unit = at_wait(file) ? waiting_unit : "";
   me.depth = depth;
   me.values = why == WHY_WAITING ? 0 : place_values(routine);
   if (why == WHY_PAUSE && !gather_until_ns && procs.size() > 1)
@@ -1270,6 +1302,9 @@ bool assemble_other(int line, const char *routine, const char *file, int why, in
   s.count = why == WHY_WAITING ? 0 : place_values(routine);
   snprintf(s.routine, sizeof s.routine, "%s", routine ? routine : "");
   snprintf(s.where, sizeof s.where, "%s", file ? file : "");
+  if (at_wait(file))  // and the unit that made the call, past its NUL
+    snprintf(s.where + strlen(WAITING_FILE) + 1, sizeof s.where - strlen(WAITING_FILE) - 1, "%s",
+             waiting_unit.c_str());
   hpfrt_note_send(0, &s);
   int ms = 1;
   for (;;) {
@@ -1386,6 +1421,14 @@ void hpf_mpi_waiting(const char *call) {
   static const int no_line = 0;
   hpf_stop_hook(&no_line, call, WAITING_FILE);
   waiting_call = nullptr;
+}
+
+// The same, told the return address into the program's code that made the
+// call: a stop there serves that unit's variables.
+void hpf_mpi_waiting_at(const char *call, const void *site, const void *cfa, int words) {
+  waiting_site = site;
+  waiting_frame = var_frame_of(cfa, words);
+  hpf_mpi_waiting(call);
 }
 
 // Called before every stop hook; nothing to record. pghpf renames the

@@ -476,10 +476,10 @@ int main(int argc, char **argv) {
             args.push_back("-rdynamic");  // generated libraries call back into the program
         static const char *const sanitize[] = {PGHPF_SANITIZE_FLAGS nullptr};
         for (const char *const *f = sanitize; *f != nullptr; ++f) args.push_back(*f);
-        // The program's own MPI_INIT and MPI_FINALIZE go to the run time's
-        // entries, wherever MPI's libraries stand on the line.
+        // The program's own MPI_INIT, MPI_FINALIZE and their queries go to
+        // the run time's entries, wherever MPI's libraries stand on the line.
         if (steerable)
-            for (const char *name : {HPFRT_PROGRAM_MPI_ENTRIES})
+            for (const char *name : {HPFRT_PROGRAM_MPI_ENTRIES, HPFRT_PROGRAM_MPI_QUERIES})
                 args.push_back(std::string("-Wl,--wrap=") + name);
         // and its blocking MPI calls to the quick entries that wait by testing
         if (quick_linked)

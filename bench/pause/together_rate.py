@@ -60,7 +60,8 @@ def main():
     ap.add_argument("--with-c", action="store_true")
     ap.add_argument("bin")
     ap.add_argument("mpirun", nargs="*")
-    a = ap.parse_args()
+    a, rest = ap.parse_known_args()  # mpirun's own options
+    a.mpirun += rest
     os.environ["PATH"] = os.path.abspath(a.bin) + os.pathsep + os.environ["PATH"]
     mpirun = a.mpirun or None
     for mode in a.sets.split(","):

@@ -49,9 +49,9 @@ enum {
   CHECK_NS = 10 * 1000 * 1000,  // time between two looks for news while running
   GROUP_WAIT_MS = 2000,         // a request waits this long for every process to stop
   WAIT_GRACE_NS = 100 * 1000 * 1000,  // a pause lets an MPI wait end this long, for a hook
-  GATHER_MS = 3000,             // a pause tries this long to bring the processes together
-  CHASE_MS = 500,               // longest run of a round of it without an anchor
-  ANCHOR_MS = 1000,             // and with one
+  GATHER_MS = 5000,             // a pause tries this long to bring the processes together
+  CHASE_MS = 1000,              // longest run of a round of it without an anchor
+  ANCHOR_MS = 2000,             // and with one
   CUT_SLACK_MS = 150,           // a round without an anchor ends this long after
                                 // three times the time its first run to a point took
   CHASE_SLACK_MS = 1000         // a round's runner that passes no hook is waited for this long more

@@ -109,7 +109,7 @@ def steer_case(c):
     if len(got) != len(want) or any(abs(g - w) > 1e-5 * max(1.0, abs(w)) for g, w in zip(got, want)):
         c.fail("get heat at step %d, line %d differs from the twin's probe" % (step, line))
     # (The typed statements' build prints on the way.)
-    c.finish(run, tag, [[l for l in r if not l.startswith("probe")] for r in twin], keep=r"(step|end) ")
+    c.finish(run, tag, [[l for l in r if not l.startswith("probe")] for r in twin], keep=r"(step +\d|end  )")
 
 
 def held_request(s, code):

@@ -1,7 +1,8 @@
 ! Replicated execution: every process runs every statement on the whole
 ! field. A matrix product makes a long computation between two hooks; with
 ! the argument c a C routine (crunch.c) works on the field each step too.
-! The second argument, when given, is the number of steps.
+! The second argument, when given, is the number of steps; with the
+! argument end every process spins in C and ends the run from there.
 program reprun
   implicit none
   integer, parameter :: nx = 40, ny = 24, nw = 160
@@ -11,10 +12,15 @@ program reprun
   logical :: withc
   character(16) :: arg
   withc = .false.
-  nsteps = 1500
+  nsteps = 600
   if (command_argument_count() > 0) then
     call get_command_argument(1, arg)
     withc = arg == 'c'
+    if (arg == 'end') then
+      print '(a)', 'spinning'
+      call flush(6)  ! before the spin
+      call spin_then_end(3000)
+    end if
   end if
   if (command_argument_count() > 1) then
     call get_command_argument(2, arg)
@@ -24,12 +30,15 @@ program reprun
   heat = 0.0
   heat(nx / 2, ny / 2) = 1000.0
   w = 0.001
-  do step = 1, nsteps
+  step = 0
+  do while (step < nsteps)
+    step = step + 1
     heat = heat + rate * 0.2 * (cshift(heat, 1, 1) + cshift(heat, -1, 1) + cshift(heat, 1, 2) + cshift(heat, -1, 2) - 4.0 * heat)
     w = matmul(w, w) + 0.001
     if (withc) call crunch(heat, nx * ny)
     total = sum(heat)
-    if (mod(step, 100) == 0) print '(a,i6,es16.8)', 'step', step, total
+    if (mod(step, 50) == 0) print '(a,i6,es16.8)', 'step', step, total
+    call flush(6)
   end do
   print '(a,es16.8,es16.8,es16.8)', 'end', total, rate, w(1, 1)
 end program reprun

@@ -49,8 +49,11 @@ enum {
   CHECK_NS = 10 * 1000 * 1000,  // time between two looks for news while running
   GROUP_WAIT_MS = 2000,         // a request waits this long for every process to stop
   WAIT_GRACE_NS = 100 * 1000 * 1000,  // a pause lets an MPI wait end this long, for a hook
-  GATHER_MS = 2000,             // a pause tries this long to bring the processes together
-  CHASE_MS = 500,               // longest run of a round of it without an anchor
+  GATHER_MS = 5000,             // a pause tries this long to bring the processes together
+  CHASE_MS = 1000,              // longest run of a round of it without an anchor
+  ANCHOR_MS = 2000,             // and with one
+  CUT_SLACK_MS = 150,           // a round without an anchor ends this long after
+                                // three times the time its first run to a point took
   CHASE_SLACK_MS = 1000         // a round's runner that passes no hook is waited for this long more
 };
 
@@ -1046,9 +1049,11 @@ void note_from(int from, const Note &n) {
 }
 
 // Processor 0, bringing the processes together: stops the runs of this
-// round that are still going at twice the time the first took to get there.
+// round that are still going at three times the time the first took to
+// get there (and a little).
 void cut_round() {
-  if (!gather_until_ns || have_anchor || hit_ns < 0 || round_cut || now_ns() - round_ns < 2 * hit_ns + 50 * 1000000LL)
+  if (!gather_until_ns || have_anchor || hit_ns < 0 || round_cut ||
+      now_ns() - round_ns < 3 * hit_ns + CUT_SLACK_MS * 1000000LL)
     return;
   round_cut = true;
   Note n = make_note(NOTE_PAUSE);
@@ -1124,6 +1129,9 @@ bool all_at_one_point() {
 // hooks (none waits in MPI or has ended), and time is left.
 bool may_gather() {
   if (!gather_until_ns || zero_ended || now_ns() >= gather_until_ns) return false;
+  // A first round in which no process got to another's point: they run
+  // different code, or are too far apart to come together in time.
+  if (gather_rounds == 1 && hit_ns < 0) return false;
   for (const ProcState &p : procs)
     if (p.state != STEER_PROC_STOPPED || p.why == WHY_WAITING) return false;
   return true;
@@ -1158,15 +1166,20 @@ ProcState anchor;  // processor 0's copy of the anchor's stop
 // get to one, and the one that runs ahead of all is cut soon after (twice
 // the time the first to get there took). The group of a process cut or out
 // of time (largest; processor 0, which looks after the clients, least) is
-// then the anchor: every other process runs on to its point, for the time
-// left. An anchor that nobody reached is dropped. True when processor 0
+// then the anchor: every other process runs on to its point. An anchor that
+// nobody reached is dropped for another such group. True when processor 0
 // runs on too.
 bool gather_round() {
-  if (have_anchor && gather_rounds > 0 && hit_ns < 0) have_anchor = false;
+  bool dropped = false;
+  ProcState was = anchor;
+  if (have_anchor && gather_rounds > 0 && hit_ns < 0) {
+    have_anchor = false;
+    dropped = true;
+  }
   if (!have_anchor && gather_rounds > 0) {
     int best_size = 0;
     for (size_t p = 0; p < procs.size(); p++) {
-      if (!procs[p].chased || procs[p].why != WHY_PAUSE) continue;
+      if (!procs[p].chased || procs[p].why != WHY_PAUSE || (dropped && same_point(procs[p], was))) continue;
       int size = 0;
       for (const ProcState &q : procs) size += same_point(q, procs[p]);
       if (size >= best_size) {
@@ -1186,14 +1199,8 @@ bool gather_round() {
       if (first) points.push_back(point_of(procs[p]));
     }
   }
-  if (getenv("HPF_GATHER_DEBUG")) {
-    for (size_t p = 0; p < procs.size(); p++)
-      fprintf(stderr, "gather: p%zu line %d %s depth %d values %lld why %d chased %d\n", p, procs[p].line,
-              procs[p].routine.c_str(), procs[p].depth, (long long)procs[p].values, procs[p].why, procs[p].chased);
-    fprintf(stderr, "gather: round %d anchor %d points %zu\n", gather_rounds, have_anchor, points.size());
-  }
   long long left_ms = (gather_until_ns - now_ns()) / 1000000LL;
-  const long long most = have_anchor ? left_ms : (long long)CHASE_MS;
+  const long long most = have_anchor ? (long long)ANCHOR_MS : (long long)CHASE_MS;
   int budget = (int)(left_ms < most ? (left_ms > 10 ? left_ms : 10) : most);
   round_ms = budget;
   gather_rounds++;
@@ -1262,7 +1269,6 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
   for (;;) {
     read_notes();
     if (gather_until_ns && all_at_one_point()) {
-      if (getenv("HPF_GATHER_DEBUG")) fprintf(stderr, "gather: together after %d rounds\n", gather_rounds);
       end_gather();
     }
     if (!gather_until_ns && all_here()) {
@@ -1282,7 +1288,6 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
       continue;
     }
     if (gather_until_ns) {
-      if (getenv("HPF_GATHER_DEBUG")) fprintf(stderr, "gather: gave up after %d rounds\n", gather_rounds);
       end_gather();
       continue;
     }

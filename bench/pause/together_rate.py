@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""How often a pause leaves the processes of a program of replicated
+execution at one point, so that set, get and typed statements are served.
+
+usage: together_rate.py [--tries N] [--np 3,6] [--sets batch,later] [--with-c] BIN [MPIRUN...]
+
+Builds tests/pause/reprun.f90 through the chain with each call set and
+runs it on each number of processes. Each try, one steerclient call:
+pause, get step, get heat (distributed), set rate, eval (typed statements
+that print the step on every process), resume. A try succeeds when every
+request is accepted and every process printed the same step: they served
+at one point of the run. Prints per configuration the successes, and the
+time from the pause to its answer (median, worst). Before this pause
+brought the processes together, set, get of a distributed array and typed
+statements after a pause were refused in 30 of 30 tries on such a program
+(processes stopped each at its next look for news).
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TESTS = os.path.join(HERE, "..", "..", "tests", "pause")
+sys.path.insert(0, TESTS)
+sys.path.insert(0, os.path.join(TESTS, "..", "support"))
+sys.path.insert(0, os.path.join(TESTS, "..", "mpiapp"))
+from together import RepChain, SRC, wait_for  # noqa: E402
+from runs import rank_output  # noqa: E402
+
+
+def tries(c, port, n, log):
+    ok, secs = 0, []
+    for k in range(n):
+        t0 = time.time()
+        status = c.client(port, ["pause", "get", "step", "get", "heat", "set", "rate", "0.25", "eval",
+                                 "print '(a,i8)', 'at', step", "resume"], "%s_%d.log" % (log, k), 60)
+        out = c.read("%s_%d.log" % (log, k))
+        m = re.search(r"^step type \d+ = (\d+)$", out, re.M)
+        secs.append(time.time() - t0)
+        if status == 0 and m:
+            step = int(m.group(1))
+            time.sleep(0.2)  # the typed statements' prints reach the files
+            seen = [re.findall(r"^at\s+(\d+)$", rank_output(os.path.join(c.work, log + ".out"), r, "stdout"), re.M)
+                    for r in range(c.np)]
+            if all(len(s) == k + 1 and int(s[-1]) == step for s in seen):
+                ok += 1
+        time.sleep(0.3)
+    return ok, secs
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--tries", type=int, default=40)
+    ap.add_argument("--np", default="3,6")
+    ap.add_argument("--sets", default="batch,later")
+    ap.add_argument("--with-c", action="store_true")
+    ap.add_argument("bin")
+    ap.add_argument("mpirun", nargs="*")
+    a, rest = ap.parse_known_args()  # mpirun's own options
+    a.mpirun += rest
+    os.environ["PATH"] = os.path.abspath(a.bin) + os.pathsep + os.environ["PATH"]
+    mpirun = a.mpirun or None
+    for mode in a.sets.split(","):
+        for np in (int(x) for x in a.np.split(",")):
+            c = RepChain(a.bin, TESTS, [SRC], mode, mpirun, np)
+            c.args = ("c" if a.with_c else "x", "100000000")
+            try:
+                c.build()
+                c.start_ptserver()
+                run, port = c.start("rate", ["HPF_STOP_AT_START=0"])
+                wait_for(c, run, "rate", "step    50")
+                ok, secs = tries(c, port, a.tries, "rate")
+                print("%s np=%d%s: together %d/%d (%.1f%%), pause to answer median %.2f s worst %.2f s" %
+                      (mode, np, " with C" if a.with_c else "", ok, a.tries, 100.0 * ok / a.tries,
+                       statistics.median(secs), max(secs)), flush=True)
+            except Exception as e:  # a failed build or run: report it and go on
+                print("%s np=%d: %s" % (mode, np, e), flush=True)
+            finally:
+                c.close()
+
+
+if __name__ == "__main__":
+    main()

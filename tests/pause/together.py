@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""A pause of a program of replicated execution on 3 processes.
+
+usage: together.py batch|later BIN SRCDIR [MPIRUN...]
+
+reprun runs every statement on every process (a long matrix product
+between two hooks; with the argument c a C routine each step too). A
+pause, then get step, get of the distributed heat, set rate and eval in
+one steerclient call: every process stopped at one line, each request
+accepted, the heat read equal to what a plain probe twin prints there, and
+every process's output equal to the plain program changed the same way at
+that step. On one run: a pause on a connection held from before stops the
+processes together as a pause on a new one does; a resume sent while the
+program runs by a client that gave up waiting is not carried out at the
+pause another client asks for next. A pause sent while every process
+spins to the end of the run answers that the run ended.
+"""
+import os
+import re
+import socket
+import struct
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mpiapp"))
+from chainrun import run_test  # noqa: E402
+from mpiapp import MpiChain  # noqa: E402
+from runs import rank_output  # noqa: E402
+
+SRC = "reprun.f90"
+PAUSE, RESUME = 10, 8  # the requests' codes (steer_protocol.h)
+
+
+class RepChain(MpiChain):
+    """reprun with its C routines, built with mpicc; no MPI of its own."""
+    uses_mpi = False
+    c_parts = ("crunch.c",)
+
+
+def wait_for(c, run, tag, text):
+    until = time.time() + 120
+    while text not in rank_output(os.path.join(c.work, tag + ".out"), 0, "stdout"):
+        if run.poll() is not None or time.time() > until:
+            c.fail("%s: processor 0 never printed %r" % (tag, text))
+        time.sleep(0.05)
+
+
+def together(c, out, log):
+    """The line every process stopped at (procs' lines), in the loop."""
+    places = re.findall(r"^processor (\d+) stopped at line (\d+) of reprun in ", out, re.M)
+    lines = set(int(l) for _, l in places)
+    if len(places) != c.np or len(lines) != 1:
+        c.fail("%s: the processes did not stop together:\n%s" % (log, out))
+    line = lines.pop()
+    first, last = int(c.line_of(SRC, "do while")), int(c.line_of(SRC, "  end do"))
+    if not first <= line <= last:
+        c.fail("%s: stopped at line %d, outside the loop:\n%s" % (log, line, out))
+    return line
+
+
+def edit_at(c, line, step, stmts):
+    """The edit that runs stmts on step `step` where the program stopped,
+    before line (a stop at the loop's head or end: after that step)."""
+    text = open(os.path.join(c.src, SRC)).read().splitlines()
+    at = text[line - 1]
+    if at.strip().startswith(("do while", "end do")):
+        at = "  end do"
+    body = "".join("      %s\n" % s for s in stmts)
+    return (SRC, "\n%s\n" % at, "\n    if (step == %d) then\n%s    end if\n%s\n" % (step, body, at))
+
+
+def steer_case(c):
+    """pause, get, set and eval in one call, the output against the twin.
+    A run whose processes were not brought together in time (a machine
+    loaded so that they drift far apart) is tried again, twice at most."""
+    c.build()
+    c.start_ptserver()
+    for attempt in range(3):
+        tag = "rep%d" % attempt
+        run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
+        wait_for(c, run, tag, "step    50")
+        out = c.session(port, ["pause", "procs", "eval", "print '(a,i8)', 'at', step", "get", "step", "get", "heat",
+                               "set", "rate", "0.5", "eval", "rate = rate + 0.125", "get", "rate", "resume"],
+                        tag + "_pause.log",
+                        expect=[r"^paused$", r"^set rate$", r"^eval -1 0$", r"^rate type \d+ = 0.625$"])
+        line = together(c, out, tag + "_pause.log")
+        step = int(re.search(r"^step type \d+ = (\d+)$", out, re.M).group(1))
+        until = time.time() + 60
+        while True:
+            at = [re.findall(r"^at\s+(\d+)$", rank_output(os.path.join(c.work, tag + ".out"), r, "stdout"), re.M)
+                  for r in range(c.np)]
+            if all(at) or time.time() > until:
+                break
+            time.sleep(0.1)
+        if all(a == [str(step)] for a in at):
+            break
+        print("attempt %d: the processes stopped at steps %s" % (attempt, at))
+        run.wait(120)
+    else:
+        c.fail("three pauses did not bring the processes to one step")
+    got = [float(v) for v in re.search(r"^heat type \d+ \(40,24\) = (.*)$", out, re.M).group(1).split()]
+    twin = c.plain_ranks([edit_at(c, line, step, ["print '(a,*(es16.8))', 'probe', heat", "rate = 0.625"])],
+                         "twin")
+    probe = [l for l in twin[0] if l.startswith("probe")]
+    if len(probe) != 1:
+        c.fail("the twin probed %d times at step %d, line %d" % (len(probe), step, line))
+    want = [float(v) for v in probe[0].split()[1:]]
+    if len(got) != len(want) or any(abs(g - w) > 1e-5 * max(1.0, abs(w)) for g, w in zip(got, want)):
+        c.fail("get heat at step %d, line %d differs from the twin's probe" % (step, line))
+    # (The typed statements' build prints on the way.)
+    c.finish(run, tag, [[l for l in r if not l.startswith("probe")] for r in twin], keep=r"(step +\d|end  )")
+
+
+def held_request(s, code):
+    """Sends a request on the held connection; its first integer."""
+    s.sendall(struct.pack(">i", code))
+    got = b""
+    while len(got) < 4:
+        more = s.recv(4 - len(got))
+        if not more:
+            raise OSError("connection closed")
+        got += more
+    return struct.unpack(">i", got)[0]
+
+
+def connection_case(c):
+    """A held connection and a new one pause alike; a resume whose client
+    gave up is never carried out."""
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, port = c.start("conn", ["HPF_STOP_AT_START=0"])
+    wait_for(c, run, "conn", "step    50")
+    held = socket.create_connection(("127.0.0.1", int(port)), timeout=60)
+    try:
+        time.sleep(0.3)  # taken at a look by now (were it not, the pause stops them alike)
+        if held_request(held, PAUSE) != 0:
+            c.fail("the pause on the held connection was refused")
+        together(c, c.session(port, ["procs"], "held.log"), "held.log")
+        if held_request(held, RESUME) != 0:
+            c.fail("the resume on the held connection was refused")
+    finally:
+        held.close()
+    together(c, c.session(port, ["pause", "procs", "resume"], "fresh.log", expect=[r"^paused$"]), "fresh.log")
+    # A resume to the running program whose client stops waiting after 1 s.
+    if c.sh(["steerclient", "-p", port, "-t", "1", "resume"], "stale.log", 60) == 0:
+        c.fail("the resume to the running program was answered:\n" + c.read("stale.log"))
+    together(c, c.session(port, ["pause", "procs"], "after_stale.log", expect=[r"^paused$"]), "after_stale.log")
+    until = time.time() + 1.5
+    while time.time() < until:
+        out = c.session(port, ["procs"], "held_on.log")
+        if "is running" in out or "has ended" in out:
+            c.fail("the pause did not hold: a resume nobody waits for went through:\n" + out)
+    c.session(port, ["resume"], "conn_resume.log")
+    c.finish(run, "conn", plain)
+
+
+def end_case(c):
+    """A pause while every process spins to its end answers that it ended."""
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, port = c.start("end", ["HPF_STOP_AT_START=0"])
+    wait_for(c, run, "end", "spinning")
+    if c.client(port, ["pause"], "end_pause.log") == 0:
+        c.fail("the pause answered as if a process had stopped:\n" + c.read("end_pause.log"))
+    if "pause refused: the program ended its run before it stopped" not in c.read("end_pause.log"):
+        c.fail("the pause was not told the run ended:\n" + c.read("end_pause.log"))
+    c.finish(run, "end", plain)
+
+
+def main():
+    mode, bin_dir, src = sys.argv[1:4]
+    mpirun = sys.argv[4:] or None
+    for args in (("x", "600"), ("c", "600")):
+        c = RepChain(bin_dir, src, [SRC], mode, mpirun, 3)
+        c.args = args
+        run_test(c, steer_case, "reprun %s %s" % (args[0], mode))
+    c = RepChain(bin_dir, src, [SRC], mode, mpirun, 3)
+    c.args = ("x", "600")
+    run_test(c, connection_case, "reprun connections %s" % mode)
+    c = RepChain(bin_dir, src, [SRC], mode, mpirun, 3)
+    c.args = ("end",)
+    run_test(c, end_case, "reprun end %s" % mode)
+
+
+if __name__ == "__main__":
+    main()

@@ -806,38 +806,18 @@ void var_words_refresh() {
   }
 }
 
-namespace {
-
-struct dwarf_eh_bases {
-  void *tbase, *dbase, *func;
-};
-extern "C" const void *_Unwind_Find_FDE(void *pc, dwarf_eh_bases *bases);
-
-// The start of the compiled routine holding code address a (a return
-// address: the call before it), 0 where the unwinder knows none.
-uintptr_t routine_start(const void *a) {
-  dwarf_eh_bases b = {nullptr, nullptr, nullptr};
-  const char *pc = static_cast<const char *>(a) - 1;
-  return _Unwind_Find_FDE(const_cast<char *>(pc), &b) ? reinterpret_cast<uintptr_t>(b.func) : 0;
-}
-
-}  // namespace
 
 const char *var_unit_of_code(const void *ra, char *why, size_t size) {
-  uintptr_t code = ra ? routine_start(ra) : 0;
+  uintptr_t code = code_of(ra);
   const char *unit = nullptr;
   if (code == 0) {
     snprintf(why, size, "the code that made the call is no routine of the program's");
     return nullptr;
   }
   // Each entry's first registering site lies in its unit's compiled code.
-  std::unordered_map<const void *, uintptr_t> starts;
   for (int i = 0; i < max_push_id; i++) {
     const void *site = extra(i).site;
-    if (!site) continue;
-    auto it = starts.find(site);
-    uintptr_t at = it != starts.end() ? it->second : (starts[site] = routine_start(site));
-    if (at != code) continue;
+    if (!site || code_of(site) != code) continue;
     const char *u = stack[i].funcName;
     if (!unit) {
       unit = u;

@@ -319,7 +319,7 @@ TEST(StartUp, PairsTablesCallStackAndListeningSocket) {
   close(pts);
 
   EXPECT_STREQ(getenv("USERDIR"), dir);
-  EXPECT_STREQ(getenv("COLOR"), "red");
+  EXPECT_STREQ(getenv("COLOR"), "red green");  // a value is taken whole, blanks inside it too
   EXPECT_STREQ(projectName, "main.prj");
   EXPECT_EQ(std::string(port.c_str()), std::to_string(lport));  // cut in the caller's buffer
   EXPECT_STREQ(hpf_portnum, std::to_string(lport).c_str());

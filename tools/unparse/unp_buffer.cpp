@@ -81,17 +81,17 @@ int BufPutChar(char c) {
 // indentation costs one copy a line, and nothing once the buffer is full.
 int BufPutBlanks(int n) {
   if (n <= 0) return 1;
-  int k = UNP_BUF_SIZE - 1 - Buf_pointer;
+  long k = fits(n) ? n : room - 1 - Buf_pointer;
   if (k > n) k = n;
   if (k > 0) {
     memset(Buf_address + Buf_pointer, ' ', static_cast<size_t>(k));
-    Buf_pointer += k;
+    Buf_pointer += static_cast<int>(k);
   } else {
     k = 0;
   }
   if (k == n) return 1;
   buffer_full();
-  Unp_Buffer_Overflow += n - k - 1;
+  Unp_Buffer_Overflow += static_cast<int>(n - k - 1);
   return 0;
 }
 

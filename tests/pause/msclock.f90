@@ -9,8 +9,10 @@ integer function msclock()
   msclock = int((c - first) * 1000 / rate)
 end function msclock
 
-! How long a phase loops: 4 s, times HPF_TEST_TIME_SCALE (a whole number)
-! on a loaded machine, so that a pause still finds processor 0 in it.
+! How long a phase loops: 8 s (past a pause's 5 s bound for bringing the
+! processes together, which runs them on), times HPF_TEST_TIME_SCALE (a
+! whole number) on a loaded machine, so that a pause still finds processor 0
+! in it.
 integer function phase_ms()
   implicit none
   character(len=16) :: f
@@ -19,5 +21,5 @@ integer function phase_ms()
   call get_environment_variable('HPF_TEST_TIME_SCALE', f, status=st)
   if (st == 0) read(f, *, iostat=st) k
   if (st /= 0 .or. k < 1) k = 1
-  phase_ms = 4000 * k
+  phase_ms = 8000 * k
 end function phase_ms

@@ -71,7 +71,7 @@ def wait_for_phase(c, run, tag, phase):
             c.fail("processor 0 never began phase " + phase)
         time.sleep(0.05)
     # A head start for the other processes, which print nothing; a phase
-    # lasts 4 s times the same scale (msclock.f90).
+    # lasts 8 s times the same scale (msclock.f90).
     time.sleep(scaled(0.3))
 
 

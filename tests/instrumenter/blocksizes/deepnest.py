@@ -3,7 +3,7 @@
 compiled and prints what the plain build prints; one of 20,000 (past what
 the printer holds) is refused with the file and the reason, status 1.
 
-usage: deepnest.py batch|later BIN [MPIRUN...]
+usage: deepnest.py [--no-refusal] batch|later BIN [MPIRUN...]
 """
 import os
 import re
@@ -25,6 +25,9 @@ def nest(n):
 
 
 def main():
+    refusal = "--no-refusal" not in sys.argv
+    if not refusal:
+        sys.argv.remove("--no-refusal")
     mode, bin_dir = sys.argv[1:3]
     src = tempfile.mkdtemp(prefix="deepnest.")
     try:
@@ -41,6 +44,8 @@ def main():
             chain.finish(run, "program", want)
 
         run_test(Chain(bin_dir, src, ["nest.f90"], mode, sys.argv[3:], np=1), kept, "nest of 200, %s" % mode)
+        if not refusal:
+            return
 
         with open(os.path.join(src, "nest.f90"), "w") as f:
             f.write(nest(20000))

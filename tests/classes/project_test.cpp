@@ -1,3 +1,4 @@
+#include "unparse.h"
 #include "fixture.h"
 
 namespace {
@@ -104,9 +105,15 @@ TEST(Project, LanguageFollowsTheOpenProject) {
   EXPECT_FALSE(SgProject::Fortranlanguage());
 }
 
-// A file whose text does not fit the unparser's buffer is refused, and the
+// A file whose text does not fit the unparser's buffer (held here at the
+// fixed buffer's size; it grows up to Unp_Buffer_Limit) is refused, and the
 // caller is told; the same file made smaller prints.
 TEST(FileUnparse, RefusedTextIsReported) {
+  struct Limit {
+    long saved = Unp_Buffer_Limit;
+    Limit() { Unp_Buffer_Limit = UNP_BUF_SIZE; }
+    ~Limit() { Unp_Buffer_Limit = saved; }
+  } limit;
   file_obj *fi = memoryFile("big.f");
   SgStatement *g = BfndMapping(fi->global_bfnd);
   std::string comment = "!" + std::string(100000, 'c') + "\n";

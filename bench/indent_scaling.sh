@@ -11,17 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# Processor seconds (user + system) of one run of the command.
-cpu_of() {
-  python3 - "$@" <<'PY'
-import os, subprocess, sys
-p = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-_, status, ru = os.wait4(p.pid, 0)
-if status != 0:
-    sys.exit("command failed: %s" % " ".join(sys.argv[1:]))
-print(ru.ru_utime + ru.ru_stime)
-PY
-}
+source "$root/bench/cpu_of.sh"
 
 printf '%8s %10s %12s %14s\n' units statements "indent s" "us/statement"
 per=()
@@ -31,7 +21,7 @@ for units in 4 8 16 32 64; do
   stmts=$(grep -cv '^ *!\|^ *$' "p$units.hpf")
   best=""
   for _ in 1 2 3; do
-    t=$(cpu_of "$bin/indent" "p$units.dep")
+    t=$(cpu_of "$bin/indent" "p$units.dep") || { echo "command failed: $bin/indent p$units.dep" >&2; exit 1; }
     best=$(python3 -c "print(min(float('$t'), float('${best:-1e9}')))")
   done
   us=$(python3 -c "print('%.2f' % ($best / $stmts * 1e6))")

@@ -14,16 +14,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# Processor seconds (user + system, children included) of one run; the
-# status does not matter (a deep nest is refused).
-cpu_of() {
-  python3 - "$@" <<'PY'
-import os, subprocess, sys
-p = subprocess.Popen(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-_, status, ru = os.wait4(p.pid, 0)
-print("%.2f" % (ru.ru_utime + ru.ru_stime))
-PY
-}
+# (a deep nest is refused: the status does not matter)
+source "$root/bench/cpu_of.sh"
 
 nest() {
   python3 - "$1" <<'PY'
@@ -43,12 +35,12 @@ for n in 1000 2000 5000 10000 20000; do
   nest "$n" >n.f90
   "$bin/glenpar" n.f90 >/dev/null
   echo n.dep >n.prj
-  i=$(cpu_of "$bin/indent" n.dep)
-  s=$(cpu_of "$bin/steerpass" n.prj)
+  i=$(cpu_of "$bin/indent" n.dep) || true
+  s=$(cpu_of "$bin/steerpass" n.prj) || true
   ib=-; sb=-
   if [ -n "$base" ]; then
-    ib=$(PATH=$base:$PATH cpu_of "$base/indent" n.dep)
-    sb=$(PATH=$base:$PATH cpu_of "$base/steerpass" n.prj)
+    ib=$(PATH=$base:$PATH cpu_of "$base/indent" n.dep) || true
+    sb=$(PATH=$base:$PATH cpu_of "$base/steerpass" n.prj) || true
   fi
   per[$n]=$(python3 -c "print(($i + $s) / $n)")
   printf '%8d %10s %10s %14s %14s\n' "$n" "$i" "$ib" "$s" "$sb"

@@ -9,7 +9,9 @@ there enter the nest statement by statement; a breakpoint inside the
 nest is taken and steps go round its body; later, while the processes
 run scan's nest plainly (its loop ends by the clock), a pause stops
 every process and a breakpoint inside that nest set there is taken at a
-next entry of it. At each stop inside a nest the values read match what
+next entry of it; then a breakpoint in bump, a small routine called
+100 times a turn with nothing asked of it, is taken at its next call. At
+each stop inside a nest or in bump the values read match what
 the plain program holds there (its twin, which prints them at the same
 statement of the same turn), and the run ends with the plain output.
 """
@@ -85,6 +87,7 @@ def case(c):
     head, inner = line("do j = 2, n - 1"), line("do i = 2, n - 1")
     w_at, v_at, t_at = line("w = 0.25_dp"), line("v(i, j) = 0.5_dp"), line("total = total + v")
     acc_at = line("acc = acc + 1.0e-3_dp")
+    bump_at = line("c = c + d")
     c.build()
     c.start_ptserver()
     plain = c.plain_ranks()
@@ -134,7 +137,22 @@ def case(c):
     check_probe(c, "      acc = acc + 1.0e-3_dp * x", "k == %s .and. j == %s .and. i == %s" %
                 (got["k"], got["j"], got["i"]), got, ["x", "acc"],
                 edits=[(SRC, "    if (msclock() > e) exit\n", "")], tag="probe_running")
-    c.session(port, ["unbreak", acc_at, "resume"], "running_resume.log")
+    # bump, entered plainly many times since the run began: its values at
+    # a stop are the program's
+    c.session(port, ["unbreak", acc_at, "break", bump_at, "resume"], "bump_break.log")
+    until = time.time() + 60
+    while True:
+        out = c.session(port, ["where"], "bump_where.log")
+        if re.search(r"^stopped at line", out, re.M):
+            break
+        if time.time() > until:
+            c.fail("the breakpoint in bump was not taken:\n" + out)
+        time.sleep(0.2)
+    stop_at(c, out, bump_at, "bump")
+    got = values(c, port, ["k", "i", "c", "d"], "bump_values.log")
+    check_probe(c, "  c = c + d\n", "k == %s .and. i == %s" % (got["k"], got["i"]), got, ["c", "d"],
+                edits=[(SRC, "    if (msclock() > e) exit\n", "")], tag="probe_bump")
+    c.session(port, ["unbreak", bump_at, "resume"], "running_resume.log")
     c.finish(run, "run", plain)
 
 

@@ -1,6 +1,6 @@
 ! Loop nests that run plain while nothing is asked of them: a stencil
 ! sweep called a fixed number of times, then a scan called until a time
-! has passed.
+! has passed, with a small routine called many times at each turn.
 module pl_data
   implicit none
   integer, parameter :: dp = kind(1.0d0)
@@ -42,11 +42,21 @@ subroutine scan(u, n, k, acc)
   end do
 end subroutine scan
 
+subroutine bump(c, k, i)
+  use pl_data, only: dp
+  implicit none
+  integer, intent(in) :: k, i
+  real(dp), intent(inout) :: c
+  real(dp) :: d
+  d = mod(i + k, 7) * 1.0e-6_dp
+  c = c + d
+end subroutine bump
+
 program plainloops
   use pl_data
   implicit none
   real(dp), allocatable :: u(:, :), v(:, :)
-  real(dp) :: total, checksum, acc
+  real(dp) :: total, checksum, acc, cnt
   integer :: it, i, j, k, e
   integer, external :: msclock
   allocate(u(n, n), v(n, n))
@@ -67,9 +77,13 @@ program plainloops
   ! until the process's time is up
   e = msclock() + 8000
   acc = 0
+  cnt = 0
   do k = 1, 100000000
     if (msclock() > e) exit
     call scan(u, n, k, acc)
+    do i = 1, 100
+      call bump(cnt, k, i)
+    end do
   end do
   print '(a)', 'scanned'
 end program plainloops

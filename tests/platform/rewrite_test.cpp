@@ -779,6 +779,58 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
     EXPECT_LT(out.find("      end if\n", first), second) << out;
 }
 
+// A unit that calls nothing runs a plain copy from its registrations on,
+// without them or its hooks, while nothing is asked of its lines; a main
+// program, a RECURSIVE unit, a host, and a unit that calls, loops without
+// count or holds a label keep one copy.
+TEST(QuickCalls, SmallUnitsRunAPlainCopy) {
+    auto hook = [](int n) { return "      call hpf_server (" + std::to_string(n) + ",10,0)\n"; };
+    auto unit = [&](const std::string &header, const std::string &body, const std::string &end) {
+        return header + "      real a(n)\n      integer hpf_regonce\n      data hpf_regonce /0/\n"
+               "      if (hpf_regonce .eq. 0) then\n"
+               "         call hpf_register_var (1,hpf_ivar_id,0,'dp',(-7),hpf_shape (0),10)\n"
+               "         call hpf_configure (hpf_ivar_id,HPF_PORT)\n         hpf_regonce = 1\n      endif\n"
+               "      call hpf_register_var (4,hpf_ivar_id,a,'a',1,hpf_shape (a),10)\n"
+               "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
+               "      call hpf_register_var (1,hpf_ivar_id,n,'n',0,hpf_shape (n),10)\n"
+               "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n" +
+               hook(14) + body + hook(70) + end;
+    };
+    const std::string head = "      if (hpf_hook_skip .gt. 0";
+    const std::string body = "      s = 0\n      if (n .gt. 1) then\n      s = a(1)\n      end if\n";
+    std::string out = rewrite_hpf(unit("      subroutine g(a, n, s)\n", body, "      end\n"), false, "q.f");
+    size_t at = out.find(head);
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.substr(at, out.find("      else\n", at) - at),
+              head + " .and. hpf_break_bits(0) .eq. 0 .and. hpf_break_bits(1) .eq. 0) then\n"
+                     "# 15 \"q.f\"\n" + body) << out;
+    EXPECT_LT(out.find("      integer hpf_regonce"), at) << out;
+    // the hooked copy: registrations and hooks as the call sets wrote them
+    size_t hooked = out.find("      else\n", at);
+    EXPECT_NE(out.find("if (hpf_regonce .eq. 0)", hooked), std::string::npos) << out;
+    EXPECT_NE(out.find("call hpf_bserver_due (14,10,0)", hooked), std::string::npos) << out;
+    EXPECT_NE(out.find("      end if\n# 20 \"q.f\"\n      end\n", hooked), std::string::npos) << out;
+    const struct {
+        const char *why, *header, *body;
+    } kept[] = {
+        {"main program", "      program g\n", "      s = 1\n"},
+        {"RECURSIVE", "      recursive subroutine g(a, n, s)\n", "      s = 1\n"},
+        {"a call", "      subroutine g(a, n, s)\n", "      call h(s)\n"},
+        {"a function of the program", "      subroutine g(a, n, s)\n", "      s = f(n)\n"},
+        {"DO WHILE", "      subroutine g(a, n, s)\n", "      do while (s .gt. 0)\n      s = s - 1\n      end do\n"},
+        {"a label", "      subroutine g(a, n, s)\n", "   20 s = 1\n"},
+        {"a labelled hook", "      subroutine g(a, n, s)\n", "   20 call hpf_server (15,10,0)\n      s = 1\n"},
+        {"ALLOCATE", "      subroutine g(a, n, s)\n", "      allocate(b(n))\n"},
+    };
+    for (const auto &k : kept) {
+        std::string o = rewrite_hpf(unit(k.header, k.body, "      end\n"), false, "q.f");
+        EXPECT_EQ(o.find(head), std::string::npos) << k.why << "\n" << o;
+    }
+    std::string host = unit("      subroutine g(a, n, s)\n", "      s = 1\n",
+                            "      contains\n      subroutine h\n      end subroutine\n      end\n");
+    EXPECT_EQ(rewrite_hpf(host, false, "q.f").find(head), std::string::npos) << host;
+}
+
 // Under flags that change kinds, a registration's code is the variable's
 // kind's (a shadow's name keeps its prefix inside), and where the default
 // integer is 8 bytes the call's integers are made kind 4; a user's calls

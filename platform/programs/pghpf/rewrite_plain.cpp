@@ -22,6 +22,7 @@
 // statement, and the callee's work outweighs them), registration,
 // ALLOCATE, DEALLOCATE or ENTRY, and share no line; its inner nests are
 // copied where it is not.
+#include <algorithm>
 #include <set>
 
 #include "call_entries.h"
@@ -151,6 +152,34 @@ struct Open {
     std::vector<std::pair<size_t, size_t>> inner;     // copied nests inside it
 };
 
+// Writes lines from..to twice under the test of the breakpoint words:
+// the lines but those skipped, then, after "else", the lines as the
+// passes wrote them. Nothing is written where another pass's text stands
+// among the lines kept, or where no word is tested.
+bool write_copy(const Source &src, size_t from, size_t to, const std::vector<bool> &skip,
+                const std::set<long long> &words, Inserts &ins, const std::string &marker_name) {
+    for (size_t i = from; i <= to; ++i)
+        if (!skip[i - from] && ((i > from && !ins.before[i].empty()) || (i < to && !ins.after[i].empty())))
+            return false;
+    if (words.empty()) return false;
+    std::string test = "hpf_hook_skip .gt. 0";
+    for (long long w : words) test += " .and. hpf_break_bits(" + std::to_string(w) + ") .eq. 0";
+    std::string plain = "      if (" + test + ") then\n";
+    bool marked = false;
+    for (size_t i = from; i <= to; ++i) {
+        if (skip[i - from]) {
+            marked = false;
+            continue;
+        }
+        if (!marked) plain += "# " + std::to_string(i + 1) + " " + marker_name + "\n";
+        marked = true;
+        plain += src.lines[i].text + "\n";
+    }
+    ins.before[from] = plain + "      else\n" + ins.before[from];
+    ins.after[to] = "      end if\n" + ins.after[to];
+    return true;
+}
+
 }  // namespace
 
 void write_plain_copies(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins,
@@ -240,37 +269,81 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
         while (!label.empty() && !stack.empty() && stack.back().label == label) close(k);
     }
 
+    // Units in two copies: a unit that is no main program nor RECURSIVE,
+    // holds no CONTAINS and whose statements after its registrations
+    // could all stand in a copied nest (DO WHILE and DO without control
+    // neither) is written twice from its first registration on, the
+    // plain copy without registrations or hooks: a small routine called
+    // in a hot loop then costs one test at its entry. Nothing stops in a
+    // unit that runs its plain copy, nor below it (it calls nothing), so
+    // no stop reads what its registrations would have stored.
+    std::vector<bool> whole(units.units.size(), false);
+    for (size_t u = 0; u < units.units.size(); ++u) {
+        size_t first = quick.first[u], header = units.units[u].header;
+        if (first == kNone || header == kNone || quick.slots[u] > 0) continue;
+        std::vector<std::string> head = tokens(stmts[header].text);
+        if (std::find(head.begin(), head.end(), "program") != head.end() ||
+            std::find(head.begin(), head.end(), "recursive") != head.end())
+            continue;
+        size_t last = kNone;
+        bool bad = false, once = false, kept = false;
+        std::set<size_t> skipped;
+        std::set<long long> words;
+        for (size_t k = first; k < stmts.size() && !bad; ++k) {
+            if (src.removed[k]) {
+                skipped.insert(k);
+                continue;
+            }
+            if (units.stmt_unit[k] != u) {
+                bad = true;
+                break;
+            }
+            std::string s = squeeze(stmts[k].text).s;
+            if ((s == "end" || starts_with(s, "endsubroutine") || starts_with(s, "endfunction")) && !assigns(s)) {
+                last = k;
+                break;
+            }
+            if (!label_of(stmts[k]).empty()) {  // (a hook keeps the label it took)
+                bad = true;
+                break;
+            }
+            bool mine = hook_at[k] != kNone || once || starts_with(s, "if(hpf_regonce") ||
+                        !call_args(s, reg).empty() || starts_with(s, configure.c_str());
+            if (starts_with(s, "if(hpf_regonce")) once = true;
+            if (once && s == "endif") once = false;
+            if (hook_at[k] != kNone) words.insert((quick.hooks[hook_at[k]].line >> 6) % HPF_BREAK_LINE_WORDS);
+            if (mine) {
+                skipped.insert(k);
+                continue;
+            }
+            std::string body = s;
+            if (named(s)) body.erase(0, s.find(':') + 1);
+            Do kind = do_kind(body);
+            kept = true;
+            bad = named(s) || !alone(stmts, k) || calls(s) ||
+                  may_call(stmts[k].text, known[u]) || kind == Do::other || kind == Do::labelled ||
+                  starts_with(s, "allocate(") || starts_with(s, "deallocate(") || starts_with(s, "entry") ||
+                  starts_with(s, "contains");
+        }
+        if (bad || !kept || last == kNone) continue;
+        size_t from = stmts[first].first, to = stmts[last - 1].last;
+        std::vector<bool> skip(to - from + 1, false);
+        for (size_t k : skipped)
+            for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) skip[i - from] = true;
+        whole[u] = write_copy(src, from, to, skip, words, ins, marker_name);
+    }
+
     for (const auto &n : nests) {
         size_t from = stmts[n.first].first, to = stmts[n.second].last;
-        // the lines of the copy: all but the hooks' and the removed statements'
         std::vector<bool> skip(to - from + 1, false);
         std::set<long long> words;
-        bool inserts = false;
         for (size_t k = n.first; k <= n.second; ++k) {
             bool hook = hook_at[k] != kNone;
             if (hook) words.insert((quick.hooks[hook_at[k]].line >> 6) % HPF_BREAK_LINE_WORDS);
             if (hook || src.removed[k])
                 for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) skip[i - from] = true;
         }
-        for (size_t i = from; i <= to; ++i)
-            if (!skip[i - from] && ((i > from && !ins.before[i].empty()) || (i < to && !ins.after[i].empty())))
-                inserts = true;  // (another pass's text inside the nest)
-        if (inserts || words.empty()) continue;
-        std::string test = "hpf_hook_skip .gt. 0";
-        for (long long w : words) test += " .and. hpf_break_bits(" + std::to_string(w) + ") .eq. 0";
-        std::string plain = "      if (" + test + ") then\n";
-        bool marked = false;
-        for (size_t i = from; i <= to; ++i) {
-            if (skip[i - from]) {
-                marked = false;
-                continue;
-            }
-            if (!marked) plain += "# " + std::to_string(i + 1) + " " + marker_name + "\n";
-            marked = true;
-            plain += src.lines[i].text + "\n";
-        }
-        ins.before[from] = plain + "      else\n" + ins.before[from];
-        ins.after[to] = "      end if\n" + ins.after[to];
+        write_copy(src, from, to, skip, words, ins, marker_name);
     }
 }
 

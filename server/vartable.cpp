@@ -578,20 +578,24 @@ __attribute__((noinline)) uintptr_t frame_top_of(const void *site) {
 
 uintptr_t code_of(const void *site);
 
-// The registrations of one call share its frame: the walk is made once for
-// them (a frame and code as the last walk's have the same frame address).
+// The walk is made once per frame and code: a frame and code as an
+// earlier walk's have the same frame address. The registrations of one
+// call share its frame, and a recursive routine's calls come back to the
+// frames of a few depths, each walked once while it stays in the memo.
 uintptr_t registering_frame_top() {
-  static uintptr_t last_frame = 0, last_code = 0, last_top = 0;
+  struct Walked {
+    uintptr_t frame, code, top;
+  };
+  static Walked walked[64];
   if (!top_looked) {
     top_looked = true;
     uintptr_t code = code_of(registering_site);
-    if (registering_frame != 0 && registering_frame == last_frame && code != 0 && code == last_code) {
-      registering_top = last_top;
+    Walked &w = walked[((registering_frame >> 4) ^ (code >> 4)) % 64];
+    if (registering_frame != 0 && registering_frame == w.frame && code != 0 && code == w.code) {
+      registering_top = w.top;
     } else {
       registering_top = frame_top_of(registering_site);
-      last_frame = registering_frame;
-      last_code = code;
-      last_top = registering_top;
+      w = {registering_frame, code, registering_top};
     }
   }
   return registering_top;

@@ -22,6 +22,9 @@
 // statement, and the callee's work outweighs them), registration,
 // ALLOCATE, DEALLOCATE or ENTRY, and share no line; its inner nests are
 // copied where it is not.
+//
+// A unit that calls nothing is written twice the same way, from its first
+// registration on, so that its plain copy skips its registrations too.
 #include <algorithm>
 #include <set>
 
@@ -277,7 +280,6 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
     // in a hot loop then costs one test at its entry. Nothing stops in a
     // unit that runs its plain copy, nor below it (it calls nothing), so
     // no stop reads what its registrations would have stored.
-    std::vector<bool> whole(units.units.size(), false);
     for (size_t u = 0; u < units.units.size(); ++u) {
         size_t first = quick.first[u], header = units.units[u].header;
         if (first == kNone || header == kNone || quick.slots[u] > 0) continue;
@@ -330,7 +332,7 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
         std::vector<bool> skip(to - from + 1, false);
         for (size_t k : skipped)
             for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) skip[i - from] = true;
-        whole[u] = write_copy(src, from, to, skip, words, ins, marker_name);
+        write_copy(src, from, to, skip, words, ins, marker_name);
     }
 
     for (const auto &n : nests) {

@@ -200,10 +200,10 @@ TEST(RewriteHpf, UnderscoreNamesTakeOnePrefix) {
     EXPECT_TRUE(is_unit_header("subroutine __filter_f__(x)"));
 }
 
-// The hooks' CALL SETJMP compiles to nothing (its lines become comments,
-// split ones and those sharing a line too); a labelled one, or one under a
-// logical IF, stays and is renamed, as is SETJMP wherever it is the whole
-// name.
+// The tools' CALL HPF_SETJMP compiles to nothing (its lines become
+// comments, split ones and those sharing a line too); a labelled one, or one
+// under a logical IF, stays. SETJMP, a hand-written hook or the program's
+// own routine, stays and is renamed wherever it is the whole name.
 TEST(RewriteHpf, SetjmpCallsGoOrAreRenamed) {
     std::string src =
         "      CALL SETJMP (3)\n"
@@ -220,14 +220,13 @@ TEST(RewriteHpf, SetjmpCallsGoOrAreRenamed) {
         "   20 call hpf_setjmp (11)\n";
     std::vector<std::string> l = original_lines(rewrite_hpf(src, false, "a.hpf"));
     ASSERT_EQ(l.size(), 12u);
-    EXPECT_EQ(l[0], "C      CALL SETJMP (3)");
-    EXPECT_EQ(l[1], "C      call setjmp(4, 'setjmp'//char(0)) ! setjmp");
-    EXPECT_EQ(l[2], "C      call");
-    EXPECT_EQ(l[3], "C     +setjmp (5)");
-    EXPECT_EQ(l[4].find("setjmp"), std::string::npos) << l[4];
-    EXPECT_EQ(l[4].substr(0, 11), "      x = 1");
-    EXPECT_EQ(l[5], "   10 call hpf_setjmp (7)");
-    EXPECT_EQ(l[6], "      if (x > 0) call hpf_setjmp (8)");
+    EXPECT_EQ(l[0], "      CALL hpf_uSETJMP (3)");
+    EXPECT_EQ(l[1], "      call hpf_usetjmp(4, 'setjmp'//char(0)) ! setjmp");
+    EXPECT_EQ(l[2], "      call");
+    EXPECT_EQ(l[3], "     +hpf_usetjmp (5)");
+    EXPECT_EQ(l[4], "      x = 1; call hpf_usetjmp (6)");
+    EXPECT_EQ(l[5], "   10 call hpf_usetjmp (7)");
+    EXPECT_EQ(l[6], "      if (x > 0) call hpf_usetjmp (8)");
     EXPECT_EQ(l[7], "      x = my_setjmp + setjmpx + t%setjmp");
     // as the tools insert it
     EXPECT_EQ(l[8], "C      call hpf_setjmp (9)");

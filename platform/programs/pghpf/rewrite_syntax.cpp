@@ -1,5 +1,5 @@
 // What the compiler rejects in HPF text: card sequence fields, EXTRINSIC
-// prefixes, the hooks' SETJMP, names that begin with an underscore.
+// prefixes, the hooks' HPF_SETJMP, SETJMP and names that begin with an underscore.
 #include <algorithm>
 #include <cctype>
 
@@ -10,10 +10,9 @@ namespace pghpf::detail {
 namespace {
 
 const char *const kSetjmp = call_name(CALL_SETJMP);
-// The name hand-written hooks call it by, and the prefix that makes it
-// the tools' name.
+// The name hand-written hooks call it by, which a program may give a
+// routine or variable of its own.
 const char *const kPlainSetjmp = "setjmp";
-const char *const kSetjmpPrefix = "hpf_";
 
 // Finds "EXTRINSIC ( ... )" in masked code; returns its start and length.
 bool find_extrinsic(const std::string &code, size_t &at, size_t &len) {
@@ -69,39 +68,34 @@ void blank_extrinsic(Source &src) {
     }
 }
 
-// The hooks' CALL HPF_SETJMP (...), or CALL SETJMP (...) as hand-written
-// hooks have it: this platform's setjmp does nothing, so the statement
-// compiles to nothing. One that holds a label, or is the statement of a
-// logical IF, is kept (and renamed below).
-// Fixed form: blanks do not count ("call" may end a line, "setjmp" begin
-// the next).
+// The hooks' CALL HPF_SETJMP (...): this platform's setjmp does nothing,
+// so the statement compiles to nothing. One that holds a label, or is the
+// statement of a logical IF, is kept.
+// Fixed form: blanks do not count ("call" may end a line, "hpf_setjmp"
+// begin the next).
 void drop_setjmp_calls(Source &src) {
     for (size_t k = 0; k < src.stmts.size(); ++k) {
         std::string text = src.stmts[k].text;
         if (!src.free_form) text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
         std::vector<std::string> t = tokens(text);
-        for (const char *name : {kSetjmp, kPlainSetjmp}) {
-            bool hook = src.free_form ? t.size() == 3 && t[0] == "call" && t[1] == name && t[2][0] == '('
-                                      : t.size() == 2 && t[0] == std::string("call") + name && t[1][0] == '(';
-            if (hook) {
-                src.remove(k);
-                break;
-            }
-        }
+        bool hook = src.free_form ? t.size() == 3 && t[0] == "call" && t[1] == kSetjmp && t[2][0] == '('
+                                  : t.size() == 2 && t[0] == std::string("call") + kSetjmp && t[1][0] == '(';
+        if (hook) src.remove(k);
     }
 }
 
 // Names beginning with an underscore (shadows and filter twins of the
-// instrumenter) take a fixed prefix: the same name in every file. A
-// hand-written hook's SETJMP becomes HPF_SETJMP (the run time has both): gfortran
-// treats a procedure named setjmp as C's, which returns twice, and may
-// then drop the code after the next call as unreachable.
+// instrumenter) take a fixed prefix: the same name in every file. So does
+// SETJMP, a hand-written hook's or the program's own routine or variable
+// (the run time has a hpf_usetjmp that does nothing): gfortran treats a
+// procedure named setjmp as C's, which returns twice, and may then drop the
+// code after the next call as unreachable.
 void prefix_names(Source &src) {
     for (Line &l : src.lines) {
         if (!l.code) continue;
         for (size_t i = l.masked.size(); i-- > 0;) {
             if (starts_word(l.masked, i, kPlainSetjmp)) {
-                l.text.insert(l.begin + i, kSetjmpPrefix);
+                l.text.insert(l.begin + i, kUnderscorePrefix);
                 continue;
             }
             if (l.masked[i] != '_' || (i > 0 && (word_char(l.masked[i - 1]) || l.masked[i - 1] == '.'))) continue;
@@ -118,7 +112,7 @@ void prefix_names(Source &src) {
 }
 
 std::string prefixed_name(const std::string &name) {
-    if (name == kPlainSetjmp) return kSetjmpPrefix + name;
+    if (name == kPlainSetjmp) return kUnderscorePrefix + name;
     return name[0] == '_' ? kUnderscorePrefix + name : name;
 }
 

@@ -824,7 +824,9 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
     if (status == 0) {
       // Checked subscripts: a store out of bounds ends the program with the
       // compiler's message instead of overwriting its neighbours.
-      std::vector<std::string> args{"pghpf", "-Mfree", "-G", "-fcheck=bounds"};
+      // (-Mtypedmodule: a program's own names of the module's form are not the module's)
+      std::vector<std::string> args{"pghpf", "-Mfree", "-G", "-fcheck=bounds",
+                                    "-Mtypedmodule=" + std::to_string(nextModule)};
       // The flags that change kinds the program was built with (pghpf keeps
       // them in it): the routine's declarations mean what the program's do.
       if (const char *kinds = static_cast<const char *>(dlsym(RTLD_DEFAULT, kKindFlagsSymbol))) {

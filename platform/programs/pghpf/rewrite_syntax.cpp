@@ -2,6 +2,7 @@
 // prefixes, the hooks' HPF_SETJMP, SETJMP and names that begin with an underscore.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "call_entries.h"
 #include "rewrite_passes.h"
@@ -13,6 +14,30 @@ const char *const kSetjmp = call_name(CALL_SETJMP);
 // The name hand-written hooks call it by, which a program may give a
 // routine or variable of its own.
 const char *const kPlainSetjmp = "setjmp";
+
+// The names of the routine and module typed statements are compiled into.
+const char *const kTypedNames[] = {"newmodule_", "newfunction_"};
+
+// Length of the name newmodule_N or newfunction_N (any case) that stands
+// whole at text[i], else 0; which of the two, and N.
+size_t typed_name_at(const std::string &text, size_t i, size_t &which, long &number) {
+    if (i > 0 && (word_char(text[i - 1]) || text[i - 1] == '%' || text[i - 1] == '.')) return 0;
+    for (which = 0; which < 2; ++which) {
+        size_t n = std::strlen(kTypedNames[which]), j = i + n;
+        if (j >= text.size() || !std::isdigit(static_cast<unsigned char>(text[j]))) continue;
+        bool same = true;
+        for (size_t k = 0; k < n && same; ++k)
+            same = std::tolower(static_cast<unsigned char>(text[i + k])) == kTypedNames[which][k];
+        if (!same) continue;
+        number = 0;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+            number = number > 100000000 ? number : number * 10 + (text[j] - '0');
+            ++j;
+        }
+        return j < text.size() && word_char(text[j]) ? 0 : j - i;
+    }
+    return 0;
+}
 
 // Finds "EXTRINSIC ( ... )" in masked code; returns its start and length.
 bool find_extrinsic(const std::string &code, size_t &at, size_t &len) {
@@ -85,15 +110,35 @@ void drop_setjmp_calls(Source &src) {
 }
 
 // Names beginning with an underscore (shadows and filter twins of the
-// instrumenter) take a fixed prefix: the same name in every file. So does
+// instrumenter) take a fixed prefix: the same name in every file. So do a
+// program's names newmodule_N and newfunction_N, which typed statements'
+// module and routine are given: in the file of typed statements' module N
+// (typed_module N) the module's own names, newmodule_N in its MODULE and
+// END statements and newfunction_N, keep theirs. So does
 // SETJMP, a hand-written hook's or the program's own routine or variable
 // (the run time has a hpf_usetjmp that does nothing): gfortran treats a
 // procedure named setjmp as C's, which returns twice, and may then drop the
 // code after the next call as unreachable.
-void prefix_names(Source &src) {
-    for (Line &l : src.lines) {
+void prefix_names(Source &src, long typed_module) {
+    // the lines of MODULE and END statements
+    std::vector<bool> module_line(src.lines.size());
+    if (typed_module >= 0)
+        for (const Statement &st : src.stmts) {
+            std::vector<std::string> t = tokens(st.text);
+            if (!t.empty() && (t[0] == "module" || t[0] == "end" || t[0] == "endmodule"))
+                for (size_t li = st.first; li <= st.last && li < module_line.size(); ++li) module_line[li] = true;
+        }
+    for (size_t li = 0; li < src.lines.size(); ++li) {
+        Line &l = src.lines[li];
         if (!l.code) continue;
         for (size_t i = l.masked.size(); i-- > 0;) {
+            size_t which = 0;
+            long number = 0;
+            if (typed_name_at(l.masked, i, which, number) > 0) {
+                bool own = number == typed_module && (which == 1 || module_line[li]);
+                if (!own) l.text.insert(l.begin + i, kUnderscorePrefix);
+                continue;
+            }
             if (starts_word(l.masked, i, kPlainSetjmp)) {
                 l.text.insert(l.begin + i, kUnderscorePrefix);
                 continue;
@@ -112,7 +157,10 @@ void prefix_names(Source &src) {
 }
 
 std::string prefixed_name(const std::string &name) {
-    if (name == kPlainSetjmp) return kUnderscorePrefix + name;
+    size_t which = 0;
+    long number = 0;
+    if (name == kPlainSetjmp || (!name.empty() && typed_name_at(name, 0, which, number) == name.size()))
+        return kUnderscorePrefix + name;
     return name[0] == '_' ? kUnderscorePrefix + name : name;
 }
 

@@ -1,7 +1,17 @@
 ! Names of the run time's own symbols, declared by the program: external
 ! routines register_var, setjmp and init_hpf_server, and COMMON blocks named
 ! as routines the run time calls itself (synchronize, recv_data,
-! copytotemp); an external routine newfunction_1.
+! copytotemp); a module and routines named as typed statements' are
+! (newmodule_0, newfunction_0 and newfunction_1).
+module newmodule_0
+  integer :: newcount = 5
+contains
+  subroutine newfunction_0(k)
+    integer :: k
+    k = k + newcount
+  end subroutine newfunction_0
+end module newmodule_0
+
 subroutine register_var(a, n)
   integer :: n
   real :: a(n)
@@ -31,6 +41,7 @@ subroutine newfunction_1(k)
 end subroutine newfunction_1
 
 program symbols
+  use newmodule_0
   integer :: hits, n, steps
   real :: a(4), rd(2)
   common /synchronize/ hits
@@ -45,13 +56,15 @@ program symbols
   call init_hpf_server(n)
   call setjmp(n)
   call setjmp_twice(n)
+  call newfunction_0(n)
   print *, 'probe n', n
   print *, 'probe hits', hits
   print *, 'probe a', a
   print *, 'probe steps', steps
+  print *, 'probe newcount', newcount
   n = n + steps
   call newfunction_1(n)
-  print *, 'end', n, hits, a, rd, steps
+  print *, 'end', n, hits, a, rd, steps, newcount
 contains
   subroutine setjmp_twice(m)
     integer :: m

@@ -41,7 +41,8 @@ PROGRAMS = [("reserved.f90",
                ["steps = 4", "call setjmp(n)", "call register_var(a, 4)", "newcount = newcount + n",
                 "call newfunction_0(n)"]),
               ("k = total + int(rd(1))", ["total", "rd"],
-               [["eval", "call init_hpf_server(total)"]], ["call init_hpf_server(total)"])])]
+               [["eval", "call init_hpf_server(total)"]], ["call init_hpf_server(total)"]),
+              ("k = k * 2", ["k"], [["eval", "k = k + 100"]], ["k = k + 100"])])]
 NOTE = "HPF_NOTE=a b  c"
 
 

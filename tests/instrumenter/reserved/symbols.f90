@@ -2,7 +2,8 @@
 ! routines register_var, setjmp and init_hpf_server, and COMMON blocks named
 ! as routines the run time calls itself (synchronize, recv_data,
 ! copytotemp); a module and routines named as typed statements' are
-! (newmodule_0, newfunction_0 and newfunction_1).
+! (newmodule_0, newfunction_0 and newfunction_1, whose variables are no
+! other routine's).
 module newmodule_0
   integer :: newcount = 5
 contains
@@ -40,6 +41,12 @@ subroutine newfunction_1(k)
   k = total + int(rd(1))
 end subroutine newfunction_1
 
+subroutine tally(k)
+  integer :: k
+  print *, 'probe k', k
+  k = k * 2
+end subroutine tally
+
 program symbols
   use newmodule_0
   integer :: hits, n, steps
@@ -64,6 +71,7 @@ program symbols
   print *, 'probe newcount', newcount
   n = n + steps
   call newfunction_1(n)
+  call tally(hits)
   print *, 'end', n, hits, a, rd, steps, newcount
 contains
   subroutine setjmp_twice(m)

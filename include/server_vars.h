@@ -98,7 +98,12 @@ int find_visible_var(const char *routine, const char *name);
 // The lookup of a name in the units that contain routine (-1 when none);
 // the typed-statement path sets it, as it reads the program's parse trees.
 void set_host_var_lookup(int (*lookup)(const char *routine, const char *name));
+// Which scopes beginning "newfunction_" are a generated routine's, asked
+// as an entry is made (the typed-statement path sets it: a program routine
+// so named is not one); without it, every such scope is.
+void set_generated_scope_test(int (*test)(const char *scope));
 int symbAttributes(int index);
+// 1 for an entry of a generated routine's scope.
 int isModuleVar(int index);
 
 } // extern "C"

@@ -63,6 +63,7 @@ struct EntryExtra {
   const void *site;
   bool shared;
   bool one_frame;       // registered from a unit of one live frame
+  bool generated;       // its scope is a generated routine's (entry_generated)
   bool indirect;        // a scalar whose address its word's site keeps (var_words_refresh)
   unsigned char moves;  // its site's moves of address, a word kept
   // A RECURSIVE unit's scalar whose address each frame keeps in a slot of
@@ -213,6 +214,8 @@ bool generated_scope(const char *scope) {
   return strncasecmp(scope, kNewFunction, sizeof kNewFunction - 1) == 0;
 }
 
+int (*generated_test)(const char *scope) = nullptr;
+
 // Equal without regard to case; the usual case of equal texts first.
 bool same_text(const char *a, const char *b) { return strcmp(a, b) == 0 || strcasecmp(a, b) == 0; }
 
@@ -360,7 +363,8 @@ void memo_room(int entries) {
 // Enters entry i in the index; false when memory runs out.
 bool index_entry(int i) {
   const push_data &e = stack[i];
-  bool gen = generated_scope(e.funcName);
+  bool gen = generated_scope(e.funcName) && (!generated_test || generated_test(e.funcName));
+  extra(i).generated = gen;
   Slots &t = gen ? var_index.generated : var_index.pair;
   if (!slots_room(t, gen)) return false;
   slot_in(t, i, gen);
@@ -386,7 +390,7 @@ bool index_entry(int i) {
 void quick_address(int i) {
   push_data &e = stack[i];
   hpf_entry_quick &q = extra(i).quick;
-  bool moves = e.type != TYPE_CHAR && !generated_scope(e.funcName);
+  bool moves = e.type != TYPE_CHAR && !extra(i).generated;
   q.index = i;
   q.buf = moves ? &e.buf : nullptr;
   q.rbuf = moves ? &repeat(i).buf : nullptr;
@@ -1403,8 +1407,12 @@ int var_copied_array(int index) {
 
 int symbAttributes(int index) { return var_index_ok(index) ? stack[index].attributes : 0; }
 
+void set_generated_scope_test(int (*test)(const char *scope)) { generated_test = test; }
+
 int isModuleVar(int index) {
-  return var_index_ok(index) && strstr(stack[index].funcName, kNewFunction) ? 1 : 0;
+  if (!var_index_ok(index)) return 0;
+  if (generated_test) return extra(index).generated ? 1 : 0;
+  return strstr(stack[index].funcName, kNewFunction) ? 1 : 0;
 }
 
 namespace {

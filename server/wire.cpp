@@ -29,7 +29,6 @@
 
 namespace {
 
-const char kNewFunction[] = "newfunction_";
 const size_t SEND_PIECE = 1 << 20;  // bytes of VariableData encoded per send
 
 // Reports a failed system call without ending the process.
@@ -759,7 +758,7 @@ int send_localVars(int sock, const char *scope) {
   std::vector<const char *> names;
   for (int i = 0; i < max_push_id; i++) {
     const push_data &e = stack[i];
-    if (strcasecmp(e.funcName, scope) != 0 && !strstr(e.funcName, kNewFunction)) continue;
+    if (strcasecmp(e.funcName, scope) != 0 && !isModuleVar(i)) continue;
     if (strstr(e.name, "LOCAL_") || (e.attributes & ATTR_UNREGISTERED)) continue;
     names.push_back(e.name);
   }

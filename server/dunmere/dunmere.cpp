@@ -59,6 +59,12 @@ int limitSeconds = DYNAMIC_LIMIT_DEFAULT_S;
 // The thread running typed statements, and where it goes when ended.
 volatile sig_atomic_t running = 0;
 pthread_t worker;
+// The generated routine it runs: the one scope beginning "newfunction_"
+// that is a generated routine's as it registers (a program routine may be
+// so named).
+char runningRoutine[128] = "";
+int registered_by_running(const char *scope) { return running && strcasecmp(scope, runningRoutine) == 0; }
+__attribute__((constructor)) void install_generated_scope_test() { set_generated_scope_test(registered_by_running); }
 sigjmp_buf workerEnd;
 // Status of statements ended at the limit.
 constexpr int ENDED_STATUS = -3;
@@ -824,7 +830,9 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
     if (status == 0) {
       // Checked subscripts: a store out of bounds ends the program with the
       // compiler's message instead of overwriting its neighbours.
-      std::vector<std::string> args{"pghpf", "-Mfree", "-G", "-fcheck=bounds"};
+      // (-Mtypedmodule: a program's own names of the module's form are not the module's)
+      std::vector<std::string> args{"pghpf", "-Mfree", "-G", "-fcheck=bounds",
+                                    "-Mtypedmodule=" + std::to_string(nextModule)};
       // The flags that change kinds the program was built with (pghpf keeps
       // them in it): the routine's declarations mean what the program's do.
       if (const char *kinds = static_cast<const char *>(dlsym(RTLD_DEFAULT, kKindFlagsSymbol))) {
@@ -906,6 +914,7 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   // frame gets its own entries back.
   var_table_state kept;
   var_table_keep(kept);
+  snprintf(runningRoutine, sizeof runningRoutine, "%s", newName);
   bool ended = run_worker(&list, me0);
   var_table_restore(kept);
   var_modules_refresh();  // the statements may have allocated or moved one

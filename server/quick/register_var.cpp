@@ -18,6 +18,15 @@
 #include "quick_entries.h"
 #include "../callform.h"
 
+// The entry's names: the one inserted code calls, which no program may
+// declare, and the routine's own, weak, which hand-written calls reach and
+// a program's own routine of that name takes (register_var_weak.cpp, the
+// run time's, has both weak).
+#ifndef HPF_REGISTER_FN
+#define HPF_REGISTER_FN hpf_register_var_
+#define HPF_REGISTER_ALIAS register_var_
+#endif
+
 #if !defined(__x86_64__) || defined(HPF_PORTABLE_QUICK)
 
 #if defined(HPF_REGISTER_BINDING)
@@ -26,7 +35,7 @@
 #define HPF_REGISTER_WEAK
 #endif
 
-extern "C" HPF_REGISTER_WEAK void register_var_(int *type, int *index, void *data,
+extern "C" HPF_REGISTER_WEAK void HPF_REGISTER_FN(int *type, int *index, void *data,
                                                 const char *name, int *ndims, const char *scope,
                                                 ...) {
   // attributes, isDistributed, [lower, upper,] [length,] the texts' lengths
@@ -110,10 +119,10 @@ static_assert(TYPE_CHAR == 554 && HPF_SITE_MEMO_BITS == 12 && HPF_ATTR_ONE_FRAME
 // stack arguments begin. First, hpf_word_wants_slow's test.
 asm(R"(
         .text
-        )" HPF_REGISTER_BINDING R"(  register_var_
-        .type   register_var_, @function
+        )" HPF_REGISTER_BINDING " " STR(HPF_REGISTER_FN) R"(
+        .type   )" STR(HPF_REGISTER_FN) R"(, @function
         .p2align 4
-register_var_:
+)" STR(HPF_REGISTER_FN) R"(:
         .cfi_startproc
         movq    )" STR(hpf_register_word) R"(@GOTPCREL(%rip), %r10
         movq    (%r10), %r11
@@ -218,7 +227,19 @@ register_var_:
         movq    $0, (%r10)
         jmp     0b
         .cfi_endproc
-        .size   register_var_, .-register_var_
+        .size   )" STR(HPF_REGISTER_FN) ", .-" STR(HPF_REGISTER_FN) R"(
 )");
 
+#endif
+
+#if !defined(__x86_64__) || defined(HPF_PORTABLE_QUICK)
+#define HPF_ALIAS_STR2(x) #x
+#define HPF_ALIAS_STR(x) HPF_ALIAS_STR2(x)
+extern "C" __attribute__((weak, alias(HPF_ALIAS_STR(HPF_REGISTER_FN)))) void HPF_REGISTER_ALIAS(
+    int *, int *, void *, const char *, int *, const char *, ...);
+#else
+asm(R"(
+        .weak   )" STR(HPF_REGISTER_ALIAS) R"(
+        .set    )" STR(HPF_REGISTER_ALIAS) ", " STR(HPF_REGISTER_FN) R"(
+)");
 #endif

@@ -45,6 +45,8 @@ struct Program {
     dir.made.push_back(dir.path + "/tmpFile_0");
 
     reset_var_table();
+    // q as a generated routine registers it, outside a run
+    set_generated_scope_test(nullptr);
     reg("n", "solve");
     reg("a", "solve");
     reg("k", "solve");

@@ -13,7 +13,7 @@ extern "C" {
 // Stand-ins for the steering server's entry points.
 void register_var_(...) {}
 void setjmp_(...) {}
-void hpf_setjmp_(...) {}  // the name pghpf gives the hooks' setjmp
+void hpf_usetjmp_(...) {}  // the name pghpf gives the hooks' setjmp
 void hpf_server_(...) {}
 void init_hpf_server_(...) {}
 long hpf_register_kept_q1;  // where a registration's address is stored first

@@ -200,10 +200,48 @@ TEST(RewriteHpf, UnderscoreNamesTakeOnePrefix) {
     EXPECT_TRUE(is_unit_header("subroutine __filter_f__(x)"));
 }
 
-// The hooks' CALL SETJMP compiles to nothing (its lines become comments,
-// split ones and those sharing a line too); a labelled one, or one under a
-// logical IF, stays and is renamed, as is SETJMP wherever it is the whole
-// name.
+// A program's names of the typed statements' module and routine take the
+// prefix; in the file of typed statements' module 2 its MODULE and END
+// statements and its routine keep theirs, while the program's module of
+// that name, used there, is the program's.
+TEST(RewriteHpf, TypedStatementNamesAreTheProgramsElsewhere) {
+    std::string prog =
+        "module NewModule_2\n"
+        "contains\n"
+        "subroutine newfunction_2(k)\n"
+        "call newfunction_10(k, 'newmodule_2', t%newfunction_2, newfunction_2x)\n"
+        "end subroutine newfunction_2\n"
+        "end module newmodule_2\n";
+    std::vector<std::string> l = original_lines(rewrite_hpf(prog, true, "a.f90"));
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(l[0], "module hpf_uNewModule_2");
+    EXPECT_EQ(l[2], "subroutine hpf_unewfunction_2(k)");
+    EXPECT_EQ(l[3], "call hpf_unewfunction_10(k, 'newmodule_2', t%newfunction_2, newfunction_2x)");
+    EXPECT_EQ(l[5], "end module hpf_unewmodule_2");
+    std::string typed =
+        "      MODULE  newmodule_2\n"
+        "      use newmodule_2\n"
+        "      use newmodule_1\n"
+        "      CONTAINS\n"
+        "      subroutine newfunction_2(k)\n"
+        "      call newfunction_1(k)\n"
+        "      end subroutine newfunction_2\n"
+        "      END MODULE newmodule_2\n";
+    l = original_lines(rewrite_hpf(typed, true, "foos.f", nullptr, nullptr, true, pghpf::KindFlags(), true, 2));
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_EQ(l[0], "      MODULE  newmodule_2");
+    EXPECT_EQ(l[1], "      use hpf_unewmodule_2");
+    EXPECT_EQ(l[2], "      use hpf_unewmodule_1");
+    EXPECT_EQ(l[4], "      subroutine newfunction_2(k)");
+    EXPECT_EQ(l[5], "      call hpf_unewfunction_1(k)");
+    EXPECT_EQ(l[6], "      end subroutine newfunction_2");
+    EXPECT_EQ(l[7], "      END MODULE newmodule_2");
+}
+
+// The tools' CALL HPF_SETJMP compiles to nothing (its lines become
+// comments, split ones and those sharing a line too); a labelled one, or one
+// under a logical IF, stays. SETJMP, a hand-written hook or the program's
+// own routine, stays and is renamed wherever it is the whole name.
 TEST(RewriteHpf, SetjmpCallsGoOrAreRenamed) {
     std::string src =
         "      CALL SETJMP (3)\n"
@@ -220,14 +258,13 @@ TEST(RewriteHpf, SetjmpCallsGoOrAreRenamed) {
         "   20 call hpf_setjmp (11)\n";
     std::vector<std::string> l = original_lines(rewrite_hpf(src, false, "a.hpf"));
     ASSERT_EQ(l.size(), 12u);
-    EXPECT_EQ(l[0], "C      CALL SETJMP (3)");
-    EXPECT_EQ(l[1], "C      call setjmp(4, 'setjmp'//char(0)) ! setjmp");
-    EXPECT_EQ(l[2], "C      call");
-    EXPECT_EQ(l[3], "C     +setjmp (5)");
-    EXPECT_EQ(l[4].find("setjmp"), std::string::npos) << l[4];
-    EXPECT_EQ(l[4].substr(0, 11), "      x = 1");
-    EXPECT_EQ(l[5], "   10 call hpf_setjmp (7)");
-    EXPECT_EQ(l[6], "      if (x > 0) call hpf_setjmp (8)");
+    EXPECT_EQ(l[0], "      CALL hpf_uSETJMP (3)");
+    EXPECT_EQ(l[1], "      call hpf_usetjmp(4, 'setjmp'//char(0)) ! setjmp");
+    EXPECT_EQ(l[2], "      call");
+    EXPECT_EQ(l[3], "     +hpf_usetjmp (5)");
+    EXPECT_EQ(l[4], "      x = 1; call hpf_usetjmp (6)");
+    EXPECT_EQ(l[5], "   10 call hpf_usetjmp (7)");
+    EXPECT_EQ(l[6], "      if (x > 0) call hpf_usetjmp (8)");
     EXPECT_EQ(l[7], "      x = my_setjmp + setjmpx + t%setjmp");
     // as the tools insert it
     EXPECT_EQ(l[8], "C      call hpf_setjmp (9)");

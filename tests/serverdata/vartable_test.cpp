@@ -103,6 +103,23 @@ TEST_F(TableTest, LookupIgnoresCaseAndHonoursGeneratedScopes) {
 // scan of the table from its newest entry gives: names and scopes in either
 // case, generated scopes arriving late, one buffer whose text changes under
 // the same address, and names cut at a blank or by their length.
+// With the typed-statement path's test installed, a program routine named
+// newfunction_1 is a scope like any other: its variables are not found from
+// elsewhere and another routine's of the same name are their own.
+TEST_F(TableTest, AProgramRoutineNamedAsAGeneratedOneIsItsOwnScope) {
+  set_generated_scope_test([](const char *scope) { return strcmp(scope, "newfunction_3") == 0 ? 1 : 0; });
+  int k, k2, z;
+  EXPECT_EQ(reg(TYPE_INT, &k, "k", "newfunction_1"), 0);
+  EXPECT_EQ(find_var("tally", "k"), -1);
+  EXPECT_EQ(isModuleVar(0), 0);
+  EXPECT_EQ(reg(TYPE_INT, &k2, "k", "tally"), 1);
+  EXPECT_EQ(stack[1].buf, &k2);
+  EXPECT_EQ(reg(TYPE_INT, &z, "z", "newfunction_3"), 2);
+  EXPECT_EQ(find_var("tally", "z"), 2);
+  EXPECT_EQ(isModuleVar(2), 1);
+  set_generated_scope_test(nullptr);
+}
+
 TEST_F(TableTest, LookupsAgreeWithAScanFromTheNewest) {
   struct Ref {
     std::string scope, name;

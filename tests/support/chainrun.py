@@ -22,6 +22,44 @@ class ChainFailure(Exception):
     pass
 
 
+# A `get` answer: NAME type CODE [(EXTENTS)] = VALUES
+GET = re.compile(r"^(\w+) type (\d+)(?: \([\d,]+\))? = (.*)$")
+
+
+def same_value(got, want):
+    """A value got equals the one printed: logicals as T/F or 1/0, numbers
+    to a relative 1e-6."""
+    if want in ("T", "F"):
+        return got in (want, "1" if want == "T" else "0")
+    try:
+        g, w = float(got), float(want)
+    except ValueError:
+        return False
+    return abs(g - w) <= 1e-6 * max(1.0, abs(w))
+
+
+def probe_values(out, first=None):
+    """The probes the program printed ("probe NAME VALUE ..."): NAME ->
+    values. With first, a list of dicts, one per stop: a probe of a name in
+    first begins the next stop's."""
+    if first is None:
+        got = {}
+        for l in out:
+            w = l.split()
+            if len(w) >= 3 and w[0] == "probe":
+                got[w[1]] = w[2:]
+        return got
+    stops = []
+    for l in out:
+        w = l.split()
+        if len(w) >= 3 and w[0] == "probe":
+            if w[1] in first:
+                stops.append({})
+            if stops:
+                stops[-1][w[1]] = w[2:]
+    return stops
+
+
 class Chain:
     def __init__(self, bin_dir, src, sources, mode, mpirun=None, np=3, extra=()):
         self.src = src
@@ -150,6 +188,31 @@ class Chain:
     def client(self, port, cmds, log, seconds=60):
         """Runs steerclient with cmds; its status (its output in log)."""
         return self.sh(["steerclient", "-p", port, "-t", "%d" % scaled(seconds)] + cmds, log, seconds + 30)
+
+    def steer_stops(self, port, source, stops, want, at_stop=None):
+        """Breaks at each stop's statement (text, names) of source, resumes
+        to each in turn and gets its names: each must give what want(k)
+        holds of it (the program's own values, printed right before the
+        stop). at_stop(k), when given, runs at stop k after the gets."""
+        breaks = [w for text, _ in stops for w in ("break", self.line_of(source, text))]
+        for k, (text, names) in enumerate(stops):
+            if self.client(port, (breaks if k == 0 else []) + ["resume"], "go%d.log" % k) != 0:
+                self.fail("stop at %r not reached: %s" % (text, self.read("go%d.log" % k)))
+            values = want(k)
+            for n in names:
+                log = "get_%d_%s.log" % (k, n)
+                st = self.client(port, ["get", n], log)
+                out = self.read(log)
+                m = [x for x in (GET.match(l) for l in out.splitlines()) if x and x.group(1) == n]
+                if st != 0 or not m:
+                    self.fail("at %r get %s refused: %s" % (text, n, out.strip()))
+                got = m[0].group(3).split()
+                if n not in values:
+                    self.fail("at %r the program printed no probe of %s" % (text, n))
+                if len(got) != len(values[n]) or not all(same_value(g, w) for g, w in zip(got, values[n])):
+                    self.fail("at %r get %s = %s; the program holds %s" % (text, n, got, values[n]))
+            if at_stop:
+                at_stop(k)
 
     def finish(self, run, tag, want, keep=None):
         """Waits for the program; each process must have printed want (or

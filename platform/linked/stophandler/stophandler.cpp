@@ -1436,9 +1436,11 @@ void hpf_mpi_waiting_at(const char *call, const void *site, const void *cfa, int
   hpf_mpi_waiting(call);
 }
 
-// Called before every stop hook; nothing to record. pghpf renames the
-// hooks' calls to hpf_setjmp.
+// Called before every stop hook; nothing to record. The tools' hooks call
+// hpf_setjmp; pghpf renames a hand-written hook's setjmp to hpf_usetjmp (a
+// program's own routine of that name takes its place).
 int setjmp_(const int * /*line*/, ...) { return 0; }
 int hpf_setjmp_(const int * /*line*/, ...) { return 0; }
+__attribute__((weak)) int hpf_usetjmp_(const int * /*line*/, ...) { return 0; }
 
 }  // extern "C"

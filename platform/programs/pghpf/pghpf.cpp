@@ -303,6 +303,7 @@ void usage() {
 int main(int argc, char **argv) {
     Form form = Form::ByName;
     bool compile_only = false, shared = false, extend = false;
+    long typed_module = -1;
     std::vector<std::string> pass;  // gfortran arguments, in order
     std::vector<size_t> source_slots;
     std::vector<Source> sources;
@@ -316,6 +317,15 @@ int main(int argc, char **argv) {
             form = Form::Fixed;
         } else if (a == "-Mextend") {
             extend = true;
+        } else if (a.rfind("-Mtypedmodule=", 0) == 0) {
+            // the run time's compile of typed statements: the module's number
+            char *end = nullptr;
+            const char *v = a.c_str() + 14;
+            typed_module = std::strtol(v, &end, 10);
+            if (end == v || *end != '\0' || typed_module < 0) {
+                std::fprintf(stderr, "pghpf: %s: a module number is wanted\n", a.c_str());
+                return 2;
+            }
         } else if (a.rfind("-M", 0) == 0) {
             std::fprintf(stderr, "pghpf: warning: ignoring option %s\n", a.c_str());
         } else if (a == "-c") {
@@ -378,7 +388,8 @@ int main(int argc, char **argv) {
         std::string tmp = work.add(base_name(s.path) + suffix);
         std::vector<std::string> errors;
         auto include = [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); };
-        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include, true, kinds, !checked);
+        std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include, true, kinds, !checked,
+                                                   typed_module);
         for (const std::string &e : errors) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
         if (!errors.empty()) return 1;
         if (tmp.empty() || !write_file(tmp, rewritten)) {
@@ -388,7 +399,8 @@ int main(int argc, char **argv) {
         pass[source_slots[k]] = tmp;
         // The same with the hooks and registrations left calls, for a
         // program that the written-out tests keep from compiling.
-        std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false, kinds);
+        std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false, kinds, true,
+                                               typed_module);
         if (calls != rewritten) {
             std::string tmp_calls = work.add(base_name(s.path) + suffix);
             if (tmp_calls.empty() || !write_file(tmp_calls, calls)) {

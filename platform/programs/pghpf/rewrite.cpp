@@ -71,7 +71,7 @@ std::string with_line_markers(const Source &src, const Inserts &ins, const std::
 
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors, const IncludeReader &include, bool quick_calls,
-                        KindFlags kinds, bool element_addresses) {
+                        KindFlags kinds, bool element_addresses, long typed_module) {
     Source src;
     src.free_form = free_form;
     src.lines = classify(text, free_form);
@@ -84,7 +84,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     drop_setjmp_calls(src);
     src.comment_dropped();
     if (kinds.changed) call_set_kinds(src, kinds.integer);
-    prefix_names(src);
+    prefix_names(src, typed_module);
 
     QuickCalls quick = find_quick_calls(src, units, quick_calls, element_addresses);
     std::vector<std::pair<size_t, std::string>> kept = kept_addresses(src, units, quick, quick_calls);

@@ -43,9 +43,12 @@ KindFlags kind_flags(const std::vector<std::string> &flags);
 // program (kind_flags.h); empty when there are none.
 std::string kind_flags_unit(const std::vector<std::string> &flags);
 
+// typed_module: the number N of the typed statements' module the source
+// holds (newmodule_N), or -1.
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr,
-                        bool quick_calls = true, KindFlags kinds = KindFlags(), bool element_addresses = true);
+                        bool quick_calls = true, KindFlags kinds = KindFlags(), bool element_addresses = true,
+                        long typed_module = -1);
 
 // True when the statement text (code only, continuation lines joined) opens
 // a program unit: PROGRAM, MODULE, SUBROUTINE, FUNCTION or BLOCK DATA.

@@ -96,7 +96,7 @@ struct Inserts {
 void drop_card_numbers(Source &src);
 void blank_extrinsic(Source &src);
 void drop_setjmp_calls(Source &src);
-void prefix_names(Source &src);
+void prefix_names(Source &src, long typed_module);
 // A name (lower case) as prefix_names leaves it.
 std::string prefixed_name(const std::string &name);
 

@@ -1,7 +1,8 @@
 // What the compiler rejects in HPF text: card sequence fields, EXTRINSIC
-// prefixes, the hooks' SETJMP, names that begin with an underscore.
+// prefixes, the hooks' HPF_SETJMP, SETJMP and names that begin with an underscore.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "call_entries.h"
 #include "rewrite_passes.h"
@@ -10,10 +11,33 @@ namespace pghpf::detail {
 namespace {
 
 const char *const kSetjmp = call_name(CALL_SETJMP);
-// The name hand-written hooks call it by, and the prefix that makes it
-// the tools' name.
+// The name hand-written hooks call it by, which a program may give a
+// routine or variable of its own.
 const char *const kPlainSetjmp = "setjmp";
-const char *const kSetjmpPrefix = "hpf_";
+
+// The names of the routine and module typed statements are compiled into.
+const char *const kTypedNames[] = {"newmodule_", "newfunction_"};
+
+// Length of the name newmodule_N or newfunction_N (any case) that stands
+// whole at text[i], else 0; which of the two, and N.
+size_t typed_name_at(const std::string &text, size_t i, size_t &which, long &number) {
+    if (i > 0 && (word_char(text[i - 1]) || text[i - 1] == '%' || text[i - 1] == '.')) return 0;
+    for (which = 0; which < 2; ++which) {
+        size_t n = std::strlen(kTypedNames[which]), j = i + n;
+        if (j >= text.size() || !std::isdigit(static_cast<unsigned char>(text[j]))) continue;
+        bool same = true;
+        for (size_t k = 0; k < n && same; ++k)
+            same = std::tolower(static_cast<unsigned char>(text[i + k])) == kTypedNames[which][k];
+        if (!same) continue;
+        number = 0;
+        while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) {
+            number = number > 100000000 ? number : number * 10 + (text[j] - '0');
+            ++j;
+        }
+        return j < text.size() && word_char(text[j]) ? 0 : j - i;
+    }
+    return 0;
+}
 
 // Finds "EXTRINSIC ( ... )" in masked code; returns its start and length.
 bool find_extrinsic(const std::string &code, size_t &at, size_t &len) {
@@ -69,39 +93,54 @@ void blank_extrinsic(Source &src) {
     }
 }
 
-// The hooks' CALL HPF_SETJMP (...), or CALL SETJMP (...) as hand-written
-// hooks have it: this platform's setjmp does nothing, so the statement
-// compiles to nothing. One that holds a label, or is the statement of a
-// logical IF, is kept (and renamed below).
-// Fixed form: blanks do not count ("call" may end a line, "setjmp" begin
-// the next).
+// The hooks' CALL HPF_SETJMP (...): this platform's setjmp does nothing,
+// so the statement compiles to nothing. One that holds a label, or is the
+// statement of a logical IF, is kept.
+// Fixed form: blanks do not count ("call" may end a line, "hpf_setjmp"
+// begin the next).
 void drop_setjmp_calls(Source &src) {
     for (size_t k = 0; k < src.stmts.size(); ++k) {
         std::string text = src.stmts[k].text;
         if (!src.free_form) text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
         std::vector<std::string> t = tokens(text);
-        for (const char *name : {kSetjmp, kPlainSetjmp}) {
-            bool hook = src.free_form ? t.size() == 3 && t[0] == "call" && t[1] == name && t[2][0] == '('
-                                      : t.size() == 2 && t[0] == std::string("call") + name && t[1][0] == '(';
-            if (hook) {
-                src.remove(k);
-                break;
-            }
-        }
+        bool hook = src.free_form ? t.size() == 3 && t[0] == "call" && t[1] == kSetjmp && t[2][0] == '('
+                                  : t.size() == 2 && t[0] == std::string("call") + kSetjmp && t[1][0] == '(';
+        if (hook) src.remove(k);
     }
 }
 
 // Names beginning with an underscore (shadows and filter twins of the
-// instrumenter) take a fixed prefix: the same name in every file. A
-// hand-written hook's SETJMP becomes HPF_SETJMP (the run time has both): gfortran
-// treats a procedure named setjmp as C's, which returns twice, and may
-// then drop the code after the next call as unreachable.
-void prefix_names(Source &src) {
-    for (Line &l : src.lines) {
+// instrumenter) take a fixed prefix: the same name in every file. So do a
+// program's names newmodule_N and newfunction_N, which typed statements'
+// module and routine are given: in the file of typed statements' module N
+// (typed_module N) the module's own names, newmodule_N in its MODULE and
+// END statements and newfunction_N, keep theirs. So does
+// SETJMP, a hand-written hook's or the program's own routine or variable
+// (the run time has a hpf_usetjmp that does nothing): gfortran treats a
+// procedure named setjmp as C's, which returns twice, and may then drop the
+// code after the next call as unreachable.
+void prefix_names(Source &src, long typed_module) {
+    // the lines of MODULE and END statements
+    std::vector<bool> module_line(src.lines.size());
+    if (typed_module >= 0)
+        for (const Statement &st : src.stmts) {
+            std::vector<std::string> t = tokens(st.text);
+            if (!t.empty() && (t[0] == "module" || t[0] == "end" || t[0] == "endmodule"))
+                for (size_t li = st.first; li <= st.last && li < module_line.size(); ++li) module_line[li] = true;
+        }
+    for (size_t li = 0; li < src.lines.size(); ++li) {
+        Line &l = src.lines[li];
         if (!l.code) continue;
         for (size_t i = l.masked.size(); i-- > 0;) {
+            size_t which = 0;
+            long number = 0;
+            if (typed_name_at(l.masked, i, which, number) > 0) {
+                bool own = number == typed_module && (which == 1 || module_line[li]);
+                if (!own) l.text.insert(l.begin + i, kUnderscorePrefix);
+                continue;
+            }
             if (starts_word(l.masked, i, kPlainSetjmp)) {
-                l.text.insert(l.begin + i, kSetjmpPrefix);
+                l.text.insert(l.begin + i, kUnderscorePrefix);
                 continue;
             }
             if (l.masked[i] != '_' || (i > 0 && (word_char(l.masked[i - 1]) || l.masked[i - 1] == '.'))) continue;
@@ -118,7 +157,10 @@ void prefix_names(Source &src) {
 }
 
 std::string prefixed_name(const std::string &name) {
-    if (name == kPlainSetjmp) return kSetjmpPrefix + name;
+    size_t which = 0;
+    long number = 0;
+    if (name == kPlainSetjmp || (!name.empty() && typed_name_at(name, 0, which, number) == name.size()))
+        return kUnderscorePrefix + name;
     return name[0] == '_' ? kUnderscorePrefix + name : name;
 }
 

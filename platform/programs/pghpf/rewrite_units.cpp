@@ -35,6 +35,10 @@ std::vector<size_t> copy_refs(const std::string &s) {
         for (size_t i = s.find(w); i != std::string::npos; i = s.find(w, i + 1)) {
             size_t end = i + w.size();
             if (end < s.size() && word_char(s[end])) continue;
+            // a COMMON block's name
+            bool block = i > 0 && s[i - 1] == '/' && end < s.size() && s[end] == '/' &&
+                         (starts_with(s, "common") || starts_with(s, "save"));
+            if (block) continue;
             bool alone = i == 0 || (!word_char(s[i - 1]) && s[i - 1] != '%');
             bool called = i >= 4 && s.compare(i - 4, 4, "call") == 0 && (i == 4 || s[i - 5] == ')');
             bool external = i == 8 && starts_with(s, "external");

@@ -279,6 +279,36 @@ void read_pause_requests() {
                         });
 }
 
+// Requests that a running program answers at once: they need no stop
+// (breakpoints named by file, the list of them, where each process is).
+// The others wait for the next stop.
+bool answered_running(int cmd) {
+  return cmd == STEER_PROCS || cmd == STEER_BREAKS || cmd == STEER_BREAK_IN || cmd == STEER_UNBREAK_IN;
+}
+
+// Processor 0, while the program runs: reads the PAUSE requests and
+// answers those that need no stop.
+void serve_running_requests() {
+  fd_set ready;
+  accept_and_poll(&ready, 0);
+  for (int fd = 0; fd < nfds; fd++) {
+    if (fd == msock || !FD_ISSET(fd, &ready)) continue;
+    uint32_t head;
+    if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
+    int cmd = (int)ntohl(head);
+    if (cmd == STEER_PAUSE) {
+      if (recv(fd, &head, sizeof head, MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
+      pause_requested = true;
+      pause_waiters.push_back(fd);
+      continue;
+    }
+    if (!answered_running(cmd)) continue;
+    serving_alone = true;  // the others take a breakpoint's change at their next look
+    server(0, "", "", fd);
+    serving_alone = false;
+  }
+}
+
 // Processor 0: the pause is answered once a process has stopped and
 // processor 0 serves; refused when the run ended first.
 void answer_pause_waiters(bool ended = false) {
@@ -353,7 +383,7 @@ void look_for_news() {
   if (me_zero()) {
     read_notes();
     cut_round();
-    read_pause_requests();
+    serve_running_requests();
     pause_if_asked();
     return;
   }
@@ -1054,7 +1084,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
     }
     epoch++;
     if (me_zero())
-      for (size_t p = 1; p < procs.size(); p++)
+      for (size_t p = 0; p < procs.size(); p++)
         if (procs[p].state != STEER_PROC_ENDED) procs[p].state = STEER_PROC_RUNNING;
     return SERVER_RESUME;
   }

@@ -9,8 +9,9 @@ runs it on each number of processes. Each try, one steerclient call:
 pause, get step, get heat (distributed), set rate, eval (typed statements
 that print the step on every process), resume. A try succeeds when every
 request is accepted and every process printed the same step: they served
-at one point of the run. Prints per configuration the successes, and the
-time from the pause to its answer (median, worst). Before this pause
+at one point of the run. Prints per configuration the successes, the time
+of the whole call (median, worst) and the machine's load (1-minute
+average) at its start and end. Before this pause
 brought the processes together, set, get of a distributed array and typed
 statements after a pause were refused in 30 of 30 tries on such a program
 (processes stopped each at its next look for news).
@@ -73,10 +74,11 @@ def main():
                 c.start_ptserver()
                 run, port = c.start("rate", ["HPF_STOP_AT_START=0"])
                 wait_for(c, run, "rate", "step    50")
+                load0 = os.getloadavg()[0]
                 ok, secs = tries(c, port, a.tries, "rate")
-                print("%s np=%d%s: together %d/%d (%.1f%%), pause to answer median %.2f s worst %.2f s" %
+                print("%s np=%d%s: together %d/%d (%.1f%%), call median %.2f s worst %.2f s, load %.1f-%.1f" %
                       (mode, np, " with C" if a.with_c else "", ok, a.tries, 100.0 * ok / a.tries,
-                       statistics.median(secs), max(secs)), flush=True)
+                       statistics.median(secs), max(secs), load0, os.getloadavg()[0]), flush=True)
             except Exception as e:  # a failed build or run: report it and go on
                 print("%s np=%d: %s" % (mode, np, e), flush=True)
             finally:

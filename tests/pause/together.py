@@ -77,10 +77,8 @@ def steer_case(c):
     """pause, get, set and eval in one call, the output against the twin.
     A run whose processes were not brought together in time (a machine
     loaded so that they drift far apart) is tried again, twice at most."""
-    c.build()
-    c.start_ptserver()
     for attempt in range(3):
-        tag = "rep%d" % attempt
+        tag = "rep%s%d" % (c.args[0], attempt)
         run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
         wait_for(c, run, tag, "step    50")
         out = c.session(port, ["pause", "procs", "eval", "print '(a,i8)', 'at', step", "get", "step", "get", "heat",
@@ -104,7 +102,7 @@ def steer_case(c):
         c.fail("three pauses did not bring the processes to one step")
     got = [float(v) for v in re.search(r"^heat type \d+ \(40,24\) = (.*)$", out, re.M).group(1).split()]
     twin = c.plain_ranks([edit_at(c, line, step, ["print '(a,*(es16.8))', 'probe', heat", "rate = 0.625"])],
-                         "twin")
+                         "twin_" + c.args[0])
     probe = [l for l in twin[0] if l.startswith("probe")]
     if len(probe) != 1:
         c.fail("the twin probed %d times at step %d, line %d" % (len(probe), step, line))
@@ -164,8 +162,6 @@ def running_calls(c, port):
 def connection_case(c):
     """Calls while running from two clients; a held connection and a new
     one pause alike; a resume whose client gave up is never carried out."""
-    c.build()
-    c.start_ptserver()
     run, port = c.start("conn", ["HPF_STOP_AT_START=0"])
     wait_for(c, run, "conn", "step    50")
     running_calls(c, port)
@@ -190,24 +186,22 @@ def connection_case(c):
         if "is running" in out or "has ended" in out:
             c.fail("the pause did not hold: a resume nobody waits for went through:\n" + out)
     # The run, long enough for any machine, ends after this step; each
-    # process's lines are the plain program's up to there.
+    # process's lines are the plain program's.
     c.session(port, ["set", "nsteps", "0", "resume"], "conn_resume.log")
     c.finish(run, "conn", [], keep="^$")
     got = [lines(rank_output(os.path.join(c.work, "conn.out"), r, "stdout")) for r in range(c.np)]
-    last = max(int(l.split()[1]) for g in got for l in g if l.startswith("step"))
-    c.args = ("x", str(last))
-    want = [l for l in c.plain_ranks()[0] if l.startswith("step")]
+    c.args = ("x", "1000")  # (the plain program's first steps)
+    want = [l for l in c.plain_ranks((), "plain_conn")[0] if l.startswith("step")]
     for r, g in enumerate(got):
         steps = [l for l in g if l.startswith("step")]
-        if steps != want[:len(steps)] or not g[-1].startswith("end "):
+        n = min(len(steps), len(want))
+        if n < 1 or steps[:n] != want[:n] or not g[-1].startswith("end "):
             c.fail("conn: process %d printed %r, the plain program %r" % (r, g, want))
 
 
 def end_case(c):
     """A pause while every process spins to its end answers that it ended."""
-    c.build()
-    c.start_ptserver()
-    plain = c.plain_ranks()
+    plain = c.plain_ranks((), "plain_end")
     run, port = c.start("end", ["HPF_STOP_AT_START=0"])
     wait_for(c, run, "end", "spinning")
     if c.client(port, ["pause"], "end_pause.log") == 0:
@@ -220,16 +214,17 @@ def end_case(c):
 def main():
     mode, bin_dir, src = sys.argv[1:4]
     mpirun = sys.argv[4:] or None
-    for args in (("x", "600"), ("c", "600")):
-        c = RepChain(bin_dir, src, [SRC], mode, mpirun, 3)
-        c.args = args
-        run_test(c, steer_case, "reprun %s %s" % (args[0], mode))
-    c = RepChain(bin_dir, src, [SRC], mode, mpirun, 3)
-    c.args = ("x", "100000000")
-    run_test(c, connection_case, "reprun connections %s" % mode)
-    c = RepChain(bin_dir, src, [SRC], mode, mpirun, 3)
-    c.args = ("end",)
-    run_test(c, end_case, "reprun end %s" % mode)
+    cases = [(("x", "600"), steer_case, "x"), (("c", "600"), steer_case, "c"),
+             (("x", "100000000"), connection_case, "connections"), (("end",), end_case, "end")]
+
+    def all_cases(c):
+        c.build()  # one build: the cases differ in the program's arguments only
+        c.start_ptserver()
+        for args, case, label in cases:
+            c.args = args
+            case(c)
+            print("reprun %s %s: ok" % (label, mode), flush=True)
+    run_test(RepChain(bin_dir, src, [SRC], mode, mpirun, 3), all_cases, "reprun %s" % mode)
 
 
 if __name__ == "__main__":

@@ -160,6 +160,7 @@ struct ProcState {
   int64_t values = 0;
   // Its work so far (work_ns), and what it was where all last met.
   int64_t work = 0, work_base = 0;
+  int64_t round_work = 0;  // its progress when this round began
   bool chased = false;  // sent to run on to another's place in this round
   bool reached = false;  // another process got to where this one began the round
   std::string unit;  // of a wait in MPI: the unit that made the call, "" unknown
@@ -1273,11 +1274,17 @@ bool gather_round() {
     dropped = true;
   }
   // After a round that got some to the anchor, one out of time that has
-  // worked more than the anchor is past it: it is the anchor now.
+  // worked more than the anchor, or in this round twice what it lacked,
+  // is past it: it is the anchor now.
   bool past = false;
   if (have_anchor && gather_rounds > 0 && hit_ns >= 0)
-    for (const ProcState &ps : procs)
-      if (ps.chased && ps.why == WHY_PAUSE && progress(ps) > progress(anchor) + WORK_TIE_NS) past = true;
+    for (const ProcState &ps : procs) {
+      if (!ps.chased || ps.why != WHY_PAUSE) continue;
+      int64_t lacked = progress(anchor) - ps.round_work;
+      if (progress(ps) > progress(anchor) + WORK_TIE_NS ||
+          progress(ps) - ps.round_work > 2 * (lacked > 0 ? lacked : 0) + WORK_TIE_NS)
+        past = true;
+    }
   if (past) have_anchor = false;
   // At the pause, one that has worked clearly more than every process
   // stopped elsewhere is ahead of them all: the others run on to it at once,
@@ -1341,6 +1348,7 @@ bool gather_round() {
   round_from.clear();
   for (ProcState &ps : procs) {
     round_from.push_back(point_of(ps));
+    ps.round_work = progress(ps);
     ps.reached = false;
   }
   bool zero_runs = false;

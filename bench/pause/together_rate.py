@@ -35,6 +35,7 @@ from runs import rank_output  # noqa: E402
 
 def tries(c, port, n, log):
     ok, secs = 0, []
+    before = [0] * c.np  # each process's prints of the earlier tries
     for k in range(n):
         t0 = time.time()
         status = c.client(port, ["pause", "get", "step", "get", "heat", "set", "rate", "0.25", "eval",
@@ -47,8 +48,10 @@ def tries(c, port, n, log):
             time.sleep(0.2)  # the typed statements' prints reach the files
             seen = [re.findall(r"^at\s+(\d+)$", rank_output(os.path.join(c.work, log + ".out"), r, "stdout"), re.M)
                     for r in range(c.np)]
-            if all(len(s) == k + 1 and int(s[-1]) == step for s in seen):
+            # one print more on every process, at the step read
+            if all(len(s) == b + 1 and int(s[-1]) == step for s, b in zip(seen, before)):
                 ok += 1
+            before = [len(s) for s in seen]
         time.sleep(0.3)
     return ok, secs
 

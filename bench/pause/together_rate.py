@@ -45,9 +45,13 @@ def tries(c, port, n, log):
         secs.append(time.time() - t0)
         if status == 0 and m:
             step = int(m.group(1))
-            time.sleep(0.2)  # the typed statements' prints reach the files
-            seen = [re.findall(r"^at\s+(\d+)$", rank_output(os.path.join(c.work, log + ".out"), r, "stdout"), re.M)
-                    for r in range(c.np)]
+            until = time.time() + 10  # the typed statements' prints reach the files
+            while True:
+                seen = [re.findall(r"^at\s+(\d+)$", rank_output(os.path.join(c.work, log + ".out"), r, "stdout"),
+                                   re.M) for r in range(c.np)]
+                if all(len(s) > b for s, b in zip(seen, before)) or time.time() > until:
+                    break
+                time.sleep(0.1)
             # one print more on every process, at the step read
             if all(len(s) == b + 1 and int(s[-1]) == step for s, b in zip(seen, before)):
                 ok += 1

@@ -9,8 +9,9 @@ runs it on each number of processes. Each try, one steerclient call:
 pause, get step, get heat (distributed), set rate, eval (typed statements
 that print the step on every process), resume. A try succeeds when every
 request is accepted and every process printed the same step: they served
-at one point of the run. Prints per configuration the successes, and the
-time from the pause to its answer (median, worst). Before this pause
+at one point of the run. Prints per configuration the successes, the time
+of the whole call (median, worst) and the machine's load (1-minute
+average) at its start and end. Before this pause
 brought the processes together, set, get of a distributed array and typed
 statements after a pause were refused in 30 of 30 tries on such a program
 (processes stopped each at its next look for news).
@@ -34,6 +35,7 @@ from runs import rank_output  # noqa: E402
 
 def tries(c, port, n, log):
     ok, secs = 0, []
+    before = [0] * c.np  # each process's prints of the earlier tries
     for k in range(n):
         t0 = time.time()
         status = c.client(port, ["pause", "get", "step", "get", "heat", "set", "rate", "0.25", "eval",
@@ -43,11 +45,17 @@ def tries(c, port, n, log):
         secs.append(time.time() - t0)
         if status == 0 and m:
             step = int(m.group(1))
-            time.sleep(0.2)  # the typed statements' prints reach the files
-            seen = [re.findall(r"^at\s+(\d+)$", rank_output(os.path.join(c.work, log + ".out"), r, "stdout"), re.M)
-                    for r in range(c.np)]
-            if all(len(s) == k + 1 and int(s[-1]) == step for s in seen):
+            until = time.time() + 10  # the typed statements' prints reach the files
+            while True:
+                seen = [re.findall(r"^at\s+(\d+)$", rank_output(os.path.join(c.work, log + ".out"), r, "stdout"),
+                                   re.M) for r in range(c.np)]
+                if all(len(s) > b for s, b in zip(seen, before)) or time.time() > until:
+                    break
+                time.sleep(0.1)
+            # one print more on every process, at the step read
+            if all(len(s) == b + 1 and int(s[-1]) == step for s, b in zip(seen, before)):
                 ok += 1
+            before = [len(s) for s in seen]
         time.sleep(0.3)
     return ok, secs
 
@@ -73,10 +81,11 @@ def main():
                 c.start_ptserver()
                 run, port = c.start("rate", ["HPF_STOP_AT_START=0"])
                 wait_for(c, run, "rate", "step    50")
+                load0 = os.getloadavg()[0]
                 ok, secs = tries(c, port, a.tries, "rate")
-                print("%s np=%d%s: together %d/%d (%.1f%%), pause to answer median %.2f s worst %.2f s" %
+                print("%s np=%d%s: together %d/%d (%.1f%%), call median %.2f s worst %.2f s, load %.1f-%.1f" %
                       (mode, np, " with C" if a.with_c else "", ok, a.tries, 100.0 * ok / a.tries,
-                       statistics.median(secs), max(secs)), flush=True)
+                       statistics.median(secs), max(secs), load0, os.getloadavg()[0]), flush=True)
             except Exception as e:  # a failed build or run: report it and go on
                 print("%s np=%d: %s" % (mode, np, e), flush=True)
             finally:

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A pause of a program of replicated execution on 3 processes.
 
-usage: together.py [--connections] batch|later BIN SRCDIR [MPIRUN...]
+usage: together.py batch|later BIN SRCDIR [MPIRUN...]
 
 reprun runs every statement on every process (a long matrix product
 between two hooks; with the argument c a C routine each step too). A
@@ -9,24 +9,27 @@ pause, then get step, get of the distributed heat, set rate and eval in
 one steerclient call: every process stopped at one line, each request
 accepted, the heat read equal to what a plain probe twin prints there, and
 every process's output equal to the plain program changed the same way at
-that step. On one run: a pause on a connection held from before stops the
-processes together as a pause on a new one does; a resume sent while the
-program runs by a client that gave up waiting is not carried out at the
-pause another client asks for next. A pause sent while every process
+that step. On one run: two clients call the running program many times
+at once, each call answered in time; a pause on a connection held from
+before stops the processes together as a pause on a new one does; a resume
+sent while the program runs by a client that gave up waiting is not
+carried out at the pause another client asks for next. A pause sent while every process
 spins to the end of the run answers that the run ended.
 """
 import os
 import re
 import socket
 import struct
+import subprocess
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "mpiapp"))
 from chainrun import run_test  # noqa: E402
 from mpiapp import MpiChain  # noqa: E402
-from runs import rank_output  # noqa: E402
+from runs import lines, rank_output, scaled  # noqa: E402
 
 SRC = "reprun.f90"
 PAUSE, RESUME = 10, 8  # the requests' codes (steer_protocol.h)
@@ -74,10 +77,8 @@ def steer_case(c):
     """pause, get, set and eval in one call, the output against the twin.
     A run whose processes were not brought together in time (a machine
     loaded so that they drift far apart) is tried again, twice at most."""
-    c.build()
-    c.start_ptserver()
     for attempt in range(3):
-        tag = "rep%d" % attempt
+        tag = "rep%s%d" % (c.args[0], attempt)
         run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
         wait_for(c, run, tag, "step    50")
         out = c.session(port, ["pause", "procs", "eval", "print '(a,i8)', 'at', step", "get", "step", "get", "heat",
@@ -101,7 +102,7 @@ def steer_case(c):
         c.fail("three pauses did not bring the processes to one step")
     got = [float(v) for v in re.search(r"^heat type \d+ \(40,24\) = (.*)$", out, re.M).group(1).split()]
     twin = c.plain_ranks([edit_at(c, line, step, ["print '(a,*(es16.8))', 'probe', heat", "rate = 0.625"])],
-                         "twin")
+                         "twin_" + c.args[0])
     probe = [l for l in twin[0] if l.startswith("probe")]
     if len(probe) != 1:
         c.fail("the twin probed %d times at step %d, line %d" % (len(probe), step, line))
@@ -124,14 +125,46 @@ def held_request(s, code):
     return struct.unpack(">i", got)[0]
 
 
+def running_calls(c, port):
+    """Two clients call the running program at once, many times: each call
+    is answered within a bound (breakpoints by file, their list, where each
+    process is); a breakpoint set so stops every process there."""
+    never = c.line_of(SRC, "print '(a,es16.8,es16.8,es16.8)', 'end'")
+    calls = {"a": [["procs"], ["breaks"]] * 12,
+             "b": [["break", "%s:%s" % (SRC, never)], ["unbreak", "%s:%s" % (SRC, never)]] * 12}
+    want = {"procs": r"^processor 2 is running$", "breaks": r"^(no breakpoints|breakpoint at line %s of %s)$" % (never, SRC),
+            "break": r"^breakpoint at line", "unbreak": r"^removed the breakpoint"}
+    faults = []
+
+    def client(name):
+        for k, cmds in enumerate(calls[name]):
+            t0 = time.time()
+            r = subprocess.run(["steerclient", "-p", port, "-t", "%d" % scaled(20)] + cmds, env=c.env,
+                               capture_output=True, text=True, stdin=subprocess.DEVNULL)
+            if r.returncode != 0 or not re.search(want[cmds[0]], r.stdout, re.M):
+                faults.append("%s call %d (%s), %.1f s: %s%s" % (name, k, " ".join(cmds), time.time() - t0,
+                                                                  r.stdout, r.stderr))
+    threads = [threading.Thread(target=client, args=(n,)) for n in calls]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    if faults:
+        c.fail("calls on the running program not answered:\n" + "\n".join(faults))
+    at = c.line_of(SRC, "heat = heat + rate")
+    c.session(port, ["break", "%s:%s" % (SRC, at)], "run_break.log", expect=[r"^breakpoint at line %s" % at])
+    out = c.session(port, ["where", "procs", "unbreak", "%s:%s" % (SRC, at), "resume"], "run_stop.log")
+    places = re.findall(r"^processor \d+ stopped at line %s of reprun in " % at, out, re.M)
+    if len(places) != c.np:
+        c.fail("the breakpoint set while running did not stop every process there:\n" + out)
+
+
 def connection_case(c):
-    """A held connection and a new one pause alike; a resume whose client
-    gave up is never carried out."""
-    c.build()
-    c.start_ptserver()
-    plain = c.plain_ranks()
+    """Calls while running from two clients; a held connection and a new
+    one pause alike; a resume whose client gave up is never carried out."""
     run, port = c.start("conn", ["HPF_STOP_AT_START=0"])
     wait_for(c, run, "conn", "step    50")
+    running_calls(c, port)
     held = socket.create_connection(("127.0.0.1", int(port)), timeout=60)
     try:
         time.sleep(0.3)  # taken at a look by now (were it not, the pause stops them alike)
@@ -152,15 +185,23 @@ def connection_case(c):
         out = c.session(port, ["procs"], "held_on.log")
         if "is running" in out or "has ended" in out:
             c.fail("the pause did not hold: a resume nobody waits for went through:\n" + out)
-    c.session(port, ["resume"], "conn_resume.log")
-    c.finish(run, "conn", plain)
+    # The run, long enough for any machine, ends after this step; each
+    # process's lines are the plain program's.
+    c.session(port, ["set", "nsteps", "0", "resume"], "conn_resume.log")
+    c.finish(run, "conn", [], keep="^$")
+    got = [lines(rank_output(os.path.join(c.work, "conn.out"), r, "stdout")) for r in range(c.np)]
+    c.args = ("x", "1000")  # (the plain program's first steps)
+    want = [l for l in c.plain_ranks((), "plain_conn")[0] if l.startswith("step")]
+    for r, g in enumerate(got):
+        steps = [l for l in g if l.startswith("step")]
+        n = min(len(steps), len(want))
+        if n < 1 or steps[:n] != want[:n] or not g[-1].startswith("end "):
+            c.fail("conn: process %d printed %r, the plain program %r" % (r, g, want))
 
 
 def end_case(c):
     """A pause while every process spins to its end answers that it ended."""
-    c.build()
-    c.start_ptserver()
-    plain = c.plain_ranks()
+    plain = c.plain_ranks((), "plain_end")
     run, port = c.start("end", ["HPF_STOP_AT_START=0"])
     wait_for(c, run, "end", "spinning")
     if c.client(port, ["pause"], "end_pause.log") == 0:
@@ -171,23 +212,19 @@ def end_case(c):
 
 
 def main():
-    # --connections: the held and new connection and the stale resume too
-    # (not yet reliable: see README)
-    argv = [a for a in sys.argv[1:] if a != "--connections"]
-    connections = len(argv) != len(sys.argv) - 1
-    mode, bin_dir, src = argv[0:3]
-    mpirun = argv[3:] or None
-    for args in (("x", "600"), ("c", "600")):
-        c = RepChain(bin_dir, src, [SRC], mode, mpirun, 3)
-        c.args = args
-        run_test(c, steer_case, "reprun %s %s" % (args[0], mode))
-    if connections:
-        c = RepChain(bin_dir, src, [SRC], mode, mpirun, 3)
-        c.args = ("x", "600")
-        run_test(c, connection_case, "reprun connections %s" % mode)
-    c = RepChain(bin_dir, src, [SRC], mode, mpirun, 3)
-    c.args = ("end",)
-    run_test(c, end_case, "reprun end %s" % mode)
+    mode, bin_dir, src = sys.argv[1:4]
+    mpirun = sys.argv[4:] or None
+    cases = [(("x", "600"), steer_case, "x"), (("c", "600"), steer_case, "c"),
+             (("x", "100000000"), connection_case, "connections"), (("end",), end_case, "end")]
+
+    def all_cases(c):
+        c.build()  # one build: the cases differ in the program's arguments only
+        c.start_ptserver()
+        for args, case, label in cases:
+            c.args = args
+            case(c)
+            print("reprun %s %s: ok" % (label, mode), flush=True)
+    run_test(RepChain(bin_dir, src, [SRC], mode, mpirun, 3), all_cases, "reprun %s" % mode)
 
 
 if __name__ == "__main__":

@@ -92,7 +92,8 @@ enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK, WHY_WAITING, WHY_MEET };
 struct Note {
   int32_t kind, epoch, line, file, why, a;
   int64_t count;
-  char routine[128], where[HPFRT_NOTE_BYTES - 32 - 128];
+  int64_t work;  // of a stop: the process's work so far (work_ns)
+  char routine[128], where[HPFRT_NOTE_BYTES - 40 - 128];
 };
 static_assert(sizeof(Note) == HPFRT_NOTE_BYTES, "a notice fills its message");
 
@@ -157,7 +158,11 @@ struct ProcState {
   // of the stopped unit's scalars (see place_values).
   int depth = 0;
   int64_t values = 0;
+  // Its work so far (work_ns), and what it was where all last met.
+  int64_t work = 0, work_base = 0;
+  int64_t round_work = 0;  // its progress when this round began
   bool chased = false;  // sent to run on to another's place in this round
+  bool reached = false;  // another process got to where this one began the round
   std::string unit;  // of a wait in MPI: the unit that made the call, "" unknown
 };
 std::vector<ProcState> procs;
@@ -187,9 +192,40 @@ int gather_rounds = 0, round_ms = 0;
 // The point of the processes found ahead of the others, which the others
 // run on to (have_anchor).
 bool have_anchor = false;
+// Where each process began the round (processor 0).
+std::vector<Point> round_from;
+
+// How far p has run since all last met (CPU time); work closer than
+// WORK_TIE_NS tells nothing.
+int64_t progress(const ProcState &p) { return p.work - p.work_base; }
+const int64_t WORK_TIE_NS = 20 * 1000 * 1000;
+
+bool same_spot(const Point &t, const ProcState &p) {
+  return t.line == p.line && t.depth == p.depth && t.values == p.values && t.routine == p.routine &&
+         t.where == p.where;
+}
 // The frame of the stop test at the first hook: a stop's depth is taken
 // from it.
 uintptr_t first_frame = 0;
+
+// The program thread's CPU time since the first hook, less its stops:
+// processes that run the same statements are about as far on as their work
+// since the point where they last all met.
+long long first_cpu_ns = 0;
+long long stop_cpu_ns = 0;     // CPU time spent stopped (serving, waiting)
+long long stop_began_ns = -1;  // CPU time at the stop being served; -1: none
+long long thread_cpu_ns() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+int64_t work_ns() { return thread_cpu_ns() - first_cpu_ns - stop_cpu_ns; }
+
+void stop_ended() {
+  if (stop_began_ns < 0) return;
+  stop_cpu_ns += thread_cpu_ns() - stop_began_ns;
+  stop_began_ns = -1;
+}
 
 // Processor 0: pause requests read from clients while the program runs, and
 // the clients owed their answer.
@@ -242,6 +278,36 @@ void read_pause_requests() {
                           pause_requested = true;
                           pause_waiters.push_back(fd);
                         });
+}
+
+// Requests that a running program answers at once: they need no stop
+// (breakpoints named by file, the list of them, where each process is).
+// The others wait for the next stop.
+bool answered_running(int cmd) {
+  return cmd == STEER_PROCS || cmd == STEER_BREAKS || cmd == STEER_BREAK_IN || cmd == STEER_UNBREAK_IN;
+}
+
+// Processor 0, while the program runs: reads the PAUSE requests and
+// answers those that need no stop.
+void serve_running_requests() {
+  fd_set ready;
+  accept_and_poll(&ready, 0);
+  for (int fd = 0; fd < nfds; fd++) {
+    if (fd == msock || !FD_ISSET(fd, &ready)) continue;
+    uint32_t head;
+    if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
+    int cmd = (int)ntohl(head);
+    if (cmd == STEER_PAUSE) {
+      if (recv(fd, &head, sizeof head, MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
+      pause_requested = true;
+      pause_waiters.push_back(fd);
+      continue;
+    }
+    if (!answered_running(cmd)) continue;
+    serving_alone = true;  // the others take a breakpoint's change at their next look
+    server(0, "", "", fd);
+    serving_alone = false;
+  }
 }
 
 // Processor 0: the pause is answered once a process has stopped and
@@ -318,7 +384,7 @@ void look_for_news() {
   if (me_zero()) {
     read_notes();
     cut_round();
-    read_pause_requests();
+    serve_running_requests();
     pause_if_asked();
     return;
   }
@@ -609,10 +675,12 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     hpfrt_set_exit_hook(at_exit_of_run);
     start_ticker();
     first_frame = (uintptr_t)__builtin_frame_address(0);
+    first_cpu_ns = thread_cpu_ns();
   }
   // Every hook reaches this test through the same calls: the same hook
   // of the same call chain is as deep on every process.
   int depth = (int)((intptr_t)first_frame - (intptr_t)(uintptr_t)__builtin_frame_address(0));
+  stop_ended();  // a stop served is over
   if (news_tick.exchange(0, std::memory_order_relaxed)) look_for_news();
   int why = 0;
   // A run to another process's place that has not got there in its time
@@ -648,7 +716,9 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     chase.on = false;
     chase.to.clear();
     mark_break_lines();
+    stop_began_ns = thread_cpu_ns();
     bool together = assemble(line, routine, file, why, depth);
+    if (!together) stop_ended();
     // The first hook after the stop looks for news (a SIGUSR1 that came
     // while stopped pauses there); hpf_hooks_to_skip is 0, so it asks.
     news_tick.store(1, std::memory_order_relaxed);
@@ -1015,7 +1085,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
     }
     epoch++;
     if (me_zero())
-      for (size_t p = 1; p < procs.size(); p++)
+      for (size_t p = 0; p < procs.size(); p++)
         if (procs[p].state != STEER_PROC_ENDED) procs[p].state = STEER_PROC_RUNNING;
     return SERVER_RESUME;
   }
@@ -1025,6 +1095,32 @@ int serve(int line, const char *routine, const char *file, int fd) {
 }
 
 // Processor 0: a notice from process from.
+// Processor 0: p got to where others began this round: they are ahead.
+void met(const ProcState &p) {
+  if (hit_ns < 0) hit_ns = now_ns() - round_ns;
+  for (size_t q = 0; q < procs.size() && q < round_from.size(); q++)
+    if (&procs[q] != &p && procs[q].chased && same_spot(round_from[q], p)) procs[q].reached = true;
+}
+
+// Processor 0, in a round without an anchor: every process either got to
+// another's point or runs on from a point another got to. Those still
+// running are ahead of all: they are stopped now, not left to run further
+// ahead.
+bool only_leaders_run() {
+  bool any = false;
+  for (size_t p = 0; p < procs.size(); p++) {
+    const ProcState &ps = procs[p];
+    bool running = p == 0 ? chase.on : ps.state == STEER_PROC_RUNNING;
+    if (running) {
+      if (!ps.reached) return false;
+      any = true;
+    } else if (ps.state != STEER_PROC_STOPPED || ps.why != WHY_MEET) {
+      return false;
+    }
+  }
+  return any;
+}
+
 void note_from(int from, const Note &n) {
   if (from <= 0 || (size_t)from >= procs.size()) return;
   ProcState &p = procs[(size_t)from];
@@ -1040,7 +1136,8 @@ void note_from(int from, const Note &n) {
     p.where.assign(n.where, strnlen(n.where, sizeof n.where));
     p.depth = n.a;
     p.values = n.count;
-    if (gather_until_ns && n.why == WHY_MEET && hit_ns < 0) hit_ns = now_ns() - round_ns;
+    p.work = n.work;
+    if (gather_until_ns && n.why == WHY_MEET) met(p);
     // a wait's unit follows its place's NUL
     size_t k = p.where.size() + 1;
     p.unit.clear();
@@ -1053,7 +1150,7 @@ void note_from(int from, const Note &n) {
 // get there (and a little).
 void cut_round() {
   if (!gather_until_ns || have_anchor || hit_ns < 0 || round_cut ||
-      now_ns() - round_ns < 3 * hit_ns + CUT_SLACK_MS * 1000000LL)
+      (now_ns() - round_ns < 3 * hit_ns + CUT_SLACK_MS * 1000000LL && !only_leaders_run()))
     return;
   round_cut = true;
   Note n = make_note(NOTE_PAUSE);
@@ -1176,17 +1273,58 @@ bool gather_round() {
     have_anchor = false;
     dropped = true;
   }
+  // After a round that got some to the anchor, one out of time that has
+  // worked more than the anchor, or in this round twice what it lacked,
+  // is past it: it is the anchor now.
+  bool past = false;
+  if (have_anchor && gather_rounds > 0 && hit_ns >= 0)
+    for (const ProcState &ps : procs) {
+      if (!ps.chased || ps.why != WHY_PAUSE) continue;
+      int64_t lacked = progress(anchor) - ps.round_work;
+      if (progress(ps) > progress(anchor) + WORK_TIE_NS ||
+          progress(ps) - ps.round_work > 2 * (lacked > 0 ? lacked : 0) + WORK_TIE_NS)
+        past = true;
+    }
+  if (past) have_anchor = false;
+  // At the pause, one that has worked clearly more than every process
+  // stopped elsewhere is ahead of them all: the others run on to it at once,
+  // and it stays where it stopped.
+  if (gather_rounds == 0) {
+    size_t lead = 0;
+    for (size_t p = 1; p < procs.size(); p++)
+      if (progress(procs[p]) > progress(procs[lead])) lead = p;
+    bool clear = true;
+    for (const ProcState &q : procs)
+      if (!same_point(q, procs[lead]) && progress(procs[lead]) - progress(q) <= WORK_TIE_NS) clear = false;
+    if (clear) {
+      anchor = procs[lead];
+      have_anchor = true;
+    }
+  }
   if (!have_anchor && gather_rounds > 0) {
-    int best_size = 0;
+    // The one that has worked most is ahead of the others; between those
+    // that worked alike, one that others got to, then the largest group.
+    int best = -1, best_size = 0;
     for (size_t p = 0; p < procs.size(); p++) {
-      if (!procs[p].chased || procs[p].why != WHY_PAUSE || (dropped && same_point(procs[p], was))) continue;
+      const ProcState &c = procs[p];
+      if (!c.chased || c.why != WHY_PAUSE || (dropped && same_point(c, was))) continue;
       int size = 0;
-      for (const ProcState &q : procs) size += same_point(q, procs[p]);
-      if (size >= best_size) {
-        best_size = size;
-        anchor = procs[p];
-        have_anchor = true;
+      for (const ProcState &q : procs) size += same_point(q, c);
+      bool take = best < 0;
+      if (!take) {
+        const ProcState &b = procs[(size_t)best];
+        int64_t d = progress(c) - progress(b);
+        take = d > WORK_TIE_NS ||
+               (d >= -WORK_TIE_NS && (c.reached > b.reached || (c.reached == b.reached && size >= best_size)));
       }
+      if (take) {
+        best = (int)p;
+        best_size = size;
+      }
+    }
+    if (best >= 0) {
+      anchor = procs[(size_t)best];
+      have_anchor = true;
     }
   }
   std::vector<Point> points;
@@ -1207,6 +1345,12 @@ bool gather_round() {
   round_ns = now_ns();
   hit_ns = -1;
   round_cut = false;
+  round_from.clear();
+  for (ProcState &ps : procs) {
+    round_from.push_back(point_of(ps));
+    ps.round_work = progress(ps);
+    ps.reached = false;
+  }
   bool zero_runs = false;
   for (size_t p = 0; p < procs.size(); p++) {
     ProcState &ps = procs[p];
@@ -1261,9 +1405,10 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
   me.unit = at_wait(file) ? waiting_unit : "";
   me.depth = depth;
   me.values = why == WHY_WAITING ? 0 : place_values(routine);
+  me.work = work_ns();
   if (why == WHY_PAUSE && !gather_until_ns && procs.size() > 1)
     gather_until_ns = now_ns() + (long long)GATHER_MS * 1000000LL;
-  if (gather_until_ns && why == WHY_MEET && hit_ns < 0) hit_ns = now_ns() - round_ns;
+  if (gather_until_ns && why == WHY_MEET) met(me);
   long long since = now_ns(), wait_ns = (long long)GROUP_WAIT_MS * 1000000LL;
   bool served = false;
   for (;;) {
@@ -1272,6 +1417,8 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
       end_gather();
     }
     if (!gather_until_ns && all_here()) {
+      if (all_at_one_point())
+        for (ProcState &p : procs) p.work_base = p.work;
       if (procs.size() > 1) tell_all(make_note(NOTE_JOIN));
       answer_pause_waiters();
       return true;
@@ -1305,6 +1452,7 @@ bool assemble_other(int line, const char *routine, const char *file, int why, in
   s.why = why;
   s.a = depth;
   s.count = why == WHY_WAITING ? 0 : place_values(routine);
+  s.work = work_ns();
   snprintf(s.routine, sizeof s.routine, "%s", routine ? routine : "");
   snprintf(s.where, sizeof s.where, "%s", file ? file : "");
   if (at_wait(file))  // and the unit that made the call, past its NUL

@@ -37,6 +37,21 @@ function(hpf_scale_timeouts)
   endforeach()
 endfunction()
 
+# The ctest slots a test under mpirun holds unless it says how many it takes.
+# One keeps a few cores busy while such tests wait on their programs; 2 runs
+# one at a time on two cores (slower overall, but never eight processes there).
+set(HPF_MPI_PROCESSORS 1 CACHE STRING "ctest slots of a test under mpirun")
+function(hpf_mpi_processors)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(t ${tests})
+    get_test_property(${t} LABELS labels)
+    get_test_property(${t} PROCESSORS n)
+    if("mpi" IN_LIST labels AND n STREQUAL "NOTFOUND")
+      set_tests_properties(${t} PROPERTIES PROCESSORS ${HPF_MPI_PROCESSORS})
+    endif()
+  endforeach()
+endfunction()
+
 # hpf_labels(LABEL... TESTS NAME...): adds the labels to the tests.
 function(hpf_labels)
   cmake_parse_arguments(L "" "" "TESTS" ${ARGN})
@@ -54,6 +69,7 @@ function(hpf_labels)
   if(NOT scaled)
     set_property(DIRECTORY PROPERTY HPF_TIMEOUTS_SCALED 1)
     cmake_language(DEFER CALL hpf_scale_timeouts)
+    cmake_language(DEFER CALL hpf_mpi_processors)
   endif()
   # Long runs first: a fresh build directory has no timings for ctest to
   # order by, and a long test started last holds the whole run.

@@ -10,6 +10,7 @@ other, each process's output compared with the plain twin's.
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -95,11 +96,14 @@ class Chain:
         """Runs args, its output in log; its status. limit is scaled."""
         limit = scaled(limit)
         with open(os.path.join(self.work, log), "wb") as out:
+            p = subprocess.Popen(args, cwd=cwd or self.work, env=env or self.env, stdout=out,
+                                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, start_new_session=True)
             try:
-                return subprocess.run(args, cwd=cwd or self.work, env=env or self.env, stdout=out,
-                                      stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                      timeout=limit).returncode
+                return p.wait(timeout=limit)
             except subprocess.TimeoutExpired:
+                # the tools a driver started go too
+                os.killpg(p.pid, signal.SIGKILL)
+                p.wait()
                 self.fail("%s did not end within %d s (%s)" % (" ".join(args), limit, log))
 
     def read(self, name):

@@ -347,7 +347,8 @@ int UnparseProgram(FILE *fout) {
   bfnd *head = pointer_on_file_proj ? pointer_on_file_proj->head_bfnd : nullptr;
   char *text = Tool_Unparse_Bif(head);
   int status = text_status();
-  if (text && Check_Lang_Fortran(cur_proj)) text = filter(text);
+  // A cut text is refused whole: it is not worth its lines' continuations.
+  if (text && !Unp_Buffer_Overflow && Check_Lang_Fortran(cur_proj)) text = filter(text);
   // A cut text is not written as if it were the whole file.
   if (status == 0 && text && fout) {
     if (fprintf(fout, "%s", text) < 0 || fflush(fout) != 0) status = -1;
@@ -359,7 +360,8 @@ int UnparseProgram(FILE *fout) {
 char *UnparseBifToBuf(bfnd *bif) {
   Init_Unparser();
   char *text = Tool_Unparse_Bif(bif);
-  if (text && Check_Lang_Fortran(cur_proj)) text = filter(text);
+  // A cut text is refused whole: it is not worth its lines' continuations.
+  if (text && !Unp_Buffer_Overflow && Check_Lang_Fortran(cur_proj)) text = filter(text);
   return text;
 }
 

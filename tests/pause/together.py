@@ -214,7 +214,9 @@ def end_case(c):
 def main():
     mode, bin_dir, src = sys.argv[1:4]
     mpirun = sys.argv[4:] or None
-    cases = [(("x", "600"), steer_case, "x"), (("c", "600"), steer_case, "c"),
+    # 2,000 steps: a pause may run processor 0 on for up to 5 s to meet the
+    # others, which must not take it to the end of the run.
+    cases = [(("x", "2000"), steer_case, "x"), (("c", "2000"), steer_case, "c"),
              (("x", "100000000"), connection_case, "connections"), (("end",), end_case, "end")]
 
     def all_cases(c):

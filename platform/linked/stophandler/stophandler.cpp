@@ -252,9 +252,10 @@ void reply_int(int fd, int v) {
   if (me_zero() && alive(fd) && send_int(fd, v) != 0) drop_client(fd, "reply failed");
 }
 
-// Processor 0: takes new clients; of the requests waiting at the head of
-// their input, reads the command of each that wanted(command) accepts and
-// calls take(fd, command); the others stay for later.
+// Processor 0: takes new clients and calls take(fd, command) for each
+// request waiting at the head of a client's input whose command
+// wanted(command) accepts; the others stay for later. take reads the
+// request itself (from its command on: take_head skips the command).
 template <class Wanted, class Take>
 void take_waiting_commands(Wanted wanted, Take take) {
   fd_set ready;
@@ -264,20 +265,27 @@ void take_waiting_commands(Wanted wanted, Take take) {
     uint32_t head;
     if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
     int cmd = (int)ntohl(head);
-    if (!wanted(cmd)) continue;
-    if (recv(fd, &head, sizeof head, MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
-    take(fd, cmd);
+    if (wanted(cmd)) take(fd, cmd);
   }
+}
+
+// The command at the head of fd's input, read past; false if it is not
+// there whole.
+bool take_head(int fd) {
+  uint32_t head;
+  return recv(fd, &head, sizeof head, MSG_DONTWAIT) == (ssize_t)sizeof head;
+}
+
+void take_pause(int fd) {
+  if (!take_head(fd)) return;
+  pause_requested = true;
+  pause_waiters.push_back(fd);
 }
 
 // Processor 0, while the program runs: reads the PAUSE requests; other
 // requests wait for the next stop.
 void read_pause_requests() {
-  take_waiting_commands([](int cmd) { return cmd == STEER_PAUSE; },
-                        [](int fd, int) {
-                          pause_requested = true;
-                          pause_waiters.push_back(fd);
-                        });
+  take_waiting_commands([](int cmd) { return cmd == STEER_PAUSE; }, [](int fd, int) { take_pause(fd); });
 }
 
 // Requests that a running program answers at once: they need no stop
@@ -290,24 +298,16 @@ bool answered_running(int cmd) {
 // Processor 0, while the program runs: reads the PAUSE requests and
 // answers those that need no stop.
 void serve_running_requests() {
-  fd_set ready;
-  accept_and_poll(&ready, 0);
-  for (int fd = 0; fd < nfds; fd++) {
-    if (fd == msock || !FD_ISSET(fd, &ready)) continue;
-    uint32_t head;
-    if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
-    int cmd = (int)ntohl(head);
-    if (cmd == STEER_PAUSE) {
-      if (recv(fd, &head, sizeof head, MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
-      pause_requested = true;
-      pause_waiters.push_back(fd);
-      continue;
-    }
-    if (!answered_running(cmd)) continue;
-    serving_alone = true;  // the others take a breakpoint's change at their next look
-    server(0, "", "", fd);
-    serving_alone = false;
-  }
+  take_waiting_commands([](int cmd) { return cmd == STEER_PAUSE || answered_running(cmd); },
+                        [](int fd, int cmd) {
+                          if (cmd == STEER_PAUSE) {
+                            take_pause(fd);
+                            return;
+                          }
+                          serving_alone = true;  // the others take a breakpoint's change at their next look
+                          server(0, "", "", fd);
+                          serving_alone = false;
+                        });
 }
 
 // Processor 0: the pause is answered once a process has stopped and
@@ -750,6 +750,7 @@ void send_procs(int fd);
 void serve_while_typed() {
   take_waiting_commands([](int cmd) { return cmd == STEER_WHERE || cmd == STEER_PAUSE || cmd == STEER_PROCS; },
                         [](int fd, int cmd) {
+                          if (!take_head(fd)) return;
                           wire_set_deadline(REQUEST_MS);
                           if (cmd == STEER_PAUSE) reply_int(fd, 0);
                           else if (cmd == STEER_PROCS) send_procs(fd);

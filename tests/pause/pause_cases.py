@@ -14,8 +14,8 @@ pauseblocked with the argument zero keeps processor 0 in MPI_RECV, where a break
 file. In each phase a client pauses the program: once `pause` has
 answered, `procs` must show no process running and processor 0 inside the phase's loop (the
 processes waiting in MPI told so; they are in the unit that made the call,
-so a set there reaches them too; processes stopped in one unit
-after different numbers of hooks take a set together); `resume` lets all
+so a set there reaches them too; processes stopped in one unit at
+different points of their runs refuse a set); `resume` lets all
 go on, and each process prints what the plain build prints.
 """
 import os
@@ -104,9 +104,13 @@ def forms_case(c):
                                  int(c.line_of(FORMS, "end subroutine walk")) + 1))
         paused(c, port, phase + ".log", zero_at, others_run)
         if phase == "rankhooks":
-            # Stopped in one unit after different numbers of hooks, they
-            # serve together: a set reaches every process.
-            c.session(port, ["set", "s", "5", "get", "s"], "rankhooks_set.log", expect=[r"^s type \d+ = 5$"])
+            # Stopped in one unit but at different points of their runs
+            # (each rank's own values, never seen at a breakpoint), they do
+            # not serve together: a set is refused with each one's place.
+            where = r"stopped (at another point of the run, )?at line \d+ of pauseforms in \S*pauseforms.f90"
+            c.session(port, ["set", "s", "5"], "rankhooks_set.log", ok=False,
+                      expect=[r"^steerclient: set s refused: set needs every process stopped where processor 0 is: "
+                              r"processor 1 %s, processor 2 %s$" % (where, where)])
         c.session(port, ["resume"], phase + "_resume.log")
     c.finish(run, "forms", plain)
 

@@ -75,17 +75,34 @@ def edit_at(c, line, step, stmts):
 
 def steer_case(c):
     """pause, get, set and eval in one call, the output against the twin.
-    A run whose processes were not brought together in time (a machine
-    loaded so that they drift far apart) is tried again, twice at most."""
+    Requests that need every process are served only where all stopped at
+    one step; a run whose processes were not brought together in time (a
+    machine loaded so that they drift far apart) refuses them, naming each
+    process's place, and is tried again, twice at most."""
     for attempt in range(3):
         tag = "rep%s%d" % (c.args[0], attempt)
         run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
         wait_for(c, run, tag, "step    50")
-        out = c.session(port, ["pause", "procs", "eval", "print '(a,i8)', 'at', step", "get", "step", "get", "heat",
-                               "set", "rate", "0.5", "eval", "rate = rate + 0.125", "get", "rate", "resume"],
-                        tag + "_pause.log",
-                        expect=[r"^paused$", r"^set rate$", r"^eval -1 0$", r"^rate type \d+ = 0.625$"])
-        line = together(c, out, tag + "_pause.log")
+        log = tag + "_pause.log"
+        status = c.client(port, ["pause", "procs", "eval", "print '(a,i8)', 'at', step", "get", "step", "get", "heat",
+                                 "set", "rate", "0.5", "eval", "rate = rate + 0.125", "get", "rate", "resume"], log)
+        out = c.read(log)
+        if status != 0:
+            # A parted stop refuses the first request that needs every
+            # process, naming where each stopped; nothing took effect.
+            if not re.search(r"^eval: typed statements need every process stopped where processor 0 is: "
+                             r"processor \d+ stopped ", out, re.M) or any(
+                                 re.search(r"^at\s", rank_output(os.path.join(c.work, tag + ".out"), r, "stdout"), re.M)
+                                 for r in range(c.np)):
+                c.fail("%s: the call failed otherwise than by the parted stop's refusal:\n%s" % (log, out))
+            print("attempt %d: the pause ended parted:\n%s" % (attempt, out))
+            c.session(port, ["resume"], tag + "_resume.log")
+            run.wait(scaled(300))
+            continue
+        for pat in (r"^paused$", r"^set rate$", r"^eval -1 0$", r"^rate type \d+ = 0.625$"):
+            if not re.search(pat, out, re.M):
+                c.fail("%s: no %r in:\n%s" % (log, pat, out))
+        line = together(c, out, log)
         step = int(re.search(r"^step type \d+ = (\d+)$", out, re.M).group(1))
         until = time.time() + 60
         while True:
@@ -94,10 +111,9 @@ def steer_case(c):
             if all(at) or time.time() > until:
                 break
             time.sleep(0.1)
-        if all(a == [str(step)] for a in at):
-            break
-        print("attempt %d: the processes stopped at steps %s" % (attempt, at))
-        run.wait(120)
+        if not all(a == [str(step)] for a in at):
+            c.fail("%s: requests accepted with the processes at steps %s" % (log, at))
+        break
     else:
         c.fail("three pauses did not bring the processes to one step")
     got = [float(v) for v in re.search(r"^heat type \d+ \(40,24\) = (.*)$", out, re.M).group(1).split()]

@@ -166,6 +166,16 @@ struct ProcState {
   std::string unit;  // of a wait in MPI: the unit that made the call, "" unknown
 };
 std::vector<ProcState> procs;
+// Processor 0: the processes left the last stop together (or have not
+// stopped yet): a step stops each at the same point.
+bool left_together = true;
+// Units (routine, file) whose scalars held different values on processes
+// stopped at one breakpoint or step: their values do not tell points apart.
+std::set<std::string> own_values;
+std::string unit_key(const ProcState &p) { return p.routine + '\n' + p.where; }
+// A stop that every process makes at the same point: a breakpoint, or a
+// step that began together.
+bool fixed_stop(const ProcState &p) { return p.why == WHY_BREAK || (p.why == WHY_STEP && left_together); }
 bool zero_ended = false;     // processor 0 has ended its run
 bool serving_alone = false;  // processor 0 serves without the others
 
@@ -769,14 +779,26 @@ bool leaves_serial_copies(int cmd) {
          cmd == STEER_UNBREAK || cmd == STEER_UNBREAK_IN || cmd == STEER_PROCS;
 }
 
-// Processes stopped in one unit serve together: what they serve depends on
-// the unit's variables, not on the line each stopped at.
-// A process waiting in MPI is in the unit that made the call, when known.
+// Processor 0: a and b stopped at one statement of one call chain.
+bool same_statement(const ProcState &a, const ProcState &b) {
+  return a.file == b.file && a.line == b.line && a.depth == b.depth && a.routine == b.routine && a.where == b.where;
+}
+
+// Processes serve together where they stopped at one point of the run: at
+// one statement, as deep, with the same values of the unit's scalars; at a
+// breakpoint, and after a step that all began together, the statement
+// suffices. A unit whose values differed between processes at such a stop
+// holds each process's own values (its rank, say): the statement suffices
+// there too. A process waiting in MPI is in the unit that made the call,
+// when known, and serves with the processes stopped in that unit.
 bool same_place(const ProcState &a, const ProcState &b) {
   bool aw = a.where == WAITING_FILE, bw = b.where == WAITING_FILE;
-  if (!aw && !bw) return a.file == b.file && a.routine == b.routine && a.where == b.where;
-  const std::string &ua = aw ? a.unit : a.routine, &ub = bw ? b.unit : b.routine;
-  return !ua.empty() && ua == ub;
+  if (aw || bw) {
+    const std::string &ua = aw ? a.unit : a.routine, &ub = bw ? b.unit : b.routine;
+    return !ua.empty() && ua == ub;
+  }
+  if (!same_statement(a, b)) return false;
+  return a.values == b.values || (fixed_stop(a) && fixed_stop(b)) || own_values.count(unit_key(a));
 }
 
 // Processor 0: the state PROCS reports for process p.
@@ -793,9 +815,15 @@ void alone_refusal(char *why, const char *what) {
   for (size_t p = 1; p < procs.size(); p++) {
     int st = reported_state(p);
     if (st == STEER_PROC_STOPPED) continue;
-    char one[96];
-    snprintf(one, sizeof one, "%sprocessor %zu %s", who.empty() ? "" : ", ", p,
-             st == STEER_PROC_RUNNING ? "is running" : st == STEER_PROC_ENDED ? "has ended" : "stopped elsewhere");
+    const ProcState &s = procs[p];
+    char one[256];
+    if (st != STEER_PROC_ELSEWHERE)
+      snprintf(one, sizeof one, "%sprocessor %zu %s", who.empty() ? "" : ", ", p,
+               st == STEER_PROC_RUNNING ? "is running" : "has ended");
+    else  // its place; at processor 0's statement, another turn or call
+      snprintf(one, sizeof one, "%sprocessor %zu stopped %sat line %d of %.64s in %.64s", who.empty() ? "" : ", ", p,
+               !zero_ended && same_statement(s, procs[0]) ? "at another point of the run, " : "", s.line,
+               s.routine.c_str(), s.where.c_str());
     who += one;
   }
   if (zero_ended)
@@ -1212,8 +1240,7 @@ int serve_alone(int line, const char *routine, const char *file, int timeout_ms,
 // Processor 0: a and b stopped at the same point of the run (as far as
 // place, depth and values tell).
 bool same_point(const ProcState &a, const ProcState &b) {
-  return same_place(a, b) && a.line == b.line && a.depth == b.depth && a.values == b.values &&
-         a.why != WHY_WAITING && b.why != WHY_WAITING;
+  return same_statement(a, b) && a.values == b.values && a.why != WHY_WAITING && b.why != WHY_WAITING;
 }
 
 bool all_at_one_point() {
@@ -1420,6 +1447,9 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
     if (!gather_until_ns && all_here()) {
       if (all_at_one_point())
         for (ProcState &p : procs) p.work_base = p.work;
+      else if (left_together && fixed_stop(me))  // at one statement: the values are each process's own
+        own_values.insert(unit_key(me));
+      left_together = true;
       if (procs.size() > 1) tell_all(make_note(NOTE_JOIN));
       answer_pause_waiters();
       return true;
@@ -1440,7 +1470,10 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
       continue;
     }
     answer_pause_waiters();
-    if (serve_alone(line, routine, file, 10, &served) == SERVER_RESUME) return false;
+    if (serve_alone(line, routine, file, 10, &served) == SERVER_RESUME) {
+      left_together = false;
+      return false;
+    }
   }
 }
 

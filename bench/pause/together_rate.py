@@ -2,23 +2,30 @@
 """How often a pause leaves the processes of a program of replicated
 execution at one point, so that set, get and typed statements are served.
 
-usage: together_rate.py [--tries N] [--np 3,6] [--sets batch,later] [--with-c] BIN [MPIRUN...]
+usage: together_rate.py [--tries N] [--np 3,6] [--sets batch,later] [--with-c] [--before LIBDIR] BIN [MPIRUN...]
 
 Builds tests/pause/reprun.f90 through the chain with each call set and
 runs it on each number of processes. Each try, one steerclient call:
 pause, get step, get heat (distributed), set rate, eval (typed statements
 that print the step on every process), resume. A try succeeds when every
 request is accepted and every process printed the same step: they served
-at one point of the run. Prints per configuration the successes, the time
+at one point of the run; a try refused (the processes were left apart)
+is resumed for the next. Prints per configuration the successes, the time
 of the whole call (median, worst) and the machine's load (1-minute
 average) at its start and end. Before this pause
 brought the processes together, set, get of a distributed array and typed
 statements after a pause were refused in 30 of 30 tries on such a program
 (processes stopped each at its next look for news).
+
+--before LIBDIR: each configuration is tried a second time in the same run,
+the program taking its stop handler from LIBDIR (a libquorlis.so built from
+the code to compare with, found there first through LD_LIBRARY_PATH), and
+printed beside the first as "before".
 """
 import argparse
 import os
 import re
+import signal
 import statistics
 import subprocess
 import sys
@@ -56,6 +63,9 @@ def tries(c, port, n, log):
             if all(len(s) == b + 1 and int(s[-1]) == step for s, b in zip(seen, before)):
                 ok += 1
             before = [len(s) for s in seen]
+        elif re.search(r"^paused$", out, re.M):
+            # refused before its resume: the program goes on for the next try
+            c.client(port, ["resume"], "%s_%d_resume.log" % (log, k), 60)
         time.sleep(0.3)
     return ok, secs
 
@@ -66,6 +76,7 @@ def main():
     ap.add_argument("--np", default="3,6")
     ap.add_argument("--sets", default="batch,later")
     ap.add_argument("--with-c", action="store_true")
+    ap.add_argument("--before", metavar="LIBDIR")
     ap.add_argument("bin")
     ap.add_argument("mpirun", nargs="*")
     a, rest = ap.parse_known_args()  # mpirun's own options
@@ -79,13 +90,22 @@ def main():
             try:
                 c.build()
                 c.start_ptserver()
-                run, port = c.start("rate", ["HPF_STOP_AT_START=0"])
-                wait_for(c, run, "rate", "step    50")
-                load0 = os.getloadavg()[0]
-                ok, secs = tries(c, port, a.tries, "rate")
-                print("%s np=%d%s: together %d/%d (%.1f%%), call median %.2f s worst %.2f s, load %.1f-%.1f" %
-                      (mode, np, " with C" if a.with_c else "", ok, a.tries, 100.0 * ok / a.tries,
-                       statistics.median(secs), max(secs), load0, os.getloadavg()[0]), flush=True)
+                for label in ("", "before") if a.before else ("",):
+                    env = dict(c.env)
+                    if label:
+                        c.env["LD_LIBRARY_PATH"] = os.path.abspath(a.before) + os.pathsep + env.get("LD_LIBRARY_PATH", "")
+                    tag = "rate" + label
+                    run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
+                    c.env = env
+                    wait_for(c, run, tag, "step    50")
+                    load0 = os.getloadavg()[0]
+                    ok, secs = tries(c, port, a.tries, tag)
+                    print("%s np=%d%s%s: together %d/%d (%.1f%%), call median %.2f s worst %.2f s, load %.1f-%.1f" %
+                          (mode, np, " with C" if a.with_c else "", " " + label if label else "", ok, a.tries,
+                           100.0 * ok / a.tries, statistics.median(secs), max(secs), load0, os.getloadavg()[0]),
+                          flush=True)
+                    os.killpg(run.pid, signal.SIGKILL)  # (started in a session of its own)
+                    run.wait()
             except Exception as e:  # a failed build or run: report it and go on
                 print("%s np=%d: %s" % (mode, np, e), flush=True)
             finally:

@@ -54,6 +54,7 @@ enum {
   ANCHOR_MS = 2000,             // and with one
   CUT_SLACK_MS = 150,           // a round without an anchor ends this long after
                                 // three times the time its first run to a point took
+  ANCHOR_SLACK_MS = 300,        // and a round with an anchor, after four times that
   CHASE_SLACK_MS = 1000         // a round's runner that passes no hook is waited for this long more
 };
 
@@ -197,6 +198,8 @@ struct Chase {
 // after hit_ns (-1: none yet). In a round without an anchor the others that
 // still run are stopped (cut) after twice that: they are ahead.
 long long gather_until_ns = 0, round_ns = 0, hit_ns = -1;
+// In a round with an anchor: the most work a process chasing it lacked.
+long long lack_ns = 0;
 bool round_cut = false;
 int gather_rounds = 0, round_ms = 0;
 // The point of the processes found ahead of the others, which the others
@@ -209,6 +212,10 @@ std::vector<Point> round_from;
 // WORK_TIE_NS tells nothing.
 int64_t progress(const ProcState &p) { return p.work - p.work_base; }
 const int64_t WORK_TIE_NS = 20 * 1000 * 1000;
+// Work a (of one ahead) exceeds work b by more than a loaded machine's
+// unevenness: processes that ran the same statements differ in CPU time
+// by over a tenth.
+bool clearly_ahead(int64_t a, int64_t b) { return a - b > WORK_TIE_NS && a - b > a / 4; }
 
 bool same_spot(const Point &t, const ProcState &p) {
   return t.line == p.line && t.depth == p.depth && t.values == p.values && t.routine == p.routine &&
@@ -1176,10 +1183,15 @@ void note_from(int from, const Note &n) {
 
 // Processor 0, bringing the processes together: stops the runs of this
 // round that are still going at three times the time the first took to
-// get there (and a little).
+// get there (and a little). With an anchor, at four times (and more): those
+// are past it, or chase it again in the next round; and when nobody has got
+// there in four times the most work one lacked (and more), the anchor is
+// behind them.
 void cut_round() {
-  if (!gather_until_ns || have_anchor || hit_ns < 0 || round_cut ||
-      (now_ns() - round_ns < 3 * hit_ns + CUT_SLACK_MS * 1000000LL && !only_leaders_run()))
+  if (!gather_until_ns || round_cut) return;
+  long long ran = now_ns() - round_ns;
+  if (have_anchor ? ran < 4 * (hit_ns < 0 ? lack_ns : hit_ns) + ANCHOR_SLACK_MS * 1000000LL
+                  : hit_ns < 0 || (ran < 3 * hit_ns + CUT_SLACK_MS * 1000000LL && !only_leaders_run()))
     return;
   round_cut = true;
   Note n = make_note(NOTE_PAUSE);
@@ -1323,7 +1335,7 @@ bool gather_round() {
       if (progress(procs[p]) > progress(procs[lead])) lead = p;
     bool clear = true;
     for (const ProcState &q : procs)
-      if (!same_point(q, procs[lead]) && progress(procs[lead]) - progress(q) <= WORK_TIE_NS) clear = false;
+      if (!same_point(q, procs[lead]) && !clearly_ahead(progress(procs[lead]), progress(q))) clear = false;
     if (clear) {
       anchor = procs[lead];
       have_anchor = true;
@@ -1374,10 +1386,12 @@ bool gather_round() {
   hit_ns = -1;
   round_cut = false;
   round_from.clear();
+  lack_ns = 0;
   for (ProcState &ps : procs) {
     round_from.push_back(point_of(ps));
     ps.round_work = progress(ps);
     ps.reached = false;
+    if (have_anchor && progress(anchor) - ps.round_work > lack_ns) lack_ns = progress(anchor) - ps.round_work;
   }
   bool zero_runs = false;
   for (size_t p = 0; p < procs.size(); p++) {

@@ -298,11 +298,11 @@ std::string ensure_work_dir(bool me0) {
       else fprintf(stderr, "%s=%s is no number of seconds: %d taken\n", DYNAMIC_LIMIT_ENV, v, limit);
     }
   }
-  distribute_oneitem_(&ok);
+  hpf_distribute_oneitem_(&ok);
   if (!ok) return why.empty() ? "no directory for generated files" : why;
   distribute_bytes(name, WORK_DIR_SIZE);
   distribute_bytes(reinterpret_cast<char *>(&ino), sizeof ino);
-  distribute_oneitem_(&limit);
+  hpf_distribute_oneitem_(&limit);
   name[WORK_DIR_SIZE - 1] = '\0';
   if (!me0) {
     // The name may stand for another folder by now: only the one made is
@@ -854,7 +854,7 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   free(text);
   // The others wait through the compile: they test often for its end.
   long long nap = hpfrt_set_longest_nap(COMPILE_WAIT_NAP_NS);
-  distribute_oneitem_(&status);
+  hpf_distribute_oneitem_(&status);
   hpfrt_set_longest_nap(nap);
   if (any_process(refused)) return fail(result, -1, why.empty() ? "refused on another processor" : why);
   if (status != 0) return fail(result, status, why.empty() ? "the library could not be built" : why);

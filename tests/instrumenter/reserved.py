@@ -8,10 +8,11 @@ send_filter_reg_info, setjmp, init_hpf_server and ind_0 ... ind_2 as a
 module's variables and procedure seen through USE, an external routine,
 dummies, locals and COMMON members. reserved/symbols.f90 has external
 routines register_var, setjmp and init_hpf_server, and COMMON
-blocks named as routines of the run time. reserved/entries.f90 has
-external routines named as routines the run time calls itself
-(distribute_oneitem, distribute_item, c_distribute_string, copy1dint,
-java_ser, synchronize), each printing; its stop gets a distributed array,
+blocks named as routines of the run time. reserved/entries.f90 calls
+external routines of reserved/entries_own.f90 named as routines the run
+time calls itself (distribute_oneitem, distribute_item,
+c_distribute_string, copy1dint, java_ser, synchronize), each printing; its
+stop gets a distributed array,
 sets it and makes a visualisation call, which must reach the run time's
 java_ser. With the call set MODE each
 instrumented program must compile and, on 3 processes, every `get` at the
@@ -27,7 +28,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from chainrun import Chain, ChainFailure, probe_values  # noqa: E402
+from chainrun import Chain, probe_values, run_cases  # noqa: E402
 
 # A program: its source, and its stops: the statement's text, the names to
 # get there, the sets and the typed statement made there, and the same
@@ -57,6 +58,8 @@ PROGRAMS = [("reserved.f90",
                ["n = 30", "call distribute_oneitem(n)", "iv = (/ 8, 7, 6, 5, 4, 3, 2, 1 /)",
                 "call synchronize(n)"])])]
 NOTE = "HPF_NOTE=a b  c"
+# Sources built with a program's, beside it.
+WITH = {"entries.f90": ["entries_own.f90"]}
 
 
 def steer(chain, source, stops):
@@ -93,20 +96,10 @@ def steer(chain, source, stops):
 def main():
     mode, bin_dir, src = sys.argv[1:4]
 
-    failed = 0
     only = sys.argv[4:]
-    for source, stops in [p for p in PROGRAMS if not only or p[0] in only]:
-        chain = Chain(bin_dir, src, [source], mode)
-        label = "reserved %s %s" % (mode, source)
-        try:
-            steer(chain, source, stops)
-            print(label + ": ok")
-        except ChainFailure as e:
-            print(label + ":")
-            chain.report(str(e))
-            failed += 1
-        finally:
-            chain.close()
+    failed = run_cases(("reserved %s %s" % (mode, source), Chain(bin_dir, src, [source] + WITH.get(source, []), mode),
+                        lambda chain, source=source, stops=stops: steer(chain, source, stops))
+                       for source, stops in PROGRAMS if not only or source in only)
     sys.exit(1 if failed else 0)
 
 

@@ -375,13 +375,23 @@ int main(int argc, char **argv) {
         std::perror("pghpf: cannot make a working directory");
         return 1;
     }
+    // The sources read once; a routine named as a copy routine that one of
+    // them defines is the program's own in every source of the command.
+    std::vector<std::string> texts(sources.size());
+    std::vector<std::string> own_copies;
     for (size_t k = 0; k < sources.size(); ++k) {
         const Source &s = sources[k];
-        std::string text;
-        if (!read_file(s.path, text)) {
+        if (!read_file(s.path, texts[k])) {
             std::fprintf(stderr, "pghpf: cannot read %s: %s\n", s.path.c_str(), std::strerror(errno));
             return 1;
         }
+        bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;
+        for (const std::string &name : pghpf::copy_routines_defined(texts[k], free_form))
+            if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
+    }
+    for (size_t k = 0; k < sources.size(); ++k) {
+        const Source &s = sources[k];
+        const std::string &text = texts[k];
         bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;
         // gfortran takes the form from the suffix unless told otherwise
         std::string suffix = s.free_form ? (s.preprocess ? ".F90" : ".f90") : (s.preprocess ? ".F" : ".f");
@@ -389,7 +399,7 @@ int main(int argc, char **argv) {
         std::vector<std::string> errors;
         auto include = [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); };
         std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include, true, kinds, !checked,
-                                                   typed_module);
+                                                   typed_module, own_copies);
         for (const std::string &e : errors) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
         if (!errors.empty()) return 1;
         if (tmp.empty() || !write_file(tmp, rewritten)) {
@@ -400,7 +410,7 @@ int main(int argc, char **argv) {
         // The same with the hooks and registrations left calls, for a
         // program that the written-out tests keep from compiling.
         std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false, kinds, true,
-                                               typed_module);
+                                               typed_module, own_copies);
         if (calls != rewritten) {
             std::string tmp_calls = work.add(base_name(s.path) + suffix);
             if (tmp_calls.empty() || !write_file(tmp_calls, calls)) {

@@ -12,10 +12,10 @@ blocks named as routines of the run time. reserved/entries.f90 calls
 external routines of reserved/entries_own.f90 named as routines the run
 time calls itself (distribute_oneitem, distribute_item,
 c_distribute_string, copy1dint, java_ser, synchronize), each printing; its
-stop gets a distributed array,
-sets it and makes a visualisation call, which must reach the run time's
-java_ser. With the call set MODE each
-instrumented program must compile and, on 3 processes, every `get` at the
+stop gets a distributed array, sets it, calls the program's routines from
+typed statements and makes a visualisation call, which must reach the run
+time's java_ser. With the call set MODE each instrumented program must
+compile and, on 3 processes, every `get` at the
 stops give what the program printed of the variable right before the
 stop ("probe NAME VALUE ..."); a `set` and a typed statement there change
 what the plain program changed alike does, and every process ends as it.
@@ -54,9 +54,9 @@ PROGRAMS = [("reserved.f90",
             ("entries.f90",
              [("n = n + 5", ["n", "iv", "jv"],
                [["set", "n", "30"], ["eval", "call distribute_oneitem(n)"], ["set", "iv", "8,7,6,5,4,3,2,1"],
-                ["eval", "call synchronize(n)"], ["vis", VIS]],
+                ["eval", "call synchronize(n)"], ["vis", VIS], ["eval", "call copy1dint(iv, jv)"]],
                ["n = 30", "call distribute_oneitem(n)", "iv = (/ 8, 7, 6, 5, 4, 3, 2, 1 /)",
-                "call synchronize(n)"])])]
+                "call synchronize(n)", "call copy1dint(iv, jv)"])])]
 NOTE = "HPF_NOTE=a b  c"
 # Sources built with a program's, beside it.
 WITH = {"entries.f90": ["entries_own.f90"]}

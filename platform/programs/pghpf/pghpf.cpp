@@ -304,6 +304,7 @@ int main(int argc, char **argv) {
     Form form = Form::ByName;
     bool compile_only = false, shared = false, extend = false;
     long typed_module = -1;
+    std::vector<std::string> own_copies;  // routines named as copy routines that the program defines
     std::vector<std::string> pass;  // gfortran arguments, in order
     std::vector<size_t> source_slots;
     std::vector<Source> sources;
@@ -326,6 +327,12 @@ int main(int argc, char **argv) {
                 std::fprintf(stderr, "pghpf: %s: a module number is wanted\n", a.c_str());
                 return 2;
             }
+        } else if (a.rfind("-Mowncopy=", 0) == 0) {
+            // the run time's compile of typed statements: the program's own
+            // routines of those names, which its calls there reach
+            std::stringstream names(a.substr(10));
+            for (std::string n; std::getline(names, n, ',');)
+                if (!n.empty()) own_copies.push_back(n);
         } else if (a.rfind("-M", 0) == 0) {
             std::fprintf(stderr, "pghpf: warning: ignoring option %s\n", a.c_str());
         } else if (a == "-c") {
@@ -378,7 +385,6 @@ int main(int argc, char **argv) {
     // The sources read once; a routine named as a copy routine that one of
     // them defines is the program's own in every source of the command.
     std::vector<std::string> texts(sources.size());
-    std::vector<std::string> own_copies;
     for (size_t k = 0; k < sources.size(); ++k) {
         const Source &s = sources[k];
         if (!read_file(s.path, texts[k])) {

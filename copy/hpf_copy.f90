@@ -2,8 +2,9 @@
 ! HPF calls of the copy routines with their array arguments alone, as in
 ! CALL copy1dint(par, ser): each generic name takes that form and the form
 ! with descriptors; the first builds the descriptors from the arrays'
-! shapes and calls the second. pghpf makes the names visible to the units
-! that call them.
+! shapes and calls the second. Both reach the run time's routine (hpf_NAME)
+! even where the program has a routine NAME of its own. pghpf makes the
+! names visible to the units that call them.
 MODULE hpf_copy
   USE hpfrt, ONLY: hpf_desc
   IMPLICIT NONE
@@ -58,470 +59,470 @@ MODULE hpf_copy
 
   INTERFACE copy1dbyte
     MODULE PROCEDURE copy1dbyte_a
-    SUBROUTINE copy1dbyte(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy1dbyte(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*1 :: par(dpar%extent(1))
       INTEGER*1 :: ser(dser%extent(1))
-    END SUBROUTINE copy1dbyte
+    END SUBROUTINE hpf_copy1dbyte
   END INTERFACE copy1dbyte
 
   INTERFACE pscopy1dbyte
     MODULE PROCEDURE pscopy1dbyte_a
-    SUBROUTINE pscopy1dbyte(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy1dbyte(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*1 :: par(dpar%extent(1))
       INTEGER*1 :: ser(dser%extent(1))
-    END SUBROUTINE pscopy1dbyte
+    END SUBROUTINE hpf_pscopy1dbyte
   END INTERFACE pscopy1dbyte
 
   INTERFACE copy2dbyte
     MODULE PROCEDURE copy2dbyte_a
-    SUBROUTINE copy2dbyte(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy2dbyte(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*1 :: par(dpar%extent(1), dpar%extent(2))
       INTEGER*1 :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE copy2dbyte
+    END SUBROUTINE hpf_copy2dbyte
   END INTERFACE copy2dbyte
 
   INTERFACE pscopy2dbyte
     MODULE PROCEDURE pscopy2dbyte_a
-    SUBROUTINE pscopy2dbyte(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy2dbyte(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*1 :: par(dpar%extent(1), dpar%extent(2))
       INTEGER*1 :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE pscopy2dbyte
+    END SUBROUTINE hpf_pscopy2dbyte
   END INTERFACE pscopy2dbyte
 
   INTERFACE copy3dbyte
     MODULE PROCEDURE copy3dbyte_a
-    SUBROUTINE copy3dbyte(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy3dbyte(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*1 :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       INTEGER*1 :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE copy3dbyte
+    END SUBROUTINE hpf_copy3dbyte
   END INTERFACE copy3dbyte
 
   INTERFACE pscopy3dbyte
     MODULE PROCEDURE pscopy3dbyte_a
-    SUBROUTINE pscopy3dbyte(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy3dbyte(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*1 :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       INTEGER*1 :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE pscopy3dbyte
+    END SUBROUTINE hpf_pscopy3dbyte
   END INTERFACE pscopy3dbyte
 
   INTERFACE copy1dshort
     MODULE PROCEDURE copy1dshort_a
-    SUBROUTINE copy1dshort(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy1dshort(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*2 :: par(dpar%extent(1))
       INTEGER*2 :: ser(dser%extent(1))
-    END SUBROUTINE copy1dshort
+    END SUBROUTINE hpf_copy1dshort
   END INTERFACE copy1dshort
 
   INTERFACE pscopy1dshort
     MODULE PROCEDURE pscopy1dshort_a
-    SUBROUTINE pscopy1dshort(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy1dshort(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*2 :: par(dpar%extent(1))
       INTEGER*2 :: ser(dser%extent(1))
-    END SUBROUTINE pscopy1dshort
+    END SUBROUTINE hpf_pscopy1dshort
   END INTERFACE pscopy1dshort
 
   INTERFACE copy2dshort
     MODULE PROCEDURE copy2dshort_a
-    SUBROUTINE copy2dshort(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy2dshort(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*2 :: par(dpar%extent(1), dpar%extent(2))
       INTEGER*2 :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE copy2dshort
+    END SUBROUTINE hpf_copy2dshort
   END INTERFACE copy2dshort
 
   INTERFACE pscopy2dshort
     MODULE PROCEDURE pscopy2dshort_a
-    SUBROUTINE pscopy2dshort(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy2dshort(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*2 :: par(dpar%extent(1), dpar%extent(2))
       INTEGER*2 :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE pscopy2dshort
+    END SUBROUTINE hpf_pscopy2dshort
   END INTERFACE pscopy2dshort
 
   INTERFACE copy3dshort
     MODULE PROCEDURE copy3dshort_a
-    SUBROUTINE copy3dshort(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy3dshort(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*2 :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       INTEGER*2 :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE copy3dshort
+    END SUBROUTINE hpf_copy3dshort
   END INTERFACE copy3dshort
 
   INTERFACE pscopy3dshort
     MODULE PROCEDURE pscopy3dshort_a
-    SUBROUTINE pscopy3dshort(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy3dshort(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*2 :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       INTEGER*2 :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE pscopy3dshort
+    END SUBROUTINE hpf_pscopy3dshort
   END INTERFACE pscopy3dshort
 
   INTERFACE copy1dint
     MODULE PROCEDURE copy1dint_a
-    SUBROUTINE copy1dint(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy1dint(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER :: par(dpar%extent(1))
       INTEGER :: ser(dser%extent(1))
-    END SUBROUTINE copy1dint
+    END SUBROUTINE hpf_copy1dint
   END INTERFACE copy1dint
 
   INTERFACE pscopy1dint
     MODULE PROCEDURE pscopy1dint_a
-    SUBROUTINE pscopy1dint(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy1dint(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER :: par(dpar%extent(1))
       INTEGER :: ser(dser%extent(1))
-    END SUBROUTINE pscopy1dint
+    END SUBROUTINE hpf_pscopy1dint
   END INTERFACE pscopy1dint
 
   INTERFACE copy2dint
     MODULE PROCEDURE copy2dint_a
-    SUBROUTINE copy2dint(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy2dint(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER :: par(dpar%extent(1), dpar%extent(2))
       INTEGER :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE copy2dint
+    END SUBROUTINE hpf_copy2dint
   END INTERFACE copy2dint
 
   INTERFACE pscopy2dint
     MODULE PROCEDURE pscopy2dint_a
-    SUBROUTINE pscopy2dint(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy2dint(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER :: par(dpar%extent(1), dpar%extent(2))
       INTEGER :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE pscopy2dint
+    END SUBROUTINE hpf_pscopy2dint
   END INTERFACE pscopy2dint
 
   INTERFACE copy3dint
     MODULE PROCEDURE copy3dint_a
-    SUBROUTINE copy3dint(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy3dint(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       INTEGER :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE copy3dint
+    END SUBROUTINE hpf_copy3dint
   END INTERFACE copy3dint
 
   INTERFACE pscopy3dint
     MODULE PROCEDURE pscopy3dint_a
-    SUBROUTINE pscopy3dint(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy3dint(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       INTEGER :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE pscopy3dint
+    END SUBROUTINE hpf_pscopy3dint
   END INTERFACE pscopy3dint
 
   INTERFACE copy1dlong
     MODULE PROCEDURE copy1dlong_a
-    SUBROUTINE copy1dlong(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy1dlong(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*8 :: par(dpar%extent(1))
       INTEGER*8 :: ser(dser%extent(1))
-    END SUBROUTINE copy1dlong
+    END SUBROUTINE hpf_copy1dlong
   END INTERFACE copy1dlong
 
   INTERFACE pscopy1dlong
     MODULE PROCEDURE pscopy1dlong_a
-    SUBROUTINE pscopy1dlong(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy1dlong(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*8 :: par(dpar%extent(1))
       INTEGER*8 :: ser(dser%extent(1))
-    END SUBROUTINE pscopy1dlong
+    END SUBROUTINE hpf_pscopy1dlong
   END INTERFACE pscopy1dlong
 
   INTERFACE copy2dlong
     MODULE PROCEDURE copy2dlong_a
-    SUBROUTINE copy2dlong(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy2dlong(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*8 :: par(dpar%extent(1), dpar%extent(2))
       INTEGER*8 :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE copy2dlong
+    END SUBROUTINE hpf_copy2dlong
   END INTERFACE copy2dlong
 
   INTERFACE pscopy2dlong
     MODULE PROCEDURE pscopy2dlong_a
-    SUBROUTINE pscopy2dlong(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy2dlong(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*8 :: par(dpar%extent(1), dpar%extent(2))
       INTEGER*8 :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE pscopy2dlong
+    END SUBROUTINE hpf_pscopy2dlong
   END INTERFACE pscopy2dlong
 
   INTERFACE copy3dlong
     MODULE PROCEDURE copy3dlong_a
-    SUBROUTINE copy3dlong(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy3dlong(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*8 :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       INTEGER*8 :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE copy3dlong
+    END SUBROUTINE hpf_copy3dlong
   END INTERFACE copy3dlong
 
   INTERFACE pscopy3dlong
     MODULE PROCEDURE pscopy3dlong_a
-    SUBROUTINE pscopy3dlong(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy3dlong(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       INTEGER*8 :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       INTEGER*8 :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE pscopy3dlong
+    END SUBROUTINE hpf_pscopy3dlong
   END INTERFACE pscopy3dlong
 
   INTERFACE copy1dfloat
     MODULE PROCEDURE copy1dfloat_a
-    SUBROUTINE copy1dfloat(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy1dfloat(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       REAL :: par(dpar%extent(1))
       REAL :: ser(dser%extent(1))
-    END SUBROUTINE copy1dfloat
+    END SUBROUTINE hpf_copy1dfloat
   END INTERFACE copy1dfloat
 
   INTERFACE pscopy1dfloat
     MODULE PROCEDURE pscopy1dfloat_a
-    SUBROUTINE pscopy1dfloat(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy1dfloat(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       REAL :: par(dpar%extent(1))
       REAL :: ser(dser%extent(1))
-    END SUBROUTINE pscopy1dfloat
+    END SUBROUTINE hpf_pscopy1dfloat
   END INTERFACE pscopy1dfloat
 
   INTERFACE copy2dfloat
     MODULE PROCEDURE copy2dfloat_a
-    SUBROUTINE copy2dfloat(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy2dfloat(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       REAL :: par(dpar%extent(1), dpar%extent(2))
       REAL :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE copy2dfloat
+    END SUBROUTINE hpf_copy2dfloat
   END INTERFACE copy2dfloat
 
   INTERFACE pscopy2dfloat
     MODULE PROCEDURE pscopy2dfloat_a
-    SUBROUTINE pscopy2dfloat(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy2dfloat(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       REAL :: par(dpar%extent(1), dpar%extent(2))
       REAL :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE pscopy2dfloat
+    END SUBROUTINE hpf_pscopy2dfloat
   END INTERFACE pscopy2dfloat
 
   INTERFACE copy3dfloat
     MODULE PROCEDURE copy3dfloat_a
-    SUBROUTINE copy3dfloat(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy3dfloat(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       REAL :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       REAL :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE copy3dfloat
+    END SUBROUTINE hpf_copy3dfloat
   END INTERFACE copy3dfloat
 
   INTERFACE pscopy3dfloat
     MODULE PROCEDURE pscopy3dfloat_a
-    SUBROUTINE pscopy3dfloat(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy3dfloat(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       REAL :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       REAL :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE pscopy3dfloat
+    END SUBROUTINE hpf_pscopy3dfloat
   END INTERFACE pscopy3dfloat
 
   INTERFACE copy1ddouble
     MODULE PROCEDURE copy1ddouble_a
-    SUBROUTINE copy1ddouble(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy1ddouble(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       DOUBLE PRECISION :: par(dpar%extent(1))
       DOUBLE PRECISION :: ser(dser%extent(1))
-    END SUBROUTINE copy1ddouble
+    END SUBROUTINE hpf_copy1ddouble
   END INTERFACE copy1ddouble
 
   INTERFACE pscopy1ddouble
     MODULE PROCEDURE pscopy1ddouble_a
-    SUBROUTINE pscopy1ddouble(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy1ddouble(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       DOUBLE PRECISION :: par(dpar%extent(1))
       DOUBLE PRECISION :: ser(dser%extent(1))
-    END SUBROUTINE pscopy1ddouble
+    END SUBROUTINE hpf_pscopy1ddouble
   END INTERFACE pscopy1ddouble
 
   INTERFACE copy2ddouble
     MODULE PROCEDURE copy2ddouble_a
-    SUBROUTINE copy2ddouble(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy2ddouble(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       DOUBLE PRECISION :: par(dpar%extent(1), dpar%extent(2))
       DOUBLE PRECISION :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE copy2ddouble
+    END SUBROUTINE hpf_copy2ddouble
   END INTERFACE copy2ddouble
 
   INTERFACE pscopy2ddouble
     MODULE PROCEDURE pscopy2ddouble_a
-    SUBROUTINE pscopy2ddouble(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy2ddouble(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       DOUBLE PRECISION :: par(dpar%extent(1), dpar%extent(2))
       DOUBLE PRECISION :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE pscopy2ddouble
+    END SUBROUTINE hpf_pscopy2ddouble
   END INTERFACE pscopy2ddouble
 
   INTERFACE copy3ddouble
     MODULE PROCEDURE copy3ddouble_a
-    SUBROUTINE copy3ddouble(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy3ddouble(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       DOUBLE PRECISION :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       DOUBLE PRECISION :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE copy3ddouble
+    END SUBROUTINE hpf_copy3ddouble
   END INTERFACE copy3ddouble
 
   INTERFACE pscopy3ddouble
     MODULE PROCEDURE pscopy3ddouble_a
-    SUBROUTINE pscopy3ddouble(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy3ddouble(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       DOUBLE PRECISION :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       DOUBLE PRECISION :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE pscopy3ddouble
+    END SUBROUTINE hpf_pscopy3ddouble
   END INTERFACE pscopy3ddouble
 
   INTERFACE copy1dboolean
     MODULE PROCEDURE copy1dboolean_a
-    SUBROUTINE copy1dboolean(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy1dboolean(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       LOGICAL :: par(dpar%extent(1))
       LOGICAL :: ser(dser%extent(1))
-    END SUBROUTINE copy1dboolean
+    END SUBROUTINE hpf_copy1dboolean
   END INTERFACE copy1dboolean
 
   INTERFACE pscopy1dboolean
     MODULE PROCEDURE pscopy1dboolean_a
-    SUBROUTINE pscopy1dboolean(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy1dboolean(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       LOGICAL :: par(dpar%extent(1))
       LOGICAL :: ser(dser%extent(1))
-    END SUBROUTINE pscopy1dboolean
+    END SUBROUTINE hpf_pscopy1dboolean
   END INTERFACE pscopy1dboolean
 
   INTERFACE copy2dboolean
     MODULE PROCEDURE copy2dboolean_a
-    SUBROUTINE copy2dboolean(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy2dboolean(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       LOGICAL :: par(dpar%extent(1), dpar%extent(2))
       LOGICAL :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE copy2dboolean
+    END SUBROUTINE hpf_copy2dboolean
   END INTERFACE copy2dboolean
 
   INTERFACE pscopy2dboolean
     MODULE PROCEDURE pscopy2dboolean_a
-    SUBROUTINE pscopy2dboolean(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy2dboolean(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       LOGICAL :: par(dpar%extent(1), dpar%extent(2))
       LOGICAL :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE pscopy2dboolean
+    END SUBROUTINE hpf_pscopy2dboolean
   END INTERFACE pscopy2dboolean
 
   INTERFACE copy3dboolean
     MODULE PROCEDURE copy3dboolean_a
-    SUBROUTINE copy3dboolean(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy3dboolean(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       LOGICAL :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       LOGICAL :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE copy3dboolean
+    END SUBROUTINE hpf_copy3dboolean
   END INTERFACE copy3dboolean
 
   INTERFACE pscopy3dboolean
     MODULE PROCEDURE pscopy3dboolean_a
-    SUBROUTINE pscopy3dboolean(par, ser, dpar, dser)
+    SUBROUTINE hpf_pscopy3dboolean(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       LOGICAL :: par(dpar%extent(1), dpar%extent(2), dpar%extent(3))
       LOGICAL :: ser(dser%extent(1), dser%extent(2), dser%extent(3))
-    END SUBROUTINE pscopy3dboolean
+    END SUBROUTINE hpf_pscopy3dboolean
   END INTERFACE pscopy3dboolean
 
   INTERFACE copy1ddoublexx
     MODULE PROCEDURE copy1ddoublexx_a
-    SUBROUTINE copy1ddoublexx(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy1ddoublexx(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       DOUBLE PRECISION :: par(dpar%extent(1))
       DOUBLE PRECISION :: ser(dser%extent(1))
-    END SUBROUTINE copy1ddoublexx
+    END SUBROUTINE hpf_copy1ddoublexx
   END INTERFACE copy1ddoublexx
 
   INTERFACE copy2ddoublex
     MODULE PROCEDURE copy2ddoublex_a
-    SUBROUTINE copy2ddoublex(par, ser, dpar, dser)
+    SUBROUTINE hpf_copy2ddoublex(par, ser, dpar, dser)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar, dser
       DOUBLE PRECISION :: par(dpar%extent(1), dpar%extent(2))
       DOUBLE PRECISION :: ser(dser%extent(1), dser%extent(2))
-    END SUBROUTINE copy2ddoublex
+    END SUBROUTINE hpf_copy2ddoublex
   END INTERFACE copy2ddoublex
 
   INTERFACE copy1ddoublex
     MODULE PROCEDURE copy1ddoublex_a
-    SUBROUTINE copy1ddoublex(par, dpar)
+    SUBROUTINE hpf_copy1ddoublex(par, dpar)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: dpar
       DOUBLE PRECISION :: par(dpar%extent(1))
-    END SUBROUTINE copy1ddoublex
+    END SUBROUTINE hpf_copy1ddoublex
   END INTERFACE copy1ddoublex
 
   INTERFACE copytotemp
     MODULE PROCEDURE copytotemp_a
-    SUBROUTINE copytotemp(a, temp, da, dtemp)
+    SUBROUTINE hpf_copytotemp(a, temp, da, dtemp)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: da, dtemp
       REAL :: a(da%extent(1), da%extent(2))
       REAL :: temp(6, 6)
-    END SUBROUTINE copytotemp
+    END SUBROUTINE hpf_copytotemp
   END INTERFACE copytotemp
 
   INTERFACE distribute_item
     MODULE PROCEDURE distribute_item_a
-    SUBROUTINE distribute_item(items, ditems)
+    SUBROUTINE hpf_distribute_item(items, ditems)
       IMPORT :: hpf_desc
       TYPE(hpf_desc), INTENT(IN) :: ditems
       INTEGER :: items(ditems%extent(1))
-    END SUBROUTINE distribute_item
+    END SUBROUTINE hpf_distribute_item
   END INTERFACE distribute_item
 
 CONTAINS
@@ -546,7 +547,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 589, .TRUE., SHAPE(par))
     CALL describe(dser, 589, .FALSE., SHAPE(ser))
-    CALL copy1dbyte(par, ser, dpar, dser)
+    CALL hpf_copy1dbyte(par, ser, dpar, dser)
   END SUBROUTINE copy1dbyte_a
 
   SUBROUTINE pscopy1dbyte_a(par, ser)
@@ -555,7 +556,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 589, .TRUE., SHAPE(par))
     CALL describe(dser, 589, .FALSE., SHAPE(ser))
-    CALL pscopy1dbyte(par, ser, dpar, dser)
+    CALL hpf_pscopy1dbyte(par, ser, dpar, dser)
   END SUBROUTINE pscopy1dbyte_a
 
   SUBROUTINE copy2dbyte_a(par, ser)
@@ -564,7 +565,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 589, .TRUE., SHAPE(par))
     CALL describe(dser, 589, .FALSE., SHAPE(ser))
-    CALL copy2dbyte(par, ser, dpar, dser)
+    CALL hpf_copy2dbyte(par, ser, dpar, dser)
   END SUBROUTINE copy2dbyte_a
 
   SUBROUTINE pscopy2dbyte_a(par, ser)
@@ -573,7 +574,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 589, .TRUE., SHAPE(par))
     CALL describe(dser, 589, .FALSE., SHAPE(ser))
-    CALL pscopy2dbyte(par, ser, dpar, dser)
+    CALL hpf_pscopy2dbyte(par, ser, dpar, dser)
   END SUBROUTINE pscopy2dbyte_a
 
   SUBROUTINE copy3dbyte_a(par, ser)
@@ -582,7 +583,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 589, .TRUE., SHAPE(par))
     CALL describe(dser, 589, .FALSE., SHAPE(ser))
-    CALL copy3dbyte(par, ser, dpar, dser)
+    CALL hpf_copy3dbyte(par, ser, dpar, dser)
   END SUBROUTINE copy3dbyte_a
 
   SUBROUTINE pscopy3dbyte_a(par, ser)
@@ -591,7 +592,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 589, .TRUE., SHAPE(par))
     CALL describe(dser, 589, .FALSE., SHAPE(ser))
-    CALL pscopy3dbyte(par, ser, dpar, dser)
+    CALL hpf_pscopy3dbyte(par, ser, dpar, dser)
   END SUBROUTINE pscopy3dbyte_a
 
   SUBROUTINE copy1dshort_a(par, ser)
@@ -600,7 +601,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 588, .TRUE., SHAPE(par))
     CALL describe(dser, 588, .FALSE., SHAPE(ser))
-    CALL copy1dshort(par, ser, dpar, dser)
+    CALL hpf_copy1dshort(par, ser, dpar, dser)
   END SUBROUTINE copy1dshort_a
 
   SUBROUTINE pscopy1dshort_a(par, ser)
@@ -609,7 +610,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 588, .TRUE., SHAPE(par))
     CALL describe(dser, 588, .FALSE., SHAPE(ser))
-    CALL pscopy1dshort(par, ser, dpar, dser)
+    CALL hpf_pscopy1dshort(par, ser, dpar, dser)
   END SUBROUTINE pscopy1dshort_a
 
   SUBROUTINE copy2dshort_a(par, ser)
@@ -618,7 +619,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 588, .TRUE., SHAPE(par))
     CALL describe(dser, 588, .FALSE., SHAPE(ser))
-    CALL copy2dshort(par, ser, dpar, dser)
+    CALL hpf_copy2dshort(par, ser, dpar, dser)
   END SUBROUTINE copy2dshort_a
 
   SUBROUTINE pscopy2dshort_a(par, ser)
@@ -627,7 +628,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 588, .TRUE., SHAPE(par))
     CALL describe(dser, 588, .FALSE., SHAPE(ser))
-    CALL pscopy2dshort(par, ser, dpar, dser)
+    CALL hpf_pscopy2dshort(par, ser, dpar, dser)
   END SUBROUTINE pscopy2dshort_a
 
   SUBROUTINE copy3dshort_a(par, ser)
@@ -636,7 +637,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 588, .TRUE., SHAPE(par))
     CALL describe(dser, 588, .FALSE., SHAPE(ser))
-    CALL copy3dshort(par, ser, dpar, dser)
+    CALL hpf_copy3dshort(par, ser, dpar, dser)
   END SUBROUTINE copy3dshort_a
 
   SUBROUTINE pscopy3dshort_a(par, ser)
@@ -645,7 +646,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 588, .TRUE., SHAPE(par))
     CALL describe(dser, 588, .FALSE., SHAPE(ser))
-    CALL pscopy3dshort(par, ser, dpar, dser)
+    CALL hpf_pscopy3dshort(par, ser, dpar, dser)
   END SUBROUTINE pscopy3dshort_a
 
   SUBROUTINE copy1dint_a(par, ser)
@@ -654,7 +655,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 551, .TRUE., SHAPE(par))
     CALL describe(dser, 551, .FALSE., SHAPE(ser))
-    CALL copy1dint(par, ser, dpar, dser)
+    CALL hpf_copy1dint(par, ser, dpar, dser)
   END SUBROUTINE copy1dint_a
 
   SUBROUTINE pscopy1dint_a(par, ser)
@@ -663,7 +664,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 551, .TRUE., SHAPE(par))
     CALL describe(dser, 551, .FALSE., SHAPE(ser))
-    CALL pscopy1dint(par, ser, dpar, dser)
+    CALL hpf_pscopy1dint(par, ser, dpar, dser)
   END SUBROUTINE pscopy1dint_a
 
   SUBROUTINE copy2dint_a(par, ser)
@@ -672,7 +673,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 551, .TRUE., SHAPE(par))
     CALL describe(dser, 551, .FALSE., SHAPE(ser))
-    CALL copy2dint(par, ser, dpar, dser)
+    CALL hpf_copy2dint(par, ser, dpar, dser)
   END SUBROUTINE copy2dint_a
 
   SUBROUTINE pscopy2dint_a(par, ser)
@@ -681,7 +682,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 551, .TRUE., SHAPE(par))
     CALL describe(dser, 551, .FALSE., SHAPE(ser))
-    CALL pscopy2dint(par, ser, dpar, dser)
+    CALL hpf_pscopy2dint(par, ser, dpar, dser)
   END SUBROUTINE pscopy2dint_a
 
   SUBROUTINE copy3dint_a(par, ser)
@@ -690,7 +691,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 551, .TRUE., SHAPE(par))
     CALL describe(dser, 551, .FALSE., SHAPE(ser))
-    CALL copy3dint(par, ser, dpar, dser)
+    CALL hpf_copy3dint(par, ser, dpar, dser)
   END SUBROUTINE copy3dint_a
 
   SUBROUTINE pscopy3dint_a(par, ser)
@@ -699,7 +700,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 551, .TRUE., SHAPE(par))
     CALL describe(dser, 551, .FALSE., SHAPE(ser))
-    CALL pscopy3dint(par, ser, dpar, dser)
+    CALL hpf_pscopy3dint(par, ser, dpar, dser)
   END SUBROUTINE pscopy3dint_a
 
   SUBROUTINE copy1dlong_a(par, ser)
@@ -708,7 +709,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 587, .TRUE., SHAPE(par))
     CALL describe(dser, 587, .FALSE., SHAPE(ser))
-    CALL copy1dlong(par, ser, dpar, dser)
+    CALL hpf_copy1dlong(par, ser, dpar, dser)
   END SUBROUTINE copy1dlong_a
 
   SUBROUTINE pscopy1dlong_a(par, ser)
@@ -717,7 +718,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 587, .TRUE., SHAPE(par))
     CALL describe(dser, 587, .FALSE., SHAPE(ser))
-    CALL pscopy1dlong(par, ser, dpar, dser)
+    CALL hpf_pscopy1dlong(par, ser, dpar, dser)
   END SUBROUTINE pscopy1dlong_a
 
   SUBROUTINE copy2dlong_a(par, ser)
@@ -726,7 +727,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 587, .TRUE., SHAPE(par))
     CALL describe(dser, 587, .FALSE., SHAPE(ser))
-    CALL copy2dlong(par, ser, dpar, dser)
+    CALL hpf_copy2dlong(par, ser, dpar, dser)
   END SUBROUTINE copy2dlong_a
 
   SUBROUTINE pscopy2dlong_a(par, ser)
@@ -735,7 +736,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 587, .TRUE., SHAPE(par))
     CALL describe(dser, 587, .FALSE., SHAPE(ser))
-    CALL pscopy2dlong(par, ser, dpar, dser)
+    CALL hpf_pscopy2dlong(par, ser, dpar, dser)
   END SUBROUTINE pscopy2dlong_a
 
   SUBROUTINE copy3dlong_a(par, ser)
@@ -744,7 +745,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 587, .TRUE., SHAPE(par))
     CALL describe(dser, 587, .FALSE., SHAPE(ser))
-    CALL copy3dlong(par, ser, dpar, dser)
+    CALL hpf_copy3dlong(par, ser, dpar, dser)
   END SUBROUTINE copy3dlong_a
 
   SUBROUTINE pscopy3dlong_a(par, ser)
@@ -753,7 +754,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 587, .TRUE., SHAPE(par))
     CALL describe(dser, 587, .FALSE., SHAPE(ser))
-    CALL pscopy3dlong(par, ser, dpar, dser)
+    CALL hpf_pscopy3dlong(par, ser, dpar, dser)
   END SUBROUTINE pscopy3dlong_a
 
   SUBROUTINE copy1dfloat_a(par, ser)
@@ -762,7 +763,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 552, .TRUE., SHAPE(par))
     CALL describe(dser, 552, .FALSE., SHAPE(ser))
-    CALL copy1dfloat(par, ser, dpar, dser)
+    CALL hpf_copy1dfloat(par, ser, dpar, dser)
   END SUBROUTINE copy1dfloat_a
 
   SUBROUTINE pscopy1dfloat_a(par, ser)
@@ -771,7 +772,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 552, .TRUE., SHAPE(par))
     CALL describe(dser, 552, .FALSE., SHAPE(ser))
-    CALL pscopy1dfloat(par, ser, dpar, dser)
+    CALL hpf_pscopy1dfloat(par, ser, dpar, dser)
   END SUBROUTINE pscopy1dfloat_a
 
   SUBROUTINE copy2dfloat_a(par, ser)
@@ -780,7 +781,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 552, .TRUE., SHAPE(par))
     CALL describe(dser, 552, .FALSE., SHAPE(ser))
-    CALL copy2dfloat(par, ser, dpar, dser)
+    CALL hpf_copy2dfloat(par, ser, dpar, dser)
   END SUBROUTINE copy2dfloat_a
 
   SUBROUTINE pscopy2dfloat_a(par, ser)
@@ -789,7 +790,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 552, .TRUE., SHAPE(par))
     CALL describe(dser, 552, .FALSE., SHAPE(ser))
-    CALL pscopy2dfloat(par, ser, dpar, dser)
+    CALL hpf_pscopy2dfloat(par, ser, dpar, dser)
   END SUBROUTINE pscopy2dfloat_a
 
   SUBROUTINE copy3dfloat_a(par, ser)
@@ -798,7 +799,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 552, .TRUE., SHAPE(par))
     CALL describe(dser, 552, .FALSE., SHAPE(ser))
-    CALL copy3dfloat(par, ser, dpar, dser)
+    CALL hpf_copy3dfloat(par, ser, dpar, dser)
   END SUBROUTINE copy3dfloat_a
 
   SUBROUTINE pscopy3dfloat_a(par, ser)
@@ -807,7 +808,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 552, .TRUE., SHAPE(par))
     CALL describe(dser, 552, .FALSE., SHAPE(ser))
-    CALL pscopy3dfloat(par, ser, dpar, dser)
+    CALL hpf_pscopy3dfloat(par, ser, dpar, dser)
   END SUBROUTINE pscopy3dfloat_a
 
   SUBROUTINE copy1ddouble_a(par, ser)
@@ -816,7 +817,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 553, .TRUE., SHAPE(par))
     CALL describe(dser, 553, .FALSE., SHAPE(ser))
-    CALL copy1ddouble(par, ser, dpar, dser)
+    CALL hpf_copy1ddouble(par, ser, dpar, dser)
   END SUBROUTINE copy1ddouble_a
 
   SUBROUTINE pscopy1ddouble_a(par, ser)
@@ -825,7 +826,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 553, .TRUE., SHAPE(par))
     CALL describe(dser, 553, .FALSE., SHAPE(ser))
-    CALL pscopy1ddouble(par, ser, dpar, dser)
+    CALL hpf_pscopy1ddouble(par, ser, dpar, dser)
   END SUBROUTINE pscopy1ddouble_a
 
   SUBROUTINE copy2ddouble_a(par, ser)
@@ -834,7 +835,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 553, .TRUE., SHAPE(par))
     CALL describe(dser, 553, .FALSE., SHAPE(ser))
-    CALL copy2ddouble(par, ser, dpar, dser)
+    CALL hpf_copy2ddouble(par, ser, dpar, dser)
   END SUBROUTINE copy2ddouble_a
 
   SUBROUTINE pscopy2ddouble_a(par, ser)
@@ -843,7 +844,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 553, .TRUE., SHAPE(par))
     CALL describe(dser, 553, .FALSE., SHAPE(ser))
-    CALL pscopy2ddouble(par, ser, dpar, dser)
+    CALL hpf_pscopy2ddouble(par, ser, dpar, dser)
   END SUBROUTINE pscopy2ddouble_a
 
   SUBROUTINE copy3ddouble_a(par, ser)
@@ -852,7 +853,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 553, .TRUE., SHAPE(par))
     CALL describe(dser, 553, .FALSE., SHAPE(ser))
-    CALL copy3ddouble(par, ser, dpar, dser)
+    CALL hpf_copy3ddouble(par, ser, dpar, dser)
   END SUBROUTINE copy3ddouble_a
 
   SUBROUTINE pscopy3ddouble_a(par, ser)
@@ -861,7 +862,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 553, .TRUE., SHAPE(par))
     CALL describe(dser, 553, .FALSE., SHAPE(ser))
-    CALL pscopy3ddouble(par, ser, dpar, dser)
+    CALL hpf_pscopy3ddouble(par, ser, dpar, dser)
   END SUBROUTINE pscopy3ddouble_a
 
   SUBROUTINE copy1dboolean_a(par, ser)
@@ -870,7 +871,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 555, .TRUE., SHAPE(par))
     CALL describe(dser, 555, .FALSE., SHAPE(ser))
-    CALL copy1dboolean(par, ser, dpar, dser)
+    CALL hpf_copy1dboolean(par, ser, dpar, dser)
   END SUBROUTINE copy1dboolean_a
 
   SUBROUTINE pscopy1dboolean_a(par, ser)
@@ -879,7 +880,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 555, .TRUE., SHAPE(par))
     CALL describe(dser, 555, .FALSE., SHAPE(ser))
-    CALL pscopy1dboolean(par, ser, dpar, dser)
+    CALL hpf_pscopy1dboolean(par, ser, dpar, dser)
   END SUBROUTINE pscopy1dboolean_a
 
   SUBROUTINE copy2dboolean_a(par, ser)
@@ -888,7 +889,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 555, .TRUE., SHAPE(par))
     CALL describe(dser, 555, .FALSE., SHAPE(ser))
-    CALL copy2dboolean(par, ser, dpar, dser)
+    CALL hpf_copy2dboolean(par, ser, dpar, dser)
   END SUBROUTINE copy2dboolean_a
 
   SUBROUTINE pscopy2dboolean_a(par, ser)
@@ -897,7 +898,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 555, .TRUE., SHAPE(par))
     CALL describe(dser, 555, .FALSE., SHAPE(ser))
-    CALL pscopy2dboolean(par, ser, dpar, dser)
+    CALL hpf_pscopy2dboolean(par, ser, dpar, dser)
   END SUBROUTINE pscopy2dboolean_a
 
   SUBROUTINE copy3dboolean_a(par, ser)
@@ -906,7 +907,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 555, .TRUE., SHAPE(par))
     CALL describe(dser, 555, .FALSE., SHAPE(ser))
-    CALL copy3dboolean(par, ser, dpar, dser)
+    CALL hpf_copy3dboolean(par, ser, dpar, dser)
   END SUBROUTINE copy3dboolean_a
 
   SUBROUTINE pscopy3dboolean_a(par, ser)
@@ -915,7 +916,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 555, .TRUE., SHAPE(par))
     CALL describe(dser, 555, .FALSE., SHAPE(ser))
-    CALL pscopy3dboolean(par, ser, dpar, dser)
+    CALL hpf_pscopy3dboolean(par, ser, dpar, dser)
   END SUBROUTINE pscopy3dboolean_a
 
   SUBROUTINE copy1ddoublexx_a(par, ser)
@@ -924,7 +925,7 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 553, .TRUE., SHAPE(par))
     CALL describe(dser, 553, .FALSE., SHAPE(ser))
-    CALL copy1ddoublexx(par, ser, dpar, dser)
+    CALL hpf_copy1ddoublexx(par, ser, dpar, dser)
   END SUBROUTINE copy1ddoublexx_a
 
   SUBROUTINE copy2ddoublex_a(par, ser)
@@ -933,14 +934,14 @@ CONTAINS
     TYPE(hpf_desc) :: dpar, dser
     CALL describe(dpar, 553, .TRUE., SHAPE(par))
     CALL describe(dser, 553, .FALSE., SHAPE(ser))
-    CALL copy2ddoublex(par, ser, dpar, dser)
+    CALL hpf_copy2ddoublex(par, ser, dpar, dser)
   END SUBROUTINE copy2ddoublex_a
 
   SUBROUTINE copy1ddoublex_a(par)
     DOUBLE PRECISION :: par(:)
     TYPE(hpf_desc) :: dpar
     CALL describe(dpar, 553, .TRUE., SHAPE(par))
-    CALL copy1ddoublex(par, dpar)
+    CALL hpf_copy1ddoublex(par, dpar)
   END SUBROUTINE copy1ddoublex_a
 
   SUBROUTINE copytotemp_a(a, temp)
@@ -949,14 +950,14 @@ CONTAINS
     TYPE(hpf_desc) :: da, dtemp
     CALL describe(da, 552, .TRUE., SHAPE(a))
     CALL describe(dtemp, 552, .FALSE., SHAPE(temp))
-    CALL copytotemp(a, temp, da, dtemp)
+    CALL hpf_copytotemp(a, temp, da, dtemp)
   END SUBROUTINE copytotemp_a
 
   SUBROUTINE distribute_item_a(items)
     INTEGER :: items(:)
     TYPE(hpf_desc) :: ditems
     CALL describe(ditems, 551, .FALSE., SHAPE(items))
-    CALL distribute_item(items, ditems)
+    CALL hpf_distribute_item(items, ditems)
   END SUBROUTINE distribute_item_a
 
 END MODULE hpf_copy

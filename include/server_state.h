@@ -80,6 +80,7 @@ extern int funcCallStatus;
 void distribute_array(int *values, int n);
 void distribute_bytes(char *bytes, int n);
 void c_distribute_string_(void);
+void hpf_c_distribute_string_(void);
 
 // Reports a socket error (system error text for message on standard error,
 // "Error no :%d" on fpout) and ends the process with a failure status.

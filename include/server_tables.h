@@ -114,6 +114,7 @@ int recv_project_tables(int sock, intermediateFiles **out_files, int *out_count,
 
 // Collective: afterwards every process holds processor 0's tables.
 void read_parse_tree_(void);
+void hpf_read_parse_tree_(void);
 
 // Writes base_<processor> describing the first count file records.
 // Returns 0, or -1 when the file cannot be written (reason printed).

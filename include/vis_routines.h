@@ -27,7 +27,10 @@
 #define VIS_NAMES_6 VIS_NAMES_5, d6
 #define VIS_NAMES_7 VIS_NAMES_6, d7
 
-#define VIS_DECLARE(name, n) void name(const char *window, VIS_PARAMS_##n);
+// Each routine as programs call it, and hpf_NAME, as the run time calls it.
+#define VIS_DECLARE(name, n)                                                                \
+  void name(const char *window, VIS_PARAMS_##n);                                            \
+  void hpf_##name(const char *window, VIS_PARAMS_##n);
 extern "C" {
 VIS_ROUTINES(VIS_DECLARE)
 }

@@ -28,7 +28,9 @@ void distribute_array(int *values, int n) { broadcast(values, n, HPF_KIND_INT); 
 
 void distribute_bytes(char *bytes, int n) { broadcast(bytes, n, HPF_KIND_BYTE); }
 
-void c_distribute_string_(void) {
+// Programs call it c_distribute_string; the run time calls hpf_c_distribute_string_,
+// which a program's routine of that name does not take.
+void hpf_c_distribute_string_(void) {
     const int cap = RECEIVED_LIST_SIZE - 1;  // the text is cut here at the latest
     int nprocs = __hpf_nprocs();
     int len = 0;
@@ -48,6 +50,8 @@ void c_distribute_string_(void) {
     }
     receivedHPFList[len] = '\0';
 }
+
+void c_distribute_string_(void) __attribute__((alias("hpf_c_distribute_string_")));
 
 void err(const char *message) {
     int e = errno;

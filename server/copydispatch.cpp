@@ -34,8 +34,9 @@ struct copy_row {
   }
 #define ROW(code, T, C)                                                                     \
   {code, sizeof(C),                                                                         \
-   {COPY_CALL(copy1d##T##_, C), COPY_CALL(copy2d##T##_, C), COPY_CALL(copy3d##T##_, C)},    \
-   {COPY_CALL(pscopy1d##T##_, C), COPY_CALL(pscopy2d##T##_, C), COPY_CALL(pscopy3d##T##_, C)}}
+   {COPY_CALL(hpf_copy1d##T##_, C), COPY_CALL(hpf_copy2d##T##_, C), COPY_CALL(hpf_copy3d##T##_, C)}, \
+   {COPY_CALL(hpf_pscopy1d##T##_, C), COPY_CALL(hpf_pscopy2d##T##_, C),                        \
+    COPY_CALL(hpf_pscopy3d##T##_, C)}}
 const copy_row kRows[] = {
 #define COPY_TYPE(name, suffix, ctype, hpf) ROW(TYPE_##name, suffix, ctype),
 #include "element_types.def"

@@ -174,11 +174,11 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
   // SO_REUSEADDR is set inside passivesock, before the bind. A failure ends
   // this process, and with it the whole job (hpfrt).
   if (me == 0) msock = passivesock(hpf_portnum, "tcp", LISTEN_BACKLOG);
-  distribute_oneitem_(&msock);
+  hpf_distribute_oneitem_(&msock);
   // Every process scans processor 0's descriptor range.
   nfds = getdtablesize();
   if (nfds > FD_SETSIZE) nfds = FD_SETSIZE;
-  distribute_oneitem_(&nfds);
+  hpf_distribute_oneitem_(&nfds);
   FD_ZERO(&afds);
   if (msock >= 0 && msock < FD_SETSIZE) FD_SET(msock, &afds);
   fputs("after passivesock \n", fpout);

@@ -219,7 +219,7 @@ __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routin
     // program waits without spinning.
     if (me_zero) accept_and_poll(&rfds, STOP_WAIT_MS);
     distribute_array(reinterpret_cast<int *>(&rfds), FDSET_WORDS);
-    distribute_oneitem_(&nclients);
+    hpf_distribute_oneitem_(&nclients);
     // One request a poll: serving one may answer or drop other clients
     // (typed statements answer WHERE, PAUSE and PROCS while they run), and
     // their readiness from this poll is then out of date: a read of a
@@ -251,7 +251,7 @@ void distribute_sock_event(int32_t *set) {
   }
   push_data &e = stack[SOCK_RECV];
   memcpy(e.buf, set, FDSET_WORDS * sizeof(int32_t));
-  distribute_item_(static_cast<int32_t *>(e.buf), static_cast<const hpf_desc *>(e.desc));
+  hpf_distribute_item_(static_cast<int32_t *>(e.buf), static_cast<const hpf_desc *>(e.desc));
   memcpy(set, e.buf, FDSET_WORDS * sizeof(int32_t));
 }
 

@@ -171,7 +171,8 @@ void recvParseTree(void) {
   nfiles = n;
 }
 
-void read_parse_tree_(void) {
+// read_parse_tree_ for programs, hpf_read_parse_tree_ for the run time's own callers.
+void hpf_read_parse_tree_(void) {
   int nprocs = __hpf_nprocs();
   unsigned char img[FILE_IMAGE_SIZE];
   if (__hpf_myprocnum() == 0) {
@@ -218,6 +219,8 @@ void read_parse_tree_(void) {
   files = fs;
   nfiles = nf;
 }
+
+void read_parse_tree_(void) __attribute__((alias("hpf_read_parse_tree_")));
 
 int write_summary(const char *base, int count) {
   char name[SERVER_NAME_SIZE + 16];

@@ -20,7 +20,7 @@ struct vis_entry {
   void (*call)(const char *window, void *const *d);
 };
 
-#define VIS_ENTRY(fn, n) {#fn, n, [](const char *w, void *const *d) { fn(w, VIS_FROM_ARRAY_##n(d)); }},
+#define VIS_ENTRY(fn, n) {#fn, n, [](const char *w, void *const *d) { hpf_##fn(w, VIS_FROM_ARRAY_##n(d)); }},
 const vis_entry kRoutines[] = {VIS_ROUTINES(VIS_ENTRY)};
 #undef VIS_ENTRY
 

@@ -450,7 +450,7 @@ int recv_data(int index, int sock, bool p0_failed, const char *shown = nullptr) 
     allow_for_bytes(len);
     n = recv_raw_data(sock, buf, len);
   }
-  distribute_oneitem_(&n);
+  hpf_distribute_oneitem_(&n);
   if (n != len || !ok) {
     if (me_zero()) {
       if (ok && !p0_failed)

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "brannock.h"
+#include "hpf_copy_names.h"
 #include "hpfrt.h"
 #include "jessop.h"
 #include "kind_flags.h"
@@ -298,11 +299,11 @@ std::string ensure_work_dir(bool me0) {
       else fprintf(stderr, "%s=%s is no number of seconds: %d taken\n", DYNAMIC_LIMIT_ENV, v, limit);
     }
   }
-  distribute_oneitem_(&ok);
+  hpf_distribute_oneitem_(&ok);
   if (!ok) return why.empty() ? "no directory for generated files" : why;
   distribute_bytes(name, WORK_DIR_SIZE);
   distribute_bytes(reinterpret_cast<char *>(&ino), sizeof ino);
-  distribute_oneitem_(&limit);
+  hpf_distribute_oneitem_(&limit);
   name[WORK_DIR_SIZE - 1] = '\0';
   if (!me0) {
     // The name may stand for another folder by now: only the one made is
@@ -656,6 +657,25 @@ int host_variable(const char *routine, const char *name) {
 // get and set at a stop see the hosts' variables too.
 [[maybe_unused]] const bool hostLookupSet = (set_host_var_lookup(host_variable), true);
 
+// The program's own routines named as copy routines: the symbol the
+// program's scope binds the name to is not the run time's own entry. A
+// typed statement's call of one reaches the program's, as its own calls do.
+std::string own_copy_routines() {
+  Dl_info info;
+  if (!dladdr(reinterpret_cast<void *>(&hpf_copy1dint_), &info) || !info.dli_fname) return "";
+  void *self = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+  if (!self) return "";
+  std::string names;
+  for (const char *name : kHpfCopyNames) {
+    std::string sym = std::string(name) + "_";
+    void *bound = dlsym(RTLD_DEFAULT, sym.c_str());
+    void *ours = dlsym(self, sym.c_str());
+    if (bound && ours && bound != ours) names += (names.empty() ? "" : ",") + std::string(name);
+  }
+  dlclose(self);
+  return names;
+}
+
 } // namespace
 
 // The checked end of a substring in typed text: a nonempty one outside
@@ -841,6 +861,8 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
         for (std::istringstream in(text); in >> w;) words.push_back(w);
         for (const std::string &f : kind_flags_in(words)) args.push_back(f);
       }
+      std::string own = own_copy_routines();
+      if (!own.empty()) args.push_back("-Mowncopy=" + own);
       for (const std::string &d : moduleDirs) args.push_back("-I" + d);
       for (const char *a : {"foos.f", "-o", static_cast<const char *>(libName)}) args.push_back(a);
       std::vector<const char *> argv;
@@ -854,7 +876,7 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   free(text);
   // The others wait through the compile: they test often for its end.
   long long nap = hpfrt_set_longest_nap(COMPILE_WAIT_NAP_NS);
-  distribute_oneitem_(&status);
+  hpf_distribute_oneitem_(&status);
   hpfrt_set_longest_nap(nap);
   if (any_process(refused)) return fail(result, -1, why.empty() ? "refused on another processor" : why);
   if (status != 0) return fail(result, status, why.empty() ? "the library could not be built" : why);

@@ -19,7 +19,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from chainrun import ChainFailure, FlagChain, probe_values  # noqa: E402
+from chainrun import FlagChain, probe_values, run_cases  # noqa: E402
 
 FLAGS = ["", "-fdefault-real-8", "-fdefault-integer-8"]
 SOURCE = "hidden.f90"
@@ -53,21 +53,15 @@ def check(chain):
 
 def main():
     mode, bin_dir, src = sys.argv[1:4]
-    failed = 0
     flag_sets = sys.argv[4:] or FLAGS
-    for fs in flag_sets:
-        flags = [f for f in fs.split("+") if f]
-        chain = FlagChain(flags, bin_dir, src, [SOURCE], mode, np=3)
-        label = "hidden %s %s" % (mode, " ".join(flags) or "(no flag)")
-        try:
-            check(chain)
-            print(label + ": ok")
-        except ChainFailure as e:
-            print(label + ":")
-            chain.report(str(e))
-            failed += 1
-        finally:
-            chain.close()
+
+    def cases():
+        for fs in flag_sets:
+            flags = [f for f in fs.split("+") if f]
+            yield ("hidden %s %s" % (mode, " ".join(flags) or "(no flag)"),
+                   FlagChain(flags, bin_dir, src, [SOURCE], mode, np=3), check)
+
+    failed = run_cases(cases())
     print("%d passed, %d failed" % (len(flag_sets) - failed, failed))
     sys.exit(1 if failed else 0)
 

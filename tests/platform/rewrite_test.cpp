@@ -409,6 +409,47 @@ TEST(RewriteCopy, UnitsGetTheUseOfTheNamesTheyCall) {
     }
 }
 
+// A routine named as a copy routine that another source of the program
+// defines is the program's own there too: no USE of that name, its
+// EXTERNAL kept; interface bodies define nothing.
+TEST(RewriteCopy, ARoutineAnotherSourceDefinesIsTheProgramsOwn) {
+    const std::string other = "subroutine copy1dint(a, b)\n"
+                              "  integer :: a(*), b(*)\n"
+                              "end subroutine copy1dint\n"
+                              "module m\n"
+                              "contains\n"
+                              "  integer function distribute_item(i)\n"
+                              "    integer :: i\n"
+                              "    distribute_item = i\n"
+                              "  end function distribute_item\n"
+                              "end module m\n"
+                              "subroutine s\n"
+                              "  interface\n"
+                              "    subroutine copy2dint(p, q)\n"
+                              "      integer :: p(:, :), q(:, :)\n"
+                              "    end subroutine copy2dint\n"
+                              "  end interface\n"
+                              "end subroutine s\n";
+    std::vector<std::string> own = pghpf::copy_routines_defined(other, true);
+    EXPECT_EQ(own, (std::vector<std::string>{"copy1dint", "distribute_item"}));
+
+    const std::string src = "subroutine t(a, b, c, d)\n"
+                            "  external copy1dint\n"
+                            "  call copy1dint(a, b)\n"
+                            "  call copy2dint(c, d)\n"
+                            "end subroutine t\n";
+    std::vector<std::string> errors;
+    EXPECT_EQ(original_lines(rewrite_hpf(src, true, "t.hpf", &errors, nullptr, true, pghpf::KindFlags(), true, -1,
+                                         own),
+                             true),
+              lines_of("subroutine t(a, b, c, d)\n" + kUseCopy + "copy2dint\n"
+                       "  external copy1dint\n"
+                       "  call copy1dint(a, b)\n"
+                       "  call copy2dint(c, d)\n"
+                       "end subroutine t\n"));
+    EXPECT_TRUE(errors.empty());
+}
+
 // A call in an included file counts for the unit that includes it, through
 // the reader the driver gives; included files may include others.
 TEST(RewriteCopy, IncludedCallsCount) {

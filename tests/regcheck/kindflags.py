@@ -20,7 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from chainrun import ChainFailure, FlagChain  # noqa: E402
+from chainrun import FlagChain, run_cases  # noqa: E402
 from gfdump import ELEMENTS  # noqa: E402
 
 FLAGS = ["", "-fdefault-real-8", "-fdefault-real-8+-fdefault-double-8", "-freal-4-real-8",
@@ -133,21 +133,16 @@ def check_one(chain, prog):
 def main():
     mode, bin_dir, src = sys.argv[1:4]
     flag_sets = sys.argv[4:] or FLAGS
-    failed = 0
-    for prog in PROGRAMS:
-        for fs in flag_sets:
-            flags = [f for f in fs.split("+") if f]
-            chain = FlagChain(flags, bin_dir, src, PROGRAMS[prog][0], mode, np=2)
-            label = "kindflags %s %s %s" % (mode, prog, " ".join(flags) or "(no flag)")
-            try:
-                check_one(chain, prog)
-                print(label + ": ok")
-            except ChainFailure as e:
-                print(label + ":")
-                chain.report(str(e))
-                failed += 1
-            finally:
-                chain.close()
+
+    def cases():
+        for prog in PROGRAMS:
+            for fs in flag_sets:
+                flags = [f for f in fs.split("+") if f]
+                yield ("kindflags %s %s %s" % (mode, prog, " ".join(flags) or "(no flag)"),
+                       FlagChain(flags, bin_dir, src, PROGRAMS[prog][0], mode, np=2),
+                       lambda chain, prog=prog: check_one(chain, prog))
+
+    failed = run_cases(cases())
     total = len(PROGRAMS) * len(flag_sets)
     print("%d passed, %d failed" % (total - failed, failed))
     sys.exit(1 if failed else 0)

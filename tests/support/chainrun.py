@@ -257,14 +257,25 @@ class FlagChain(Chain):
         return list(self.compile_flags)
 
 
+def run_cases(cases):
+    """Runs each case (label, chain, body) in turn: body(chain), then prints
+    label and ok, or label and the failure with the chain's logs. Each
+    chain's processes and folder go in any case. The number that failed."""
+    failed = 0
+    for label, chain, body in cases:
+        try:
+            body(chain)
+            print(label + ": ok")
+        except ChainFailure as e:
+            print(label + ":")
+            chain.report(str(e))
+            failed += 1
+        finally:
+            chain.close()
+    return failed
+
+
 def run_test(chain, body, label):
-    """Runs body(chain); prints label and ok, or the failure with the logs
-    and ends with status 1. The chain's processes and folder go in any case."""
-    try:
-        body(chain)
-        print(label + ": ok")
-    except ChainFailure as e:
-        chain.report(str(e))
+    """Runs body(chain) as run_cases does; ends with status 1 when it fails."""
+    if run_cases([(label, chain, body)]):
         sys.exit(1)
-    finally:
-        chain.close()

@@ -579,8 +579,8 @@ int read_request(int fd, int *arg, int *fault) {
     }
   }
   if (!serving_alone) {
-    distribute_oneitem_(&cmd);
-    if (has_text(cmd)) c_distribute_string_();
+    hpf_distribute_oneitem_(&cmd);
+    if (has_text(cmd)) hpf_c_distribute_string_();
     if (has_int(cmd) || has_text(cmd)) distribute_array(extra, 2);
   }
   *arg = extra[0];
@@ -685,7 +685,7 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
       const char *v = getenv(STEER_STOP_AT_START_ENV);
       stop = !(v && strcmp(v, "0") == 0);
     }
-    distribute_oneitem_(&stop);
+    hpf_distribute_oneitem_(&stop);
     stepping = stop != 0;
     mark_break_lines();
     procs.assign((size_t)pghpf_nprocs_(), ProcState());
@@ -1100,7 +1100,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
     // A pause asked for while every process served (SIGUSR1) stops each at
     // its next hook, before any can run far, or to its end.
     int pending = !serving_alone && me_zero() && (interrupt_requested || pause_requested);
-    if (!serving_alone) distribute_oneitem_(&pending);
+    if (!serving_alone) hpf_distribute_oneitem_(&pending);
     if (pending && me_zero()) {
       interrupt_requested = 0;
       pause_requested = false;

@@ -116,11 +116,14 @@ void record(const char *routine, const char *window, void *const *d, int n) {
 const std::vector<vis_call> &vis_calls() { return g_calls; }
 void vis_clear_calls() { g_calls.clear(); }
 
+// Each routine is hpf_NAME, which the run time's visualisation calls reach,
+// and NAME for programs: a program's own routine NAME takes only its calls.
 #define VIS_DEFINE(fn, n)                                                                   \
-  void fn(const char *window, VIS_NAMED_##n) {                                              \
+  void hpf_##fn(const char *window, VIS_NAMED_##n) {                                        \
     void *d[] = {VIS_NAMES_##n};                                                            \
     record(#fn, window, d, n);                                                              \
-  }
+  }                                                                                         \
+  void fn(const char *window, VIS_NAMED_##n) __attribute__((alias("hpf_" #fn)));
 extern "C" {
 VIS_ROUTINES(VIS_DEFINE)
 }

@@ -304,6 +304,7 @@ int main(int argc, char **argv) {
     Form form = Form::ByName;
     bool compile_only = false, shared = false, extend = false;
     long typed_module = -1;
+    std::vector<std::string> own_copies;  // routines named as copy routines that the program defines
     std::vector<std::string> pass;  // gfortran arguments, in order
     std::vector<size_t> source_slots;
     std::vector<Source> sources;
@@ -326,6 +327,12 @@ int main(int argc, char **argv) {
                 std::fprintf(stderr, "pghpf: %s: a module number is wanted\n", a.c_str());
                 return 2;
             }
+        } else if (a.rfind("-Mowncopy=", 0) == 0) {
+            // the run time's compile of typed statements: the program's own
+            // routines of those names, which its calls there reach
+            std::stringstream names(a.substr(10));
+            for (std::string n; std::getline(names, n, ',');)
+                if (!n.empty()) own_copies.push_back(n);
         } else if (a.rfind("-M", 0) == 0) {
             std::fprintf(stderr, "pghpf: warning: ignoring option %s\n", a.c_str());
         } else if (a == "-c") {
@@ -375,13 +382,22 @@ int main(int argc, char **argv) {
         std::perror("pghpf: cannot make a working directory");
         return 1;
     }
+    // The sources read once; a routine named as a copy routine that one of
+    // them defines is the program's own in every source of the command.
+    std::vector<std::string> texts(sources.size());
     for (size_t k = 0; k < sources.size(); ++k) {
         const Source &s = sources[k];
-        std::string text;
-        if (!read_file(s.path, text)) {
+        if (!read_file(s.path, texts[k])) {
             std::fprintf(stderr, "pghpf: cannot read %s: %s\n", s.path.c_str(), std::strerror(errno));
             return 1;
         }
+        bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;
+        for (const std::string &name : pghpf::copy_routines_defined(texts[k], free_form))
+            if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
+    }
+    for (size_t k = 0; k < sources.size(); ++k) {
+        const Source &s = sources[k];
+        const std::string &text = texts[k];
         bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;
         // gfortran takes the form from the suffix unless told otherwise
         std::string suffix = s.free_form ? (s.preprocess ? ".F90" : ".f90") : (s.preprocess ? ".F" : ".f");
@@ -389,7 +405,7 @@ int main(int argc, char **argv) {
         std::vector<std::string> errors;
         auto include = [&](const std::string &name, std::string *out) { return read_include(s.path, pass, name, *out); };
         std::string rewritten = pghpf::rewrite_hpf(text, free_form, s.path, &errors, include, true, kinds, !checked,
-                                                   typed_module);
+                                                   typed_module, own_copies);
         for (const std::string &e : errors) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
         if (!errors.empty()) return 1;
         if (tmp.empty() || !write_file(tmp, rewritten)) {
@@ -400,7 +416,7 @@ int main(int argc, char **argv) {
         // The same with the hooks and registrations left calls, for a
         // program that the written-out tests keep from compiling.
         std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false, kinds, true,
-                                               typed_module);
+                                               typed_module, own_copies);
         if (calls != rewritten) {
             std::string tmp_calls = work.add(base_name(s.path) + suffix);
             if (tmp_calls.empty() || !write_file(tmp_calls, calls)) {

@@ -71,7 +71,8 @@ std::string with_line_markers(const Source &src, const Inserts &ins, const std::
 
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors, const IncludeReader &include, bool quick_calls,
-                        KindFlags kinds, bool element_addresses, long typed_module) {
+                        KindFlags kinds, bool element_addresses, long typed_module,
+                        const std::vector<std::string> &defined_elsewhere) {
     Source src;
     src.free_form = free_form;
     src.lines = classify(text, free_form);
@@ -80,6 +81,9 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
 
     blank_extrinsic(src);
     Units units = find_units(src, include);
+    for (size_t n = 0; n < kCopyNames; ++n)
+        for (const std::string &name : defined_elsewhere)
+            if (name == kHpfCopyNames[n]) units.defined[n] = true;
     drop_copy_declarations(src, units, display_name, errors);
     drop_setjmp_calls(src);
     src.comment_dropped();
@@ -98,6 +102,19 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     if (quick_calls) write_plain_copies(src, units, quick, ins, marker_name(display_name));
 
     return with_line_markers(src, ins, display_name);
+}
+
+std::vector<std::string> copy_routines_defined(const std::string &text, bool free_form) {
+    Source src;
+    src.free_form = free_form;
+    src.lines = classify(text, free_form);
+    drop_card_numbers(src);
+    src.make_statements();
+    Units units = find_units(src, nullptr);
+    std::vector<std::string> out;
+    for (size_t n = 0; n < kCopyNames; ++n)
+        if (units.defined[n]) out.push_back(kHpfCopyNames[n]);
+    return out;
 }
 
 }  // namespace pghpf

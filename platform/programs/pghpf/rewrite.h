@@ -44,11 +44,17 @@ KindFlags kind_flags(const std::vector<std::string> &flags);
 std::string kind_flags_unit(const std::vector<std::string> &flags);
 
 // typed_module: the number N of the typed statements' module the source
-// holds (newmodule_N), or -1.
+// holds (newmodule_N), or -1. defined_elsewhere: the routines of module
+// hpf_copy that other sources of the program define units of (as
+// copy_routines_defined gives them), which this file's units then call as
+// the program's own, as those the file defines itself.
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr,
                         bool quick_calls = true, KindFlags kinds = KindFlags(), bool element_addresses = true,
-                        long typed_module = -1);
+                        long typed_module = -1, const std::vector<std::string> &defined_elsewhere = {});
+
+// The routines of module hpf_copy that the source defines units of.
+std::vector<std::string> copy_routines_defined(const std::string &text, bool free_form);
 
 // True when the statement text (code only, continuation lines joined) opens
 // a program unit: PROGRAM, MODULE, SUBROUTINE, FUNCTION or BLOCK DATA.

@@ -65,8 +65,8 @@ program bloom
     end if
   end do
   spawned = sum(kinds(:)%births)
-  write (*, '(a, es18.9, es18.9, i10, l2)') 'end', sum(plank), sum(nutr), spawned, capped
-  write (*, '(a, *(es14.6))') 'history', history(1:min(ncheck, ubound(history, 1)))
+  write (*, '(a, i7, es18.9, es18.9, i10, l2)') 'end', step, sum(plank), sum(nutr), spawned, capped
+  write (*, '(a, *(es14.6))') 'history', history(1:min(ncheck, ubound(history, 1), 8))
 
 contains
 

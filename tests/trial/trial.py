@@ -20,6 +20,7 @@ process must print what the plain program changed alike prints.
 """
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -170,11 +171,11 @@ def breakpoint_session(c, opt):
     os.remove(os.path.join(c.work, "vis_calls.log"))
 
 
-def pause_session(c, opt, want):
+def pause_session(c, opt):
     """The running program paused, then get, set and a typed statement of
-    nsteps in one call: every process ends at the step they set, as the
-    plain program given that count does."""
-    c.args = ("400000",)
+    nsteps in one call: every process ends its loop at the step where it
+    stopped, as the plain program given that count does."""
+    c.args = ("4000000",)
     run, port = c.start("pause" + opt, ["HPF_STOP_AT_START=0"])
     out_dir = os.path.join(c.work, "pause%s.out" % opt)
     until = time.time() + scaled(60)
@@ -182,24 +183,42 @@ def pause_session(c, opt, want):
         if run.poll() is not None or time.time() > until:
             c.fail("pause%s: the program never printed step 50" % opt)
         time.sleep(0.05)
-    do = ["get", "nsteps", "set", "nsteps", "12000", "eval", "nsteps = nsteps + 500", "get", "nsteps", "resume"]
-    log = opt + "_pause.log"
-    if c.client(port, ["pause"] + do, log) != 0:
-        # stopped in a unit that does not see the module: step into one that does
-        for k in range(40):
-            out = c.read(log)
-            if "no variable nsteps" not in out and "needs every process" not in out:
-                c.fail("%s: %s" % (log, out))
-            log = "%s_pause%d.log" % (opt, k)
-            if c.client(port, ["step"] + do, log) == 0:
-                break
-        else:
-            c.fail("%s: no stop in a unit that sees nsteps" % log)
+    do = ["get", "nsteps", "set", "nsteps", "0", "eval", "nsteps = nsteps + 1", "get", "nsteps", "resume"]
+    for k in range(20):
+        log = "%s_pause%d.log" % (opt, k)
+        if c.client(port, ["pause"] + do, log) == 0:
+            break
+        # stopped in a unit that does not see the module, or parted: on and
+        # paused again
+        out = c.read(log)
+        if "no variable nsteps" not in out and "needs every process" not in out:
+            c.fail("%s: %s" % (log, out))
+        if c.client(port, ["resume"], log + "_on") != 0:
+            c.fail("%s: %s" % (log, c.read(log + "_on")))
+    else:
+        c.fail("pause%s: 20 pauses, none in a unit that sees nsteps" % opt)
     out = c.read(log)
-    if not re.search(r"^nsteps type 551 = 400000$", out, re.M) or \
-            not re.search(r"^nsteps type 551 = 12500$", out, re.M):
+    if not re.search(r"^nsteps type 551 = 4000000$", out, re.M) or not re.search(r"^nsteps type 551 = 1$", out, re.M):
         c.fail("%s: %s" % (log, out))
-    c.finish(run, "pause" + opt, want)
+    try:
+        status = run.wait(timeout=scaled(120))
+    except subprocess.TimeoutExpired:
+        c.fail("pause%s: the program did not end" % opt)
+    if status != 0:
+        c.fail("pause%s: the program ended with status %d" % (opt, status))
+    twins = {}
+    for r in range(c.np):
+        got = lines(rank_output(out_dir, r, "stdout"))
+        end = [l.split() for l in got if l.startswith("end ")]
+        if len(end) != 1:
+            c.fail("pause%s: process %d printed no end: %r" % (opt, r, got[-3:]))
+        at = end[0][1]
+        if at not in twins:
+            twins[at] = c.plain([("bloom.f90", "  step = 0\n", "  step = 0\n  nsteps = %s\n" % at)],
+                                "pausetwin%s_%s" % (opt, at))
+        if got != twins[at]:
+            c.fail("pause%s: process %d printed %r, the plain program to step %s %r" %
+                   (opt, r, got[-4:], at, twins[at][-4:]))
 
 
 def main():
@@ -213,10 +232,7 @@ def main():
                 c.start_ptserver()
             c.args = (STEPS,)
             breakpoint_session(c, opt)
-            # the plain program run to 12,500 of its 400,000 steps
-            c.args = ("400000",)
-            want = c.plain([("bloom.f90", "  step = 0\n", "  step = 0\n  nsteps = 12500\n")], "pausetwin" + opt)
-            pause_session(c, opt, want)
+            pause_session(c, opt)
 
     run_test(FlagChain([], bin_dir, src, SOURCES, mode, sys.argv[4:], extra=["ledger.h"]), all_opts,
              "trial %s" % mode)

@@ -1458,6 +1458,55 @@ bool assumedLength(const DeclText &d, size_t j) {
   return std::regex_search(d.type, inType) || std::regex_search(d.entities[j], inEntity);
 }
 
+// Whether the shape "(...)" is assumed: every bound of it ":" or "LOWER:".
+bool assumedShapeSpec(const std::string &shape) {
+  if (shape.size() < 2 || shape.front() != '(' || shape.back() != ')') return false;
+  std::vector<std::string> dims = splitTopLevel(shape.substr(1, shape.size() - 2), ',');
+  for (const std::string &dim : dims) {
+    std::string t = trimmed(dim);
+    if (t.empty() || t.back() != ':') return false;
+  }
+  return !dims.empty();
+}
+
+// The assumed shape of entity j of d ("(:,0:)"); empty when its shape is
+// not assumed.
+std::string assumedShapeOf(const DeclText &d, size_t j) {
+  const std::string &e = d.entities[j];
+  size_t open = skipBlanks(e, d.names[j].size());
+  if (open < e.size() && e[open] == '(') {
+    size_t end = closingParen(e, open);
+    std::string shape = end == std::string::npos ? "" : e.substr(open, end - open);
+    return assumedShapeSpec(shape) ? shape : "";
+  }
+  for (const std::string &at : d.attributes) {
+    if (at.compare(0, 9, "dimension") != 0) continue;
+    size_t o = skipBlanks(at, 9);
+    size_t end = o < at.size() && at[o] == '(' ? closingParen(at, o) : std::string::npos;
+    std::string shape = end == std::string::npos ? "" : at.substr(o, end - o);
+    return assumedShapeSpec(shape) ? shape : "";
+  }
+  return "";
+}
+
+// An assumed-shape dummy would take its bounds from a descriptor the call
+// does not pass: it gets explicit bounds, its declared lower bounds (1 where
+// none is written) and its registered extents.
+std::string explicitShape(const std::string &assumed, int index) {
+  std::vector<std::string> dims = splitTopLevel(assumed.substr(1, assumed.size() - 2), ',');
+  std::string shape = "(";
+  for (size_t k = 0; k < dims.size(); k++) {
+    std::string lb = trimmed(dims[k]);
+    lb = trimmed(lb.substr(0, lb.size() - 1));
+    long long extent = 0;
+    if (index >= 0 && k < static_cast<size_t>(stack[index].ndims) && k < MAX_VAR_DIMS)
+      extent = std::max(0LL, static_cast<long long>(stack[index].ubounds[k]) - stack[index].lbounds[k] + 1);
+    if (lb.empty()) shape += (k ? "," : "") + std::string("1:") + std::to_string(extent);
+    else shape += (k ? "," : "") + lb + ":(" + lb + ")+" + std::to_string(extent - 1);
+  }
+  return shape + ")";
+}
+
 }  // namespace
 
 // A type declaration with the entities the text needs: as it stands, or as
@@ -1473,6 +1522,14 @@ void RoutineBuilder::typeDeclaration(const Spec &sp, const std::function<void(co
       whole = false;
     } else if (!passed_.count(n)) {
       kept.push_back(d.raw[j]);
+    } else if (!assumedShapeOf(d, j).empty() && !needsDropped(d.head(false)) && !needsDropped(d.entities[j])) {
+      int index = indexOf(n);
+      std::string type = index >= 0 ? typeText(stack[index].type) : "";
+      if (index >= 0 && stack[index].type == TYPE_CHAR)
+        type = "character(len=" + std::to_string(std::max(0, stack[index].elsize)) + ")";
+      if (type.empty()) type = d.type;
+      add("      " + type + " :: " + n + explicitShape(assumedShapeOf(d, j), index) + "\n");
+      whole = false;
     } else if (needsDropped(d.head(false)) || needsDropped(d.entities[j]) || assumedLength(d, j)) {
       // Its shape or length from the table.
       int index = indexOf(n);
@@ -1501,8 +1558,13 @@ void RoutineBuilder::itemStatement(const Spec &sp, const std::function<void(cons
   for (size_t j = 0; j < sp.items.size(); j++) {
     const std::string &n = sp.declares[j];
     if (!wanted(n)) continue;
-    if (sp.variant == DIMENSION_STMT && passed_.count(n) && needsDropped(lower(sp.items[j])))
+    std::string item = lower(sp.items[j]);
+    size_t open = item.find('(');
+    std::string shape = open == std::string::npos ? "" : item.substr(open);
+    if (sp.variant == DIMENSION_STMT && passed_.count(n) && needsDropped(item))
       items.push_back(n + shapeOf(indexOf(n)));
+    else if (sp.variant == DIMENSION_STMT && passed_.count(n) && assumedShapeSpec(shape))
+      items.push_back(n + explicitShape(shape, indexOf(n)));
     else
       items.push_back(sp.items[j]);
   }

@@ -218,16 +218,20 @@ class Chain:
             if at_stop:
                 at_stop(k)
 
-    def finish(self, run, tag, want, keep=None):
-        """Waits for the program; each process must have printed want (or
-        want[r], when want holds a list of lines per process), of its lines
-        those that match keep when given."""
+    def ended(self, run, tag):
+        """Waits for the program, which must end with status 0."""
         try:
             status = run.wait(timeout=scaled(120))
         except subprocess.TimeoutExpired:
             self.fail("%s: the program did not end" % tag)
         if status != 0:
             self.fail("%s: the program ended with status %d" % (tag, status))
+
+    def finish(self, run, tag, want, keep=None):
+        """Waits for the program; each process must have printed want (or
+        want[r], when want holds a list of lines per process), of its lines
+        those that match keep when given."""
+        self.ended(run, tag)
         per_rank = bool(want) and isinstance(want[0], list)
         for r in range(self.np):
             got = lines(rank_output(os.path.join(self.work, tag + ".out"), r, "stdout"))

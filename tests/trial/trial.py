@@ -20,7 +20,6 @@ process must print what the plain program changed alike prints.
 """
 import os
 import re
-import subprocess
 import sys
 import time
 
@@ -200,12 +199,7 @@ def pause_session(c, opt):
     out = c.read(log)
     if not re.search(r"^nsteps type 551 = 4000000$", out, re.M) or not re.search(r"^nsteps type 551 = 1$", out, re.M):
         c.fail("%s: %s" % (log, out))
-    try:
-        status = run.wait(timeout=scaled(120))
-    except subprocess.TimeoutExpired:
-        c.fail("pause%s: the program did not end" % opt)
-    if status != 0:
-        c.fail("pause%s: the program ended with status %d" % (opt, status))
+    c.ended(run, "pause" + opt)
     twins = {}
     for r in range(c.np):
         got = lines(rank_output(out_dir, r, "stdout"))

@@ -171,11 +171,14 @@ def steer(prog_name, mode, work, env, mpirun, np, stdin, ids, units_of, stops, b
             tally.add("steering failed", "%s (%s): ptserver did not start" % (prog_name, mode))
             return
         prog = Steered(work, env, mpirun, np, stdin, ptport)
+        cmds = []
         for f, line in sorted(breaks):
-            st, out = prog.client(["break", "%s:%d" % (f, line)])
-            if st != 0:
-                tally.add("steering failed", "%s (%s): break %s:%d: %s" % (prog_name, mode, f, line, out.strip()[-200:]))
-                return
+            cmds += ["break", "%s:%d" % (f, line)]
+        st, out = prog.client(cmds)
+        if st != 0:
+            tally.add("steering failed", "%s (%s): %s: %s" % (prog_name, mode, " ".join(cmds[:8]),
+                                                             out.strip()[-200:]))
+            return
         at = where(prog.first)
         if at is None or (at[1], at[0]) not in breaks:
             st, out = prog.client(["resume", "where"])

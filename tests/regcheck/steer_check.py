@@ -171,11 +171,14 @@ def steer(prog_name, mode, work, env, mpirun, np, stdin, ids, units_of, stops, b
             tally.add("steering failed", "%s (%s): ptserver did not start" % (prog_name, mode))
             return
         prog = Steered(work, env, mpirun, np, stdin, ptport)
+        cmds = []
         for f, line in sorted(breaks):
-            st, out = prog.client(["break", "%s:%d" % (f, line)])
-            if st != 0:
-                tally.add("steering failed", "%s (%s): break %s:%d: %s" % (prog_name, mode, f, line, out.strip()[-200:]))
-                return
+            cmds += ["break", "%s:%d" % (f, line)]
+        st, out = prog.client(cmds)
+        if st != 0:
+            tally.add("steering failed", "%s (%s): %s: %s" % (prog_name, mode, " ".join(cmds[:8]),
+                                                             out.strip()[-200:]))
+            return
         at = where(prog.first)
         if at is None or (at[1], at[0]) not in breaks:
             st, out = prog.client(["resume", "where"])
@@ -191,10 +194,14 @@ def steer(prog_name, mode, work, env, mpirun, np, stdin, ids, units_of, stops, b
                     prog_name, mode, k + 1, at[1], at[0], f, line))
                 return
             tally.add("stops")
+            # the move to the next stop rides on the call that reads this one
+            then = ["resume", "where"] if k + 1 < len(stops) else []
+            moved = None
             if e.values:
-                compare_stop(prog, prog_name, mode, f, line, units_of(f, unit), e, tally, refused_names)
-            if k + 1 < len(stops):
-                st, out = prog.client(["resume", "where"])
+                moved = compare_stop(prog, prog_name, mode, f, line, units_of(f, unit), e, tally,
+                                     refused_names, then)
+            if then:
+                st, out = moved or prog.client(then)
                 at = where(out) if st == 0 else None
     except RuntimeError as ex:
         tally.add("steering failed", "%s (%s): %s" % (prog_name, mode, ex))
@@ -206,27 +213,32 @@ def steer(prog_name, mode, work, env, mpirun, np, stdin, ids, units_of, stops, b
         pt.wait()
 
 
-def compare_stop(prog, prog_name, mode, f, line, unit, e, tally, refused_names):
+def compare_stop(prog, prog_name, mode, f, line, unit, e, tally, refused_names, then=()):
+    """Reads and compares the stop's variables, the commands then after
+    the last reads in the same call: the status and output of the call
+    that ran them, or None when none did."""
     from probe import printable
     names = [(n, el) for n, el in printable(unit) if n.name in e.values]
     key = (f, unit.name)
     todo = [(n, el) for n, el in names if n.name not in refused_names[key]]
     replies = {}
+    moved = None
     while todo:
         cmds = []
         for n, _ in todo:
             cmds += ["get", n.name]
-        st, out = prog.client(cmds)
+        st, out = prog.client(cmds + list(then))
         for l in out.splitlines():
             m = VALUE.match(l)
             if m:
                 replies[m.group(1).lower()] = (int(m.group(2)), m.group(3), m.group(4))
         if st == 0:
+            moved = (st, out) if then else None
             break
         m = REFUSED.search(out)
         if not m:
             tally.add("steering failed", "%s (%s): at %s:%d: %s" % (prog_name, mode, f, line, out.strip()[-200:]))
-            return
+            return None
         bad = m.group(1).lower()
         refused_names[key].add(bad)
         k = [n.name for n, _ in todo].index(bad) if bad in [n.name for n, _ in todo] else len(todo)
@@ -249,3 +261,4 @@ def compare_stop(prog, prog_name, mode, f, line, unit, e, tally, refused_names):
         if bad:
             tally.add(bad[0], where_ + ": %s (%s%s): %s" % (n.name, el, ", rank %d" % n.rank if n.rank else "",
                                                             bad[1]))
+    return moved

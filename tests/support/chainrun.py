@@ -76,6 +76,7 @@ class Chain:
         self.procs = []
         self.ptport = None
         self.runs = 0
+        self.plain_built = {}  # (texts, flags, environment): the folder of that build
         for f in list(sources) + self.extra:
             shutil.copy(os.path.join(src, f), self.work)
 
@@ -118,9 +119,12 @@ class Chain:
 
     # -- the plain twin
     def plain_build(self, edits, tag):
-        """The plain program with edits built in its own folder, returned."""
+        """The plain program with edits built in its own folder, returned.
+        The same texts built the same way earlier: that build's program is
+        copied in."""
         d = os.path.join(self.work, tag)
         os.mkdir(d)
+        texts = []
         for f in self.sources + self.extra:
             text = open(os.path.join(self.src, f)).read()
             for ef, old, new in edits:
@@ -129,8 +133,14 @@ class Chain:
                         self.fail("no %r in %s" % (old, f))
                     text = text.replace(old, new, 1)
             open(os.path.join(d, f), "w").write(text)
+            texts.append((f, text))
+        key = (tuple(texts), tuple(self.flags()), tuple(sorted(self.env.items())))
+        if key in self.plain_built:
+            shutil.copy2(os.path.join(self.plain_built[key], "plain"), os.path.join(d, "plain"))
+            return d
         if self.sh(["pghpf", "-o", "plain"] + self.sources + self.flags(), tag + "_build.log", cwd=d) != 0:
             self.fail("the plain program %s does not build" % tag)
+        self.plain_built[key] = d
         return d
 
     def plain(self, edits=(), tag="plain"):

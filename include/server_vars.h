@@ -241,6 +241,10 @@ void var_frames_at_stop();
 // when none is, or when several units are (the compiler merged a routine
 // into another), with the reason in why (size bytes).
 const char *var_unit_of_code(const void *ra, char *why, size_t size);
+// At a stop: the entries whose unit's code runs in a frame of the stack
+// from the stopped routine's outwards (the stopped unit's and its callers',
+// up to frames_max frames out). False where the walk does not find the stop.
+bool var_live_entries(std::vector<int> &out, size_t frames_max = 256);
 // The next var_frames_at_stop takes frame (as var_frame_of gives it) as live
 // too: the frame of the unit whose MPI call the process stopped in, which
 // the walk from the stop does not give as it does a hook's. 0: none.

@@ -1086,6 +1086,28 @@ void var_frames_at_stop() {
   }
 }
 
+bool var_live_entries(std::vector<int> &out, size_t frames_max) {
+  out.clear();
+  std::vector<uintptr_t> codes;
+  bool past_hooks = false, in_hooks = false;
+  FrameWalk w([&](const FrameWalk &w) {
+    uintptr_t ip = w.f.back().ip, code = w.f.back().code;
+    if (!past_hooks) {
+      if (in_hook(ip)) in_hooks = true;
+      else if (in_hooks) past_hooks = true;
+      if (!past_hooks) return in_hooks || w.f.size() < kHooksWithin;
+    }
+    if (code != 0 && std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+    return w.f.size() < kHooksWithin + frames_max;
+  });
+  if (!past_hooks) return false;
+  for (int i = 0; i < max_push_id; i++) {
+    uintptr_t code = code_of(extra(i).site);
+    if (code != 0 && std::find(codes.begin(), codes.end(), code) != codes.end()) out.push_back(i);
+  }
+  return true;
+}
+
 namespace {
 
 // What the last look at a module variable found (EntryExtra::module_seen).

@@ -1,5 +1,6 @@
 ! Replicated execution: every process runs every statement on the whole
-! field. A matrix product makes a long computation between two hooks; with
+! field. A matrix product makes a long computation between two hooks, in a
+! routine called once a step; with
 ! the argument c a C routine (crunch.c) works on the field each step too.
 ! The second argument, when given, is the number of steps; with the
 ! argument end every process spins in C and ends the run from there.
@@ -33,12 +34,24 @@ program reprun
   step = 0
   do while (step < nsteps)
     step = step + 1
-    heat = heat + rate * 0.2 * (cshift(heat, 1, 1) + cshift(heat, -1, 1) + cshift(heat, 1, 2) + cshift(heat, -1, 2) - 4.0 * heat)
-    w = matmul(w, w) + 0.001
-    if (withc) call crunch(heat, nx * ny)
+    call advance()
     total = sum(heat)
     if (mod(step, 50) == 0) print '(a,i6,es16.8)', 'step', step, total
     call flush(6)
   end do
   print '(a,es16.8,es16.8,es16.8)', 'end', total, rate, w(1, 1)
+
+contains
+
+  ! One step's work. Its own scalars hold the same values at each step: only
+  ! the caller's step tells the steps apart. A pause lands at the loop's
+  ! hook after the matrix product.
+  subroutine advance()
+    integer :: k
+    heat = heat + rate * 0.2 * (cshift(heat, 1, 1) + cshift(heat, -1, 1) + cshift(heat, 1, 2) + cshift(heat, -1, 2) - 4.0 * heat)
+    w = matmul(w, w) + 0.001
+    do k = 1, 1
+      if (withc) call crunch(heat, nx * ny)
+    end do
+  end subroutine advance
 end program reprun

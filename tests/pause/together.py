@@ -4,10 +4,11 @@
 usage: together.py batch|later BIN SRCDIR [MPIRUN...]
 
 reprun runs every statement on every process (a long matrix product
-between two hooks; with the argument c a C routine each step too). A
+between two hooks, in a routine called once a step whose own values are
+alike at each step; with the argument c a C routine each step too). A
 pause, then get step, get of the distributed heat, set rate and eval in
-one steerclient call: every process stopped at one line, each request
-accepted, the heat read equal to what a plain probe twin prints there, and
+one steerclient call: every process stopped at one line of one step, each
+request accepted, the heat read equal to what a plain probe twin prints there, and
 every process's output equal to the plain program changed the same way at
 that step. On one run: two clients call the running program many times
 at once, each call answered in time; a pause on a connection held from
@@ -50,15 +51,19 @@ def wait_for(c, run, tag, text):
 
 
 def together(c, out, log):
-    """The line every process stopped at (procs' lines), in the loop."""
-    places = re.findall(r"^processor (\d+) stopped at line (\d+) of reprun in ", out, re.M)
-    lines = set(int(l) for _, l in places)
+    """The line every process stopped at (procs' lines), in the loop or in
+    the routine it calls each step."""
+    places = re.findall(r"^processor (\d+) stopped at line (\d+) of (reprun|advance) in ", out, re.M)
+    lines = set((int(l), r) for _, l, r in places)
     if len(places) != c.np or len(lines) != 1:
         c.fail("%s: the processes did not stop together:\n%s" % (log, out))
-    line = lines.pop()
-    first, last = int(c.line_of(SRC, "do while")), int(c.line_of(SRC, "  end do"))
+    line, routine = lines.pop()
+    if routine == "reprun":
+        first, last = int(c.line_of(SRC, "do while")), int(c.line_of(SRC, "  end do"))
+    else:
+        first, last = int(c.line_of(SRC, "subroutine advance()")), int(c.line_of(SRC, "end subroutine advance"))
     if not first <= line <= last:
-        c.fail("%s: stopped at line %d, outside the loop:\n%s" % (log, line, out))
+        c.fail("%s: stopped at line %d of %s, outside the loop:\n%s" % (log, line, routine, out))
     return line
 
 
@@ -170,7 +175,7 @@ def running_calls(c, port):
     at = c.line_of(SRC, "heat = heat + rate")
     c.session(port, ["break", "%s:%s" % (SRC, at)], "run_break.log", expect=[r"^breakpoint at line %s" % at])
     out = c.session(port, ["where", "procs", "unbreak", "%s:%s" % (SRC, at), "resume"], "run_stop.log")
-    places = re.findall(r"^processor \d+ stopped at line %s of reprun in " % at, out, re.M)
+    places = re.findall(r"^processor \d+ stopped at line %s of advance in " % at, out, re.M)
     if len(places) != c.np:
         c.fail("the breakpoint set while running did not stop every process there:\n" + out)
 

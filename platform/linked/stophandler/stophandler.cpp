@@ -93,8 +93,10 @@ enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK, WHY_WAITING, WHY_MEET };
 struct Note {
   int32_t kind, epoch, line, file, why, a;
   int64_t count;
-  int64_t work;  // of a stop: the process's work so far (work_ns)
-  char routine[128], where[HPFRT_NOTE_BYTES - 40 - 128];
+  int64_t work;  // of a stop: the process's work so far (work_ns); of a
+                 // chase: non-zero where the callers' values do not count
+  int64_t callers;  // of a stop and a chase: the callers' values (place_callers)
+  char routine[128], where[HPFRT_NOTE_BYTES - 48 - 128];
 };
 static_assert(sizeof(Note) == HPFRT_NOTE_BYTES, "a notice fills its message");
 
@@ -155,10 +157,11 @@ struct ProcState {
   int epoch = 0, line = 0, why = 0;
   int file = -1;
   std::string routine, where;
-  // Where in the run: the stack's depth below the first hook's and a hash
-  // of the stopped unit's scalars (see place_values).
+  // Where in the run: the stack's depth below the first hook's, a hash of
+  // the stopped unit's scalars (see place_values) and one of its callers'
+  // (place_callers).
   int depth = 0;
-  int64_t values = 0;
+  int64_t values = 0, callers = 0;
   // Its work so far (work_ns), and what it was where all last met.
   int64_t work = 0, work_base = 0;
   int64_t round_work = 0;  // its progress when this round began
@@ -173,6 +176,8 @@ bool left_together = true;
 // Units (routine, file) whose scalars held different values on processes
 // stopped at one breakpoint or step: their values do not tell points apart.
 std::set<std::string> own_values;
+// The same of the callers' scalars, by the unit stopped in.
+std::set<std::string> own_callers;
 std::string unit_key(const ProcState &p) { return p.routine + '\n' + p.where; }
 // A stop that every process makes at the same point: a breakpoint, or a
 // step that began together.
@@ -185,7 +190,8 @@ bool serving_alone = false;  // processor 0 serves without the others
 // stopped (a place, a depth and values), for a bounded time.
 struct Point {
   int line = 0, depth = 0;
-  int64_t values = 0;
+  int64_t values = 0, callers = 0;
+  bool any_callers = false;  // the callers' values do not count
   std::string routine, where;
 };
 struct Chase {
@@ -218,8 +224,8 @@ const int64_t WORK_TIE_NS = 20 * 1000 * 1000;
 bool clearly_ahead(int64_t a, int64_t b) { return a - b > WORK_TIE_NS && a - b > a / 4; }
 
 bool same_spot(const Point &t, const ProcState &p) {
-  return t.line == p.line && t.depth == p.depth && t.values == p.values && t.routine == p.routine &&
-         t.where == p.where;
+  return t.line == p.line && t.depth == p.depth && t.values == p.values &&
+         (t.any_callers || t.callers == p.callers) && t.routine == p.routine && t.where == p.where;
 }
 // The frame of the stop test at the first hook: a stop's depth is taken
 // from it.
@@ -668,6 +674,7 @@ void at_exit_of_run();
 void mark_break_lines();
 bool chase_reached(int line, const char *routine, const char *file, int depth);
 int64_t place_values(const char *routine);
+int64_t place_callers(const char *routine);
 
 }  // namespace
 
@@ -791,13 +798,23 @@ bool same_statement(const ProcState &a, const ProcState &b) {
   return a.file == b.file && a.line == b.line && a.depth == b.depth && a.routine == b.routine && a.where == b.where;
 }
 
+// Processor 0: a and b, stopped at one statement, hold the same values in
+// the stopped unit's scalars and in its callers' (as far as values tell:
+// not those that were seen to differ by process).
+bool same_values(const ProcState &a, const ProcState &b) {
+  return (a.values == b.values || own_values.count(unit_key(a))) &&
+         (a.callers == b.callers || own_callers.count(unit_key(a)));
+}
+
 // Processes serve together where they stopped at one point of the run: at
-// one statement, as deep, with the same values of the unit's scalars; at a
-// breakpoint, and after a step that all began together, the statement
-// suffices. A unit whose values differed between processes at such a stop
-// holds each process's own values (its rank, say): the statement suffices
-// there too. A process waiting in MPI is in the unit that made the call,
-// when known, and serves with the processes stopped in that unit.
+// one statement, as deep, with the same values of the unit's scalars and
+// of its callers' (a routine called once a step looks alike at each step
+// but for its callers' values); at a breakpoint, and after a step that all
+// began together, the statement suffices. A unit whose values (or callers'
+// values) differed between processes at such a stop holds each process's
+// own values (its rank, say): those values do not count there. A process
+// waiting in MPI is in the unit that made the call, when known, and serves
+// with the processes stopped in that unit.
 bool same_place(const ProcState &a, const ProcState &b) {
   bool aw = a.where == WAITING_FILE, bw = b.where == WAITING_FILE;
   if (aw || bw) {
@@ -805,7 +822,7 @@ bool same_place(const ProcState &a, const ProcState &b) {
     return !ua.empty() && ua == ub;
   }
   if (!same_statement(a, b)) return false;
-  return a.values == b.values || (fixed_stop(a) && fixed_stop(b)) || own_values.count(unit_key(a));
+  return (fixed_stop(a) && fixed_stop(b)) || same_values(a, b);
 }
 
 // Processor 0: the state PROCS reports for process p.
@@ -853,6 +870,27 @@ void mark_break_lines() {
     for (const Point &t : chase.to) hpf_mark_break_line(t.line);
 }
 
+// Entry i is a scalar that can be read where its registration put it.
+bool readable_scalar(int i) {
+  const push_data &e = stack[i];
+  char why[256];
+  return e.ndims == 0 && e.buf && e.sizeof_data > 0 && e.sizeof_data <= 64 && !(e.attributes & ATTR_UNREGISTERED) &&
+         !var_refusal(i, why, sizeof why);
+}
+
+// A hash of scalar entry i's unit, name and value; summed over entries,
+// so that the order of the entries in the table does not count.
+uint64_t scalar_hash(int i) {
+  const push_data &e = stack[i];
+  uint64_t h = 1469598103934665603ULL;
+  for (const char *c = e.funcName; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
+  h = (h ^ '\n') * 1099511628211ULL;
+  for (const char *c = e.name; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
+  const unsigned char *b = static_cast<const unsigned char *>(e.buf);
+  for (int k = 0; k < e.sizeof_data; k++) h = (h ^ b[k]) * 1099511628211ULL;
+  return h;
+}
+
 // A hash of the values of the scalars registered in routine, at their live
 // frames: processes that run the same statements hold the same values at
 // the same point of their runs, and a loop's index or counter tells its
@@ -860,22 +898,23 @@ void mark_break_lines() {
 int64_t place_values(const char *routine) {
   if (!routine || !*routine) return 0;
   var_frames_at_stop();
-  // Summed over the variables by name, so that the order of the entries in
-  // the table does not count.
   uint64_t sum = 0;
-  char why[256];
-  for (int i = 0; i < max_push_id; i++) {
-    const push_data &e = stack[i];
-    if (e.ndims != 0 || !e.buf || e.sizeof_data <= 0 || e.sizeof_data > 64 ||
-        (e.attributes & ATTR_UNREGISTERED) || strcasecmp(e.funcName, routine) != 0 ||
-        var_refusal(i, why, sizeof why))
-      continue;
-    uint64_t h = 1469598103934665603ULL;
-    for (const char *c = e.name; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
-    const unsigned char *b = static_cast<const unsigned char *>(e.buf);
-    for (int k = 0; k < e.sizeof_data; k++) h = (h ^ b[k]) * 1099511628211ULL;
-    sum += h;
-  }
+  for (int i = 0; i < max_push_id; i++)
+    if (strcasecmp(stack[i].funcName, routine) == 0 && readable_scalar(i)) sum += scalar_hash(i);
+  return (int64_t)sum;
+}
+
+// The same of the scalars of the other units whose code runs on the stack
+// from the stop outwards (the callers', and a host's: a contained routine
+// or one called once a step is alike at each step but for its callers'
+// counters). After place_values, which settles the entries' frames.
+int64_t place_callers(const char *routine) {
+  if (!routine || !*routine) return 0;
+  std::vector<int> live;
+  if (!var_live_entries(live)) return 0;
+  uint64_t sum = 0;
+  for (int i : live)
+    if (strcasecmp(stack[i].funcName, routine) != 0 && readable_scalar(i)) sum += scalar_hash(i);
   return (int64_t)sum;
 }
 
@@ -883,8 +922,8 @@ int64_t place_values(const char *routine) {
 // runs to.
 bool chase_reached(int line, const char *routine, const char *file, int depth) {
   if (!chase.on) return false;
-  bool values_known = false;
-  int64_t values = 0;
+  bool values_known = false, callers_known = false;
+  int64_t values = 0, callers = 0;
   for (const Point &t : chase.to) {
     if (line != t.line || depth != t.depth || t.routine != (routine ? routine : "") || t.where != (file ? file : ""))
       continue;
@@ -892,7 +931,13 @@ bool chase_reached(int line, const char *routine, const char *file, int depth) {
       values = place_values(routine);
       values_known = true;
     }
-    if (values == t.values) return true;
+    if (values != t.values) continue;
+    if (t.any_callers) return true;
+    if (!callers_known) {
+      callers = place_callers(routine);
+      callers_known = true;
+    }
+    if (callers == t.callers) return true;
   }
   return false;
 }
@@ -1172,6 +1217,7 @@ void note_from(int from, const Note &n) {
     p.where.assign(n.where, strnlen(n.where, sizeof n.where));
     p.depth = n.a;
     p.values = n.count;
+    p.callers = n.callers;
     p.work = n.work;
     if (gather_until_ns && n.why == WHY_MEET) met(p);
     // a wait's unit follows its place's NUL
@@ -1252,7 +1298,8 @@ int serve_alone(int line, const char *routine, const char *file, int timeout_ms,
 // Processor 0: a and b stopped at the same point of the run (as far as
 // place, depth and values tell).
 bool same_point(const ProcState &a, const ProcState &b) {
-  return same_statement(a, b) && a.values == b.values && a.why != WHY_WAITING && b.why != WHY_WAITING;
+  return same_statement(a, b) && a.values == b.values &&
+         (a.callers == b.callers || own_callers.count(unit_key(a))) && a.why != WHY_WAITING && b.why != WHY_WAITING;
 }
 
 bool all_at_one_point() {
@@ -1290,6 +1337,8 @@ Point point_of(const ProcState &p) {
   t.line = p.line;
   t.depth = p.depth;
   t.values = p.values;
+  t.callers = p.callers;
+  t.any_callers = own_callers.count(unit_key(p)) != 0;
   t.routine = p.routine;
   t.where = p.where;
   return t;
@@ -1400,9 +1449,7 @@ bool gather_round() {
     if (!ps.chased) continue;
     std::vector<const Point *> to;
     for (const Point &t : points)
-      if (!(t.line == ps.line && t.depth == ps.depth && t.values == ps.values && t.routine == ps.routine &&
-            t.where == ps.where))
-        to.push_back(&t);
+      if (!same_spot(t, ps)) to.push_back(&t);
     if (p == 0) {
       chase.to.clear();
       for (const Point *t : to) chase.to.push_back(*t);
@@ -1416,6 +1463,8 @@ bool gather_round() {
       n.file = k + 1 < to.size();  // more points follow
       n.a = to[k]->depth;
       n.count = to[k]->values;
+      n.callers = to[k]->callers;
+      n.work = to[k]->any_callers;
       n.why = budget;
       snprintf(n.routine, sizeof n.routine, "%s", to[k]->routine.c_str());
       snprintf(n.where, sizeof n.where, "%s", to[k]->where.c_str());
@@ -1447,6 +1496,7 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
   me.unit = at_wait(file) ? waiting_unit : "";
   me.depth = depth;
   me.values = why == WHY_WAITING ? 0 : place_values(routine);
+  me.callers = why == WHY_WAITING ? 0 : place_callers(routine);
   me.work = work_ns();
   if (why == WHY_PAUSE && !gather_until_ns && procs.size() > 1)
     gather_until_ns = now_ns() + (long long)GATHER_MS * 1000000LL;
@@ -1461,8 +1511,12 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
     if (!gather_until_ns && all_here()) {
       if (all_at_one_point())
         for (ProcState &p : procs) p.work_base = p.work;
-      else if (left_together && fixed_stop(me))  // at one statement: the values are each process's own
-        own_values.insert(unit_key(me));
+      else if (left_together && fixed_stop(me))  // at one statement: the values that differ are each process's own
+        for (const ProcState &p : procs) {
+          if (p.why == WHY_WAITING) continue;
+          if (p.values != me.values) own_values.insert(unit_key(me));
+          if (p.callers != me.callers) own_callers.insert(unit_key(me));
+        }
       left_together = true;
       if (procs.size() > 1) tell_all(make_note(NOTE_JOIN));
       answer_pause_waiters();
@@ -1500,6 +1554,7 @@ bool assemble_other(int line, const char *routine, const char *file, int why, in
   s.why = why;
   s.a = depth;
   s.count = why == WHY_WAITING ? 0 : place_values(routine);
+  s.callers = why == WHY_WAITING ? 0 : place_callers(routine);
   s.work = work_ns();
   snprintf(s.routine, sizeof s.routine, "%s", routine ? routine : "");
   snprintf(s.where, sizeof s.where, "%s", file ? file : "");
@@ -1522,6 +1577,8 @@ bool assemble_other(int line, const char *routine, const char *file, int why, in
         t.line = n.line;
         t.depth = n.a;
         t.values = n.count;
+        t.callers = n.callers;
+        t.any_callers = n.work != 0;
         t.routine.assign(n.routine, strnlen(n.routine, sizeof n.routine));
         t.where.assign(n.where, strnlen(n.where, sizeof n.where));
         chase.to.push_back(t);

@@ -15,7 +15,7 @@ The program then stops in a routine contained in it, in a routine of a
 module, and in odd (its file has no parse tree), is resumed and must end
 normally, leaving nothing in its temporary folder.
 
-Usage: typed_cases.py [--chain MODE | --host MODE] BINDIR SRCDIR MPIRUN...
+Usage: typed_cases.py [--chain MODE | --host MODE | --ioerror MODE | ...] BINDIR SRCDIR MPIRUN...
 """
 import os
 import re
@@ -31,7 +31,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from typed_setup import free_port, ptserver_port, start_ptserver, translate  # noqa: E402
 
-CHAIN = HOST = MISUSE_MODE = STYLE_MODE = F77_MODE = KINDS_MODE = None
+CHAIN = HOST = MISUSE_MODE = STYLE_MODE = F77_MODE = KINDS_MODE = IO_ERROR_MODE = None
 if sys.argv[1] == "--kinds":
     KINDS_MODE = sys.argv[2]
     del sys.argv[1:3]
@@ -40,6 +40,9 @@ elif sys.argv[1] == "--f77":
     del sys.argv[1:3]
 elif sys.argv[1] == "--misuse":
     MISUSE_MODE = sys.argv[2]
+    del sys.argv[1:3]
+elif sys.argv[1] == "--ioerror":
+    IO_ERROR_MODE = sys.argv[2]
     del sys.argv[1:3]
 elif sys.argv[1] == "--style":
     STYLE_MODE = sys.argv[2]
@@ -403,13 +406,20 @@ def build_and_start(mode, folder, sources, work, env, procs, logs, run_dir=None,
     if not ptport:
         fail("ptserver did not start")
         return None
+    logs.append("pt.log")
+    return launch(program, ptport, build, run_dir or work, work, env, procs, logs)
+
+
+def launch(program, ptport, build, cwd, work, env, procs, logs, log="prog.log"):
+    """Starts program on NPROCS processes in cwd, its output in work/log;
+    (port, process)."""
     port = free_port()
     prog = subprocess.Popen(MPIRUN + ["-np", str(NPROCS), program, str(port), "127.0.0.1",
                                       ptport, "USERDIR=" + build],
-                            cwd=run_dir or work, env=env, stdout=open(os.path.join(work, "prog.log"), "w"),
+                            cwd=cwd, env=env, stdout=open(os.path.join(work, log), "w"),
                             stderr=subprocess.STDOUT)
     procs.append(prog)
-    logs += ["prog.log", "pt.log"]
+    logs.append(log)
     return port, prog
 
 
@@ -576,9 +586,9 @@ MISUSE = [
 EVAL_LIMIT_S = 8
 
 
-def rank0_pid(mpirun_pid):
-    """Process id of processor 0 among mpirun's descendants."""
-    todo, seen = [mpirun_pid], []
+def descendants(pid):
+    """pid and the process ids of its descendants."""
+    todo, seen = [pid], []
     while todo:
         p = todo.pop()
         seen.append(p)
@@ -587,7 +597,21 @@ def rank0_pid(mpirun_pid):
         except OSError:
             kids = []
         todo += [int(k) for k in kids]
-    for p in seen:
+    return seen
+
+
+def alive(pid):
+    """Whether pid runs still (an ended process not yet reaped does not)."""
+    try:
+        stat = open("/proc/%d/stat" % pid).read()
+    except OSError:
+        return False
+    return stat[stat.rindex(")") + 2] not in "ZX"
+
+
+def rank0_pid(mpirun_pid):
+    """Process id of processor 0 among mpirun's descendants."""
+    for p in descendants(mpirun_pid):
         try:
             env = open("/proc/%d/environ" % p, "rb").read().split(b"\0")
         except OSError:
@@ -600,6 +624,18 @@ def rank0_pid(mpirun_pid):
 def where(port):
     m = re.search(r"stopped at line (\d+) of (\w+) in (\S+)", client(port, "where"))
     return (int(m.group(1)), m.group(2), m.group(3)) if m else None
+
+
+def step_to(port, routine):
+    """Steps until the program stops in routine: where it stopped, or None
+    (after a failure) when it does not within 20 steps."""
+    for _ in range(20):
+        client(port, "step")
+        at = where(port)
+        if at and at[1] == routine:
+            return at
+    fail("no stop in %s: %s" % (routine, at))
+    return None
 
 
 def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"), table=None, compared="final",
@@ -637,13 +673,8 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
                 fail("the program ended before %r" % (row,))
                 return
             if row[0] == "to":
-                for _ in range(20):
-                    client(port, "step")
-                    at = where(port)
-                    if at and at[1] == row[1]:
-                        break
-                else:
-                    fail("no stop in %s: %s" % (row[1], at))
+                at = step_to(port, row[1])
+                if not at:
                     return
             elif row[0] == "eval":
                 text, reply = row[1], row[2]
@@ -746,6 +777,57 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
     finally:
         finish(procs, logs, work)
     print("typed_cases %s %s: %s" % (folder, mode, "FAILED" if failures else "ok"))
+
+
+# Run-time errors inside a typed statement's own output statement, stopped
+# in advance (grid is n by n, n = 4): text, the compiler's message.
+IO_ERRORS = [
+    ("print *, 'IOERR', grid(n + 5, 1)\n",
+     r"Fortran runtime error: Index '9' of dimension 1 of array 'grid' above upper bound of 4"),
+    ("write(*, '(i2)') 'IOERR'\n", r"Fortran runtime error: Expected INTEGER for item 1 in formatted transfer"),
+]
+
+
+def io_error(mode):
+    """Each error of IO_ERRORS, on a run of its own, ends the program on
+    every process with the error's status (2) and message, though the
+    statement holds its unit's lock when the error ends it."""
+    work = tempfile.mkdtemp(prefix="typedioerror.")
+    tmp = os.path.join(work, "tmp")
+    os.mkdir(tmp)
+    procs, logs = [], []
+    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
+    try:
+        started = build_and_start(mode, "misuse", ["mmod.f90", "mext.f90", "mmain.f90"], work, env, procs, logs)
+        if not started:
+            return
+        port, prog = started
+        for k, (text, message) in enumerate(IO_ERRORS):
+            log = "prog.log"
+            if k:
+                log = "prog%d.log" % k
+                port, prog = launch(os.path.join(work, "misuse"), ptserver_port(os.path.join(work, "pt.log")),
+                                    work, work, work, env, procs, logs, log)
+            if not step_to(port, "advance"):
+                return
+            ranks = descendants(prog.pid)
+            r = subprocess.run([os.path.join(BIN, "steerclient"), "-p", str(port), "-t", "120", "eval", text],
+                               capture_output=True, text=True, timeout=240)
+            try:
+                rc = prog.wait(timeout=120)
+            except subprocess.TimeoutExpired:
+                fail("%r: the program did not end within 120 s" % text)
+                for p in ranks:
+                    if alive(p):
+                        os.kill(p, signal.SIGKILL)
+                return
+            left = [p for p in ranks if alive(p)]
+            out = open(os.path.join(work, log)).read()
+            if rc != 2 or left or not re.search(message, out) or "longer than" in r.stdout:
+                fail("%r: status %s, processes left %s, reply %r" % (text, rc, left, r.stdout))
+    finally:
+        finish(procs, logs, work)
+    print("typed_cases io_error %s: %s" % (mode, "FAILED" if failures else "ok"))
 
 
 def plain_output(work, folder, sources, inserts, env, pattern, extra=()):
@@ -902,6 +984,8 @@ elif HOST:
     host(HOST)
 elif MISUSE_MODE:
     misuse(MISUSE_MODE)
+elif IO_ERROR_MODE:
+    io_error(IO_ERROR_MODE)
 else:
     main()
 sys.exit(1 if failures else 0)

@@ -32,6 +32,14 @@ contains alone-local run-alone.out '^processor 0 sum 36$'
 check run-mpi "$mpiexec" --allow-run-as-root --oversubscribe -np 2 ./hello
 contains mpi-local run-mpi.out '^processor 1 sum 36$'
 contains mpi-count run-mpi.out '^nprocs 2$'
+# a run-time error inside an output statement (its unit locked) ends every
+# process with the error's status; the output before it still comes
+check ioerror-build "$pghpf" -Mfree -fcheck=bounds -o ioerror "$fix/ioerror.hpf"
+timeout 60 "$mpiexec" --allow-run-as-root --oversubscribe -np 3 ./ioerror >ioerror-run.out 2>&1
+rc=$?
+[ $rc -eq 2 ] && pass=$((pass + 1)) || { echo "FAILED: ioerror-run ended with $rc"; cat ioerror-run.out; fail=$((fail + 1)); }
+contains ioerror-message ioerror-run.out "Index '9' of dimension 1 of array 'a' above upper bound of 4"
+contains ioerror-output ioerror-run.out '^nprocs 3$'
 check one-step "$pghpf" -Mfree -o hello2 "$fix/hello.hpf"
 check one-step-run ./hello2
 contains one-step-output one-step-run.out '^nprocs 1$'

@@ -4,11 +4,16 @@
 
 #include <mpi.h>
 
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -78,6 +83,31 @@ void flush_all_output() {
     std::fflush(nullptr);
 }
 
+std::atomic<bool> g_units_flushed{false};
+
+void *flush_units(void *) {
+    _gfortran_flush_i4(nullptr);
+    g_units_flushed.store(true);
+    return nullptr;
+}
+
+// A failing exit may come from inside a Fortran I/O statement (a run-time
+// error in its list or format) on a thread that holds that unit's lock, which
+// flushing every unit takes again. The units are flushed on a thread of their
+// own, waited for a bounded time: a unit locked meanwhile keeps what it holds.
+constexpr std::chrono::seconds kFailureFlushWait{2};
+
+void flush_output_at_failure() {
+    pthread_t t;
+    if (_gfortran_flush_i4 && pthread_create(&t, nullptr, flush_units, nullptr) == 0) {
+        pthread_detach(t);
+        auto end = std::chrono::steady_clock::now() + kFailureFlushWait;
+        while (!g_units_flushed.load() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::fflush(nullptr);
+}
+
 // Any exit with a failure status ends the whole job at once: the other
 // processes may be waiting for this one, and a launcher would otherwise wait
 // for them. A normal exit finalises MPI.
@@ -91,7 +121,10 @@ void end_at_exit(int status, void *) {
         g_exit_hook = nullptr;
         hook();
     }
-    flush_all_output();
+    if (status == 0)
+        flush_all_output();
+    else
+        flush_output_at_failure();
     if (status != 0 && g_size > 1) {
         std::fprintf(stderr, "hpfrt: processor %d ends with status %d: stopping every process\n",
                      g_rank, status);

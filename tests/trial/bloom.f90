@@ -113,6 +113,7 @@ end program bloom
 ! Grazing: a share r of the plankton above a floor is eaten; what was
 ! eaten is kept in g.
 subroutine graze(p, g, m, n, r)
+  use bloomdata, only: nsteps
   implicit none
   integer, intent(in) :: m, n
   double precision, intent(inout) :: p(m, n), g(m, n)
@@ -134,6 +135,7 @@ end subroutine graze
 
 ! The field's total and its largest value.
 subroutine tally(field, total, peak)
+  use bloomdata, only: nsteps
   implicit none
   double precision, intent(in) :: field(:, :)
   double precision, intent(out) :: total, peak

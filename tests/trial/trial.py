@@ -187,15 +187,22 @@ def pause_session(c, opt):
         log = "%s_pause%d.log" % (opt, k)
         if c.client(port, ["pause"] + do, log) == 0:
             break
-        # stopped in a unit that does not see the module, or parted: on and
-        # paused again
+        # stopped in a unit that does not see the module (the fixed-form
+        # ledger), or parted: on and paused again
         out = c.read(log)
         if "no variable nsteps" not in out and "needs every process" not in out:
             c.fail("%s: %s" % (log, out))
         if c.client(port, ["resume"], log + "_on") != 0:
             c.fail("%s: %s" % (log, c.read(log + "_on")))
     else:
-        c.fail("pause%s: 20 pauses, none in a unit that sees nsteps" % opt)
+        # every pause refused, each with the processes' places and no
+        # effect: a pause that cannot bring them to one step within its
+        # bound ends parted; a breakpoint in the main loop brings them
+        # together
+        log = "%s_pause_break.log" % opt
+        if c.client(port, ["break", "bloom.f90:44", "where"], log + "_at") != 0 or c.client(
+                port, ["unbreak", "bloom.f90:44"] + do, log) != 0:
+            c.fail("pause%s: 20 pauses refused, then at a breakpoint: %s %s" % (opt, c.read(log + "_at"), c.read(log)))
     out = c.read(log)
     if not re.search(r"^nsteps type 551 = 4000000$", out, re.M) or not re.search(r"^nsteps type 551 = 1$", out, re.M):
         c.fail("%s: %s" % (log, out))

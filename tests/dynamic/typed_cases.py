@@ -143,6 +143,16 @@ def parse_prints(log, tag):
     return out
 
 
+def scratch(prefix, **extra):
+    """A private folder for a run, with a TMPDIR of its own inside, and the
+    run's environment (the tools on PATH, extra settings added)."""
+    work = tempfile.mkdtemp(prefix=prefix)
+    tmp = os.path.join(work, "tmp")
+    os.mkdir(tmp)
+    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""), **extra)
+    return work, tmp, env
+
+
 def main():
     work = tempfile.mkdtemp(prefix="typedcases.")
     tmp = os.path.join(work, "tmp")
@@ -438,11 +448,8 @@ def finish(procs, logs, work):
 
 
 def chain(mode):
-    work = tempfile.mkdtemp(prefix="typedchain.")
-    tmp = os.path.join(work, "tmp")
-    os.mkdir(tmp)
+    work, tmp, env = scratch("typedchain.")
     procs = []
-    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
     logs = []
     try:
         started = build_and_start(mode, "modprog", ["consts.f90", "modmain.f90", "sweep.f90"], work, env, procs, logs)
@@ -492,11 +499,8 @@ def host(mode):
     the host's variables, a module variable by its local name and the
     routine's own, and so does typed text; a name visible nowhere is still
     refused."""
-    work = tempfile.mkdtemp(prefix="typedhost.")
-    tmp = os.path.join(work, "tmp")
-    os.mkdir(tmp)
+    work, tmp, env = scratch("typedhost.")
     procs, logs = [], []
-    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
     try:
         started = build_and_start(mode, "hostprog", ["hostvars.f90"], work, env, procs, logs)
         if not started:
@@ -646,17 +650,13 @@ def misuse(mode, folder="misuse", sources=("mmod.f90", "mext.f90", "mmain.f90"),
     program's with the texts that ran put in."""
     table = MISUSE if table is None else table
     sources = list(sources)
-    work = tempfile.mkdtemp(prefix="typed%s." % folder)
-    tmp = os.path.join(work, "tmp")
-    os.mkdir(tmp)
+    work, tmp, env = scratch("typed%s." % folder, HPF_EVAL_SECONDS=str(EVAL_LIMIT_S))
     # A folder of generated files that a killed run left: the next run's
     # first typed statement removes it.
     stale = os.path.join(tmp, "hpfdyn.stale1")
     os.mkdir(stale, 0o700)
     open(os.path.join(stale, "lock"), "w").write("%s %d\n" % (socket.gethostname(), 4194000))
     procs, logs = [], []
-    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""),
-               HPF_EVAL_SECONDS=str(EVAL_LIMIT_S))
     inserts = {}
     try:
         # Run from another folder: the parse trees are found from the
@@ -792,11 +792,8 @@ def io_error(mode):
     """Each error of IO_ERRORS, on a run of its own, ends the program on
     every process with the error's status (2) and message, though the
     statement holds its unit's lock when the error ends it."""
-    work = tempfile.mkdtemp(prefix="typedioerror.")
-    tmp = os.path.join(work, "tmp")
-    os.mkdir(tmp)
+    work, tmp, env = scratch("typedioerror.")
     procs, logs = [], []
-    env = dict(os.environ, TMPDIR=tmp, PATH=BIN + os.pathsep + os.environ.get("PATH", ""))
     try:
         started = build_and_start(mode, "misuse", ["mmod.f90", "mext.f90", "mmain.f90"], work, env, procs, logs)
         if not started:

@@ -293,6 +293,40 @@ std::string module_note(WorkDir &work, const std::vector<std::string> &pass) {
     return run({PGHPF_FC, "-c", "-fPIC", src, "-o", obj}) == 0 ? obj : "";
 }
 
+// The order in which to compile the sources: each after the sources that
+// define the modules it uses, otherwise as given; as given where that
+// cannot be (a cycle).
+std::vector<size_t> module_order(const std::vector<std::string> &texts, const std::vector<Source> &sources, Form form) {
+    size_t n = sources.size();
+    std::vector<pghpf::ModuleNames> names(n);
+    for (size_t k = 0; k < n; ++k)
+        names[k] = pghpf::module_names(texts[k], form == Form::ByName ? sources[k].free_form : form == Form::Free);
+    // after[k]: the sources that source k must follow
+    std::vector<std::vector<size_t>> after(n);
+    for (size_t k = 0; k < n; ++k)
+        for (const std::string &m : names[k].used)
+            for (size_t j = 0; j < n; ++j)
+                if (j != k && std::find(names[j].defined.begin(), names[j].defined.end(), m) != names[j].defined.end())
+                    after[k].push_back(j);
+    std::vector<size_t> order;
+    std::vector<bool> placed(n, false);
+    while (order.size() < n) {
+        // the first source, as given, whose modules are all placed
+        size_t next = n;
+        for (size_t k = 0; k < n && next == n; ++k)
+            if (!placed[k] && std::all_of(after[k].begin(), after[k].end(), [&](size_t j) { return placed[j]; }))
+                next = k;
+        if (next == n) {
+            order.clear();
+            for (size_t k = 0; k < n; ++k) order.push_back(k);
+            return order;
+        }
+        placed[next] = true;
+        order.push_back(next);
+    }
+    return order;
+}
+
 void usage() {
     std::fprintf(stderr,
                  "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n");
@@ -395,6 +429,19 @@ int main(int argc, char **argv) {
         for (const std::string &name : pghpf::copy_routines_defined(texts[k], free_form))
             if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
     }
+    // gfortran compiles the sources in the order given, and a source that
+    // USEs a module needs the module's file: the sources that define
+    // modules go ahead of those that use them, in the slots the sources
+    // held (the order as given where the uses make a cycle).
+    std::vector<size_t> order = module_order(texts, sources, form);
+    std::vector<Source> sorted_sources;
+    std::vector<std::string> sorted_texts;
+    for (size_t k : order) {
+        sorted_sources.push_back(sources[k]);
+        sorted_texts.push_back(std::move(texts[k]));
+    }
+    sources.swap(sorted_sources);
+    texts.swap(sorted_texts);
     for (size_t k = 0; k < sources.size(); ++k) {
         const Source &s = sources[k];
         const std::string &text = texts[k];
@@ -532,24 +579,35 @@ int main(int argc, char **argv) {
     if (with_calls.empty()) return run(args);
     // A name that the tests cannot take the address of (a named constant
     // registered as a variable, say) fails the compile: it is made again
-    // with the calls, and said so; the first attempt's messages are shown
-    // only when it succeeds.
-    std::string log = work.add("compile.log");
-    int out = log.empty() ? -1 : open(log.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out < 0) {
-        std::perror("pghpf: cannot make a compile log");
-        return 1;
-    }
-    int status = run(args, out);
-    close(out);
+    // with the calls, and said so. Where that fails too, the fault is not
+    // the tests': the compile with the calls tells it, without their
+    // messages. The first attempt's messages are shown only when it
+    // succeeds.
+    auto attempt = [&](const char *name, std::string &said) {
+        std::string log = work.add(name);
+        int out = log.empty() ? -1 : open(log.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (out < 0) {
+            std::perror("pghpf: cannot make a compile log");
+            return -1;
+        }
+        int status = run(args, out);
+        close(out);
+        read_file(log, said);
+        return status;
+    };
     std::string said;
-    read_file(log, said);
-    if (status == 0) {
+    int status = attempt("compile.log", said);
+    if (status <= 0) {
         std::fputs(said.c_str(), stderr);
-        return 0;
+        return status < 0 ? 1 : 0;
     }
     for (const auto &c : with_calls) args[pass_at + c.first] = c.second;
-    std::fprintf(stderr, "pghpf: warning: the hooks and registrations written out as tests did not compile; "
-                         "compiling them as calls\n");
-    return run(args);
+    std::string again;
+    int with_calls_status = attempt("calls.log", again);
+    if (with_calls_status < 0) return 1;
+    if (with_calls_status == 0)
+        std::fprintf(stderr, "pghpf: warning: the hooks and registrations written out as tests did not compile; "
+                             "compiling them as calls\n");
+    std::fputs(again.c_str(), stderr);
+    return with_calls_status;
 }

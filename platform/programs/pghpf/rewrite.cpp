@@ -3,6 +3,8 @@
 
 #include "rewrite_passes.h"
 
+#include <algorithm>
+
 namespace pghpf {
 namespace {
 
@@ -94,6 +96,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     std::vector<std::pair<size_t, std::string>> kept = kept_addresses(src, units, quick, quick_calls);
     Inserts ins(src.lines.size());
     add_uses(src, units, quick, ins);
+    register_through_pointer(src, units, ins);
     write_quick_hooks(src, units, quick, ins);
     write_quick_regs(src, quick, ins);
     write_kept_addresses(src, kept, ins);
@@ -114,6 +117,32 @@ std::vector<std::string> copy_routines_defined(const std::string &text, bool fre
     std::vector<std::string> out;
     for (size_t n = 0; n < kCopyNames; ++n)
         if (units.defined[n]) out.push_back(kHpfCopyNames[n]);
+    return out;
+}
+
+ModuleNames module_names(const std::string &text, bool free_form) {
+    Source src;
+    src.free_form = free_form;
+    src.lines = classify(text, free_form);
+    drop_card_numbers(src);
+    src.make_statements();
+    ModuleNames out;
+    auto add = [](std::vector<std::string> &to, const std::string &name) {
+        if (std::find(to.begin(), to.end(), name) == to.end()) to.push_back(name);
+    };
+    for (const Statement &st : src.stmts) {
+        std::vector<std::string> t = tokens(st.text);
+        // "module NAME"; not "module procedure ..." nor "module subroutine ..."
+        if (t.size() == 2 && t[0] == "module" && is_name(t[1])) add(out.defined, t[1]);
+        if (t.size() < 2 || t[0] != "use") continue;
+        size_t i = 1;
+        if (t[i] == ",") {
+            if (i + 1 >= t.size() || t[i + 1] != "non_intrinsic") continue;
+            i += 2;
+        }
+        if (i + 1 < t.size() && t[i] == ":" && t[i + 1] == ":") i += 2;
+        if (i < t.size() && is_name(t[i]) && (i + 1 == t.size() || t[i + 1] == ",")) add(out.used, t[i]);
+    }
     return out;
 }
 

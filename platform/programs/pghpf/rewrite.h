@@ -56,6 +56,13 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
 // The routines of module hpf_copy that the source defines units of.
 std::vector<std::string> copy_routines_defined(const std::string &text, bool free_form);
 
+// The modules a source defines and those its USE statements name (lower
+// case; intrinsic modules left out).
+struct ModuleNames {
+    std::vector<std::string> defined, used;
+};
+ModuleNames module_names(const std::string &text, bool free_form);
+
 // True when the statement text (code only, continuation lines joined) opens
 // a program unit: PROGRAM, MODULE, SUBROUTINE, FUNCTION or BLOCK DATA.
 bool is_unit_header(const std::string &statement);

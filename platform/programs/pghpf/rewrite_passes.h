@@ -117,6 +117,9 @@ void write_kept_addresses(const Source &src, const std::vector<std::pair<size_t,
 std::string quick_uses(const QuickCalls &quick, size_t unit);
 void write_quick_hooks(Source &src, const Units &units, const QuickCalls &quick, Inserts &ins);
 void write_quick_regs(const Source &src, const QuickCalls &quick, Inserts &ins);
+// The newer set's registrations through a procedure pointer of each unit
+// that makes them (after add_uses).
+void register_through_pointer(const Source &src, const Units &units, Inserts &ins);
 void declare_quick_words(const Source &src, const QuickCalls &quick, Inserts &ins);
 void reregister_allocated(const Source &src, const Units &units, std::vector<std::string> &after);
 

@@ -401,6 +401,43 @@ void declare_quick_words(const Source &src, const QuickCalls &quick, Inserts &in
                                                                     : std::string());
 }
 
+// The newer set calls its registration with 8 or 10 arguments and with
+// variables of every type, and gfortran checks the calls of an external
+// against the file's first (a warning for each that differs, which the
+// program's author can do nothing about). A procedure pointer's calls it
+// leaves unchecked, so a unit that registers calls the same entry through
+// a pointer of its own, bound at the start (and at -O2 called directly):
+//   use hpf_call_names, only: hpf_reg_entry => hpf_register_var
+//   procedure(), pointer :: hpf_register_var => hpf_reg_entry
+// The declaration follows the unit's USE, IMPLICIT and INCLUDE lines.
+void register_through_pointer(const Source &src, const Units &units, Inserts &ins) {
+    const std::vector<Statement> &stmts = src.stmts;
+    const call_entry &reg = kCallEntries[CALL_REGISTER_VAR];
+    std::vector<bool> calls(units.units.size(), false);
+    std::vector<size_t> decl(units.units.size(), kNone);
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u == kNone || src.removed[k] || calls[u]) continue;
+        std::string s = squeeze(stmts[k].text).s;
+        if (call_args(s, reg.name).size() >= static_cast<size_t>(reg.newer))
+            calls[u] = true;
+        else if (k == units.units[u].header || before_declarations(s))
+            decl[u] = k;
+    }
+    const std::string use = std::string("      use hpf_call_names, only: hpf_reg_entry => ") + reg.name + "\n";
+    const std::string pointer = std::string("      procedure(), pointer :: ") + reg.name + " => hpf_reg_entry\n";
+    for (size_t u = 0; u < units.units.size(); ++u) {
+        if (!calls[u]) continue;
+        const Units::Unit &unit = units.units[u];
+        std::string &uses = unit.header != kNone ? ins.after[stmts[unit.header].last] : ins.before[stmts[unit.first].first];
+        uses += use;
+        if (decl[u] == kNone || decl[u] == unit.header)
+            uses += pointer;
+        else
+            ins.after[stmts[decl[u]].last] += pointer;
+    }
+}
+
 // A variable whose storage an ALLOCATE or DEALLOCATE statement of its
 // unit changes is registered again right after it, by a copy of the
 // unit's registration of it (with the batch set's configure call) where

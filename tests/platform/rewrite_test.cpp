@@ -564,9 +564,15 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      end\n";
     const std::string use =
         "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_reg_kept, hpf_loc => loc";
+    // the newer set's registrations go through a pointer; the batch set's
+    // have their interface
+    const std::string pointer_use = "      use hpf_call_names, only: hpf_reg_entry => hpf_register_var";
+    const std::string pointer = "      procedure(), pointer :: hpf_register_var => hpf_reg_entry";
     const std::vector<std::string> want = {
         "      function f(x, a, n, s)",
         use,
+        pointer_use,
+        pointer,
         "      integer(8), save :: hpf_regw(8) = -2",
         "      integer :: hpf_ind_0,hpf_ind_1,hpf_ind_2,hpf_regonce",
         "      real x, a(n), loc, s(:)",
@@ -597,6 +603,8 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      recursive subroutine r(y, w)",
         use,
         "      use hpf_quick_state, only: hpf_stop_slots",
+        pointer_use,
+        pointer,
         "      integer(8), save :: hpf_regw(3) = -2",
         "      integer(8), volatile :: hpf_regf(3)",
         "      hpf_regf(1) = hpf_loc(hpf_regf(1))",

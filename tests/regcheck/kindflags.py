@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Registrations under the flags that change default kinds, steered.
 
-    kindflags.py MODE BIN SRCDIR [FLAG-SET ...]
+    kindflags.py MODES BIN SRCDIR [FLAG-SET ...]
 
 Each program of kindflags/ (a local variable, REAL*8, DOUBLE PRECISION,
 explicit kinds, a dummy, COMMON, a REAL*8 function; module variables and a
 named constant; distributed arrays) is built with each set of flags (words joined by '+'; by
-default the table FLAGS) through the chain with the call set MODE (batch or
-later) on 2 processes. The program prints "probe NAME KIND VALUE" of each
+default the table FLAGS) through the chain with each call set of MODES (batch,
+later or both, joined by ',') on 2 processes; the plain builds serve each. The program prints "probe NAME KIND VALUE" of each
 variable before its stops: at each stop, `get NAME` must give the type code
 of that kind and the value printed, or be refused where the run time has no
 element type of that kind (REAL(16)); the sets and typed statements at the
@@ -20,7 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
-from chainrun import FlagChain, run_cases  # noqa: E402
+from chainrun import ChainFailure, FlagChain, run_cases  # noqa: E402
 from gfdump import ELEMENTS  # noqa: E402
 
 FLAGS = ["", "-fdefault-real-8", "-fdefault-real-8+-fdefault-double-8", "-freal-4-real-8",
@@ -76,7 +76,7 @@ def same_value(family, kind, got, want):
     return abs(g - w) <= (1e-6 if kind == 4 else 1e-14) * abs(w)
 
 
-def check_one(chain, prog):
+def check_one(chain, prog, modes):
     sources, families, stops = PROGRAMS[prog]
     before = probes(chain.plain())
     served = lambda n: n is None or ELEMENTS.get((families[n], before[n][0])) is not None
@@ -90,9 +90,21 @@ def check_one(chain, prog):
     missing = [n for s in stops for n in s[1] if n not in want]
     if missing:
         chain.fail("the plain program prints no probe of %s" % missing)
+    for mode in modes:
+        chain.mode = mode
+        try:
+            steer_one(chain, sources, families, stops, before, edited, want, served)
+        except ChainFailure as e:
+            raise ChainFailure("%s call set: %s" % (mode, e))
+
+
+def steer_one(chain, sources, families, stops, before, edited, want, served):
+    """The instrumented program with chain's call set steered through the
+    stops, against the plain program's probes want and output edited."""
     chain.build()
     chain.start_ptserver()
-    run, port = chain.start("steer")
+    tag = "steer_" + chain.mode
+    run, port = chain.start(tag)
     breaks = [w for s in stops for w in ("break", chain.line_of(sources[0], s[0]))]
     for k, (text, names, sets) in enumerate(stops):
         if chain.client(port, (breaks if k == 0 else []) + ["resume"], "go%d.log" % k) != 0:
@@ -127,20 +139,21 @@ def check_one(chain, prog):
     if chain.client(port, ["resume"], "end.log") != 0:
         chain.fail("the last resume failed")
     # (the typed statements' generator says what it does on the same output)
-    chain.finish(run, "steer", edited, keep=r"^ +(probe |[-\d.])")
+    chain.finish(run, tag, edited, keep=r"^ +(probe |[-\d.])")
 
 
 def main():
-    mode, bin_dir, src = sys.argv[1:4]
+    modes, bin_dir, src = sys.argv[1:4]
+    modes = modes.split(",")
     flag_sets = sys.argv[4:] or FLAGS
 
     def cases():
         for prog in PROGRAMS:
             for fs in flag_sets:
                 flags = [f for f in fs.split("+") if f]
-                yield ("kindflags %s %s %s" % (mode, prog, " ".join(flags) or "(no flag)"),
-                       FlagChain(flags, bin_dir, src, PROGRAMS[prog][0], mode, np=2),
-                       lambda chain, prog=prog: check_one(chain, prog))
+                yield ("kindflags %s %s %s" % (" ".join(modes), prog, " ".join(flags) or "(no flag)"),
+                       FlagChain(flags, bin_dir, src, PROGRAMS[prog][0], modes[0], np=2),
+                       lambda chain, prog=prog: check_one(chain, prog, modes))
 
     failed = run_cases(cases())
     total = len(PROGRAMS) * len(flag_sets)

@@ -4,12 +4,14 @@ styles.
 
     regcheck.py --bin BIN [--set fixtures|numerical|apps] [--names FILE]
                 [--sample K] [--jobs N] [--np N] [--stops N] [--modes batch,later]
-                [--static-only] [--known FILE] [--report DIR] [--flags FLAGS]
+                [--static-only] [--known FILE] [--report DIR] [--flags FLAGS ...]
 
 --flags: compiler flags (words joined by '+') of every build, the plain
-one, the probe and the instrumented one: -fdefault-real-8 and the other
-flags that change default kinds; gfortran's dump with them gives the kinds
-the registrations must have.
+one, the probe and the instrumented one: -O2, -fdefault-real-8 and the
+other flags that change default kinds; gfortran's dump with them gives the
+kinds the registrations must have. Given more than once (an empty one: no
+flags), each program is checked under each flag set in turn, from one
+instrumentation: kettrin and steerpass take no compiler flags.
 
 For each program, with each call set (batch: kettrin; later: kettrin then
 steerpass):
@@ -116,47 +118,84 @@ def opens_files(prog):
     return diffrun.opens_files(t for _, t in prog.files)
 
 
-def check(prog, opts, env):
-    """All of one program's checks: {mode: (Tally static, Tally dynamic)}
-    and a note when it could not be checked."""
+def label(flags):
+    return " ".join(flags) or "no flags"
+
+
+def instrument(prog, opts, env):
+    """The work every flag set shares: the plain sources, gfortran's view of
+    them under each flag set, and each call set's instrumented sources
+    (kettrin and steerpass take no compiler flags) with their registrations
+    and hooks. A dict; "root" is the program's folder."""
     root = tempfile.mkdtemp(prefix="regcheck.", dir=opts.tmp)
-    res = {"name": prog.name, "modes": {}, "note": None}
-    try:
-        plain = os.path.join(root, "plain")
-        write_all(plain, prog)
+    prep = {"root": root, "units": [], "modes": {}}
+    plain = os.path.join(root, "plain")
+    write_all(plain, prog)
+    for flags in opts.variants:
         units = {}
+        try:
+            for name, _ in prog.files:
+                units[name] = compiler_view.dump(name, plain, prog.flags + flags)
+        except RuntimeError:
+            units = None
+        prep["units"].append(units)
+    if not any(prep["units"]):
+        return prep
+    for mode in opts.modes:
+        d = os.path.join(root, mode)
+        write_all(d, prog)
+        with open(os.path.join(d, "prog.list"), "w") as f:
+            f.write("".join(n + "\n" for n, _ in prog.files))
+        steps = [["kettrin", "prog.list"]] + ([["steerpass", "prog.list.prj"]] if mode == "later" else [])
+        failed = None
+        for s in steps:
+            st, out = run(s, d, env)
+            if st != 0:
+                failed = "%s: %s" % (s[0], out.strip().splitlines()[-1:] if out.strip() else st)
+                break
+        if failed:
+            prep["modes"][mode] = failed
+            continue
+        files = {}
         for name, _ in prog.files:
-            try:
-                units[name] = compiler_view.dump(name, plain, prog.flags)
-            except RuntimeError:
-                res["note"] = "left out: gfortran does not compile it"
-                return res
+            base = os.path.splitext(name)[0]
+            text = open(os.path.join(d, "instrumented_%s.hpf" % base), encoding="latin-1").read()
+            files[name] = compiler_view.instrumented(text, mode == "later")
+        prep["modes"][mode] = files
+    return prep
+
+
+def script_error(prog, opts, vi, ex):
+    return {"name": prog.name, "flags": label(opts.variants[vi]), "modes": {}, "note": "script error: %r" % ex}
+
+
+def check(prog, prep, vi, opts, env):
+    """All of one program's checks under the vi-th flag set, from its shared
+    instrumentation: {mode: (Tally static, Tally dynamic)} and a note when
+    it could not be checked."""
+    res = {"name": prog.name, "flags": label(opts.variants[vi]), "modes": {}, "note": None}
+    root = os.path.join(prep["root"], "v%d" % vi)
+    flags = prog.flags + opts.variants[vi]
+    try:
+        units = prep["units"][vi]
+        if units is None:
+            res["note"] = "left out: gfortran does not compile it"
+            return res
+        os.makedirs(root)
         hooks_by_file = collections.defaultdict(dict)
         per_mode = {}
         for mode in opts.modes:
-            d = os.path.join(root, mode)
-            write_all(d, prog)
-            with open(os.path.join(d, "prog.list"), "w") as f:
-                f.write("".join(n + "\n" for n, _ in prog.files))
-            steps = [["kettrin", "prog.list"]] + ([["steerpass", "prog.list.prj"]] if mode == "later" else [])
             st_tally, dyn = Tally(), Tally()
             res["modes"][mode] = (st_tally, dyn)
-            failed = None
-            for s in steps:
-                st, out = run(s, d, env)
-                if st != 0:
-                    failed = "%s: %s" % (s[0], out.strip().splitlines()[-1:] if out.strip() else st)
-                    break
-            if failed:
-                st_tally.add("instrumenter fails", "%s: %s" % (prog.name, failed))
+            files = prep["modes"][mode]
+            if isinstance(files, str):
+                st_tally.add("instrumenter fails", "%s: %s" % (prog.name, files))
                 continue
             hooked = set()
             for name, _ in prog.files:
-                base = os.path.splitext(name)[0]
-                text = open(os.path.join(d, "instrumented_%s.hpf" % base), encoding="latin-1").read()
-                regs, hooks = compiler_view.instrumented(text, mode == "later")
+                regs, hooks = files[name]
                 static_check.check_file(prog.name, name, units[name], regs, mode == "later", st_tally,
-                                        kinds=bool(opts.flags))
+                                        kinds=bool(opts.variants[vi]))
                 for line, (unit, _) in hooks.items():
                     hooks_by_file[name][line] = unit
                     hooked.add((name, line))
@@ -178,7 +217,7 @@ def check(prog, opts, env):
             k += len(i)
         probed.append(("hpfpon.f", probe.counter_source(k)))
         write_all(pd, prog, probed)
-        st, out = run(["gfortran", "-finit-local-zero"] + prog.flags + ["-o", "probe"] + [n for n, _ in probed]
+        st, out = run(["gfortran", "-finit-local-zero"] + flags + ["-o", "probe"] + [n for n, _ in probed]
                       + prog.libs, pd, env)
         if st != 0:
             res["note"] = "probe build fails: " + out[-400:]
@@ -200,9 +239,12 @@ def check(prog, opts, env):
             if mode not in per_mode:
                 continue
             st_tally, dyn = res["modes"][mode]
+            # a copy of the instrumented sources: this flag set's build and
+            # steered run
             d = os.path.join(root, mode)
+            shutil.copytree(os.path.join(prep["root"], mode), d)
             hpf = ["instrumented_%s.hpf" % os.path.splitext(n)[0] for n, _ in prog.files]
-            st, out = run(["pghpf", "-finit-local-zero"] + opts.flags + ["-o", "prog"] + hpf + prog.libs +
+            st, out = run(["pghpf", "-finit-local-zero"] + opts.variants[vi] + ["-o", "prog"] + hpf + prog.libs +
                           ["-lbrisel", "-lquorlis"],
                           d, env)
             if st != 0:
@@ -277,14 +319,19 @@ def report(results, modes, out):
     return lines
 
 
-def write_json(results, modes, path):
-    out = {"programs": len(results), "left out": [[r["name"], r["note"]] for r in results if r["note"]]}
-    for mode in modes:
-        st, dyn = mode_tallies(results, mode)
-        out[mode] = {"static": dict(st.counts), "dynamic": dict(dyn.counts),
-                     "examples": {k: v for t in (st, dyn) for k, v in t.examples.items()}}
+def write_json(results, modes, variants, path):
+    """The totals of one flag set; of several, a map from each flag set's
+    label to its totals."""
+    outs = {}
+    for flags, rs in zip(variants, results):
+        out = {"programs": len(rs), "left out": [[r["name"], r["note"]] for r in rs if r["note"]]}
+        for mode in modes:
+            st, dyn = mode_tallies(rs, mode)
+            out[mode] = {"static": dict(st.counts), "dynamic": dict(dyn.counts),
+                         "examples": {k: v for t in (st, dyn) for k, v in t.examples.items()}}
+        outs[label(flags)] = out
     with open(path, "w") as f:
-        json.dump(out, f, indent=1)
+        json.dump(outs.popitem()[1] if len(outs) == 1 else outs, f, indent=1)
 
 
 def faults_of(results, modes, max_unregistered):
@@ -327,9 +374,10 @@ def main():
                     help="the numerical corpus without LAPACK's and CBLAS's test programs")
     ap.add_argument("--json", help="write the totals of each call set here")
     ap.add_argument("--mpirun", default="mpirun --allow-run-as-root --oversubscribe")
-    ap.add_argument("--flags", default="", help="compiler flags of every build, joined by '+'")
+    ap.add_argument("--flags", action="append",
+                    help="compiler flags of every build, joined by '+'; once for each flag set")
     opts = ap.parse_args()
-    opts.flags = [f for f in opts.flags.split("+") if f]
+    opts.variants = [[f for f in fs.split("+") if f] for fs in opts.flags or [""]]
     opts.modes = [m for m in opts.modes.split(",") if m]
     opts.mpirun = opts.mpirun.split()
     bin_dir = os.path.abspath(opts.bin)
@@ -345,30 +393,52 @@ def main():
         progs = corpus_programs(opts.set, opts.jobs, names, opts.without_lapack)
     if names is not None:
         progs = [p for p in progs if p.name in names]
-    for p in progs:
-        p.flags += opts.flags
     progs.sort(key=lambda p: hashlib.md5(p.name.encode()).hexdigest())
     if opts.sample:
         progs = progs[:opts.sample]
     opts.tmp = tempfile.mkdtemp(prefix="regcheck.")
     t0 = time.time()
+    nv = len(opts.variants)
     try:
         with concurrent.futures.ThreadPoolExecutor(opts.jobs) as ex:
-            futs = [ex.submit(check, p, opts, env) for p in progs]
-            results = []
-            for f in futs:
-                results.append(f.result())
-                print("regcheck: %d of %d done (%s), %.0f s" % (len(results), len(progs), results[-1]["name"],
-                                                              time.time() - t0), file=sys.stderr, flush=True)
+            # each program instrumented once, then checked under each flag
+            # set as a task of its own
+            preps = {ex.submit(instrument, p, opts, env): p for p in progs}
+            futs, roots = {}, {}
+            for f in concurrent.futures.as_completed(preps):
+                p = preps[f]
+                try:
+                    prep = f.result()
+                    roots[p.name] = prep["root"]
+                except Exception as e:  # a fault of this script: reported, the run goes on
+                    prep = e
+                for vi in range(nv):
+                    futs[p.name, vi] = ex.submit(lambda prep=prep, p=p, vi=vi: script_error(p, opts, vi, prep)
+                                                 if isinstance(prep, Exception) else check(p, prep, vi, opts, env))
+            results = [[] for _ in range(nv)]
+            done = 0
+            for p in progs:
+                for vi in range(nv):
+                    results[vi].append(futs[p.name, vi].result())
+                    done += 1
+                    print("regcheck: %d of %d done (%s, %s), %.0f s" % (
+                        done, len(progs) * nv, p.name, label(opts.variants[vi]), time.time() - t0),
+                        file=sys.stderr, flush=True)
+                if not opts.keep and p.name in roots:
+                    shutil.rmtree(roots[p.name], ignore_errors=True)
     finally:
         if not opts.keep:
             shutil.rmtree(opts.tmp, ignore_errors=True)
     print("regcheck: %s, %d programs, %.0f s on %d jobs, %d processes" % (
         opts.set, len(progs), time.time() - t0, opts.jobs, opts.np))
-    report(results, opts.modes, sys.stdout)
+    faults = []
+    for vi, flags in enumerate(opts.variants):
+        if nv > 1 or flags:
+            print("flags: %s" % label(flags))
+        report(results[vi], opts.modes, sys.stdout)
+        faults += [f + (label(flags),) for f in faults_of(results[vi], opts.modes, opts.max_unregistered)]
     if opts.json:
-        write_json(results, opts.modes, opts.json)
-    faults = faults_of(results, opts.modes, opts.max_unregistered)
+        write_json(results, opts.modes, opts.variants, opts.json)
     known = set()
     if opts.known and os.path.exists(opts.known):
         for l in open(opts.known):
@@ -377,14 +447,15 @@ def main():
                 known.add(tuple(l.split("\t")[:3]))
     status = 0
     for f in faults:
-        if f not in known:
-            print("FAIL: %s [%s] %s" % f)
+        if f[:3] not in known:
+            print("FAIL: %s [%s] %s (flags: %s)" % f)
             status = 1
-    for k in sorted(known - set(faults)):
-        if any(r["name"] == k[0] for r in results):
+    for k in sorted(known - {f[:3] for f in faults}):
+        if any(r["name"] == k[0] for r in results[0]):
             print("now passes (drop it from the known faults): %s [%s] %s" % k)
-    print("%d passed, %d failed" % (len(progs) - len({f[0] for f in faults if f not in known}),
-                                    len({f[0] for f in faults if f not in known})))
+    failed = len({(f[0], f[3]) for f in faults if f[:3] not in known})
+    print("%d passed, %d failed%s" % (len(progs) * nv - failed, failed,
+                                      " (programs times flag sets)" if nv > 1 else ""))
     sys.exit(status)
 
 

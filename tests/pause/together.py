@@ -95,7 +95,7 @@ def steer_case(c):
         if status != 0:
             # A parted stop refuses the first request that needs every
             # process, naming where each stopped; nothing took effect.
-            if not re.search(r"^eval: typed statements need every process stopped where processor 0 is: "
+            if not re.search(r"^eval: typed statements needs every process stopped where processor 0 is: "
                              r"processor \d+ stopped ", out, re.M) or any(
                                  re.search(r"^at\s", rank_output(os.path.join(c.work, tag + ".out"), r, "stdout"), re.M)
                                  for r in range(c.np)):

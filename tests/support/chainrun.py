@@ -148,7 +148,7 @@ class Chain:
         old text replaced once, in a source or a file it includes); its
         printed lines."""
         d = self.plain_build(edits, tag)
-        if self.sh(["./plain"] + list(self.args), tag + "_run.log", 60, cwd=d) != 0:
+        if self.sh(["./plain"] + list(self.args), tag + "_run.log", cwd=d) != 0:
             self.fail("the plain program %s fails" % tag)
         return lines(self.read(tag + "_run.log"))
 

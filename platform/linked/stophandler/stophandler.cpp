@@ -214,6 +214,26 @@ bool have_anchor = false;
 // Where each process began the round (processor 0).
 std::vector<Point> round_from;
 
+// HPF_PAUSE_TRACE=1: processor 0 writes the rounds of bringing the
+// processes together to standard error.
+bool tracing() {
+  static int on = -1;
+  if (on < 0) {
+    const char *v = getenv("HPF_PAUSE_TRACE");
+    on = v && strcmp(v, "1") == 0;
+  }
+  return on != 0;
+}
+long long gather_ms();
+void trace(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void trace(const char *fmt, ...) {
+  if (!tracing()) return;
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(stderr, fmt, ap);
+  va_end(ap);
+}
+
 // How far p has run since all last met (CPU time); work closer than
 // WORK_TIE_NS tells nothing.
 int64_t progress(const ProcState &p) { return p.work - p.work_base; }
@@ -262,6 +282,9 @@ long long now_ns() {
   clock_gettime(CLOCK_MONOTONIC, &t);
   return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
 }
+
+// Since the pause began to bring the processes together.
+long long gather_ms() { return (now_ns() - (gather_until_ns - (long long)GATHER_MS * 1000000LL)) / 1000000LL; }
 
 void nap_ms(int ms) {
   timespec t = {0, (long)ms * 1000000L};
@@ -1234,12 +1257,15 @@ void note_from(int from, const Note &n) {
 // there in four times the most work one lacked (and more), the anchor is
 // behind them.
 void cut_round() {
-  if (!gather_until_ns || round_cut) return;
+  // Before the first round the round's state is the last pause's.
+  if (!gather_until_ns || round_cut || gather_rounds == 0) return;
   long long ran = now_ns() - round_ns;
   if (have_anchor ? ran < 4 * (hit_ns < 0 ? lack_ns : hit_ns) + ANCHOR_SLACK_MS * 1000000LL
                   : hit_ns < 0 || (ran < 3 * hit_ns + CUT_SLACK_MS * 1000000LL && !only_leaders_run()))
     return;
   round_cut = true;
+  trace("pause %lld ms: round %d cut after %lld ms (first there after %lld ms)\n", gather_ms(), gather_rounds,
+        ran / 1000000LL, hit_ns < 0 ? -1LL : hit_ns / 1000000LL);
   Note n = make_note(NOTE_PAUSE);
   for (size_t p = 1; p < procs.size(); p++)
     if (procs[p].state == STEER_PROC_RUNNING) hpfrt_note_send((int)p, &n);
@@ -1345,6 +1371,18 @@ Point point_of(const ProcState &p) {
 }
 
 ProcState anchor;  // processor 0's copy of the anchor's stop
+
+void trace_procs(const char *what) {
+  if (!tracing()) return;
+  trace("pause %lld ms: %s (round %d, anchor %d)\n", gather_until_ns ? gather_ms() : -1LL, what, gather_rounds,
+        have_anchor);
+  for (size_t p = 0; p < procs.size(); p++) {
+    const ProcState &ps = procs[p];
+    trace("  %zu: state %d why %d line %d %s depth %d values %04llx callers %04llx work %lld ms\n", p, ps.state, ps.why,
+          ps.line, ps.routine.c_str(), ps.depth, (unsigned long long)ps.values & 0xffff,
+          (unsigned long long)ps.callers & 0xffff, (long long)progress(ps) / 1000000LL);
+  }
+}
 
 // Processor 0, every process stopped: one round of bringing them together.
 // The processes stopped at one point form a group. Without an anchor every
@@ -1471,6 +1509,13 @@ bool gather_round() {
       hpfrt_note_send((int)p, &n);
     }
   }
+  if (tracing()) {
+    trace_procs("round");
+    if (have_anchor)
+      trace("  anchor: line %d values %04llx callers %04llx work %lld ms; most lacked %lld ms; %d ms\n", anchor.line,
+            (unsigned long long)anchor.values & 0xffff, (unsigned long long)anchor.callers & 0xffff,
+            (long long)progress(anchor) / 1000000LL, lack_ns / 1000000LL, budget);
+  }
   if (!zero_runs) return false;
   chase.on = true;
   chase.until_ns = now_ns() + (long long)budget * 1000000LL;
@@ -1506,6 +1551,7 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
   for (;;) {
     read_notes();
     if (gather_until_ns && all_at_one_point()) {
+      trace_procs("together");
       end_gather();
     }
     if (!gather_until_ns && all_here()) {
@@ -1534,6 +1580,7 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
       continue;
     }
     if (gather_until_ns) {
+      trace_procs("parted");
       end_gather();
       continue;
     }

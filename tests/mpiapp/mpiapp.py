@@ -68,7 +68,7 @@ class MpiChain(Chain):
         """Each process's lines of the plain build, changed by edits."""
         d = self.plain_build(edits, tag)
         if self.sh(self.mpirun + ["-np", str(self.np), "--output-filename", "out", "./plain"] + list(self.args),
-                   tag + "_run.log", 60, cwd=d) != 0:
+                   tag + "_run.log", cwd=d) != 0:
             self.fail("the plain program %s fails" % tag)
         return [lines(rank_output(os.path.join(d, "out"), r, "stdout")) for r in range(self.np)]
 

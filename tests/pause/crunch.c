@@ -1,8 +1,15 @@
 /* Routines the program calls, built plainly (no hooks). crunch works a
    while on the field and leaves it a little changed, the same on every
-   process; spin_then_end spins for ms milliseconds and ends the run. */
+   process; spin_then_end spins for ms milliseconds and ends the run. A
+   constructor fills reprun's COMMON /leftovers/ with the process id. */
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
+
+/* reprun's COMMON /leftovers/, which the program never sets. */
+extern int leftovers_;
+
+__attribute__((constructor)) static void leave_something(void) { leftovers_ = (int)getpid(); }
 
 void crunch_(float *heat, const int *n) {
   double s = 0;

@@ -12,6 +12,11 @@ program reprun
   integer :: step, nsteps
   logical :: withc
   character(16) :: arg
+  ! Never set by the program: crunch.c's constructor leaves each process's
+  ! own number there before the run, as storage's leftovers differ from
+  ! process to process.
+  integer :: leftover
+  common /leftovers/ leftover
   withc = .false.
   nsteps = 600
   if (command_argument_count() > 0) then

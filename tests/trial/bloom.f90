@@ -26,8 +26,6 @@ program bloom
     call get_command_argument(1, arg)
     read (arg, *) nsteps
   end if
-  i = 0  ! set, so that a pause can bring the processes to one step
-  j = 0
   call init_species()
   inflow = 0.05_wp
   blooms = 0_8

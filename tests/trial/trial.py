@@ -186,6 +186,7 @@ def pause_session(c, opt):
     for k in range(20):
         log = "%s_pause%d.log" % (opt, k)
         if c.client(port, ["pause"] + do, log) == 0:
+            print("pause%s: served at pause %d of 20" % (opt, k + 1), flush=True)
             break
         # stopped in a unit that does not see the module (the fixed-form
         # ledger), or parted: on and paused again
@@ -200,8 +201,9 @@ def pause_session(c, opt):
         # bound ends parted; a breakpoint in the main loop brings them
         # together
         log = "%s_pause_break.log" % opt
-        if c.client(port, ["break", "bloom.f90:44", "where"], log + "_at") != 0 or c.client(
-                port, ["unbreak", "bloom.f90:44"] + do, log) != 0:
+        at = "bloom.f90:" + c.line_of("bloom.f90", "step = step + 1")
+        if c.client(port, ["break", at, "where"], log + "_at") != 0 or c.client(
+                port, ["unbreak", at] + do, log) != 0:
             c.fail("pause%s: 20 pauses refused, then at a breakpoint: %s %s" % (opt, c.read(log + "_at"), c.read(log)))
     out = c.read(log)
     if not re.search(r"^nsteps type 551 = 4000000$", out, re.M) or not re.search(r"^nsteps type 551 = 1$", out, re.M):

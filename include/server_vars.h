@@ -280,6 +280,10 @@ void var_module_link(int index, const char *name, size_t namelen);
 void var_modules_refresh();
 // The frame entry index was last registered from; 0 unknown.
 uintptr_t var_entry_frame(int index);
+// Scalar entry index holds, at the storage its first registration gave it,
+// the bytes it held then, before its unit's first statement: the program
+// has not set it (or set it to the same value).
+bool var_never_set(int index);
 
 // What registration may change in the entries that exist: kept when typed
 // statements start and put back when they end, so that a routine they call

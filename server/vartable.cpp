@@ -92,6 +92,28 @@ stable_table<EntryExtra, VAR_BLOCK_BITS> extras;
 stable_table<Repeat, VAR_BLOCK_BITS> repeats;
 
 EntryExtra &extra(int i) { return extras.get((size_t)i); }
+
+// What a scalar entry held at its first registration, made before its
+// unit's first statement (a CHARACTER's once its length is known):
+// var_never_set.
+struct FirstValue {
+  const void *at = nullptr;
+  int size = 0;  // 0: nothing kept
+  bool char_pending = false;
+  unsigned char bytes[64];
+};
+std::vector<FirstValue> first_values;
+
+void keep_first_value(int i) {
+  if ((size_t)i >= first_values.size()) first_values.resize((size_t)i + 1);
+  FirstValue &f = first_values[(size_t)i];
+  const push_data &e = stack[i];
+  f = FirstValue();
+  if (e.ndims != 0 || !e.buf || e.sizeof_data <= 0 || e.sizeof_data > (int)sizeof f.bytes) return;
+  f.at = e.buf;
+  f.size = e.sizeof_data;
+  memcpy(f.bytes, e.buf, (size_t)f.size);
+}
 Repeat &repeat(int i) { return repeats.get((size_t)i); }
 
 // Every word linked to an entry, in the program's static storage.
@@ -1367,6 +1389,7 @@ void reset_var_table() {
   framed.clear();
   slot_regions.clear();
   moduled.clear();
+  first_values.clear();
   max_push_id = 0;
 }
 
@@ -1518,6 +1541,11 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
   }
   fill_entry(i, data, type, ndims, lower, upper, extents, nelems, elsize, wire, attributes,
              isDistributed);
+  keep_first_value(i);
+  if (type == TYPE_CHAR && ndims == 0) {  // its length comes next (var_set_char_length)
+    first_values[(size_t)i] = FirstValue();
+    first_values[(size_t)i].char_pending = true;
+  }
   extra(i).frame = registering_frame;
   extra(i).frame_site = registering_site;
   extra(i).frame_top = registering_frame ? registering_frame_top() : 0;
@@ -1793,8 +1821,9 @@ extern "C" void hpf_register_slow(const void *site, const void *frame_args, cons
   var_word_settle(word, site, i, data, nd, f.lower, f.upper);
 }
 
-void var_set_char_length(int index, long long length) {
-  if (length < 0 || !var_index_ok(index)) return;
+namespace {
+
+void set_char_length(int index, long long length) {
   Repeat &r = repeat(index);  // its type is the entry's
   if (r.type != TYPE_CHAR || r.charlen == length) return;
   push_data &e = stack[index];
@@ -1809,6 +1838,22 @@ void var_set_char_length(int index, long long length) {
   e.sizeof_data = (int)bytes;
   e.javabuflen = (int)(bytes * 4);
   r.charlen = (int)length;
+}
+
+}  // namespace
+
+void var_set_char_length(int index, long long length) {
+  if (length < 0 || !var_index_ok(index)) return;
+  set_char_length(index, length);
+  // A new CHARACTER scalar's first value, now that its length is known.
+  if ((size_t)index < first_values.size() && first_values[(size_t)index].char_pending) keep_first_value(index);
+}
+
+bool var_never_set(int index) {
+  if (!var_index_ok(index) || (size_t)index >= first_values.size()) return false;
+  const FirstValue &f = first_values[(size_t)index];
+  const push_data &e = stack[index];
+  return f.size > 0 && f.at == e.buf && f.size == e.sizeof_data && memcmp(f.bytes, f.at, (size_t)f.size) == 0;
 }
 
 struct var_table_state::entry {

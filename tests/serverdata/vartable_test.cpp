@@ -233,6 +233,40 @@ TEST_F(TableTest, CharacterLengthHoldsThroughRepeats) {
   }
 }
 
+// A scalar still holding, where its first registration found it, what it
+// held then has not been set: its leftovers tell no point of a run.
+TEST_F(TableTest, NeverSetUntilTheValueOrStorageChanges) {
+  int n = 7, other = 7, arr[2] = {0, 0};
+  char word[6] = "calm ", late = 'x';
+  int in = reg(TYPE_INT, &n, "n", "S");
+  int ia = reg(TYPE_INT, arr, "arr", "S", {1}, {2});
+  int iw = reg(TYPE_CHAR, word, "word", "S");
+  var_set_char_length(iw, 5);
+  EXPECT_TRUE(var_never_set(in));
+  EXPECT_FALSE(var_never_set(ia)) << "an array";
+  EXPECT_TRUE(var_never_set(iw));
+  n = 8;
+  EXPECT_FALSE(var_never_set(in));
+  n = 7;
+  EXPECT_TRUE(var_never_set(in)) << "set back to the same value";
+  // A repeat at other storage (another frame) holding the same bytes.
+  EXPECT_EQ(reg(TYPE_INT, &other, "n", "S"), in);
+  EXPECT_FALSE(var_never_set(in));
+  EXPECT_EQ(reg(TYPE_INT, &n, "n", "S"), in);
+  EXPECT_TRUE(var_never_set(in));
+  // Every character counts, the last one too.
+  word[4] = 'y';
+  EXPECT_FALSE(var_never_set(iw));
+  word[4] = ' ';
+  var_set_char_length(iw, 4);
+  EXPECT_FALSE(var_never_set(iw)) << "another length";
+  // A CHARACTER whose length never came keeps nothing.
+  int il = reg(TYPE_CHAR, &late, "late", "S");
+  EXPECT_FALSE(var_never_set(il));
+  EXPECT_FALSE(var_never_set(-1));
+  EXPECT_FALSE(var_never_set(max_push_id));
+}
+
 TEST_F(TableTest, SerialCopyLinksOnlyWhenRegisteredAfter) {
   int a[4], la[4], b[4], lb[4];
   int ia = reg(TYPE_INT, a, "a", "S", {1}, {4}, 1, 0x20002);

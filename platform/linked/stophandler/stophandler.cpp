@@ -698,7 +698,6 @@ void mark_break_lines();
 bool chase_reached(int line, const char *routine, const char *file, int depth);
 int64_t place_values(const char *routine);
 int64_t place_callers(const char *routine);
-void keep_first_values();
 
 }  // namespace
 
@@ -723,7 +722,6 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     hpfrt_set_exit_hook(at_exit_of_run);
     start_ticker();
     first_frame = (uintptr_t)__builtin_frame_address(0);
-    keep_first_values();
     first_cpu_ns = thread_cpu_ns();
   }
   // Every hook reaches this test through the same calls: the same hook
@@ -916,37 +914,10 @@ uint64_t scalar_hash(int i) {
   return h;
 }
 
-// What each scalar registered by the first hook held there, before the
-// program's first statement. One that still holds it has not been set (it
-// holds its storage's leftovers, which may differ from process to process):
-// it tells no point of the run from another.
-struct FirstValue {
-  const void *at = nullptr;
-  int size = 0;
-  unsigned char bytes[64];
-};
-std::vector<FirstValue> first_values;
-
-void keep_first_values() {
-  var_frames_at_stop();
-  first_values.assign((size_t)max_push_id, FirstValue());
-  for (int i = 0; i < max_push_id; i++) {
-    if (!readable_scalar(i)) continue;
-    FirstValue &f = first_values[(size_t)i];
-    f.at = stack[i].buf;
-    f.size = stack[i].sizeof_data;
-    memcpy(f.bytes, f.at, (size_t)f.size);
-  }
-}
-
-bool never_set(int i) {
-  if ((size_t)i >= first_values.size()) return false;
-  const FirstValue &f = first_values[(size_t)i];
-  return f.at && f.at == stack[i].buf && f.size == stack[i].sizeof_data && memcmp(f.bytes, f.at, (size_t)f.size) == 0;
-}
-
-// A scalar whose value tells points of the run apart.
-bool telling_scalar(int i) { return readable_scalar(i) && !never_set(i); }
+// A scalar whose value tells points of the run apart: one the program has
+// not set holds its storage's leftovers, which may differ from process to
+// process.
+bool telling_scalar(int i) { return readable_scalar(i) && !var_never_set(i); }
 
 // A hash of the values of the scalars registered in routine, at their live
 // frames: processes that run the same statements hold the same values at

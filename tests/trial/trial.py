@@ -183,16 +183,18 @@ def pause_session(c, opt):
             c.fail("pause%s: the program never printed step 50" % opt)
         time.sleep(0.05)
     do = ["get", "nsteps", "set", "nsteps", "0", "eval", "nsteps = nsteps + 1", "get", "nsteps", "resume"]
+    parted = 0
     for k in range(20):
         log = "%s_pause%d.log" % (opt, k)
         if c.client(port, ["pause"] + do, log) == 0:
-            print("pause%s: served at pause %d of 20" % (opt, k + 1), flush=True)
+            print("pause%s: served at pause %d of 20 (%d before it parted)" % (opt, k + 1, parted), flush=True)
             break
         # stopped in a unit that does not see the module (the fixed-form
         # ledger), or parted: on and paused again
         out = c.read(log)
         if "no variable nsteps" not in out and "needs every process" not in out:
             c.fail("%s: %s" % (log, out))
+        parted += "needs every process" in out
         if c.client(port, ["resume"], log + "_on") != 0:
             c.fail("%s: %s" % (log, c.read(log + "_on")))
     else:
@@ -200,6 +202,7 @@ def pause_session(c, opt):
         # effect: a pause that cannot bring them to one step within its
         # bound ends parted; a breakpoint in the main loop brings them
         # together
+        print("pause%s: 20 pauses refused (%d parted), then a breakpoint" % (opt, parted), flush=True)
         log = "%s_pause_break.log" % opt
         at = "bloom.f90:" + c.line_of("bloom.f90", "step = step + 1")
         if c.client(port, ["break", at, "where"], log + "_at") != 0 or c.client(

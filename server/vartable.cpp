@@ -109,7 +109,9 @@ void keep_first_value(int i) {
   FirstValue &f = first_values[(size_t)i];
   const push_data &e = stack[i];
   f = FirstValue();
-  if (e.ndims != 0 || !e.buf || e.sizeof_data <= 0 || e.sizeof_data > (int)sizeof f.bytes) return;
+  if (e.ndims != 0 || !e.buf || e.sizeof_data <= 0 || e.sizeof_data > (int)sizeof f.bytes ||
+      (e.attributes & (ATTR_ABSENT | ATTR_UNREGISTERED | ATTR_SECTION)))
+    return;
   f.at = e.buf;
   f.size = e.sizeof_data;
   memcpy(f.bytes, e.buf, (size_t)f.size);
@@ -1541,10 +1543,14 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
   }
   fill_entry(i, data, type, ndims, lower, upper, extents, nelems, elsize, wire, attributes,
              isDistributed);
-  keep_first_value(i);
-  if (type == TYPE_CHAR && ndims == 0) {  // its length comes next (var_set_char_length)
+  // A CHARACTER's storage is as long as the length that comes next
+  // (var_set_char_length): nothing is read before it.
+  if (type != TYPE_CHAR) {
+    keep_first_value(i);
+  } else {
+    if ((size_t)i >= first_values.size()) first_values.resize((size_t)i + 1);
     first_values[(size_t)i] = FirstValue();
-    first_values[(size_t)i].char_pending = true;
+    first_values[(size_t)i].char_pending = ndims == 0;
   }
   extra(i).frame = registering_frame;
   extra(i).frame_site = registering_site;

@@ -71,7 +71,7 @@ long long hpfrt_set_longest_nap(long long ns);
  * send returns at once (the bytes are copied), and a take returns 1 with
  * the oldest notice that has arrived (from any process; between one pair
  * in the order sent), or 0 when none has. Neither blocks. */
-enum { HPFRT_NOTE_BYTES = 320 };
+enum { HPFRT_NOTE_BYTES = 640 };
 void hpfrt_note_send(int to, const void *note);
 int hpfrt_note_take(void *note, int *from);
 

@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <time.h>
 
+#include <algorithm>
+#include <cctype>
 #include <atomic>
 #include <climits>
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -55,6 +58,8 @@ enum {
   CUT_SLACK_MS = 150,           // a round without an anchor ends this long after
                                 // three times the time its first run to a point took
   ANCHOR_SLACK_MS = 300,        // and a round with an anchor, after four times that
+  SURFACE_MS = 200,             // longest run out of a called unit before the rounds
+  CUT_GRACE_MS = 200,           // and of a run that was cut, to a hook as shallow as its points
   CHASE_SLACK_MS = 1000         // a round's runner that passes no hook is waited for this long more
 };
 
@@ -90,13 +95,29 @@ enum NoteKind {
 // program's own MPI calls, not at a hook. WHY_MEET: a run to another
 // process's place got there.
 enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK, WHY_WAITING, WHY_MEET };
+// The values of the scalars of the units whose code runs on the stack from
+// a stop outwards (the callers', a host's), unit by unit (see
+// place_callers), and which units have entries in the table at all: a
+// unit whose registrations are made only when its hooked copy runs (one
+// that calls nothing, written in two copies) has entries on the processes
+// that ran that copy, and may run on the stack through a caller's code that
+// the compiler merged with it. The units by their names' hashes, in
+// increasing order; past MOST their values are summed in rest.
+struct Callers {
+  enum { MOST = 10 };
+  uint32_t n, more;
+  uint64_t registered[4];  // a bit per unit with entries, by its name's hash
+  int64_t rest;
+  uint64_t unit[MOST];
+  int64_t values[MOST];
+};
 struct Note {
   int32_t kind, epoch, line, file, why, a;
   int64_t count;
   int64_t work;  // of a stop: the process's work so far (work_ns); of a
                  // chase: non-zero where the callers' values do not count
-  int64_t callers;  // of a stop and a chase: the callers' values (place_callers)
-  char routine[128], where[HPFRT_NOTE_BYTES - 48 - 128];
+  Callers callers;  // of a stop and a chase: the callers' values (place_callers)
+  char routine[128], where[HPFRT_NOTE_BYTES - 40 - sizeof(Callers) - 128];
 };
 static_assert(sizeof(Note) == HPFRT_NOTE_BYTES, "a notice fills its message");
 
@@ -161,7 +182,8 @@ struct ProcState {
   // the stopped unit's scalars (see place_values) and one of its callers'
   // (place_callers).
   int depth = 0;
-  int64_t values = 0, callers = 0;
+  int64_t values = 0;
+  Callers callers{};
   // Its work so far (work_ns), and what it was where all last met.
   int64_t work = 0, work_base = 0;
   int64_t round_work = 0;  // its progress when this round began
@@ -189,8 +211,9 @@ bool serving_alone = false;  // processor 0 serves without the others
 // a process runs on to the first hook at one of the points where others
 // stopped (a place, a depth and values), for a bounded time.
 struct Point {
-  int line = 0, depth = 0;
-  int64_t values = 0, callers = 0;
+  int line = 0, depth = 0;  // line -1: any hook shallower than depth
+  int64_t values = 0;
+  Callers callers{};
   bool any_callers = false;  // the callers' values do not count
   std::string routine, where;
 };
@@ -198,7 +221,15 @@ struct Chase {
   bool on = false;
   std::vector<Point> to;
   long long until_ns = 0;
+  // Stopped (cut, or out of time) while deeper than every point it runs to
+  // (by more than the hooks' own calls differ): it runs on to a hook as
+  // shallow, for at most CUT_GRACE_MS more.
+  int shallow = 0;
+  bool cutting = false;
 } chase;
+// Two hooks of one routine reach the stop test through calls whose frames
+// differ by up to this much.
+const int HOOK_DEPTH_SLACK = 16;
 // Processor 0: the processes are being brought together, until this time
 // (0: not). A round began at round_ns; its first process to get there did
 // after hit_ns (-1: none yet). In a round without an anchor the others that
@@ -208,9 +239,13 @@ long long gather_until_ns = 0, round_ns = 0, hit_ns = -1;
 long long lack_ns = 0;
 bool round_cut = false;
 int gather_rounds = 0, round_ms = 0;
+// The processes stopped inside called units have run out to their callers.
+bool surfaced = false;
 // The point of the processes found ahead of the others, which the others
-// run on to (have_anchor).
-bool have_anchor = false;
+// run on to (have_anchor). Sure: the one process still running in a round
+// in which every other got to another's point (so behind it), stopped
+// there (cut_one_leader): no process is past it.
+bool have_anchor = false, anchor_sure = false, cut_one_leader = false;
 // Where each process began the round (processor 0).
 std::vector<Point> round_from;
 
@@ -238,14 +273,40 @@ void trace(const char *fmt, ...) {
 // WORK_TIE_NS tells nothing.
 int64_t progress(const ProcState &p) { return p.work - p.work_base; }
 const int64_t WORK_TIE_NS = 20 * 1000 * 1000;
-// Work a (of one ahead) exceeds work b by more than a loaded machine's
-// unevenness: processes that ran the same statements differ in CPU time
-// by over a tenth.
-bool clearly_ahead(int64_t a, int64_t b) { return a - b > WORK_TIE_NS && a - b > a / 4; }
+
+bool has_entries(const Callers &c, uint64_t unit) { return c.registered[(unit >> 6) % 4] >> (unit & 63) & 1; }
+
+// The callers of two stops hold the same values: each unit that runs on
+// both stacks holds the same values on both, and a unit that runs on one
+// stack only has no entries on the other process (its registrations were
+// never made there; with entries it would run there too).
+bool callers_alike(const Callers &a, const Callers &b) {
+  if (a.more || b.more)
+    return a.n == b.n && a.more == b.more && a.rest == b.rest &&
+           std::equal(a.unit, a.unit + a.n, b.unit) && std::equal(a.values, a.values + a.n, b.values);
+  uint32_t i = 0, j = 0;
+  while (i < a.n || j < b.n) {
+    if (j == b.n || (i < a.n && a.unit[i] < b.unit[j])) {
+      if (has_entries(b, a.unit[i++])) return false;
+    } else if (i == a.n || b.unit[j] < a.unit[i]) {
+      if (has_entries(a, b.unit[j++])) return false;
+    } else if (a.values[i++] != b.values[j++]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A short mark of the callers' values, for the trace.
+unsigned callers_mark(const Callers &c) {
+  uint64_t h = (uint64_t)c.rest;
+  for (uint32_t k = 0; k < c.n; k++) h = h * 31 + c.unit[k] + (uint64_t)c.values[k];
+  return (unsigned)(h & 0xffff);
+}
 
 bool same_spot(const Point &t, const ProcState &p) {
   return t.line == p.line && t.depth == p.depth && t.values == p.values &&
-         (t.any_callers || t.callers == p.callers) && t.routine == p.routine && t.where == p.where;
+         (t.any_callers || callers_alike(t.callers, p.callers)) && t.routine == p.routine && t.where == p.where;
 }
 // The frame of the stop test at the first hook: a stop's depth is taken
 // from it.
@@ -389,6 +450,15 @@ void tell_all(const Note &n) {
 
 void apply_break(int op, int file, int line);
 void mark_break_lines();
+// This process runs on to chase.to for at most ms.
+void start_chase(long long ms) {
+  chase.on = true;
+  chase.cutting = false;
+  chase.until_ns = now_ns() + ms * 1000000LL;
+  chase.shallow = INT_MIN;
+  for (const Point &t : chase.to) chase.shallow = std::max(chase.shallow, t.line < 0 ? INT_MAX : t.depth + HOOK_DEPTH_SLACK);
+  mark_break_lines();
+}
 void note_from(int from, const Note &n);
 void cut_round();
 void read_notes();
@@ -697,7 +767,7 @@ void at_exit_of_run();
 void mark_break_lines();
 bool chase_reached(int line, const char *routine, const char *file, int depth);
 int64_t place_values(const char *routine);
-int64_t place_callers(const char *routine);
+Callers place_callers(const char *routine);
 
 }  // namespace
 
@@ -750,10 +820,17 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     var_stop_frame(waiting_frame);
   } else if (stepping)
     why = WHY_STEP;
-  else if (pause_now || chase_over)
-    why = WHY_PAUSE;
   else if (chase.on && chase_reached(line, routine, file, depth))
     why = WHY_MEET;
+  else if (pause_now || chase_over) {
+    if (!chase.on || depth <= chase.shallow || now_ns() >= chase.until_ns + CUT_GRACE_MS * 1000000LL) {
+      why = WHY_PAUSE;
+    } else if (!chase.cutting) {  // every hook asks until one is as shallow
+      chase.cutting = true;
+      if (chase.until_ns > now_ns()) chase.until_ns = now_ns();
+      mark_break_lines();
+    }
+  }
   else if (!break_lines.empty() && break_lines.count(line) && breakpoints.count({hook_file(file), line}))
     why = WHY_BREAK;
   if (why != 0) {
@@ -826,7 +903,7 @@ bool same_statement(const ProcState &a, const ProcState &b) {
 // not those that were seen to differ by process).
 bool same_values(const ProcState &a, const ProcState &b) {
   return (a.values == b.values || own_values.count(unit_key(a))) &&
-         (a.callers == b.callers || own_callers.count(unit_key(a)));
+         (callers_alike(a.callers, b.callers) || own_callers.count(unit_key(a)));
 }
 
 // Processes serve together where they stopped at one point of the run: at
@@ -890,7 +967,10 @@ void mark_break_lines() {
     hpf_mark_break_line(b.second);
   }
   if (chase.on)
-    for (const Point &t : chase.to) hpf_mark_break_line(t.line);
+    for (const Point &t : chase.to) {
+      if (t.line < 0 || chase.cutting) memset(hpf_break_line_bits, 0xff, sizeof hpf_break_line_bits);
+      else hpf_mark_break_line(t.line);
+    }
 }
 
 // Entry i is a scalar that can be read where its registration put it.
@@ -936,14 +1016,38 @@ int64_t place_values(const char *routine) {
 // from the stop outwards (the callers', and a host's: a contained routine
 // or one called once a step is alike at each step but for its callers'
 // counters). After place_values, which settles the entries' frames.
-int64_t place_callers(const char *routine) {
-  if (!routine || !*routine) return 0;
+uint64_t unit_hash(const char *name) {
+  uint64_t h = 1469598103934665603ULL;
+  for (const char *c = name; *c; c++) h = (h ^ (unsigned char)tolower((unsigned char)*c)) * 1099511628211ULL;
+  return h;
+}
+
+Callers place_callers(const char *routine) {
+  Callers c;
+  memset(&c, 0, sizeof c);
+  if (!routine || !*routine) return c;
+  for (int i = 0; i < max_push_id; i++) {
+    uint64_t u = unit_hash(stack[i].funcName);
+    c.registered[(u >> 6) % 4] |= 1ULL << (u & 63);
+  }
   std::vector<int> live;
-  if (!var_live_entries(live)) return 0;
-  uint64_t sum = 0;
-  for (int i : live)
-    if (strcasecmp(stack[i].funcName, routine) != 0 && telling_scalar(i)) sum += scalar_hash(i);
-  return (int64_t)sum;
+  if (!var_live_entries(live)) return c;
+  std::map<uint64_t, uint64_t> units;
+  for (int i : live) {
+    if (strcasecmp(stack[i].funcName, routine) == 0) continue;
+    uint64_t &sum = units[unit_hash(stack[i].funcName)];
+    if (telling_scalar(i)) sum += scalar_hash(i);
+  }
+  for (const auto &u : units) {
+    if (c.n < Callers::MOST) {
+      c.unit[c.n] = u.first;
+      c.values[c.n++] = (int64_t)u.second;
+    } else {
+      c.more++;
+      c.rest += (int64_t)(u.first + u.second);
+    }
+  }
+  return c;
 }
 
 // The hook at line of routine in file, depth deep, is where the chase
@@ -951,8 +1055,14 @@ int64_t place_callers(const char *routine) {
 bool chase_reached(int line, const char *routine, const char *file, int depth) {
   if (!chase.on) return false;
   bool values_known = false, callers_known = false;
-  int64_t values = 0, callers = 0;
+  int64_t values = 0;
+  Callers callers;
   for (const Point &t : chase.to) {
+    if (t.line < 0) {
+      if (depth < t.depth && (t.routine != (routine ? routine : "") || depth < t.depth - HOOK_DEPTH_SLACK))
+        return true;
+      continue;
+    }
     if (line != t.line || depth != t.depth || t.routine != (routine ? routine : "") || t.where != (file ? file : ""))
       continue;
     if (!values_known) {
@@ -965,7 +1075,7 @@ bool chase_reached(int line, const char *routine, const char *file, int depth) {
       callers = place_callers(routine);
       callers_known = true;
     }
-    if (callers == t.callers) return true;
+    if (callers_alike(callers, t.callers)) return true;
   }
   return false;
 }
@@ -1215,19 +1325,25 @@ void met(const ProcState &p) {
 // another's point or runs on from a point another got to. Those still
 // running are ahead of all: they are stopped now, not left to run further
 // ahead.
-bool only_leaders_run() {
-  bool any = false;
+// LEADS_ONE when those that run began the round at one point (one of them,
+// or several that were together); LEADS_SEVERAL when they began at
+// several: those behind among them run on to the points of those ahead.
+enum Leads { LEADS_NOT, LEADS_ONE, LEADS_SEVERAL };
+Leads only_leaders_run() {
+  int first = -1;
+  bool several = false;
   for (size_t p = 0; p < procs.size(); p++) {
     const ProcState &ps = procs[p];
     bool running = p == 0 ? chase.on : ps.state == STEER_PROC_RUNNING;
     if (running) {
-      if (!ps.reached) return false;
-      any = true;
+      if (!ps.reached) return LEADS_NOT;
+      if (first < 0) first = (int)p;
+      else if (p < round_from.size() && !same_spot(round_from[(size_t)first], procs[p])) several = true;
     } else if (ps.state != STEER_PROC_STOPPED || ps.why != WHY_MEET) {
-      return false;
+      return LEADS_NOT;
     }
   }
-  return any;
+  return first < 0 ? LEADS_NOT : several ? LEADS_SEVERAL : LEADS_ONE;
 }
 
 void note_from(int from, const Note &n) {
@@ -1247,7 +1363,7 @@ void note_from(int from, const Note &n) {
     p.values = n.count;
     p.callers = n.callers;
     p.work = n.work;
-    if (gather_until_ns && n.why == WHY_MEET) met(p);
+    if (gather_until_ns && gather_rounds > 0 && n.why == WHY_MEET) met(p);
     // a wait's unit follows its place's NUL
     size_t k = p.where.size() + 1;
     p.unit.clear();
@@ -1256,19 +1372,29 @@ void note_from(int from, const Note &n) {
 }
 
 // Processor 0, bringing the processes together: stops the runs of this
-// round that are still going at three times the time the first took to
-// get there (and a little). With an anchor, at four times (and more): those
-// are past it, or chase it again in the next round; and when nobody has got
-// there in four times the most work one lacked (and more), the anchor is
-// behind them.
+// round once only those ahead of all run (began at one point that others
+// got to), else at three times the time the first took to get somewhere
+// (and a little) while some process has got nowhere; runners that began
+// apart and are all ahead of someone run on. With an anchor found by work,
+// at four times (and more): those are past it, or chase it again in the
+// next round; and when nobody has got there in four times the most work
+// one lacked (and more), the anchor is behind them. A sure anchor's round
+// runs its time.
 void cut_round() {
   // Before the first round the round's state is the last pause's.
   if (!gather_until_ns || round_cut || gather_rounds == 0) return;
   long long ran = now_ns() - round_ns;
-  if (have_anchor ? ran < 4 * (hit_ns < 0 ? lack_ns : hit_ns) + ANCHOR_SLACK_MS * 1000000LL
-                  : hit_ns < 0 || (ran < 3 * hit_ns + CUT_SLACK_MS * 1000000LL && !only_leaders_run()))
+  Leads leads = have_anchor ? LEADS_NOT : only_leaders_run();
+  // A sure anchor: the others run on to it for the whole round. Leaders
+  // that began apart: those behind get to the others' points.
+  if (have_anchor ? anchor_sure || ran < 4 * (hit_ns < 0 ? lack_ns : hit_ns) + ANCHOR_SLACK_MS * 1000000LL
+                  : hit_ns < 0 || leads == LEADS_SEVERAL ||
+                        (leads == LEADS_NOT && ran < 3 * hit_ns + CUT_SLACK_MS * 1000000LL))
     return;
   round_cut = true;
+  int running = 0;
+  for (size_t p = 0; p < procs.size(); p++) running += p == 0 ? chase.on : procs[p].state == STEER_PROC_RUNNING;
+  cut_one_leader = leads == LEADS_ONE && running == 1;
   trace("pause %lld ms: round %d cut after %lld ms (first there after %lld ms)\n", gather_ms(), gather_rounds,
         ran / 1000000LL, hit_ns < 0 ? -1LL : hit_ns / 1000000LL);
   Note n = make_note(NOTE_PAUSE);
@@ -1330,7 +1456,8 @@ int serve_alone(int line, const char *routine, const char *file, int timeout_ms,
 // place, depth and values tell).
 bool same_point(const ProcState &a, const ProcState &b) {
   return same_statement(a, b) && a.values == b.values &&
-         (a.callers == b.callers || own_callers.count(unit_key(a))) && a.why != WHY_WAITING && b.why != WHY_WAITING;
+         (callers_alike(a.callers, b.callers) || own_callers.count(unit_key(a))) && a.why != WHY_WAITING &&
+         b.why != WHY_WAITING;
 }
 
 bool all_at_one_point() {
@@ -1356,7 +1483,8 @@ void end_gather() {
   if (!gather_until_ns) return;
   gather_until_ns = 0;
   gather_rounds = 0;
-  have_anchor = false;
+  surfaced = false;
+  have_anchor = anchor_sure = cut_one_leader = false;
   // The pauses asked for meanwhile are this stop's.
   interrupt_requested = 0;
   pause_requested = false;
@@ -1385,23 +1513,75 @@ void trace_procs(const char *what) {
     const ProcState &ps = procs[p];
     trace("  %zu: state %d why %d line %d %s depth %d values %04llx callers %04llx work %lld ms\n", p, ps.state, ps.why,
           ps.line, ps.routine.c_str(), ps.depth, (unsigned long long)ps.values & 0xffff,
-          (unsigned long long)ps.callers & 0xffff, (long long)progress(ps) / 1000000LL);
+          (unsigned long long)callers_mark(ps.callers), (long long)progress(ps) / 1000000LL);
   }
 }
 
-// Processor 0, every process stopped: one round of bringing them together.
+// Processor 0: process p (not 0) runs on to the first hook at one of the
+// points to, for at most budget ms.
+void send_chase(size_t p, const std::vector<const Point *> &to, int budget) {
+  procs[p].state = STEER_PROC_RUNNING;
+  for (size_t k = 0; k < to.size(); k++) {
+    Note n = make_note(NOTE_CHASE);
+    n.line = to[k]->line;
+    n.file = k + 1 < to.size();  // more points follow
+    n.a = to[k]->depth;
+    n.count = to[k]->values;
+    n.callers = to[k]->callers;
+    n.work = to[k]->any_callers;
+    n.why = budget;
+    snprintf(n.routine, sizeof n.routine, "%s", to[k]->routine.c_str());
+    snprintf(n.where, sizeof n.where, "%s", to[k]->where.c_str());
+    hpfrt_note_send((int)p, &n);
+  }
+}
+
+// Processor 0, before the rounds: each process stopped inside a called unit
+// runs on to its caller's next hook (any hook shallower), for a short time.
+// A pause stops at the first hook after the timer's tick, often inside a
+// small routine called in a loop, at its first statement, where its locals
+// still hold what other code left on the stack; its caller's next
+// statement is passed once for each call and holds the caller's counters.
+// True when processor 0 runs on too.
+bool surface_round() {
+  surfaced = true;
+  bool zero_runs = false;
+  for (size_t p = 0; p < procs.size(); p++) {
+    const ProcState &ps = procs[p];
+    if (ps.depth <= 0) continue;
+    Point out;
+    out.line = -1;
+    out.depth = ps.depth;
+    out.routine = ps.routine;
+    if (p == 0) {
+      chase.to.assign(1, out);
+      zero_runs = true;
+    } else {
+      send_chase(p, {&out}, SURFACE_MS);
+    }
+  }
+  round_ms = SURFACE_MS;
+  trace_procs("out of called units");
+  if (!zero_runs) return false;
+  start_chase(SURFACE_MS);
+  return true;
+}
+
+// Processor 0, every process stopped: one round of bringing them together
+// (the first takes the processes out of called units: surface_round).
 // The processes stopped at one point form a group. Without an anchor every
 // process runs on to the first hook at another group's point; those behind
-// get to one, and the one that runs ahead of all is cut soon after (twice
-// the time the first to get there took). The group of a process cut or out
-// of time (largest; processor 0, which looks after the clients, least) is
-// then the anchor: every other process runs on to its point. An anchor that
-// nobody reached is dropped for another such group. True when processor 0
-// runs on too.
+// get to one, and those that run ahead of all are cut (see cut_round).
+// One process cut alone is then the sure anchor; otherwise the group of a
+// process cut or out of time that worked most (largest; processor 0, which
+// looks after the clients, least). Every other process runs on to the
+// anchor's point. An anchor found by work that nobody reached is dropped
+// for another such group. True when processor 0 runs on too.
 bool gather_round() {
+  if (!surfaced) return surface_round();
   bool dropped = false;
   ProcState was = anchor;
-  if (have_anchor && gather_rounds > 0 && hit_ns < 0) {
+  if (have_anchor && !anchor_sure && gather_rounds > 0 && hit_ns < 0) {
     have_anchor = false;
     dropped = true;
   }
@@ -1409,7 +1589,7 @@ bool gather_round() {
   // worked more than the anchor, or in this round twice what it lacked,
   // is past it: it is the anchor now.
   bool past = false;
-  if (have_anchor && gather_rounds > 0 && hit_ns >= 0)
+  if (have_anchor && !anchor_sure && gather_rounds > 0 && hit_ns >= 0)
     for (const ProcState &ps : procs) {
       if (!ps.chased || ps.why != WHY_PAUSE) continue;
       int64_t lacked = progress(anchor) - ps.round_work;
@@ -1418,19 +1598,18 @@ bool gather_round() {
         past = true;
     }
   if (past) have_anchor = false;
-  // At the pause, one that has worked clearly more than every process
-  // stopped elsewhere is ahead of them all: the others run on to it at once,
-  // and it stays where it stopped.
-  if (gather_rounds == 0) {
-    size_t lead = 0;
-    for (size_t p = 1; p < procs.size(); p++)
-      if (progress(procs[p]) > progress(procs[lead])) lead = p;
-    bool clear = true;
-    for (const ProcState &q : procs)
-      if (!same_point(q, procs[lead]) && !clearly_ahead(progress(procs[lead]), progress(q))) clear = false;
-    if (clear) {
-      anchor = procs[lead];
-      have_anchor = true;
+  // After a round in which every process but one got to another's point,
+  // that one, cut, is ahead of all: the sure anchor.
+  if (!have_anchor && gather_rounds > 0 && cut_one_leader) {
+    int lead = -1, cut = 0;
+    for (size_t p = 0; p < procs.size(); p++)
+      if (procs[p].chased && procs[p].why == WHY_PAUSE) {
+        lead = (int)p;
+        cut++;
+      }
+    if (cut == 1) {
+      anchor = procs[(size_t)lead];
+      have_anchor = anchor_sure = true;
     }
   }
   if (!have_anchor && gather_rounds > 0) {
@@ -1457,6 +1636,7 @@ bool gather_round() {
     if (best >= 0) {
       anchor = procs[(size_t)best];
       have_anchor = true;
+      anchor_sure = false;
     }
   }
   std::vector<Point> points;
@@ -1477,6 +1657,7 @@ bool gather_round() {
   round_ns = now_ns();
   hit_ns = -1;
   round_cut = false;
+  cut_one_leader = false;
   round_from.clear();
   lack_ns = 0;
   for (ProcState &ps : procs) {
@@ -1499,32 +1680,18 @@ bool gather_round() {
       zero_runs = true;
       continue;
     }
-    ps.state = STEER_PROC_RUNNING;
-    for (size_t k = 0; k < to.size(); k++) {
-      Note n = make_note(NOTE_CHASE);
-      n.line = to[k]->line;
-      n.file = k + 1 < to.size();  // more points follow
-      n.a = to[k]->depth;
-      n.count = to[k]->values;
-      n.callers = to[k]->callers;
-      n.work = to[k]->any_callers;
-      n.why = budget;
-      snprintf(n.routine, sizeof n.routine, "%s", to[k]->routine.c_str());
-      snprintf(n.where, sizeof n.where, "%s", to[k]->where.c_str());
-      hpfrt_note_send((int)p, &n);
-    }
+    send_chase(p, to, budget);
   }
   if (tracing()) {
     trace_procs("round");
     if (have_anchor)
-      trace("  anchor: line %d values %04llx callers %04llx work %lld ms; most lacked %lld ms; %d ms\n", anchor.line,
-            (unsigned long long)anchor.values & 0xffff, (unsigned long long)anchor.callers & 0xffff,
+      trace("  anchor%s: line %d values %04llx callers %04llx work %lld ms; most lacked %lld ms; %d ms\n",
+            anchor_sure ? " (sure)" : "", anchor.line,
+            (unsigned long long)anchor.values & 0xffff, (unsigned long long)callers_mark(anchor.callers),
             (long long)progress(anchor) / 1000000LL, lack_ns / 1000000LL, budget);
   }
   if (!zero_runs) return false;
-  chase.on = true;
-  chase.until_ns = now_ns() + (long long)budget * 1000000LL;
-  mark_break_lines();
+  start_chase(budget);
   return true;
 }
 
@@ -1546,11 +1713,11 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
   me.unit = at_wait(file) ? waiting_unit : "";
   me.depth = depth;
   me.values = why == WHY_WAITING ? 0 : place_values(routine);
-  me.callers = why == WHY_WAITING ? 0 : place_callers(routine);
+  me.callers = why == WHY_WAITING ? Callers{} : place_callers(routine);
   me.work = work_ns();
   if (why == WHY_PAUSE && !gather_until_ns && procs.size() > 1)
     gather_until_ns = now_ns() + (long long)GATHER_MS * 1000000LL;
-  if (gather_until_ns && why == WHY_MEET) met(me);
+  if (gather_until_ns && gather_rounds > 0 && why == WHY_MEET) met(me);
   long long since = now_ns(), wait_ns = (long long)GROUP_WAIT_MS * 1000000LL;
   bool served = false;
   for (;;) {
@@ -1566,7 +1733,7 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
         for (const ProcState &p : procs) {
           if (p.why == WHY_WAITING) continue;
           if (p.values != me.values) own_values.insert(unit_key(me));
-          if (p.callers != me.callers) own_callers.insert(unit_key(me));
+          if (!callers_alike(p.callers, me.callers)) own_callers.insert(unit_key(me));
         }
       left_together = true;
       if (procs.size() > 1) tell_all(make_note(NOTE_JOIN));
@@ -1606,7 +1773,7 @@ bool assemble_other(int line, const char *routine, const char *file, int why, in
   s.why = why;
   s.a = depth;
   s.count = why == WHY_WAITING ? 0 : place_values(routine);
-  s.callers = why == WHY_WAITING ? 0 : place_callers(routine);
+  s.callers = why == WHY_WAITING ? Callers{} : place_callers(routine);
   s.work = work_ns();
   snprintf(s.routine, sizeof s.routine, "%s", routine ? routine : "");
   snprintf(s.where, sizeof s.where, "%s", file ? file : "");
@@ -1635,9 +1802,7 @@ bool assemble_other(int line, const char *routine, const char *file, int why, in
         t.where.assign(n.where, strnlen(n.where, sizeof n.where));
         chase.to.push_back(t);
         if (n.file) break;  // more follow
-        chase.on = true;
-        chase.until_ns = now_ns() + (long long)n.why * 1000000LL;
-        mark_break_lines();
+        start_chase(n.why);
         return false;
       }
       case NOTE_RESUME:

@@ -198,16 +198,10 @@ def pause_session(c, opt):
         if c.client(port, ["resume"], log + "_on") != 0:
             c.fail("%s: %s" % (log, c.read(log + "_on")))
     else:
-        # every pause refused, each with the processes' places and no
-        # effect: a pause that cannot bring them to one step within its
-        # bound ends parted; a breakpoint in the main loop brings them
-        # together
-        print("pause%s: 20 pauses refused (%d parted), then a breakpoint" % (opt, parted), flush=True)
-        log = "%s_pause_break.log" % opt
-        at = "bloom.f90:" + c.line_of("bloom.f90", "step = step + 1")
-        if c.client(port, ["break", at, "where"], log + "_at") != 0 or c.client(
-                port, ["unbreak", at] + do, log) != 0:
-            c.fail("pause%s: 20 pauses refused, then at a breakpoint: %s %s" % (opt, c.read(log + "_at"), c.read(log)))
+        # each refused with the processes' places and no effect; a pause
+        # brings processes of replicated execution to one point within its
+        # bound, so twenty in a row that do not are a fault
+        c.fail("pause%s: 20 pauses refused (%d parted): %s" % (opt, parted, c.read(log)))
     out = c.read(log)
     if not re.search(r"^nsteps type 551 = 4000000$", out, re.M) or not re.search(r"^nsteps type 551 = 1$", out, re.M):
         c.fail("%s: %s" % (log, out))

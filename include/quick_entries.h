@@ -238,10 +238,13 @@ __attribute__((always_inline)) static inline void hpf_server_entry(const int *li
 }
 
 // A hook that pghpf wrote out as a test in the program, past that test.
+// That test takes a whole word of the breakpoint bits: a hook on another
+// line of the word than those marked (a run to a process's point marks
+// one) passes here.
 __attribute__((always_inline)) static inline void hpf_server_due_entry(const int *line,
                                                                        const char *routine,
                                                                        const char *file) {
-  hpf_stop_hook(line, routine, file);
+  if (!hpf_hook_passes(line)) hpf_stop_hook(line, routine, file);
 }
 
 // A hook that pghpf wrote out as a test of its line's word only, past that
@@ -305,7 +308,7 @@ __attribute__((always_inline)) static inline void hpf_batch_server_entry(const v
 __attribute__((always_inline)) static inline void hpf_batch_server_due_entry(const void *site,
                                                                              const int *line,
                                                                              const int *header) {
-  hpf_batch_stop_hook(site, line, *header);
+  if (!hpf_hook_passes(line)) hpf_batch_stop_hook(site, line, *header);
 }
 
 // The batch set's hook written out as a test of its line's word only.

@@ -20,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,11 +54,10 @@ enum {
   GROUP_WAIT_MS = 2000,         // a request waits this long for every process to stop
   WAIT_GRACE_NS = 100 * 1000 * 1000,  // a pause lets an MPI wait end this long, for a hook
   GATHER_MS = 5000,             // a pause tries this long to bring the processes together
-  CHASE_MS = 1000,              // longest run of a round of it without an anchor
+  CHASE_MS = 2000,              // longest run of a round of it without an anchor
   ANCHOR_MS = 2000,             // and with one
-  CUT_SLACK_MS = 150,           // a round without an anchor ends this long after
-                                // three times the time its first run to a point took
-  ANCHOR_SLACK_MS = 300,        // and a round with an anchor, after four times that
+  ANCHOR_SLACK_MS = 300,        // a round with an anchor found by work ends this long after
+                                // four times the time its first run to it took
   SURFACE_MS = 200,             // longest run out of a called unit before the rounds
   CUT_GRACE_MS = 200,           // and of a run that was cut, to a hook as shallow as its points
   CHASE_SLACK_MS = 1000         // a round's runner that passes no hook is waited for this long more
@@ -95,6 +95,17 @@ enum NoteKind {
 // program's own MPI calls, not at a hook. WHY_MEET: a run to another
 // process's place got there.
 enum StopWhy { WHY_STEP = 1, WHY_PAUSE, WHY_BREAK, WHY_WAITING, WHY_MEET };
+// A hash of the values of some units' registered scalars: of those the
+// program has set (see add_scalar), and of all. A scalar's first value
+// is each process's own: one that a process first registered after the
+// program had set it there (a routine written in two copies registers when
+// the timer first sends it through its hooked copy) looks never set on that
+// process only, so that the first hashes differ while every value is alike.
+// Two points hold the same values where either hash agrees.
+struct Values {
+  int64_t set, all;
+};
+bool values_alike(const Values &a, const Values &b) { return a.set == b.set || a.all == b.all; }
 // The values of the scalars of the units whose code runs on the stack from
 // a stop outwards (the callers', a host's), unit by unit (see
 // place_callers), and which units have entries in the table at all: a
@@ -107,17 +118,17 @@ struct Callers {
   enum { MOST = 10 };
   uint32_t n, more;
   uint64_t registered[4];  // a bit per unit with entries, by its name's hash
-  int64_t rest;
+  Values rest;
   uint64_t unit[MOST];
-  int64_t values[MOST];
+  Values values[MOST];
 };
 struct Note {
   int32_t kind, epoch, line, file, why, a;
-  int64_t count;
+  Values count;
   int64_t work;  // of a stop: the process's work so far (work_ns); of a
                  // chase: non-zero where the callers' values do not count
   Callers callers;  // of a stop and a chase: the callers' values (place_callers)
-  char routine[128], where[HPFRT_NOTE_BYTES - 40 - sizeof(Callers) - 128];
+  char routine[128], where[HPFRT_NOTE_BYTES - 24 - sizeof(Values) - 8 - sizeof(Callers) - 128];
 };
 static_assert(sizeof(Note) == HPFRT_NOTE_BYTES, "a notice fills its message");
 
@@ -182,7 +193,7 @@ struct ProcState {
   // the stopped unit's scalars (see place_values) and one of its callers'
   // (place_callers).
   int depth = 0;
-  int64_t values = 0;
+  Values values{};
   Callers callers{};
   // Its work so far (work_ns), and what it was where all last met.
   int64_t work = 0, work_base = 0;
@@ -212,7 +223,7 @@ bool serving_alone = false;  // processor 0 serves without the others
 // stopped (a place, a depth and values), for a bounded time.
 struct Point {
   int line = 0, depth = 0;  // line -1: any hook shallower than depth
-  int64_t values = 0;
+  Values values{};
   Callers callers{};
   bool any_callers = false;  // the callers' values do not count
   std::string routine, where;
@@ -282,15 +293,15 @@ bool has_entries(const Callers &c, uint64_t unit) { return c.registered[(unit >>
 // never made there; with entries it would run there too).
 bool callers_alike(const Callers &a, const Callers &b) {
   if (a.more || b.more)
-    return a.n == b.n && a.more == b.more && a.rest == b.rest &&
-           std::equal(a.unit, a.unit + a.n, b.unit) && std::equal(a.values, a.values + a.n, b.values);
+    return a.n == b.n && a.more == b.more && values_alike(a.rest, b.rest) &&
+           std::equal(a.unit, a.unit + a.n, b.unit) && std::equal(a.values, a.values + a.n, b.values, values_alike);
   uint32_t i = 0, j = 0;
   while (i < a.n || j < b.n) {
     if (j == b.n || (i < a.n && a.unit[i] < b.unit[j])) {
       if (has_entries(b, a.unit[i++])) return false;
     } else if (i == a.n || b.unit[j] < a.unit[i]) {
       if (has_entries(a, b.unit[j++])) return false;
-    } else if (a.values[i++] != b.values[j++]) {
+    } else if (!values_alike(a.values[i++], b.values[j++])) {
       return false;
     }
   }
@@ -299,13 +310,13 @@ bool callers_alike(const Callers &a, const Callers &b) {
 
 // A short mark of the callers' values, for the trace.
 unsigned callers_mark(const Callers &c) {
-  uint64_t h = (uint64_t)c.rest;
-  for (uint32_t k = 0; k < c.n; k++) h = h * 31 + c.unit[k] + (uint64_t)c.values[k];
+  uint64_t h = (uint64_t)c.rest.set;
+  for (uint32_t k = 0; k < c.n; k++) h = h * 31 + c.unit[k] + (uint64_t)c.values[k].set;
   return (unsigned)(h & 0xffff);
 }
 
 bool same_spot(const Point &t, const ProcState &p) {
-  return t.line == p.line && t.depth == p.depth && t.values == p.values &&
+  return t.line == p.line && t.depth == p.depth && values_alike(t.values, p.values) &&
          (t.any_callers || callers_alike(t.callers, p.callers)) && t.routine == p.routine && t.where == p.where;
 }
 // The frame of the stop test at the first hook: a stop's depth is taken
@@ -766,7 +777,7 @@ bool assemble(int line, const char *routine, const char *file, int why, int dept
 void at_exit_of_run();
 void mark_break_lines();
 bool chase_reached(int line, const char *routine, const char *file, int depth);
-int64_t place_values(const char *routine);
+Values place_values(const char *routine);
 Callers place_callers(const char *routine);
 
 }  // namespace
@@ -902,7 +913,7 @@ bool same_statement(const ProcState &a, const ProcState &b) {
 // the stopped unit's scalars and in its callers' (as far as values tell:
 // not those that were seen to differ by process).
 bool same_values(const ProcState &a, const ProcState &b) {
-  return (a.values == b.values || own_values.count(unit_key(a))) &&
+  return (values_alike(a.values, b.values) || own_values.count(unit_key(a))) &&
          (callers_alike(a.callers, b.callers) || own_callers.count(unit_key(a)));
 }
 
@@ -981,35 +992,75 @@ bool readable_scalar(int i) {
          !var_refusal(i, why, sizeof why);
 }
 
+// The table only grows at its end (and is emptied whole), and an entry
+// keeps its unit and name: what is worked out of them is kept up to the
+// table's end. A run to another process's point asks for a unit's values
+// at every pass of a line, which may lie in a loop of a few instructions.
+// Entry i's hash of its unit and name.
+std::vector<uint64_t> name_hashes;
+uint64_t name_hash(int i) {
+  if ((int)name_hashes.size() > max_push_id) name_hashes.clear();
+  while ((int)name_hashes.size() <= i) {
+    const push_data &e = stack[name_hashes.size()];
+    uint64_t h = 1469598103934665603ULL;
+    for (const char *c = e.funcName; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
+    h = (h ^ '\n') * 1099511628211ULL;
+    for (const char *c = e.name; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
+    name_hashes.push_back(h);
+  }
+  return name_hashes[(size_t)i];
+}
+
+// The entries of the routine a hook names (by the address of the name,
+// which a hook passes alike at every call).
+struct RoutineEntries {
+  std::string name;
+  int upto = 0;
+  std::vector<int> entries;
+};
+std::unordered_map<const char *, RoutineEntries> routine_entries;
+const std::vector<int> &entries_of(const char *routine) {
+  RoutineEntries &r = routine_entries[routine];
+  if (r.upto > max_push_id || r.name != routine) {
+    r.name = routine;
+    r.upto = 0;
+    r.entries.clear();
+  }
+  for (; r.upto < max_push_id; r.upto++)
+    if (strcasecmp(stack[r.upto].funcName, routine) == 0) r.entries.push_back(r.upto);
+  return r.entries;
+}
+
 // A hash of scalar entry i's unit, name and value; summed over entries,
 // so that the order of the entries in the table does not count.
 uint64_t scalar_hash(int i) {
   const push_data &e = stack[i];
-  uint64_t h = 1469598103934665603ULL;
-  for (const char *c = e.funcName; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
-  h = (h ^ '\n') * 1099511628211ULL;
-  for (const char *c = e.name; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
+  uint64_t h = name_hash(i);
   const unsigned char *b = static_cast<const unsigned char *>(e.buf);
   for (int k = 0; k < e.sizeof_data; k++) h = (h ^ b[k]) * 1099511628211ULL;
   return h;
 }
 
-// A scalar whose value tells points of the run apart: one the program has
-// not set holds its storage's leftovers, which may differ from process to
-// process.
-bool telling_scalar(int i) { return readable_scalar(i) && !var_never_set(i); }
+// Adds scalar entry i to the hashes v: to the first only when the program
+// has set it, since one it has not set holds its storage's leftovers, which
+// may differ from process to process.
+void add_scalar(Values &v, int i) {
+  if (!readable_scalar(i)) return;
+  uint64_t h = scalar_hash(i);
+  v.all = (int64_t)((uint64_t)v.all + h);
+  if (!var_never_set(i)) v.set = (int64_t)((uint64_t)v.set + h);
+}
 
-// A hash of the values of the scalars registered in routine, at their live
-// frames: processes that run the same statements hold the same values at
-// the same point of their runs, and a loop's index or counter tells its
+// The hashes of the values of the scalars registered in routine, at their
+// live frames: processes that run the same statements hold the same values
+// at the same point of their runs, and a loop's index or counter tells its
 // turns apart.
-int64_t place_values(const char *routine) {
-  if (!routine || !*routine) return 0;
+Values place_values(const char *routine) {
+  Values v{0, 0};
+  if (!routine || !*routine) return v;
   var_frames_at_stop();
-  uint64_t sum = 0;
-  for (int i = 0; i < max_push_id; i++)
-    if (strcasecmp(stack[i].funcName, routine) == 0 && telling_scalar(i)) sum += scalar_hash(i);
-  return (int64_t)sum;
+  for (int i : entries_of(routine)) add_scalar(v, i);
+  return v;
 }
 
 // The same of the scalars of the other units whose code runs on the stack
@@ -1032,19 +1083,19 @@ Callers place_callers(const char *routine) {
   }
   std::vector<int> live;
   if (!var_live_entries(live)) return c;
-  std::map<uint64_t, uint64_t> units;
+  std::map<uint64_t, Values> units;
   for (int i : live) {
     if (strcasecmp(stack[i].funcName, routine) == 0) continue;
-    uint64_t &sum = units[unit_hash(stack[i].funcName)];
-    if (telling_scalar(i)) sum += scalar_hash(i);
+    add_scalar(units.emplace(unit_hash(stack[i].funcName), Values{0, 0}).first->second, i);
   }
   for (const auto &u : units) {
     if (c.n < Callers::MOST) {
       c.unit[c.n] = u.first;
-      c.values[c.n++] = (int64_t)u.second;
+      c.values[c.n++] = u.second;
     } else {
       c.more++;
-      c.rest += (int64_t)(u.first + u.second);
+      c.rest.set = (int64_t)((uint64_t)c.rest.set + u.first + (uint64_t)u.second.set);
+      c.rest.all = (int64_t)((uint64_t)c.rest.all + u.first + (uint64_t)u.second.all);
     }
   }
   return c;
@@ -1055,7 +1106,7 @@ Callers place_callers(const char *routine) {
 bool chase_reached(int line, const char *routine, const char *file, int depth) {
   if (!chase.on) return false;
   bool values_known = false, callers_known = false;
-  int64_t values = 0;
+  Values values{0, 0};
   Callers callers;
   for (const Point &t : chase.to) {
     if (t.line < 0) {
@@ -1069,7 +1120,7 @@ bool chase_reached(int line, const char *routine, const char *file, int depth) {
       values = place_values(routine);
       values_known = true;
     }
-    if (values != t.values) continue;
+    if (!values_alike(values, t.values)) continue;
     if (t.any_callers) return true;
     if (!callers_known) {
       callers = place_callers(routine);
@@ -1373,9 +1424,7 @@ void note_from(int from, const Note &n) {
 
 // Processor 0, bringing the processes together: stops the runs of this
 // round once only those ahead of all run (began at one point that others
-// got to), else at three times the time the first took to get somewhere
-// (and a little) while some process has got nowhere; runners that began
-// apart and are all ahead of someone run on. With an anchor found by work,
+// got to). With an anchor found by work,
 // at four times (and more): those are past it, or chase it again in the
 // next round; and when nobody has got there in four times the most work
 // one lacked (and more), the anchor is behind them. A sure anchor's round
@@ -1385,11 +1434,12 @@ void cut_round() {
   if (!gather_until_ns || round_cut || gather_rounds == 0) return;
   long long ran = now_ns() - round_ns;
   Leads leads = have_anchor ? LEADS_NOT : only_leaders_run();
-  // A sure anchor: the others run on to it for the whole round. Leaders
-  // that began apart: those behind get to the others' points.
+  // A sure anchor: the others run on to it for the whole round. Without
+  // one the round runs until only those ahead of all run: those behind, a
+  // slow one too, get to the points of those ahead, and no work counted
+  // decides who is ahead.
   if (have_anchor ? anchor_sure || ran < 4 * (hit_ns < 0 ? lack_ns : hit_ns) + ANCHOR_SLACK_MS * 1000000LL
-                  : hit_ns < 0 || leads == LEADS_SEVERAL ||
-                        (leads == LEADS_NOT && ran < 3 * hit_ns + CUT_SLACK_MS * 1000000LL))
+                  : hit_ns < 0 || leads != LEADS_ONE)
     return;
   round_cut = true;
   int running = 0;
@@ -1455,7 +1505,7 @@ int serve_alone(int line, const char *routine, const char *file, int timeout_ms,
 // Processor 0: a and b stopped at the same point of the run (as far as
 // place, depth and values tell).
 bool same_point(const ProcState &a, const ProcState &b) {
-  return same_statement(a, b) && a.values == b.values &&
+  return same_statement(a, b) && values_alike(a.values, b.values) &&
          (callers_alike(a.callers, b.callers) || own_callers.count(unit_key(a))) && a.why != WHY_WAITING &&
          b.why != WHY_WAITING;
 }
@@ -1512,7 +1562,7 @@ void trace_procs(const char *what) {
   for (size_t p = 0; p < procs.size(); p++) {
     const ProcState &ps = procs[p];
     trace("  %zu: state %d why %d line %d %s depth %d values %04llx callers %04llx work %lld ms\n", p, ps.state, ps.why,
-          ps.line, ps.routine.c_str(), ps.depth, (unsigned long long)ps.values & 0xffff,
+          ps.line, ps.routine.c_str(), ps.depth, (unsigned long long)ps.values.set & 0xffff,
           (unsigned long long)callers_mark(ps.callers), (long long)progress(ps) / 1000000LL);
   }
 }
@@ -1687,7 +1737,7 @@ bool gather_round() {
     if (have_anchor)
       trace("  anchor%s: line %d values %04llx callers %04llx work %lld ms; most lacked %lld ms; %d ms\n",
             anchor_sure ? " (sure)" : "", anchor.line,
-            (unsigned long long)anchor.values & 0xffff, (unsigned long long)callers_mark(anchor.callers),
+            (unsigned long long)anchor.values.set & 0xffff, (unsigned long long)callers_mark(anchor.callers),
             (long long)progress(anchor) / 1000000LL, lack_ns / 1000000LL, budget);
   }
   if (!zero_runs) return false;
@@ -1712,7 +1762,7 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
   me.where = file ? file : "";
   me.unit = at_wait(file) ? waiting_unit : "";
   me.depth = depth;
-  me.values = why == WHY_WAITING ? 0 : place_values(routine);
+  me.values = why == WHY_WAITING ? Values{0, 0} : place_values(routine);
   me.callers = why == WHY_WAITING ? Callers{} : place_callers(routine);
   me.work = work_ns();
   if (why == WHY_PAUSE && !gather_until_ns && procs.size() > 1)
@@ -1732,7 +1782,7 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
       else if (left_together && fixed_stop(me))  // at one statement: the values that differ are each process's own
         for (const ProcState &p : procs) {
           if (p.why == WHY_WAITING) continue;
-          if (p.values != me.values) own_values.insert(unit_key(me));
+          if (!values_alike(p.values, me.values)) own_values.insert(unit_key(me));
           if (!callers_alike(p.callers, me.callers)) own_callers.insert(unit_key(me));
         }
       left_together = true;
@@ -1772,7 +1822,7 @@ bool assemble_other(int line, const char *routine, const char *file, int why, in
   s.file = hook_file(file);
   s.why = why;
   s.a = depth;
-  s.count = why == WHY_WAITING ? 0 : place_values(routine);
+  s.count = why == WHY_WAITING ? Values{0, 0} : place_values(routine);
   s.callers = why == WHY_WAITING ? Callers{} : place_callers(routine);
   s.work = work_ns();
   snprintf(s.routine, sizeof s.routine, "%s", routine ? routine : "");

@@ -306,7 +306,9 @@ steering_cases)
   grep -Eq "stopped at line (50|52) of steerfault" usr1.log || fail "not stopped by SIGUSR1"
   steps2=$(sed -n 's/^steps type 551 = //p' usr1.log)
   [ "$steps2" -gt "$steps1" ] || fail "steps did not grow: $steps1 then $steps2"
-  client set go 0 resume >end.log 2>&1 || fail "last client failed"
+  # The processes exchange nothing and drift apart in a loop of a few
+  # instructions, which a pause may leave parted: a breakpoint ends the run.
+  client break 52 resume set go 0 resume >end.log 2>&1 || fail "last client failed"
   wait "$prog" || fail "program failed"
   [ "$(grep -c "total = *45000150000.0 word = hello" fault.log)" = 3 ] || fail "no result on 3 processes"
   ;;

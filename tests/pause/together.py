@@ -14,7 +14,9 @@ that step. On one run: two clients call the running program many times
 at once, each call answered in time; a pause on a connection held from
 before stops the processes together as a pause on a new one does; a resume
 sent while the program runs by a client that gave up waiting is not
-carried out at the pause another client asks for next. A pause sent while every process
+carried out at the pause another client asks for next; a breakpoint set
+while it runs, which the processes may reach in different steps, leaves
+no later pause served with them in different steps. A pause sent while every process
 spins to the end of the run answers that the run ended.
 """
 import os
@@ -174,10 +176,35 @@ def running_calls(c, port):
         c.fail("calls on the running program not answered:\n" + "\n".join(faults))
     at = c.line_of(SRC, "heat = heat + rate")
     c.session(port, ["break", "%s:%s" % (SRC, at)], "run_break.log", expect=[r"^breakpoint at line %s" % at])
-    out = c.session(port, ["where", "procs", "unbreak", "%s:%s" % (SRC, at), "resume"], "run_stop.log")
+    # Each process takes the breakpoint at its own next look, so they may
+    # stop there in different steps.
+    out = c.session(port, ["where", "procs", "eval", "print '(a,i8)', 'bp', step", "unbreak", "%s:%s" % (SRC, at),
+                           "resume"], "run_stop.log")
     places = re.findall(r"^processor \d+ stopped at line %s of advance in " % at, out, re.M)
     if len(places) != c.np:
         c.fail("the breakpoint set while running did not stop every process there:\n" + out)
+    print("the breakpoint set while running stopped the processes at steps %s" % steps_printed(c, "conn", "bp"))
+
+
+def steps_printed(c, tag, what):
+    """Each process's steps printed by `print '(a,i8)', what, step`, once
+    every process has printed as many as processor 0."""
+    until = time.time() + 60
+    while True:
+        at = [re.findall(r"^%s\s+(\d+)$" % what, rank_output(os.path.join(c.work, tag + ".out"), r, "stdout"), re.M)
+              for r in range(c.np)]
+        if len(set(len(a) for a in at)) == 1 or time.time() > until:
+            return at
+        time.sleep(0.1)
+
+
+def same_step(c, log, what):
+    """A pause after that breakpoint: the typed statement ran at one step on
+    every process (values that differed there in different steps are not
+    each process's own)."""
+    at = steps_printed(c, "conn", what)
+    if not at[0] or any(a != at[0] for a in at):
+        c.fail("%s: the requests were served with the processes at steps %s" % (log, at))
 
 
 def connection_case(c):
@@ -196,11 +223,15 @@ def connection_case(c):
             c.fail("the resume on the held connection was refused")
     finally:
         held.close()
-    together(c, c.session(port, ["pause", "procs", "resume"], "fresh.log", expect=[r"^paused$"]), "fresh.log")
+    together(c, c.session(port, ["pause", "procs", "eval", "print '(a,i8)', 'fresh', step", "resume"], "fresh.log",
+                          expect=[r"^paused$"]), "fresh.log")
+    same_step(c, "fresh.log", "fresh")
     # A resume to the running program whose client stops waiting after 1 s.
     if c.sh(["steerclient", "-p", port, "-t", "1", "resume"], "stale.log", 60) == 0:
         c.fail("the resume to the running program was answered:\n" + c.read("stale.log"))
-    together(c, c.session(port, ["pause", "procs"], "after_stale.log", expect=[r"^paused$"]), "after_stale.log")
+    together(c, c.session(port, ["pause", "procs", "eval", "print '(a,i8)', 'stale', step"], "after_stale.log",
+                          expect=[r"^paused$"]), "after_stale.log")
+    same_step(c, "after_stale.log", "stale")
     until = time.time() + 1.5
     while time.time() < until:
         out = c.session(port, ["procs"], "held_on.log")

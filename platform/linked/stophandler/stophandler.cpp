@@ -206,6 +206,10 @@ std::vector<ProcState> procs;
 // Processor 0: the processes left the last stop together (or have not
 // stopped yet): a step stops each at the same point.
 bool left_together = true;
+// Processor 0: a breakpoint changed while some process ran, which each
+// process took at its own next look: since then a breakpoint may stop the
+// processes in different turns of a loop, until they all stop at one point.
+bool breaks_apart = false;
 // Units (routine, file) whose scalars held different values on processes
 // stopped at one breakpoint or step: their values do not tell points apart.
 std::set<std::string> own_values;
@@ -255,8 +259,9 @@ bool surfaced = false;
 // The point of the processes found ahead of the others, which the others
 // run on to (have_anchor). Sure: the one process still running in a round
 // in which every other got to another's point (so behind it), stopped
-// there (cut_one_leader): no process is past it.
-bool have_anchor = false, anchor_sure = false, cut_one_leader = false;
+// there (cut_leader, -1: none): no process is past it.
+bool have_anchor = false, anchor_sure = false;
+int cut_leader = -1;
 // Where each process began the round (processor 0).
 std::vector<Point> round_from;
 
@@ -997,16 +1002,27 @@ bool readable_scalar(int i) {
 // table's end. A run to another process's point asks for a unit's values
 // at every pass of a line, which may lie in a loop of a few instructions.
 // Entry i's hash of its unit and name.
+// FNV-1a of n bytes, on from h (lower: of their lower-case letters).
+const uint64_t FNV_BASIS = 1469598103934665603ULL;
+uint64_t fnv(uint64_t h, const void *bytes, size_t n, bool lower = false) {
+  const unsigned char *b = static_cast<const unsigned char *>(bytes);
+  for (size_t k = 0; k < n; k++) h = (h ^ (lower ? (unsigned char)tolower(b[k]) : b[k])) * 1099511628211ULL;
+  return h;
+}
+// A unit's hash, of its name in any case.
+uint64_t unit_hash(const char *name) { return fnv(FNV_BASIS, name, strlen(name), true); }
+
 std::vector<uint64_t> name_hashes;
+// The units with entries (a bit of each unit's hash), up to registered_upto.
+uint64_t registered_units[4];
+int registered_upto = 0;
 uint64_t name_hash(int i) {
   if ((int)name_hashes.size() > max_push_id) name_hashes.clear();
   while ((int)name_hashes.size() <= i) {
     const push_data &e = stack[name_hashes.size()];
-    uint64_t h = 1469598103934665603ULL;
-    for (const char *c = e.funcName; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
-    h = (h ^ '\n') * 1099511628211ULL;
-    for (const char *c = e.name; *c; c++) h = (h ^ (unsigned char)*c) * 1099511628211ULL;
-    name_hashes.push_back(h);
+    uint64_t h = fnv(FNV_BASIS, e.funcName, strlen(e.funcName));
+    h = fnv(h, "\n", 1);
+    name_hashes.push_back(fnv(h, e.name, strlen(e.name)));
   }
   return name_hashes[(size_t)i];
 }
@@ -1034,11 +1050,7 @@ const std::vector<int> &entries_of(const char *routine) {
 // A hash of scalar entry i's unit, name and value; summed over entries,
 // so that the order of the entries in the table does not count.
 uint64_t scalar_hash(int i) {
-  const push_data &e = stack[i];
-  uint64_t h = name_hash(i);
-  const unsigned char *b = static_cast<const unsigned char *>(e.buf);
-  for (int k = 0; k < e.sizeof_data; k++) h = (h ^ b[k]) * 1099511628211ULL;
-  return h;
+  return fnv(name_hash(i), stack[i].buf, (size_t)stack[i].sizeof_data);
 }
 
 // Adds scalar entry i to the hashes v: to the first only when the program
@@ -1067,20 +1079,19 @@ Values place_values(const char *routine) {
 // from the stop outwards (the callers', and a host's: a contained routine
 // or one called once a step is alike at each step but for its callers'
 // counters). After place_values, which settles the entries' frames.
-uint64_t unit_hash(const char *name) {
-  uint64_t h = 1469598103934665603ULL;
-  for (const char *c = name; *c; c++) h = (h ^ (unsigned char)tolower((unsigned char)*c)) * 1099511628211ULL;
-  return h;
-}
-
 Callers place_callers(const char *routine) {
   Callers c;
   memset(&c, 0, sizeof c);
   if (!routine || !*routine) return c;
-  for (int i = 0; i < max_push_id; i++) {
-    uint64_t u = unit_hash(stack[i].funcName);
-    c.registered[(u >> 6) % 4] |= 1ULL << (u & 63);
+  if (registered_upto > max_push_id) {
+    registered_upto = 0;
+    memset(registered_units, 0, sizeof registered_units);
   }
+  for (; registered_upto < max_push_id; registered_upto++) {
+    uint64_t u = unit_hash(stack[registered_upto].funcName);
+    registered_units[(u >> 6) % 4] |= 1ULL << (u & 63);
+  }
+  memcpy(c.registered, registered_units, sizeof c.registered);
   std::vector<int> live;
   if (!var_live_entries(live)) return c;
   std::map<uint64_t, Values> units;
@@ -1143,6 +1154,7 @@ void apply_break(int op, int file, int line) {
 void change_break(int op, int file, int line) {
   apply_break(op, file, line);
   if (serving_alone) {
+    breaks_apart = true;
     Note n = make_note(NOTE_BREAK);
     n.a = op;
     n.file = file;
@@ -1443,8 +1455,12 @@ void cut_round() {
     return;
   round_cut = true;
   int running = 0;
-  for (size_t p = 0; p < procs.size(); p++) running += p == 0 ? chase.on : procs[p].state == STEER_PROC_RUNNING;
-  cut_one_leader = leads == LEADS_ONE && running == 1;
+  for (size_t p = 0; p < procs.size(); p++)
+    if (p == 0 ? chase.on : procs[p].state == STEER_PROC_RUNNING) {
+      running++;
+      cut_leader = (int)p;
+    }
+  if (leads != LEADS_ONE || running != 1) cut_leader = -1;
   trace("pause %lld ms: round %d cut after %lld ms (first there after %lld ms)\n", gather_ms(), gather_rounds,
         ran / 1000000LL, hit_ns < 0 ? -1LL : hit_ns / 1000000LL);
   Note n = make_note(NOTE_PAUSE);
@@ -1534,7 +1550,8 @@ void end_gather() {
   gather_until_ns = 0;
   gather_rounds = 0;
   surfaced = false;
-  have_anchor = anchor_sure = cut_one_leader = false;
+  have_anchor = anchor_sure = false;
+  cut_leader = -1;
   // The pauses asked for meanwhile are this stop's.
   interrupt_requested = 0;
   pause_requested = false;
@@ -1650,17 +1667,9 @@ bool gather_round() {
   if (past) have_anchor = false;
   // After a round in which every process but one got to another's point,
   // that one, cut, is ahead of all: the sure anchor.
-  if (!have_anchor && gather_rounds > 0 && cut_one_leader) {
-    int lead = -1, cut = 0;
-    for (size_t p = 0; p < procs.size(); p++)
-      if (procs[p].chased && procs[p].why == WHY_PAUSE) {
-        lead = (int)p;
-        cut++;
-      }
-    if (cut == 1) {
-      anchor = procs[(size_t)lead];
-      have_anchor = anchor_sure = true;
-    }
+  if (!have_anchor && gather_rounds > 0 && cut_leader >= 0 && procs[(size_t)cut_leader].why == WHY_PAUSE) {
+    anchor = procs[(size_t)cut_leader];
+    have_anchor = anchor_sure = true;
   }
   if (!have_anchor && gather_rounds > 0) {
     // The one that has worked most is ahead of the others; between those
@@ -1707,7 +1716,7 @@ bool gather_round() {
   round_ns = now_ns();
   hit_ns = -1;
   round_cut = false;
-  cut_one_leader = false;
+  cut_leader = -1;
   round_from.clear();
   lack_ns = 0;
   for (ProcState &ps : procs) {
@@ -1777,14 +1786,18 @@ bool assemble_zero(int line, const char *routine, const char *file, int why, int
       end_gather();
     }
     if (!gather_until_ns && all_here()) {
-      if (all_at_one_point())
+      if (all_at_one_point()) {
         for (ProcState &p : procs) p.work_base = p.work;
-      else if (left_together && fixed_stop(me))  // at one statement: the values that differ are each process's own
+        breaks_apart = false;
+      } else if (left_together && !breaks_apart && fixed_stop(me)) {
+        // at one statement, in one turn: the values that differ are each
+        // process's own
         for (const ProcState &p : procs) {
           if (p.why == WHY_WAITING) continue;
           if (!values_alike(p.values, me.values)) own_values.insert(unit_key(me));
           if (!callers_alike(p.callers, me.callers)) own_callers.insert(unit_key(me));
         }
+      }
       left_together = true;
       if (procs.size() > 1) tell_all(make_note(NOTE_JOIN));
       answer_pause_waiters();

@@ -2,7 +2,8 @@
 """How often a pause leaves the processes of a program of replicated
 execution at one point, so that set, get and typed statements are served.
 
-usage: together_rate.py [--tries N] [--np 3,6] [--sets batch,later] [--with-c] [--before LIBDIR] BIN [MPIRUN...]
+usage: together_rate.py [--tries N] [--np 3,6] [--sets batch,later] [--with-c] [--fast] [--after S]
+                        [--before LIBDIR] BIN [MPIRUN...]
 
 Builds tests/pause/reprun.f90 through the chain with each call set and
 runs it on each number of processes. Each try, one steerclient call:
@@ -16,6 +17,10 @@ average) at its start and end. Before this pause
 brought the processes together, set, get of a distributed array and typed
 statements after a pause were refused in 30 of 30 tries on such a program
 (processes stopped each at its next look for news).
+
+--fast: bench/pause/faststep.f90 in its place, whose step takes about a
+microsecond (the processes drift apart by many steps as they run).
+--after S: the tries begin S seconds after the run printed its step 50.
 
 --before LIBDIR: each configuration is tried a second time in the same run,
 the program taking its stop handler from LIBDIR (a libquorlis.so built from
@@ -38,6 +43,11 @@ sys.path.insert(0, os.path.join(TESTS, "..", "support"))
 sys.path.insert(0, os.path.join(TESTS, "..", "mpiapp"))
 from together import RepChain, SRC, wait_for  # noqa: E402
 from runs import rank_output  # noqa: E402
+
+
+class FastChain(RepChain):
+    """faststep: no C routines."""
+    c_parts = ()
 
 
 def tries(c, port, n, log):
@@ -76,6 +86,8 @@ def main():
     ap.add_argument("--np", default="3,6")
     ap.add_argument("--sets", default="batch,later")
     ap.add_argument("--with-c", action="store_true")
+    ap.add_argument("--fast", action="store_true")
+    ap.add_argument("--after", type=float, default=0.0)
     ap.add_argument("--before", metavar="LIBDIR")
     ap.add_argument("bin")
     ap.add_argument("mpirun", nargs="*")
@@ -85,8 +97,12 @@ def main():
     mpirun = a.mpirun or None
     for mode in a.sets.split(","):
         for np in (int(x) for x in a.np.split(",")):
-            c = RepChain(a.bin, TESTS, [SRC], mode, mpirun, np)
-            c.args = ("c" if a.with_c else "x", "100000000")
+            if a.fast:
+                c = FastChain(a.bin, HERE, ["faststep.f90"], mode, mpirun, np)
+                c.args = ("x", "2000000000")
+            else:
+                c = RepChain(a.bin, TESTS, [SRC], mode, mpirun, np)
+                c.args = ("c" if a.with_c else "x", "100000000")
             try:
                 c.build()
                 c.start_ptserver()
@@ -97,11 +113,12 @@ def main():
                     tag = "rate" + label
                     run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
                     c.env = env
-                    wait_for(c, run, tag, "step    50")
+                    wait_for(c, run, tag, "step        50" if a.fast else "step    50")
+                    time.sleep(a.after)
                     load0 = os.getloadavg()[0]
                     ok, secs = tries(c, port, a.tries, tag)
-                    print("%s np=%d%s%s: together %d/%d (%.1f%%), call median %.2f s worst %.2f s, load %.1f-%.1f" %
-                          (mode, np, " with C" if a.with_c else "", " " + label if label else "", ok, a.tries,
+                    print("%s%s np=%d%s%s: together %d/%d (%.1f%%), call median %.2f s worst %.2f s, load %.1f-%.1f" %
+                          ("faststep " if a.fast else "", mode, np, " with C" if a.with_c else "", " " + label if label else "", ok, a.tries,
                            100.0 * ok / a.tries, statistics.median(secs), max(secs), load0, os.getloadavg()[0]),
                           flush=True)
                     os.killpg(run.pid, signal.SIGKILL)  # (started in a session of its own)

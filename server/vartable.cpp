@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 #include <algorithm>
 
@@ -801,17 +803,45 @@ constexpr size_t kHooksWithin = 64;
 #define HPF_STR2(x) #x
 #define HPF_STR(x) HPF_STR2(x)
 
-// The code at ip belongs to a hook entry or the stop hook behind it.
+// How many objects the dynamic loader has loaded and unloaded so far.
+std::pair<unsigned long long, unsigned long long> objects_loaded() {
+  std::pair<unsigned long long, unsigned long long> n{0, 0};
+  dl_iterate_phdr(
+      [](dl_phdr_info *info, size_t size, void *arg) -> int {
+        if (size >= offsetof(dl_phdr_info, dlpi_subs) + sizeof info->dlpi_subs)
+          *static_cast<std::pair<unsigned long long, unsigned long long> *>(arg) = {info->dlpi_adds,
+                                                                                    info->dlpi_subs};
+        return 1;  // (the counts are the loader's, in every object's record)
+      },
+      &n);
+  return n;
+}
+
+// The code at ip belongs to a hook entry or the stop hook behind it. dladdr
+// searches the symbols of ip's object, and a stop asks it of each frame
+// near the hooks (a run to another process's point, at every pass of a
+// line): the answers are kept by code address while no object has been
+// loaded or unloaded since (typed statements' modules come and go).
 bool in_hook(uintptr_t ip) {
   static const char *const names[] = {"hpf_server_", "hpf_batch_server", "hpf_server_due_",
                                       "hpf_bserver_due_", "hpf_server_marked_", "hpf_bserver_marked_",
                                       HPF_STR(hpf_stop_hook),
                                       HPF_STR(hpf_batch_stop_hook)};
+  static std::unordered_map<uintptr_t, bool> known;
+  static std::pair<unsigned long long, unsigned long long> loaded{0, 0};
+  std::pair<unsigned long long, unsigned long long> now = objects_loaded();
+  if (now != loaded || now.first == 0) {
+    known.clear();
+    loaded = now;
+  }
+  auto it = known.find(ip);
+  if (it != known.end()) return it->second;
   Dl_info info;
-  if (!dladdr(reinterpret_cast<void *>(ip - 1), &info) || !info.dli_sname) return false;
-  for (const char *n : names)
-    if (strcmp(info.dli_sname, n) == 0) return true;
-  return false;
+  bool hook = false;
+  if (dladdr(reinterpret_cast<void *>(ip - 1), &info) && info.dli_sname)
+    for (const char *n : names) hook = hook || strcmp(info.dli_sname, n) == 0;
+  if (now.first != 0) known.emplace(ip, hook);
+  return hook;
 }
 
 }  // namespace

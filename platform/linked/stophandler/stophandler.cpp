@@ -997,11 +997,6 @@ bool readable_scalar(int i) {
          !var_refusal(i, why, sizeof why);
 }
 
-// The table only grows at its end (and is emptied whole), and an entry
-// keeps its unit and name: what is worked out of them is kept up to the
-// table's end. A run to another process's point asks for a unit's values
-// at every pass of a line, which may lie in a loop of a few instructions.
-// Entry i's hash of its unit and name.
 // FNV-1a of n bytes, on from h (lower: of their lower-case letters).
 const uint64_t FNV_BASIS = 1469598103934665603ULL;
 uint64_t fnv(uint64_t h, const void *bytes, size_t n, bool lower = false) {
@@ -1012,10 +1007,15 @@ uint64_t fnv(uint64_t h, const void *bytes, size_t n, bool lower = false) {
 // A unit's hash, of its name in any case.
 uint64_t unit_hash(const char *name) { return fnv(FNV_BASIS, name, strlen(name), true); }
 
+// The table only grows at its end (and is emptied whole), and an entry
+// keeps its unit and name: what is worked out of them is kept up to the
+// table's end. A run to another process's point asks for a unit's values
+// at every pass of a line, which may lie in a loop of a few instructions.
 std::vector<uint64_t> name_hashes;
 // The units with entries (a bit of each unit's hash), up to registered_upto.
 uint64_t registered_units[4];
 int registered_upto = 0;
+// Entry i's hash of its unit and name.
 uint64_t name_hash(int i) {
   if ((int)name_hashes.size() > max_push_id) name_hashes.clear();
   while ((int)name_hashes.size() <= i) {

@@ -111,13 +111,7 @@ def steer_case(c):
                 c.fail("%s: no %r in:\n%s" % (log, pat, out))
         line = together(c, out, log)
         step = int(re.search(r"^step type \d+ = (\d+)$", out, re.M).group(1))
-        until = time.time() + 60
-        while True:
-            at = [re.findall(r"^at\s+(\d+)$", rank_output(os.path.join(c.work, tag + ".out"), r, "stdout"), re.M)
-                  for r in range(c.np)]
-            if all(at) or time.time() > until:
-                break
-            time.sleep(0.1)
+        at = steps_printed(c, tag, "at")
         if not all(a == [str(step)] for a in at):
             c.fail("%s: requests accepted with the processes at steps %s" % (log, at))
         break
@@ -188,12 +182,12 @@ def running_calls(c, port):
 
 def steps_printed(c, tag, what):
     """Each process's steps printed by `print '(a,i8)', what, step`, once
-    every process has printed as many as processor 0."""
+    processor 0 has printed one and every process as many (or after 60 s)."""
     until = time.time() + 60
     while True:
         at = [re.findall(r"^%s\s+(\d+)$" % what, rank_output(os.path.join(c.work, tag + ".out"), r, "stdout"), re.M)
               for r in range(c.np)]
-        if len(set(len(a) for a in at)) == 1 or time.time() > until:
+        if (at[0] and len(set(len(a) for a in at)) == 1) or time.time() > until:
             return at
         time.sleep(0.1)
 

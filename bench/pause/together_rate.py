@@ -3,7 +3,7 @@
 execution at one point, so that set, get and typed statements are served.
 
 usage: together_rate.py [--tries N] [--np 3,6] [--sets batch,later] [--with-c] [--fast] [--after S]
-                        [--before LIBDIR] BIN [MPIRUN...]
+                        [--before LIBDIR] [--before-env NAME=VALUE] BIN [MPIRUN...]
 
 Builds tests/pause/reprun.f90 through the chain with each call set and
 runs it on each number of processes. Each try, one steerclient call:
@@ -26,6 +26,9 @@ microsecond (the processes drift apart by many steps as they run).
 the program taking its stop handler from LIBDIR (a libquorlis.so built from
 the code to compare with, found there first through LD_LIBRARY_PATH), and
 printed beside the first as "before".
+--before-env NAME=VALUE: the same, the second run with NAME set in its
+environment (HPF_EXCHANGE_POINTS=0: the processes not kept in step at the
+exchange points).
 """
 import argparse
 import os
@@ -89,6 +92,7 @@ def main():
     ap.add_argument("--fast", action="store_true")
     ap.add_argument("--after", type=float, default=0.0)
     ap.add_argument("--before", metavar="LIBDIR")
+    ap.add_argument("--before-env", metavar="NAME=VALUE")
     ap.add_argument("bin")
     ap.add_argument("mpirun", nargs="*")
     a, rest = ap.parse_known_args()  # mpirun's own options
@@ -106,10 +110,13 @@ def main():
             try:
                 c.build()
                 c.start_ptserver()
-                for label in ("", "before") if a.before else ("",):
+                for label in ("", "before") if a.before or a.before_env else ("",):
                     env = dict(c.env)
-                    if label:
+                    if label and a.before:
                         c.env["LD_LIBRARY_PATH"] = os.path.abspath(a.before) + os.pathsep + env.get("LD_LIBRARY_PATH", "")
+                    if label and a.before_env:
+                        name, _, value = a.before_env.partition("=")
+                        c.env[name] = value
                     tag = "rate" + label
                     run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
                     c.env = env

@@ -3,9 +3,17 @@
 //          and byte messages, strided and not, which must arrive intact and
 //          in order; numbering, reductions and descriptors agree.
 //   self, short, kind: an error that must stop the program.
+//   pace: the last process is slow at every exchange point; the others
+//         keep in step with it (with HPF_EXCHANGE_POINTS=0 they do not).
+//   stall: process 1 passes no point for 4 s; the others go on after 2 s.
+//   away: process 1 waits for a message the others send after their points;
+//         they do not wait for it.
 #include "hpfrt.h"
 
+#include <time.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -101,11 +109,69 @@ int order() {
     return failures == 0 ? 0 : 1;
 }
 
+double seconds() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+void sleep_s(double s) {
+    timespec t = {static_cast<time_t>(s), static_cast<long>((s - static_cast<time_t>(s)) * 1e9)};
+    nanosleep(&t, nullptr);
+}
+
+// Each process passes 20000 exchange points, with 20 us of work before each
+// (a process's lead is some 4000 of them);
+// returns every process's time for them (ms), as processor 0 has them.
+std::vector<int32_t> pass_points(const std::string &mode) {
+    int me = __hpf_myprocnum(), n = __hpf_nprocs();
+    int32_t one = 0;
+    if (mode == "away" && me == 1) __hpf_crecv(0, &one, 1, 1, HPF_KIND_INT);
+    double start = seconds();
+    for (int i = 0; i < 20000; ++i) {
+        for (double t = seconds(); seconds() - t < 20e-6;) {
+        }
+        if (mode == "pace" && me == n - 1) sleep_s(100e-6);
+        if (mode == "stall" && me == 1 && i == 10) sleep_s(4.0);
+        hpf_exchange_point_();
+    }
+    std::vector<int32_t> ms(static_cast<size_t>(n), 0);
+    ms[static_cast<size_t>(me)] = static_cast<int32_t>((seconds() - start) * 1000);
+    if (mode == "away" && me == 0) __hpf_csend(1, &one, 1, 1, HPF_KIND_INT);
+    hpfrt_allreduce_int(ms.data(), n, HPFRT_SUM);
+    return ms;
+}
+
+int pacing(const std::string &mode) {
+    int me = __hpf_myprocnum(), n = __hpf_nprocs();
+    std::vector<int32_t> ms = pass_points(mode);
+    const char *env = std::getenv("HPF_EXCHANGE_POINTS");
+    bool paced = !(env && std::string(env) == "0");
+    if (mode == "pace" && n > 1) {
+        int32_t slow = ms[static_cast<size_t>(n - 1)];
+        expect(slow >= 2400, "the slow process takes its time", slow);
+        for (int p = 0; p + 1 < n; ++p)
+            expect(paced ? 2 * ms[static_cast<size_t>(p)] >= slow : 2 * ms[static_cast<size_t>(p)] < slow,
+                   paced ? "kept in step with the slow process" : "runs ahead of the slow process",
+                   ms[static_cast<size_t>(p)]);
+    }
+    if (mode == "stall" && n > 1)
+        expect(ms[0] + 400 < ms[1], "goes on while process 1 passes no point", ms[0]);
+    if (mode == "away" && n > 1) expect(ms[0] < 1500, "does not wait for a process waiting for a message", ms[0]);
+    if (me == 0) {
+        std::printf("hpfrt %s (%d processes):", mode.c_str(), n);
+        for (int32_t t : ms) std::printf(" %d ms", t);
+        std::printf("; %d passed, %d failed\n", checks - failures, failures);
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
     std::string mode = argc > 1 ? argv[1] : "order";
     if (mode == "order") return order();
+    if (mode == "pace" || mode == "stall" || mode == "away") return pacing(mode);
     int me = __hpf_myprocnum();
     int32_t buf[4] = {1, 2, 3, 4};
     if (mode == "self" && me == 0) __hpf_csend(0, buf, 1, 1, HPF_KIND_INT);

@@ -54,6 +54,23 @@ contains nul-literal literals-run.out '^len 3 last 0 first 97$'
 contains shadow-sum literals-run.out '^sum +16.0$'
 contains quote literals-run.out "^it's$"
 
+# exchange points: a program with them in every place pghpf writes them
+# builds and prints the same alone and on 3 processes as without its
+# directives (no points)
+check exchange-sub "$pghpf" -c "$fix/exchange_sub.f"
+check exchange-build "$pghpf" -Mfree -o exchange "$fix/exchange.hpf" exchange_sub.o
+contains exchange-points <(grep -c hpf_exchange_point_ <(nm exchange)) '^[1-9]'
+grep -iv '^[!c]hpf\$' "$fix/exchange.hpf" >plainx.hpf
+grep -iv '^[!c]hpf\$' "$fix/exchange_sub.f" >plainx_sub.f
+check exchange-plain-sub "$pghpf" -c plainx_sub.f
+check exchange-plain-build "$pghpf" -Mfree -o plainx plainx.hpf plainx_sub.o
+check exchange-plain ./plainx
+check exchange-alone ./exchange
+check exchange-mpi "$mpiexec" --allow-run-as-root --oversubscribe -np 3 ./exchange
+contains exchange-printed exchange-alone.out '^it +[0-9]+ '
+check exchange-same-alone cmp exchange-plain.out exchange-alone.out
+check exchange-same-mpi cmp <(cat exchange-plain.out exchange-plain.out exchange-plain.out) exchange-mpi.out
+
 # options for gfortran reach its compiler as given (gfortran -### shows its
 # commands without running them), and a program built with them runs
 case $(uname -m) in ppc* | powerpc*) cpu=-mcpu=native ;; *) cpu=-march=native ;; esac

@@ -192,7 +192,10 @@ TEST(RewriteHpf, UnderscoreNamesTakeOnePrefix) {
         "call __FILTER_f__('__s', \"__t\")\n"
         "!HPF$ DISTRIBUTE __DISTR_a__(BLOCK)\n";
     std::vector<std::string> l = original_lines(rewrite_hpf(src, true, "a.hpf"));
-    ASSERT_EQ(l.size(), 3u);
+    // (the assignment names the distributed array: an exchange point follows)
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[1], "      call hpf_exchange_point()");
+    l.erase(l.begin() + 1);
     EXPECT_EQ(l[0], "x = hpf_u__DISTR_a__(i) + b_c + 1_8 ! __c");
     EXPECT_EQ(l[1], "call hpf_u__FILTER_f__('__s', \"__t\")");
     EXPECT_EQ(l[2], "!HPF$ DISTRIBUTE __DISTR_a__(BLOCK)");
@@ -1011,4 +1014,83 @@ TEST(Reregister, AllocateAndDeallocateRegisterAgain) {
         "      call hpf_register_var (2,hpf_ivar_id,h,'h',1,hpf_shape (h),9)",
         "      end"};
     EXPECT_EQ(original_lines(rewrite_hpf(src, false, "r.f", nullptr, nullptr, false)), want);
+}
+
+namespace {
+
+// The lines a call of hpf_exchange_point follows (the original's text,
+// markers dropped).
+std::vector<std::string> exchanged_after(const std::string &out) {
+    std::vector<std::string> lines = original_lines(out), at;
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (lines[i] == "      call hpf_exchange_point()") at.push_back(lines[i - 1]);
+    return at;
+}
+
+}  // namespace
+
+// A distributed array's statements are followed by an exchange point: an
+// assignment, after it; a loop over the array's elements, after the
+// outermost loop whose index the statement names; a WHERE or FORALL
+// construct, after it. Arrays the directives do not name, PURE units and
+// the typed statements' modules get none.
+TEST(ExchangePoints, FollowTheStatementsOfDistributedArrays) {
+    const std::string free_src =
+        "program p\n"
+        "  real :: u(10, 10), v(10, 10), w(10), err\n"
+        "!HPF$ DISTRIBUTE u(*, BLOCK)\n"
+        "!hpf$ align v(i, j) with u(i, j)\n"
+        "  integer :: i, j, it\n"
+        "  w = 0\n"
+        "  do it = 1, 5\n"
+        "    do j = 2, 9\n"
+        "      do i = 2, 9\n"
+        "        v(i, j) = 0.25 * (u(i - 1, j) + u(i + 1, j))\n"
+        "      end do\n"
+        "    end do\n"
+        "    err = maxval(abs(v - u))\n"
+        "    where (v > 1.0)\n"
+        "      u = 1.0\n"
+        "    elsewhere\n"
+        "      u = v\n"
+        "    end where\n"
+        "    forall (i = 1:10) u(i, 1) = 0.0\n"
+        "    if (err < 0.1) exit\n"
+        "  end do\n"
+        "  w(1) = 2.0\n"
+        "contains\n"
+        "  pure real function f(x)\n"
+        "    real, intent(in) :: x\n"
+        "    f = x + sum(u)\n"
+        "  end function f\n"
+        "end program p\n";
+    std::string out = rewrite_hpf(free_src, true, "p.f90", nullptr, nullptr, false);
+    std::vector<std::string> want = {"    end do", "    err = maxval(abs(v - u))", "    end where",
+                                     "    forall (i = 1:10) u(i, 1) = 0.0"};
+    EXPECT_EQ(exchanged_after(out), want) << out;
+    // the compiler's lines stay the original's
+    EXPECT_NE(out.find("      call hpf_exchange_point()\n# 13 \"p.f90\"\n    err ="), std::string::npos) << out;
+    EXPECT_TRUE(exchanged_after(rewrite_hpf(free_src, true, "p.f90", nullptr, nullptr, false, {}, true, 3)).empty());
+
+    // fixed form: labelled loops, a DISTRIBUTE with "::", a terminal
+    // statement that names the array
+    const std::string fixed_src =
+        "      subroutine s(a, b, n)\n"
+        "      real a(n), b(n), f\n"
+        "CHPF$ DISTRIBUTE (BLOCK) :: a, b\n"
+        "      f(i) = a(i) * 2\n"
+        "      a(1) = f(2)\n"
+        "      a(::2) = 0\n"
+        "      do 10 k = 1, 3\n"
+        "      do 10 i = 1, n\n"
+        "   10 a(i) = b(i) + k\n"
+        "      b(1) = a(n)\n"
+        "      end\n";
+    out = rewrite_hpf(fixed_src, false, "s.f", nullptr, nullptr, false);
+    // (not after the statement function, which an assignment to an array
+    // of the directives' is not)
+    want = {"      a(1) = f(2)", "      a(::2) = 0", "   10 a(i) = b(i) + k", "      b(1) = a(n)"};
+    EXPECT_EQ(exchanged_after(out), want) << out;
+    // and none in a file without directives
+    EXPECT_TRUE(exchanged_after(rewrite_hpf("      a = b\n      end\n", false, "t.f")).empty());
 }

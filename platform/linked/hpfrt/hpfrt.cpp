@@ -1,5 +1,6 @@
 // HPF run-time layer over MPI.
 #include "hpfrt.h"
+#include "exchange.h"
 #include "wake.h"
 
 #include <mpi.h>
@@ -116,6 +117,7 @@ void end_at_exit(int status, void *) {
     MPI_Initialized(&initialised);
     MPI_Finalized(&finalized);
     if (!initialised || finalized) return;
+    hpfrt::exchange_end();
     if (status == 0 && g_exit_hook != nullptr) {
         void (*hook)(void) = g_exit_hook;
         g_exit_hook = nullptr;
@@ -133,6 +135,7 @@ void end_at_exit(int status, void *) {
     }
     if (g_skip_finalize) return;
     end_notes();
+    hpfrt::exchange_free();
     if (g_comm != MPI_COMM_NULL) MPI_Comm_free(&g_comm);
     if (g_we_initialised) MPI_Finalize();
 }
@@ -153,6 +156,7 @@ void start() {
     MPI_Comm_rank(g_comm, &g_rank);
     MPI_Comm_size(g_comm, &g_size);
     hpfrt::wake_setup(g_comm, g_rank, g_size);
+    hpfrt::exchange_setup(g_comm, g_rank, g_size);
     MPI_Comm_dup(MPI_COMM_WORLD, &g_note);
     MPI_Comm_set_errhandler(g_note, MPI_ERRORS_RETURN);
     if (g_size > 1) post_note_recv();
@@ -245,9 +249,11 @@ void __hpf_csend(int partner, const void *buf, int count, int stride, int kind) 
         data = packed.data();
     }
     MPI_Request req;
+    int was = hpfrt_exchange_state(HPFRT_EXCHANGE_AWAY);  // not waited for at exchange points meanwhile
     if (MPI_Isend(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm, &req) != MPI_SUCCESS ||
         hpfrt::wake_send(&req, partner) != MPI_SUCCESS)
         fatal("csend failed", partner);
+    hpfrt_exchange_state(was);
 }
 
 void __hpf_crecv(int partner, void *buf, int count, int stride, int kind) {
@@ -261,9 +267,11 @@ void __hpf_crecv(int partner, void *buf, int count, int stride, int kind) {
     }
     MPI_Status st;
     MPI_Request req;
+    int was = hpfrt_exchange_state(HPFRT_EXCHANGE_AWAY);
     if (MPI_Irecv(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm, &req) != MPI_SUCCESS ||
         hpfrt::wake_wait(&req, &st, partner) != MPI_SUCCESS)
         fatal("crecv failed: message longer than expected", partner);
+    hpfrt_exchange_state(was);
     int got = 0;
     MPI_Get_count(&st, MPI_BYTE, &got);
     if (static_cast<size_t>(got) != bytes) fatal("crecv: message shorter than expected", partner);
@@ -331,6 +339,7 @@ int hpfrt_program_mpi_init(int required, int *provided) {
     if (g_program_init) return PMPI_Init(nullptr, nullptr);  // fails as MPI's own second one does
     ensure();
     g_program_init = true;
+    hpfrt::exchange_end();  // its own messages keep its processes in step
     int level = MPI_THREAD_SINGLE;
     MPI_Query_thread(&level);
     (void)required;  // the level MPI has is the one the program gets

@@ -525,6 +525,18 @@ void look_for_news() {
   while (hpfrt_note_take(&n, &from)) take_news(n);
 }
 
+// While this process waits at an exchange point for one behind it: looks
+// for news when the timer asks, as a hook would; nonzero when the process
+// is to go on to its next hook and stop there.
+int news_at_exchange() {
+  if (dynamicCallRunning && dynamicCallRunning()) return 0;
+  if (news_tick.exchange(0, std::memory_order_relaxed)) {
+    look_for_news();
+    hpf_hooks_to_skip = 0;
+  }
+  return pause_now || stepping || chase.on;
+}
+
 const char *last_component(const char *path) {
   const char *slash = strrchr(path, '/');
   return slash ? slash + 1 : path;
@@ -806,6 +818,7 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     mark_break_lines();
     procs.assign((size_t)pghpf_nprocs_(), ProcState());
     hpfrt_set_exit_hook(at_exit_of_run);
+    hpfrt_set_exchange_news(news_at_exchange);
     start_ticker();
     first_frame = (uintptr_t)__builtin_frame_address(0);
     first_cpu_ns = thread_cpu_ns();
@@ -857,7 +870,9 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     chase.to.clear();
     mark_break_lines();
     stop_began_ns = thread_cpu_ns();
+    int was = hpfrt_exchange_state(HPFRT_EXCHANGE_AWAY);  // the others do not wait for a process held here
     bool together = assemble(line, routine, file, why, depth);
+    hpfrt_exchange_state(was);
     if (!together) stop_ended();
     // The first hook after the stop looks for news (a SIGUSR1 that came
     // while stopped pauses there); hpf_hooks_to_skip is 0, so it asks.

@@ -102,6 +102,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     write_kept_addresses(src, kept, ins);
     declare_quick_words(src, quick, ins);
     reregister_allocated(src, units, ins.after);
+    if (typed_module < 0) write_exchange_points(src, units, marker_name(display_name));
     if (quick_calls) write_plain_copies(src, units, quick, ins, marker_name(display_name));
 
     return with_line_markers(src, ins, display_name);

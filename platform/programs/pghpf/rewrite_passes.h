@@ -123,6 +123,20 @@ void register_through_pointer(const Source &src, const Units &units, Inserts &in
 void declare_quick_words(const Source &src, const QuickCalls &quick, Inserts &ins);
 void reregister_allocated(const Source &src, const Units &units, std::vector<std::string> &after);
 
+// DO statements: a counted DO ("do i = a, b"), DO WHILE, DO CONCURRENT or
+// a DO without control, a labelled DO; of a squeezed statement without its
+// construct name.
+enum class Do { none, counted, other, labelled };
+Do do_kind(const std::string &s);
+// The statement's label ("" when none).
+std::string label_of(const Statement &st);
+// The squeezed statement opens with a construct name.
+bool named(const std::string &s);
+
+// Exchange points after the statements that read or write a distributed
+// array (rewrite_exchange.cpp); marker_name as below.
+void write_exchange_points(Source &src, const Units &units, const std::string &marker_name);
+
 // Loop nests in a hooked and a plain copy (rewrite_plain.cpp); marker_name:
 // the file's name as line markers give it.
 void write_plain_copies(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins,

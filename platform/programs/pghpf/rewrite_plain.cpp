@@ -35,44 +35,6 @@
 namespace pghpf::detail {
 namespace {
 
-enum class Do { none, counted, other, labelled };
-
-// (s: a squeezed statement)
-Do do_kind(const std::string &s) {
-    if (!starts_with(s, "do")) return Do::none;
-    if (s == "do" || starts_with(s, "dowhile(") || starts_with(s, "doconcurrent(")) return Do::other;
-    if (s.size() > 2 && std::isdigit(static_cast<unsigned char>(s[2]))) return Do::labelled;
-    // "do[,]i=a,b[,c]": a name, a '=' and a comma outside parentheses after it
-    size_t v = s[2] == ',' ? 3 : 2, eq_at = s.find('=');
-    if (eq_at == std::string::npos || eq_at == v || !all_word(s.substr(0, eq_at), v)) return Do::none;
-    int depth = 0;
-    bool eq = false;
-    for (size_t i = 2; i < s.size(); ++i) {
-        if (s[i] == '(') ++depth;
-        else if (s[i] == ')') --depth;
-        else if (depth == 0 && s[i] == '=') eq = true;
-        else if (depth == 0 && s[i] == ',' && eq) return Do::counted;
-    }
-    return Do::none;
-}
-
-// The statement's label ("" when none).
-std::string label_of(const Statement &st) {
-    size_t p = st.text.find_first_not_of(" \t");
-    if (p == std::string::npos || !std::isdigit(static_cast<unsigned char>(st.text[p]))) return "";
-    size_t e = st.text.find_first_not_of("0123456789", p);
-    std::string l = st.text.substr(p, e == std::string::npos ? e : e - p);
-    l.erase(0, std::min(l.find_first_not_of('0'), l.size() - 1));
-    return l;
-}
-
-// The squeezed statement opens with a construct name.
-bool named(const std::string &s) {
-    size_t n = 0;
-    while (n < s.size() && word_char(s[n])) ++n;
-    return n > 0 && n + 1 < s.size() && s[n] == ':' && s[n + 1] != ':';
-}
-
 // The statement calls a subroutine: CALL, or a logical IF's CALL.
 bool calls(const std::string &s) {
     if (starts_with(s, "call")) return true;
@@ -184,6 +146,42 @@ bool write_copy(const Source &src, size_t from, size_t to, const std::vector<boo
 }
 
 }  // namespace
+
+// (s: a squeezed statement)
+Do do_kind(const std::string &s) {
+    if (!starts_with(s, "do")) return Do::none;
+    if (s == "do" || starts_with(s, "dowhile(") || starts_with(s, "doconcurrent(")) return Do::other;
+    if (s.size() > 2 && std::isdigit(static_cast<unsigned char>(s[2]))) return Do::labelled;
+    // "do[,]i=a,b[,c]": a name, a '=' and a comma outside parentheses after it
+    size_t v = s[2] == ',' ? 3 : 2, eq_at = s.find('=');
+    if (eq_at == std::string::npos || eq_at == v || !all_word(s.substr(0, eq_at), v)) return Do::none;
+    int depth = 0;
+    bool eq = false;
+    for (size_t i = 2; i < s.size(); ++i) {
+        if (s[i] == '(') ++depth;
+        else if (s[i] == ')') --depth;
+        else if (depth == 0 && s[i] == '=') eq = true;
+        else if (depth == 0 && s[i] == ',' && eq) return Do::counted;
+    }
+    return Do::none;
+}
+
+// The statement's label ("" when none).
+std::string label_of(const Statement &st) {
+    size_t p = st.text.find_first_not_of(" \t");
+    if (p == std::string::npos || !std::isdigit(static_cast<unsigned char>(st.text[p]))) return "";
+    size_t e = st.text.find_first_not_of("0123456789", p);
+    std::string l = st.text.substr(p, e == std::string::npos ? e : e - p);
+    l.erase(0, std::min(l.find_first_not_of('0'), l.size() - 1));
+    return l;
+}
+
+// The squeezed statement opens with a construct name.
+bool named(const std::string &s) {
+    size_t n = 0;
+    while (n < s.size() && word_char(s[n])) ++n;
+    return n > 0 && n + 1 < s.size() && s[n] == ':' && s[n + 1] != ':';
+}
 
 void write_plain_copies(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins,
                         const std::string &marker_name) {

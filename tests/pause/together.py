@@ -245,6 +245,32 @@ def connection_case(c):
             c.fail("conn: process %d printed %r, the plain program %r" % (r, g, want))
 
 
+def long_run_case(c):
+    """The first pause after a long run in which process 2 takes longer at
+    each step (REPRUN_SLOW: crunch spins 1 ms more there): at the exchange
+    points the others keep in step with it, so the pause brings every
+    process to one step at once (unpaced, process 2 would be far behind,
+    past what a pause runs it on, and the pause would end parted)."""
+    env = dict(c.env)
+    c.env["REPRUN_SLOW"] = "2"
+    try:
+        run, port = c.start("long", ["HPF_STOP_AT_START=0"])
+    finally:
+        c.env = env
+    wait_for(c, run, "long", "step    50")
+    time.sleep(12)
+    out = c.session(port, ["pause", "procs", "eval", "print '(a,i8)', 'long', step", "get", "step",
+                           "set", "rate", "0.5", "get", "rate"], "long_pause.log",
+                    expect=[r"^paused$", r"^set rate$", r"^rate type \d+ = 0.5$"])
+    together(c, out, "long_pause.log")
+    step = re.search(r"^step type \d+ = (\d+)$", out, re.M).group(1)
+    at = steps_printed(c, "long", "long")
+    if not all(a == [step] for a in at):
+        c.fail("long_pause.log: requests served with the processes at steps %s" % at)
+    c.session(port, ["set", "nsteps", "0", "resume"], "long_resume.log")
+    c.finish(run, "long", [], keep="^$")
+
+
 def end_case(c):
     """A pause while every process spins to its end answers that it ended."""
     plain = c.plain_ranks((), "plain_end")
@@ -263,7 +289,8 @@ def main():
     # 2,000 steps: a pause may run processor 0 on for up to 5 s to meet the
     # others, which must not take it to the end of the run.
     cases = [(("x", "2000"), steer_case, "x"), (("c", "2000"), steer_case, "c"),
-             (("x", "100000000"), connection_case, "connections"), (("end",), end_case, "end")]
+             (("x", "100000000"), connection_case, "connections"), (("c", "100000000"), long_run_case, "long run"),
+             (("end",), end_case, "end")]
 
     def all_cases(c):
         c.build()  # one build: the cases differ in the program's arguments only

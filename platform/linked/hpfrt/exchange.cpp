@@ -33,11 +33,13 @@
 namespace hpfrt {
 namespace {
 
-struct alignas(64) Slot {
+// A cache line each (MPI aligns the window to 8 bytes only: no alignas).
+struct Slot {
     std::atomic<int64_t> passed;
     std::atomic<int32_t> state;  // HPFRT_EXCHANGE_*
+    char pad[64 - sizeof(std::atomic<int64_t>) - sizeof(std::atomic<int32_t>)];
 };
-static_assert(sizeof(Slot) == 64, "a slot fills a cache line");
+static_assert(sizeof(Slot) == 64 && alignof(Slot) <= 8, "a slot fills a cache line");
 
 MPI_Comm g_node = MPI_COMM_NULL;
 MPI_Win g_win = MPI_WIN_NULL;

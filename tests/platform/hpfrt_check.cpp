@@ -5,7 +5,7 @@
 //   self, short, kind: an error that must stop the program.
 //   pace: the last process is slow at every exchange point; the others
 //         keep in step with it (with HPF_EXCHANGE_POINTS=0 they do not).
-//   stall: process 1 passes no point for 4 s; the others go on after 2 s.
+//   stall: process 1 passes no point for 6 s; the others go on after 2 s.
 //   away: process 1 waits for a message the others send after their points;
 //         they do not wait for it.
 #include "hpfrt.h"
@@ -121,46 +121,58 @@ void sleep_s(double s) {
 }
 
 // Each process passes 20000 exchange points, with 20 us of work before each
-// (a process's lead is some 4000 of them);
-// returns every process's time for them (ms), as processor 0 has them.
+// (a process's lead is some 4000 of them). Returns, as processor 0 has
+// them, every process's time for them and, after those, its time spent
+// waiting at them (ms).
 std::vector<int32_t> pass_points(const std::string &mode) {
     int me = __hpf_myprocnum(), n = __hpf_nprocs();
     int32_t one = 0;
     if (mode == "away" && me == 1) __hpf_crecv(0, &one, 1, 1, HPF_KIND_INT);
-    double start = seconds();
+    double start = seconds(), waited = 0;
     for (int i = 0; i < 20000; ++i) {
         for (double t = seconds(); seconds() - t < 20e-6;) {
         }
         if (mode == "pace" && me == n - 1) sleep_s(100e-6);
-        if (mode == "stall" && me == 1 && i == 10) sleep_s(4.0);
+        if (mode == "stall" && me == 1 && i == 10) sleep_s(6.0);
+        double t = seconds();
         hpf_exchange_point_();
+        waited += seconds() - t;
     }
-    std::vector<int32_t> ms(static_cast<size_t>(n), 0);
+    std::vector<int32_t> ms(static_cast<size_t>(2 * n), 0);
     ms[static_cast<size_t>(me)] = static_cast<int32_t>((seconds() - start) * 1000);
+    ms[static_cast<size_t>(n + me)] = static_cast<int32_t>(waited * 1000);
     if (mode == "away" && me == 0) __hpf_csend(1, &one, 1, 1, HPF_KIND_INT);
-    hpfrt_allreduce_int(ms.data(), n, HPFRT_SUM);
+    hpfrt_allreduce_int(ms.data(), 2 * n, HPFRT_SUM);
     return ms;
 }
 
+// What a process waited, not what its work took, tells whether it waited:
+// the checks hold on a loaded machine.
 int pacing(const std::string &mode) {
     int me = __hpf_myprocnum(), n = __hpf_nprocs();
     std::vector<int32_t> ms = pass_points(mode);
+    auto waited = [&](int p) { return ms[static_cast<size_t>(n + p)]; };
     const char *env = std::getenv("HPF_EXCHANGE_POINTS");
     bool paced = !(env && std::string(env) == "0");
     if (mode == "pace" && n > 1) {
         int32_t slow = ms[static_cast<size_t>(n - 1)];
         expect(slow >= 2400, "the slow process takes its time", slow);
         for (int p = 0; p + 1 < n; ++p)
-            expect(paced ? 2 * ms[static_cast<size_t>(p)] >= slow : 2 * ms[static_cast<size_t>(p)] < slow,
-                   paced ? "kept in step with the slow process" : "runs ahead of the slow process",
-                   ms[static_cast<size_t>(p)]);
+            expect(paced ? 3 * waited(p) >= slow : 10 * waited(p) < slow,
+                   paced ? "waits for the slow process" : "runs ahead of the slow process", waited(p));
     }
+    // (it waits 2 s, then goes on; it would wait 6 s for the stalled one)
     if (mode == "stall" && n > 1)
-        expect(ms[0] + 400 < ms[1], "goes on while process 1 passes no point", ms[0]);
-    if (mode == "away" && n > 1) expect(ms[0] < 1500, "does not wait for a process waiting for a message", ms[0]);
+        expect(waited(0) >= 1500 && waited(0) < 4500, "goes on after a while when process 1 passes no point",
+               waited(0));
+    // (it would wait 2 s for it)
+    if (mode == "away" && n > 1)
+        expect(waited(0) < 1000, "does not wait for a process waiting for a message", waited(0));
     if (me == 0) {
-        std::printf("hpfrt %s (%d processes):", mode.c_str(), n);
-        for (int32_t t : ms) std::printf(" %d ms", t);
+        std::printf("hpfrt %s (%d processes): took", mode.c_str(), n);
+        for (int p = 0; p < n; ++p) std::printf(" %d ms", ms[static_cast<size_t>(p)]);
+        std::printf(", waited");
+        for (int p = 0; p < n; ++p) std::printf(" %d ms", waited(p));
         std::printf("; %d passed, %d failed\n", checks - failures, failures);
     }
     return failures == 0 ? 0 : 1;

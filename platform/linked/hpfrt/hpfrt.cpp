@@ -298,8 +298,10 @@ void hpfrt_allreduce_int(int32_t *buf, int32_t n, int32_t op) {
     if (op != HPFRT_SUM && op != HPFRT_IOR) fatal("allreduce: unknown operation", -1);
     if (g_size == 1 || n == 0) return;
     MPI_Op mop = op == HPFRT_SUM ? MPI_SUM : MPI_BOR;
+    int was = hpfrt_exchange_state(HPFRT_EXCHANGE_AWAY);
     if (MPI_Allreduce(MPI_IN_PLACE, buf, n, MPI_INT32_T, mop, g_comm) != MPI_SUCCESS)
         fatal("allreduce failed", -1);
+    hpfrt_exchange_state(was);
 }
 
 long long hpfrt_set_longest_nap(long long ns) {

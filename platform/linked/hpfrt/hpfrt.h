@@ -83,7 +83,7 @@ int hpfrt_note_take(void *note, int *from);
 void hpf_exchange_point_(void);
 /* What a process is doing, for the others' waits at exchange points:
  * running (it is waited for), or away (held at a stop, waiting for a
- * message, ended: it is not). Sets this process's state; returns the one
+ * message or a reduction, ended: it is not). Sets this process's state; returns the one
  * before, which the caller sets back. */
 enum { HPFRT_EXCHANGE_RUNNING = 0, HPFRT_EXCHANGE_AWAY = 1 };
 int hpfrt_exchange_state(int state);

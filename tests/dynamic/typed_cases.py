@@ -818,6 +818,10 @@ def io_error(mode):
                     if alive(p):
                         os.kill(p, signal.SIGKILL)
                 return
+            # (a process the launcher's abort killed may end just after it)
+            until = time.time() + 10
+            while any(alive(p) for p in ranks) and time.time() < until:
+                time.sleep(0.05)
             left = [p for p in ranks if alive(p)]
             out = open(os.path.join(work, log)).read()
             if rc != 2 or left or not re.search(message, out) or "longer than" in r.stdout:

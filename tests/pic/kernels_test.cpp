@@ -17,7 +17,7 @@ void hpf_usetjmp_(...) {}  // the name pghpf gives the hooks' setjmp
 void hpf_server_(...) {}
 void init_hpf_server_(...) {}
 long hpf_register_kept_q1;  // where a registration's address is stored first
-void hpf_exchange_point_() {}  // the run time's, between steps of distributed arrays
+void hpf_exchange_point_() {}  // the run time's: nothing to keep in step here
 
 void dcomp1_(float *edges, int *nxp, int *noff, int *nx, int *kfirst, int *nvp, int *idps,
              int *nblok, int *npp);

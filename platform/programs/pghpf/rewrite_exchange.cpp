@@ -11,7 +11,8 @@
 // assignment names (a loop over the array's elements), it follows the
 // outermost such loop, as the exchange is made once for the loop; inside a
 // WHERE, FORALL or DO CONCURRENT construct, it follows the construct. PURE
-// and ELEMENTAL units get none, nor do the typed statements' modules.
+// and ELEMENTAL units get none, nor do the typed statements' modules, nor
+// what may define a statement function (no CALL may stand after one).
 //
 // The call is written into the text of the line that ends the statement,
 // with a line marker after it, so that both copies of a loop nest or unit

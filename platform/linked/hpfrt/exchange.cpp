@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +28,7 @@
 #include <vector>
 
 #include "hpfrt.h"
+#include "wake.h"
 
 namespace hpfrt {
 namespace {
@@ -63,12 +63,6 @@ constexpr long long kNewsEveryNs = 1000000;
 
 std::vector<int64_t> g_seen, g_given_up;
 std::vector<long long> g_seen_ns;
-
-long long now_ns() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
 
 void never_again() {
     g_next = INT64_MAX;

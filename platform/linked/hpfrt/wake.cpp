@@ -52,11 +52,6 @@ constexpr int kSafetyMs = 1000;
 // it never fills with counts nobody reads.
 constexpr uint64_t kDrainEvery = 32;
 
-long long now_ns() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
 
 void nap(long long ns) {
     timespec ts = {0, static_cast<long>(ns)};
@@ -189,6 +184,12 @@ bool accept_all(int lfd, const std::vector<long> &pids, std::vector<int> &fds) {
 }
 
 }  // namespace
+
+long long now_ns() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
 
 void wake_setup(MPI_Comm comm, int rank, int size) {
     if (size < 2) return;

@@ -20,6 +20,9 @@ int wake_send(MPI_Request *req, int partner);
 // until the partner tells of the message, else sleeping between tests.
 int wake_wait(MPI_Request *req, MPI_Status *st, int partner);
 
+// The monotonic clock, in ns.
+long long now_ns();
+
 // Sets the longest sleep step of a wait without a channel (0: the default,
 // 40 ms); returns the one before.
 long long wake_set_longest_step(long long ns);

@@ -143,12 +143,10 @@ void write_exchange_points(Source &src, const Units &units, const std::string &m
             Open o;
             o.kind = kind == Do::counted ? Open::counted : starts_with(body, "doconcurrent(") ? Open::closed : Open::other;
             if (kind == Do::labelled) {
+                o.label = do_label(body);
                 size_t e = 2;
                 while (e < body.size() && std::isdigit(static_cast<unsigned char>(body[e]))) ++e;
-                o.label = body.substr(2, e - 2);
-                o.label.erase(0, std::min(o.label.find_first_not_of('0'), o.label.size() - 1));
-                std::string rest = "do" + body.substr(e);
-                if (do_kind(rest) == Do::counted) o.kind = Open::counted;
+                if (do_kind("do" + body.substr(e)) == Do::counted) o.kind = Open::counted;
             }
             if (o.kind == Open::counted) o.index = do_index(body);
             stack.push_back(o);

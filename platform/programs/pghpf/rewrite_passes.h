@@ -128,6 +128,8 @@ void reregister_allocated(const Source &src, const Units &units, std::vector<std
 // construct name.
 enum class Do { none, counted, other, labelled };
 Do do_kind(const std::string &s);
+// A labelled DO's label, without leading zeros.
+std::string do_label(const std::string &s);
 // The statement's label ("" when none).
 std::string label_of(const Statement &st);
 // The squeezed statement opens with a construct name.

@@ -166,6 +166,14 @@ Do do_kind(const std::string &s) {
     return Do::none;
 }
 
+std::string do_label(const std::string &s) {
+    size_t e = 2;
+    while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
+    std::string l = s.substr(2, e - 2);
+    l.erase(0, std::min(l.find_first_not_of('0'), l.size() - 1));
+    return l;
+}
+
 // The statement's label ("" when none).
 std::string label_of(const Statement &st) {
     size_t p = st.text.find_first_not_of(" \t");
@@ -253,12 +261,7 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
             Open o;
             o.first = k;
             o.kind = kind;
-            if (kind == Do::labelled) {
-                size_t e = 2;
-                while (e < body.size() && std::isdigit(static_cast<unsigned char>(body[e]))) ++e;
-                o.label = body.substr(2, e - 2);
-                o.label.erase(0, std::min(o.label.find_first_not_of('0'), o.label.size() - 1));
-            }
+            if (kind == Do::labelled) o.label = do_label(body);
             o.bad = !alone(stmts, k) || !label.empty() || named(s);
             stack.push_back(std::move(o));
             continue;

@@ -98,7 +98,7 @@ def main():
               "steered output differs from the plain program's with rate 1.0 (3 times):\n"
               "steered %s\nplain %s" % (steered, want))
 
-        check(re.search(r"^1 java_ser_ window=rod arrays=rod,rate,i,step$", vis_out, re.M),
+        check(re.search(r"^1 java_ser_ window=w arrays=rod,rate,i,step$", vis_out, re.M),
               "vis_calls.log does not record the call")
         data = [l.split() for l in open(os.path.join(work, "vis_1_1_rod.dat")) if not l.startswith("#")]
         check(data == [[str(i), "100" if i == 1 else "0"] for i in range(1, 11)],

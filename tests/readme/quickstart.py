@@ -32,14 +32,14 @@ def check(ok, what):
         failures.append(what)
 
 
-def plain_lines(work, env):
-    """The plain heat program with the rate set as the session sets it,
-    built by pghpf and run alone."""
+def plain_lines(work, env, rate):
+    """The plain heat program with the rate the session sets, built by
+    pghpf and run alone."""
     plain = os.path.join(work, "plain")
     os.mkdir(plain)
     for f in ("heat.f90", "relax.f90"):
         text = open(os.path.join(srcdir, "demos", "heat", f)).read()
-        open(os.path.join(plain, f), "w").write(text.replace("rate = 0.5", "rate = 1.0"))
+        open(os.path.join(plain, f), "w").write(text.replace("rate = 0.5", "rate = " + rate))
     status, out = run([os.path.join(bindir, "pghpf"), "-o", "heat", "heat.f90", "relax.f90"],
                       plain, 120, env=env)
     if status != 0:
@@ -93,10 +93,13 @@ def main():
               "get rod did not answer rod's values at line 17")
         check("set rate" in quick_out, "set rate not answered")
         steered = [l for l in lines(quick_out) if l.lstrip().startswith(("sweep", "heat left"))]
-        want = plain_lines(scratch, env)
+        rate = re.search(r"\bset rate (\S+)", quick)
+        if not rate:
+            sys.exit("README's quick start sets no rate")
+        want = plain_lines(scratch, env, rate.group(1))
         check(sorted(steered) == sorted(want * 3),
-              "steered output differs from the plain program's with rate 1.0 (3 times):\n"
-              "steered %s\nplain %s" % (steered, want))
+              "steered output differs from the plain program's with rate %s (3 times):\n"
+              "steered %s\nplain %s" % (rate.group(1), steered, want))
 
         check(re.search(r"^1 java_ser_ window=w arrays=rod,rate,i,step$", vis_out, re.M),
               "vis_calls.log does not record the call")

@@ -1,6 +1,6 @@
 """README.md, docs/ and bench/RESULTS.md stay quick to read: README at
 most 15,000 bytes, no line over 100 characters, no paragraph (a list item
-or table row counts alone) over 150 words, every docs/ file README names
+or table row counts alone) over 150 words, every docs/ file they name
 present, and the blocks the quick-start test runs still marked.
 
 Usage: shape.py SOURCEDIR"""
@@ -66,9 +66,10 @@ for path in files:
             problems.append("%s:%d: a paragraph of %d words, more than %d"
                             % (name, n, words, PARAGRAPH_WORDS))
 
-for doc in sorted(set(re.findall(r"\bdocs/[\w-]+\.md\b", open(readme).read()))):
-    if not os.path.exists(os.path.join(src, doc)):
-        problems.append("README.md names %s, which does not exist" % doc)
+for path in files:
+    for doc in sorted(set(re.findall(r"\bdocs/[\w-]+\.md\b", open(path).read()))):
+        if not os.path.exists(os.path.join(src, doc)):
+            problems.append("%s names %s, which does not exist" % (os.path.relpath(path, src), doc))
 
 for path, mark in ((readme, "quickstart"), (os.path.join(src, "docs", "visualisation.md"),
                                            "visualisation")):

@@ -126,21 +126,8 @@ class Program:
                              if kind in STEERED else [])
             out_path = os.path.join(d, "run.out")
             with open(out_path, "wb") as out:
-                t0 = time.time()
-                p = subprocess.Popen(args, cwd=d, env=env, stdin=subprocess.DEVNULL, stdout=out,
-                                     stderr=subprocess.STDOUT, start_new_session=True)
-                while True:
-                    pid, status, ru = os.wait4(p.pid, os.WNOHANG)
-                    if pid:
-                        break
-                    if time.time() - t0 > RUN_LIMIT:
-                        os.killpg(p.pid, 9)
-                        pid, status, ru = os.wait4(p.pid, 0)
-                        break
-                    time.sleep(0.002)
-                wall = time.time() - t0
+                st, wall, ru = hookcost.run_timed(args, d, env, out=out, err=subprocess.STDOUT, limit=RUN_LIMIT)
             text = open(out_path, encoding="latin-1").read()
-            st = os.waitstatus_to_exitcode(status)
             if st == 0:
                 m = PER_CALL.search(text)
                 return wall, ru.ru_utime + ru.ru_stime, float(m.group(1)) if m else None

@@ -10,7 +10,7 @@ program hpfgrid
   integer :: i, j, sweep, sweeps
   character(len=16) :: arg
   ! the number of sweeps: BENCH_ITERS when set
-  sweeps = 300
+  sweeps = 1500
   call get_environment_variable('BENCH_ITERS', arg)
   if (len_trim(arg) > 0) read (arg, *) sweeps
   do j = 1, n
@@ -36,7 +36,7 @@ program hpfgrid
       end do
     end do
     t = tnew
-    if (mod(sweep, 100) == 0) print '(a, i5, es20.12)', ' sweep', sweep, res
+    if (mod(sweep, 500) == 0) print '(a, i5, es20.12)', ' sweep', sweep, res
   end do
   print '(a, es20.12)', ' checksum', sum(t)
 end program hpfgrid

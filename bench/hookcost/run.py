@@ -79,13 +79,14 @@ FLOOR_C = "void hpf_floor_hook_(const int *line, const int *header, const int *i
 RUN_LIMIT = 600  # seconds of one run
 
 
-def user_cpu(args, cwd, env, stdin=None, err=None, limit=RUN_LIMIT):
-    """Runs args; (exit status, user CPU seconds of it and its children).
-    Its standard error goes to the file err (a path), when given."""
+def run_timed(args, cwd, env, stdin=None, out=None, err=None, limit=RUN_LIMIT):
+    """Runs args without a shell, standard output to the file out and
+    standard error to the file err (open files), each when given; killed
+    after limit seconds. (exit status, wall seconds, rusage of it and its
+    children)."""
     inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
-    errf = open(err, "wb") if err else subprocess.DEVNULL
-    p = subprocess.Popen(args, cwd=cwd, env=env, stdin=inp, stdout=subprocess.DEVNULL,
-                         stderr=errf, start_new_session=True)
+    p = subprocess.Popen(args, cwd=cwd, env=env, stdin=inp, stdout=out or subprocess.DEVNULL,
+                         stderr=err or subprocess.DEVNULL, start_new_session=True)
     t0 = time.time()
     while True:
         pid, status, ru = os.wait4(p.pid, os.WNOHANG)
@@ -95,12 +96,23 @@ def user_cpu(args, cwd, env, stdin=None, err=None, limit=RUN_LIMIT):
             os.killpg(p.pid, 9)
             pid, status, ru = os.wait4(p.pid, 0)
             break
-        time.sleep(0.01)
-    p.returncode = os.waitstatus_to_exitcode(status)
-    for f in (inp, errf):
-        if f is not subprocess.DEVNULL:
-            f.close()
-    return p.returncode, ru.ru_utime
+        time.sleep(0.002)
+    wall = time.time() - t0
+    if inp is not subprocess.DEVNULL:
+        inp.close()
+    return os.waitstatus_to_exitcode(status), wall, ru
+
+
+def user_cpu(args, cwd, env, stdin=None, err=None, limit=RUN_LIMIT):
+    """Runs args; (exit status, user CPU seconds of it and its children).
+    Its standard error goes to the file err (a path), when given."""
+    errf = open(err, "wb") if err else None
+    try:
+        st, _, ru = run_timed(args, cwd, env, stdin, None, errf, limit)
+    finally:
+        if errf:
+            errf.close()
+    return st, ru.ru_utime
 
 
 # The statements of the batch call set that register variables: left out

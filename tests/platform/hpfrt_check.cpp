@@ -8,7 +8,12 @@
 //   stall: process 1 passes no point for 6 s; the others go on after 2 s.
 //   away: process 1 waits for a message the others send after their points;
 //         they do not wait for it.
+//   alone: started without a launcher: processor 0 of 1 without MPI, its
+//          reduction and notices local, its exit hook run; MPI started when
+//          the program initialises it.
 #include "hpfrt.h"
+
+#include <mpi.h>
 
 #include <time.h>
 
@@ -180,9 +185,35 @@ int pacing(const std::string &mode) {
 
 }  // namespace
 
+void said_at_exit() { std::printf("exit hook ran\n"); }
+
+int alone() {
+    int mpi = -1;
+    expect(__hpf_nprocs() == 1 && __hpf_myprocnum() == 0, "alone: processor 0 of 1");
+    MPI_Initialized(&mpi);
+    expect(mpi == 0, "alone: MPI not started", mpi);
+    int32_t v[2] = {5, 6};
+    hpfrt_allreduce_int(v, 2, HPFRT_SUM);
+    expect(v[0] == 5 && v[1] == 6, "alone: reduction of one");
+    unsigned char note[HPFRT_NOTE_BYTES] = {1};
+    hpfrt_note_send(0, note);
+    expect(hpfrt_note_take(note, nullptr) == 0, "alone: no notice");
+    hpfrt_set_exit_hook(said_at_exit);
+    MPI_Initialized(&mpi);
+    expect(mpi == 0, "alone: MPI still not started", mpi);
+    int provided = -1;
+    expect(hpfrt_program_mpi_init(MPI_THREAD_SINGLE, &provided) == MPI_SUCCESS, "alone: program's MPI_INIT");
+    MPI_Initialized(&mpi);
+    expect(mpi == 1 && __hpf_nprocs() == 1, "alone: MPI started for the program", mpi);
+    expect(hpfrt_program_mpi_finalize() == MPI_SUCCESS, "alone: program's MPI_FINALIZE");
+    std::printf("%d passed, %d failed\n", checks - failures, failures);
+    return failures == 0 ? 0 : 1;
+}
+
 int main(int argc, char **argv) {
     std::string mode = argc > 1 ? argv[1] : "order";
     if (mode == "order") return order();
+    if (mode == "alone") return alone();
     if (mode == "pace" || mode == "stall" || mode == "away") return pacing(mode);
     int me = __hpf_myprocnum();
     int32_t buf[4] = {1, 2, 3, 4};

@@ -109,15 +109,8 @@ void flush_output_at_failure() {
     std::fflush(nullptr);
 }
 
-// Any exit with a failure status ends the whole job at once: the other
-// processes may be waiting for this one, and a launcher would otherwise wait
-// for them. A normal exit finalises MPI.
-void end_at_exit(int status, void *) {
-    int initialised = 0, finalized = 0;
-    MPI_Initialized(&initialised);
-    MPI_Finalized(&finalized);
-    if (!initialised || finalized) return;
-    hpfrt::exchange_end();
+// The exit hook and the output still buffered, at a normal exit.
+void run_exit_hook_and_flush(int status) {
     if (status == 0 && g_exit_hook != nullptr) {
         void (*hook)(void) = g_exit_hook;
         g_exit_hook = nullptr;
@@ -127,6 +120,22 @@ void end_at_exit(int status, void *) {
         flush_all_output();
     else
         flush_output_at_failure();
+}
+
+// Any exit with a failure status ends the whole job at once: the other
+// processes may be waiting for this one, and a launcher would otherwise wait
+// for them. A normal exit finalises MPI.
+void end_at_exit(int status, void *) {
+    int initialised = 0, finalized = 0;
+    MPI_Initialized(&initialised);
+    MPI_Finalized(&finalized);
+    if (!initialised) {  // alone, without MPI
+        run_exit_hook_and_flush(status);
+        return;
+    }
+    if (finalized) return;
+    hpfrt::exchange_end();
+    run_exit_hook_and_flush(status);
     if (status != 0 && g_size > 1) {
         std::fprintf(stderr, "hpfrt: processor %d ends with status %d: stopping every process\n",
                      g_rank, status);
@@ -140,7 +149,22 @@ void end_at_exit(int status, void *) {
     if (g_we_initialised) MPI_Finalize();
 }
 
-void start() {
+// A launcher started this process (its environment names the job), or MPI
+// runs already: the run time needs MPI. A program started alone is
+// processor 0 of 1 without it, until it initialises MPI itself.
+bool needs_mpi() {
+    int initialised = 0;
+    MPI_Initialized(&initialised);
+    if (initialised) return true;
+    for (const char *name : {"OMPI_COMM_WORLD_SIZE", "OMPI_COMM_WORLD_RANK", "PMIX_RANK", "PMI_RANK",
+                             "PMI_SIZE", "MPI_LOCALNRANKS"})
+        if (std::getenv(name) != nullptr) return true;
+    return false;
+}
+
+std::once_flag g_mpi_once;
+
+void start_mpi() {
     int initialised = 0;
     MPI_Initialized(&initialised);
     if (!initialised) {
@@ -160,6 +184,10 @@ void start() {
     MPI_Comm_dup(MPI_COMM_WORLD, &g_note);
     MPI_Comm_set_errhandler(g_note, MPI_ERRORS_RETURN);
     if (g_size > 1) post_note_recv();
+}
+
+void start() {
+    if (needs_mpi()) std::call_once(g_mpi_once, start_mpi);
     on_exit(end_at_exit, nullptr);
 }
 
@@ -340,6 +368,7 @@ void hpfrt_set_exit_hook(void (*hook)(void)) {
 int hpfrt_program_mpi_init(int required, int *provided) {
     if (g_program_init) return PMPI_Init(nullptr, nullptr);  // fails as MPI's own second one does
     ensure();
+    std::call_once(g_mpi_once, start_mpi);  // a program started alone has none yet
     g_program_init = true;
     hpfrt::exchange_end();  // its own messages keep its processes in step
     int level = MPI_THREAD_SINGLE;

@@ -1,8 +1,9 @@
 /* HPF run-time layer: process numbers, point-to-point messages between the
  * processes of an HPF program, reductions, and the array descriptor that the
- * copy routines take. Runs over MPI on a communicator of its own; MPI is
- * started on first use and finalised at a normal exit, under mpirun or
- * alone. An exit with a failure status on any process (exit(n), n != 0)
+ * copy routines take. Runs over MPI on a communicator of its own; under a
+ * launcher MPI is started on first use and finalised at a normal exit. A
+ * program started alone is processor 0 of 1 without MPI (its broadcasts and
+ * gathers are local copies) until it initialises MPI itself. An exit with a failure status on any process (exit(n), n != 0)
  * ends every process of the job with that status. */
 #ifndef HPFRT_H
 #define HPFRT_H

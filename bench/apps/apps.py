@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""What steering left built in costs an application set at -O2, on 1 and 3
+processes.
+
+    python3 bench/apps/apps.py --bin BUILD/bin [--quick] [--rounds 3]
+                               [--np 1,3] [--names a,b] [--opt -O2]
+
+The set: this folder's programs of our own with the shapes of well-known
+codes (nekcg: spectral-element conjugate gradients whose element operator
+calls a small matrix product (mxm) millions of times with array dummies;
+weather2d: 2-D finite-volume tendencies, small routines per cell face),
+the hookcost kernels hydro2d (explicit hydrodynamics, many fields, small
+kernels) and heatcg (implicit heat conduction by conjugate gradients on a
+five-point stencil), an HPF program of several distributed arrays
+(hpfgrid), a ping-pong of one double and a one-double MPI_ALLREDUCE (both
+print the microseconds of one call, the figure compared for them).
+
+Each program is built four ways, every build with the same compiler options
+(--opt, default -O2): gfortran (mpif90 for the MPI programs), pghpf's plain
+build, and steered with each call set (batch: kettrin; later: kettrin then
+steerpass), the steered builds served by their parse-tree server and never
+stopped (HPF_STOP_AT_START=0, no client). On each number of processes
+(1: the program started alone; more: under mpirun) the builds of a program
+run in turn, --rounds rounds; each figure is the median of its rounds (the
+launcher's wall time; the processes' CPU time beside it). Prints per
+program and process count the gfortran figure and each build's ratio
+(pghpf to gfortran; each call set to pghpf's plain build), then per process
+count the median and worst of those ratios over the programs, with the
+machine's load average at the start and the end.
+
+--quick: one round-trip's worth of work (BENCH_ITERS small) and one round:
+a check that everything builds and runs, not a measurement.
+"""
+import argparse
+import importlib.util
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+from runs import free_port, ptserver_port  # noqa: E402
+
+_spec = importlib.util.spec_from_file_location("hookcost", os.path.join(ROOT, "bench", "hookcost", "run.py"))
+hookcost = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(hookcost)
+
+KERNELS = os.path.join(ROOT, "bench", "hookcost", "kernels")
+# name, source, MPI program, BENCH_ITERS of --quick
+PROGRAMS = [
+    ("nekcg", os.path.join(HERE, "nekcg.f90"), False, "40"),
+    ("weather2d", os.path.join(HERE, "weather2d.f90"), False, "20"),
+    ("hydro2d", os.path.join(KERNELS, "hydro2d.f90"), False, None),
+    ("heatcg", os.path.join(KERNELS, "heatcg.f90"), False, None),
+    ("hpfgrid", os.path.join(HERE, "hpfgrid.f90"), False, "20"),
+    ("pingpong", os.path.join(HERE, "pingpong.f90"), True, "2000"),
+    ("allreduce", os.path.join(HERE, "allreduce.f90"), True, "2000"),
+]
+KINDS = ("gfortran", "pghpf", "batch", "later")
+STEERED = ("batch", "later")
+PER_CALL = re.compile(r"us per call\s+([0-9.]+)")
+RUN_LIMIT = 900
+
+
+class Program:
+    """One program's four builds, each in a folder of its own, the steered
+    ones with their parse-tree server."""
+
+    def __init__(self, name, src, mpi, quick_iters, root, opt, env):
+        self.name, self.src, self.mpi, self.quick_iters = name, src, mpi, quick_iters
+        self.root, self.opt, self.env = os.path.join(root, name), opt, env
+        self.dirs, self.pt, self.ptport = {}, {}, {}
+        os.mkdir(self.root)
+
+    def tool(self, args, d):
+        p = subprocess.run(args, cwd=d, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if p.returncode != 0:
+            raise RuntimeError("%s: %s" % (args[0], hookcost.why_failed(p.stdout.decode("latin-1"))))
+
+    def build(self, kind):
+        d = os.path.join(self.root, kind)
+        # MPI's Fortran include path and libraries, for pghpf
+        mpi = [w for what in ("compile", "link") for w in subprocess.run(
+            ["mpif90", "--showme:" + what], capture_output=True, text=True, check=True).stdout.split()] \
+            if self.mpi else []
+        os.mkdir(d)
+        base = os.path.basename(self.src)
+        shutil.copy(self.src, os.path.join(d, base))
+        if kind == "gfortran":
+            self.tool(["mpif90" if self.mpi else "gfortran"] + self.opt + ["-o", "prog", base], d)
+        elif kind == "pghpf":
+            self.tool(["pghpf"] + self.opt + ["-o", "prog", base] + mpi, d)
+        else:
+            with open(os.path.join(d, "prog.list"), "w") as f:
+                f.write(base + "\n")
+            self.tool(["kettrin", "prog.list"], d)
+            if kind == "later":
+                self.tool(["steerpass", "prog.list.prj"], d)
+            hpf = "instrumented_%s.hpf" % os.path.splitext(base)[0]
+            self.tool(["pghpf"] + self.opt + ["-o", "prog", hpf, "-lbrisel", "-lquorlis"] + mpi, d)
+            log = os.path.join(d, "pt.log")
+            with open(log, "w") as logf:
+                self.pt[kind] = subprocess.Popen(["ptserver", "prog.list.prj"], cwd=d, env=self.env, stdout=logf,
+                                                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                                 start_new_session=True)
+            self.ptport[kind] = ptserver_port(log, self.pt[kind], 60)
+            if not self.ptport[kind]:
+                raise RuntimeError("ptserver did not start (%s)" % kind)
+        self.dirs[kind] = d
+
+    def run(self, kind, np, mpirun, iters):
+        """(wall seconds, CPU seconds, microseconds per call or None)."""
+        d = self.dirs[kind]
+        env = dict(self.env)
+        if iters:
+            env["BENCH_ITERS"] = iters
+        launch = ["./prog"] if np == 1 else mpirun + ["-np", str(np), "./prog"]
+        for _ in range(3):
+            args = launch + ([str(free_port()), "127.0.0.1", self.ptport[kind], "USERDIR=" + d]
+                             if kind in STEERED else [])
+            out_path = os.path.join(d, "run.out")
+            with open(out_path, "wb") as out:
+                st, wall, ru = hookcost.run_timed(args, d, env, out=out, err=subprocess.STDOUT, limit=RUN_LIMIT)
+            text = open(out_path, encoding="latin-1").read()
+            if st == 0:
+                m = PER_CALL.search(text)
+                return wall, ru.ru_utime + ru.ru_stime, float(m.group(1)) if m else None
+            # a port found free may be taken before the program binds it
+            if "Address already in use" not in text:
+                break
+        raise RuntimeError("%s run on %d ends with status %s: %s"
+                           % (kind, np, st, hookcost.why_failed(text) or text[-300:]))
+
+    def close(self):
+        for pt in self.pt.values():
+            try:
+                os.killpg(pt.pid, 9)
+            except ProcessLookupError:
+                pass
+            pt.wait()
+        self.pt = {}
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--bin", required=True)
+    ap.add_argument("--quick", action="store_true", help="little work and one round: a check, not a measurement")
+    ap.add_argument("--rounds", type=int, default=3)
+    ap.add_argument("--np", default="1,3")
+    ap.add_argument("--names", help="programs to take, comma-separated")
+    ap.add_argument("--opt", default="-O2")
+    ap.add_argument("--mpirun", default="mpirun --allow-run-as-root --oversubscribe")
+    a = ap.parse_args()
+    rounds = 1 if a.quick else a.rounds
+    nps = [int(x) for x in a.np.split(",")]
+    env = dict(os.environ)
+    env["PATH"] = os.path.abspath(a.bin) + os.pathsep + env.get("PATH", "")
+    env["HPF_STOP_AT_START"] = "0"
+    env["LC_ALL"] = "C"
+    names = set(a.names.split(",")) if a.names else None
+    progs = [p for p in PROGRAMS if not names or p[0] in names]
+    opt = a.opt.split()
+    root = tempfile.mkdtemp(prefix="appsbench.")
+    built = []
+    load0 = os.getloadavg()
+    t_start = time.time()
+    print("load average at the start: %.1f %.1f %.1f on %d cores" % (load0 + (os.cpu_count(),)))
+    print("compiler options of every build: %s; %d round(s), median; wall time of the launcher "
+          "(CPU time of the processes in brackets)%s" % (" ".join(opt), rounds, "; --quick" if a.quick else ""))
+    ratios = {}  # (np, label) -> [ratio per program]
+    try:
+        for name, src, mpi, quick_iters in progs:
+            prog = Program(name, src, mpi, quick_iters, root, opt, env)
+            built.append(prog)
+            try:
+                for kind in KINDS:
+                    prog.build(kind)
+            except RuntimeError as e:
+                print("%-10s build failed: %s" % (name, e), flush=True)
+                prog.close()
+                continue
+            for np in nps:
+                got = {k: [] for k in KINDS}
+                try:
+                    for _ in range(rounds):
+                        for kind in KINDS:  # alternating, so that a change of load reaches all
+                            got[kind].append(prog.run(kind, np, a.mpirun.split(), quick_iters if a.quick else None))
+                except RuntimeError as e:
+                    print("%-10s np=%d failed: %s" % (name, np, e), flush=True)
+                    continue
+                med = {k: tuple(statistics.median(x[i] for x in v) if v[0][i] is not None else None
+                                for i in range(3)) for k, v in got.items()}
+                line = "%-10s np=%d " % (name, np)
+                if mpi:
+                    figure = {k: med[k][2] for k in KINDS}
+                    line += "gfortran %7.3f us/call" % figure["gfortran"]
+                else:
+                    figure = {k: med[k][0] for k in KINDS}
+                    line += "gfortran %6.2f s [%6.2f]" % (figure["gfortran"], med["gfortran"][1])
+                for k, base in (("pghpf", "gfortran"), ("batch", "pghpf"), ("later", "pghpf")):
+                    r = figure[k] / figure[base]
+                    cpu = med[k][1] / med[base][1] if med[base][1] > 0 else float("nan")
+                    label = "%s/%s" % (k, base)
+                    line += "  %s %.2fx" % (label, r) + ("" if mpi else " [%.2fx]" % cpu)
+                    ratios.setdefault((np, "mpi" if mpi else "apps", label), []).append(r)
+                line += "  load %.1f" % os.getloadavg()[0]
+                print(line, flush=True)
+            prog.close()
+    finally:
+        for p in built:
+            p.close()
+        shutil.rmtree(root, ignore_errors=True)
+    print("\nper process count, over the programs (median / worst):")
+    for (np, group, label), xs in sorted(ratios.items()):
+        print("  np=%d %-5s %-15s %.2fx / %.2fx  (%d programs)"
+              % (np, group, label, statistics.median(xs), max(xs), len(xs)))
+    load1 = os.getloadavg()
+    print("load average at the end: %.1f %.1f %.1f; %.0f s" % (load1 + (time.time() - t_start,)))
+
+
+if __name__ == "__main__":
+    main()

@@ -70,7 +70,7 @@ def session(chain):
                 cwd=plain) != 0:
         chain.fail("the plain program fails")
     want = [rank_bytes(os.path.join(plain, "plain.out"), r) for r in range(3)]
-    if not all(w.count(b"\n") == 2 and w.endswith(b" last") for w in want):
+    if not all(w.count(b"\n") == 3 and w.endswith(b" last\n") for w in want):
         chain.fail("the plain program printed %r" % want)
     chain.build()
     chain.start_ptserver()

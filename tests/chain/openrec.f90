@@ -13,5 +13,5 @@ program openrec
     write (*, '(a,f6.1)', advance='no') ' sum', sum(a)
     write (*, '(a)') ' end'
   end do
-  write (*, '(a,i0,a)', advance='no') 'p', me, ' last'
+  write (*, '(a,i0,a)') 'p', me, ' last'
 end program openrec

@@ -70,46 +70,34 @@ def kept_spans(text):
 def filter_tagged(text):
     """mpirun --tag-output's text with each process's output filtered; see
     the module's text."""
-    # Each tag's output, and where in text each of its pieces came from.
-    streams = {}  # tag: [pieces, [(offset in its output, offset in text)]]
-    order = []
-    starts = [m for m in TAG.finditer(text)]
-    lead = text[:starts[0].start()] if starts else text
-    for k, m in enumerate(starts):
-        end = starts[k + 1].start() if k + 1 < len(starts) else len(text)
+    tags = list(TAG.finditer(text))
+    lead = text[:tags[0].start()] if tags else text
+    # Each tag's pieces, and where each piece begins in its output and in text.
+    pieces, origins, sizes = {}, {}, {}
+    for k, m in enumerate(tags):
+        end = tags[k + 1].start() if k + 1 < len(tags) else len(text)
         tag = m.group(0)
-        if tag not in streams:
-            streams[tag] = [[], [], 0]
-            order.append(tag)
-        s = streams[tag]
-        s[1].append((s[2], m.end()))
-        s[0].append(text[m.end():end])
-        s[2] += end - m.end()
-    lines = []  # (where its end came in text, tag order, line)
-    for rank, tag in enumerate(order):
-        pieces, origin, _ = streams[tag]
-        own = "".join(pieces)
-        keys = [o for o, _ in origin]
-
-        def where(offset):
-            k = bisect.bisect_right(keys, offset) - 1
-            return origin[k][1] + offset - origin[k][0]
-
-        line = []
+        origins.setdefault(tag, []).append((sizes.get(tag, 0), m.end()))
+        pieces.setdefault(tag, []).append(text[m.end():end])
+        sizes[tag] = sizes.get(tag, 0) + end - m.end()
+    lines = []  # (where its end came in text, the tag's order, tagged line)
+    for order, tag in enumerate(pieces):
+        own, origin = "".join(pieces[tag]), origins[tag]
+        starts = [o for o, _ in origin]
+        line = ""
         for a, b in kept_spans(own):
-            at = a
-            while at < b:
-                nl = own.find("\n", at, b)
+            while a < b:
+                nl = own.find("\n", a, b)
                 if nl < 0:
-                    line.append(own[at:b])
+                    line += own[a:b]
                     break
-                line.append(own[at:nl + 1])
-                lines.append((where(nl), rank, tag + "".join(line)))
-                line = []
-                at = nl + 1
+                k = bisect.bisect_right(starts, nl) - 1
+                lines.append((origin[k][1] + nl - origin[k][0], order, tag + line + own[a:nl + 1]))
+                line = ""
+                a = nl + 1
         if line:
-            lines.append((len(text), rank, tag + "".join(line)))
-    lines.sort(key=lambda x: (x[0], x[1]))
+            lines.append((len(text), order, tag + line))
+    lines.sort()
     return filter_text(lead) + "".join(l for _, _, l in lines)
 
 

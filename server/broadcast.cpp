@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "hpfrt.h"
+#include "server_io.h"
 #include "server_state.h"
 
 namespace {
@@ -56,7 +57,7 @@ void c_distribute_string_(void) __attribute__((alias("hpf_c_distribute_string_")
 void err(const char *message) {
     int e = errno;
     std::perror(message);
-    std::fprintf(fpout != nullptr ? fpout : stdout, "Error no :%d\n", e);
+    rt_printf(server_out(), "Error no :%d\n", e);
     hpfrt_exit_failure(1);
 }
 

@@ -166,7 +166,7 @@ void settle_gathers() {
 void gather_trace(int index, bool after) {
   // The 1-D double gather announces itself in the server's output.
   if (var_index_ok(index) && stack[index].type == TYPE_DOUBLE && stack[index].ndims == 1)
-    fputs(after ? "after copy1ddouble_ \n" : "before copy1ddouble_ \n", server_out());
+    rt_printf(server_out(), "%s", after ? "after copy1ddouble_ \n" : "before copy1ddouble_ \n");
 }
 
 bool copy_routine_exists(int index) {

@@ -76,9 +76,9 @@ void getEnvsAndSet(const int *argCount, const char *envPairs, size_t envPairLen)
     if (eq == nullptr || eq == slot)
       fprintf(stderr, "ME:%d: '%s' is no NAME=VALUE setting: not set\n", me, slot);
     else if (putenv(slot) != 0)
-      printf("ME:%d : I am getting error during putenv \n", me);
+      rt_printf(stdout, "ME:%d : I am getting error during putenv \n", me);
     else
-      printf("ME:%d: OK:I set env-pair : %s\n", me, slot);
+      rt_printf(stdout, "ME:%d: OK:I set env-pair : %s\n", me, slot);
   }
 }
 
@@ -90,8 +90,7 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
   getEnvsAndSet(argCount, envPairs, envPairLen);
   const char *userdir = getenv("USERDIR");
   if (userdir == nullptr) {
-    printf("ME:%d,userdir NULL !!!. Exiting \n", me);
-    fflush(stdout);
+    rt_printf(stdout, "ME:%d,userdir NULL !!!. Exiting \n", me);
     hpfrt_exit_failure(2);
   }
   // The program's files go there: a folder this process can write in.
@@ -109,7 +108,7 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
   }
 
   fpout = stdout;
-  fputs("initializing.. ...\n", fpout);
+  rt_printf(fpout, "initializing.. ...\n");
   cut_copy(project, projectLen, projectName, sizeof projectName);
   // The port is cut in the caller's own buffer too.
   for (size_t k = 0; k < portLen; k++)
@@ -120,8 +119,8 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
   cut_copy(port, portLen, hpf_portnum, sizeof hpf_portnum);
   cut_copy(host, hostLen, viri_host, sizeof viri_host);
   cut_copy(hostPort, hostPortLen, viri_portnum, sizeof viri_portnum);
-  printf("I got ViriServer host:%s port:%s\n", viri_host, viri_portnum);
-  fputs("before fread_par \n", fpout);
+  rt_printf(stdout, "I got ViriServer host:%s port:%s\n", viri_host, viri_portnum);
+  rt_printf(fpout, "before fread_par \n");
 
   memcpy(ViriServerHost, viri_host, sizeof ViriServerHost);
   memcpy(ViriServerPort, viri_portnum, sizeof ViriServerPort);
@@ -181,7 +180,7 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
   hpf_distribute_oneitem_(&nfds);
   FD_ZERO(&afds);
   if (msock >= 0 && msock < FD_SETSIZE) FD_SET(msock, &afds);
-  fputs("after passivesock \n", fpout);
+  rt_printf(fpout, "after passivesock \n");
 
   set_signal_handler(interrupt_prog);
 
@@ -189,7 +188,7 @@ void start_hpf_server(char *port, const char *host, const char *hostPort, const 
   numberOfActionPoints = 0;
   numberOfBreakPoints = 0;
   nclients = 0;
-  fprintf(fpout, "nfiles = %d fsize = %d\n", nfiles, files[0].fileSize);
+  rt_printf(fpout, "nfiles = %d fsize = %d\n", nfiles, files[0].fileSize);
   fflush(fpout);
 }
 

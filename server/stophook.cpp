@@ -209,6 +209,7 @@ void hpf_server_marked_(const int *line, const char *routine, const char *file) 
 static int next_client = 0;
 
 __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routine, const char *file) {
+  rt_program_ran();
   hpf_server_ensure_started();
   if (DoWeStopHere(*line, routine, file, last_sockfd) == STOP_NO) return;
   var_frames_at_stop();  // every entry to its live frame's storage
@@ -230,9 +231,9 @@ __attribute__((noinline)) void hpf_stop_hook(const int *line, const char *routin
       if (i == msock || !FD_ISSET(i, &rfds)) continue;
       next_client = i + 1;
       if (me_zero) last_request_ns[i] = now_ns();
-      fputs("before server \n", stdout);
+      rt_printf(stdout, "before server \n");
       int r = server(*line, routine, file, i);
-      printf("return val = %d\n", r);
+      rt_printf(stdout, "return val = %d\n", r);
       if (r == SERVER_RESUME) {
         fflush(stdout);
         return;

@@ -35,7 +35,7 @@ const size_t SEND_PIECE = 1 << 20;  // bytes of VariableData encoded per send
 int report_errno(const char *what) {
   int e = errno;
   perror(what);
-  fprintf(server_out(), "Error no :%d\n", e);
+  rt_printf(server_out(), "Error no :%d\n", e);
   return -1;
 }
 
@@ -584,7 +584,7 @@ int recv_String(int sock, char *out, size_t outsize) {
   bool ok = xdr_int(&x, &len);
   xdr_destroy(&x);
   if (!ok) {
-    fputs("xdr_int error in recv_string \n", server_out());
+    rt_printf(server_out(), "xdr_int error in recv_string \n");
     drop_client(sock, "bad string length");
     return -1;
   }
@@ -604,7 +604,7 @@ int recv_String(int sock, char *out, size_t outsize) {
   ok = xdr_string(&x, &t, (unsigned)len);
   xdr_destroy(&x);
   if (!ok) {
-    fputs("xdr_string error in recv_string \n", server_out());
+    rt_printf(server_out(), "xdr_string error in recv_string \n");
     drop_client(sock, "bad string");
     return -1;
   }
@@ -696,7 +696,7 @@ int encode_registration_info(char *b, int tag, const char *name, int type, int n
 }
 
 void print_registration(int tag, const char *name, int type, int ndims, int nelems) {
-  printf("Registration properties for %s : tag=%d type=%d ndims=%d nelems=%d \n", name, tag,
+  rt_printf(stdout, "Registration properties for %s : tag=%d type=%d ndims=%d nelems=%d \n", name, tag,
          type, ndims, nelems);
 }
 
@@ -770,7 +770,7 @@ int send_localVars(int sock, const char *scope) {
 }
 
 void print_doubel_array(const double *values, int n) {
-  for (int k = 0; k < n; k++) printf("num[%d] = %f\n", k, values[k]);
+  for (int k = 0; k < n; k++) rt_printf(stdout, "num[%d] = %f\n", k, values[k]);
 }
 
 void mask_three_signals(sigset_t *saved) {

@@ -25,6 +25,7 @@
 #include "element_types.h"
 #include "lexer.h"
 #include "placement.h"
+#include "server_io.h"
 #include "server_vars.h"
 #include "varrow.h"
 
@@ -107,7 +108,7 @@ void openNewProject(char *depFileName) { openProjectFiles({depFileName}); }
 int findex(char *name) {
   for (int i = 0; i < numOfFuncs; i++)
     if (curFuncTable[i].fname && strcmp(curFuncTable[i].fname, name) == 0) return i;
-  printf("I could not find file : %s\n", name);
+  rt_printf(stdout, "I could not find file : %s\n", name);
   return -1;
 }
 
@@ -146,7 +147,7 @@ bool scannedNames(char *inputFile, std::vector<std::string> &names) {
   input_file = copyOf(inputFile);
   inf_ptr = fopen(inputFile, "r");
   if (!inf_ptr) {
-    printf("I can not open input file : %s\n", inputFile);
+    rt_printf(stdout, "I can not open input file : %s\n", inputFile);
     return false;
   }
   for (int t; (t = yylex()) != 0;)
@@ -1624,9 +1625,9 @@ bool RoutineBuilder::build(const std::vector<std::string> &named, char **usedVar
   *numOfusedVars = count;
   for (int i = 0; i < count; i++) {
     int index = indexOf(usedVars[i]);
-    printf("usedvars[%d] = %s\n", i, usedVars[i]);
+    rt_printf(stdout, "usedvars[%d] = %s\n", i, usedVars[i]);
     if (index < 0) continue;
-    printf("%s is appended as parameter \n", usedVars[i]);
+    rt_printf(stdout, "%s is appended as parameter \n", usedVars[i]);
     SgVariableSymb *p = new SgVariableSymb(usedVars[i]);
     sym->insertParameter(static_cast<int>(passed_.size()), *p);
     std::string n = usedVars[i];
@@ -1672,7 +1673,7 @@ bool writeScannerInput(const std::string &scanned, int me) {
   snprintf(tmpFileName, sizeof tmpFileName, "%s", inDir(base).c_str());
   tmpStream = fopen(tmpFileName, "w");
   if (!tmpStream) {
-    printf("I can not open input file : %s\n", tmpFileName);
+    rt_printf(stdout, "I can not open input file : %s\n", tmpFileName);
     generatorMessage = std::string("cannot write ") + tmpFileName + ": " + strerror(errno);
     return false;
   }
@@ -1680,7 +1681,7 @@ bool writeScannerInput(const std::string &scanned, int me) {
   written = fclose(tmpStream) == 0 && written;
   tmpStream = nullptr;
   if (!written) {
-    printf("I can not open input file : %s\n", tmpFileName);
+    rt_printf(stdout, "I can not open input file : %s\n", tmpFileName);
     generatorMessage = std::string("cannot write ") + tmpFileName;
   }
   return written;
@@ -1707,14 +1708,14 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   generatorMessage.clear();
   *numOfusedVars = 0;
   std::string text = hpfStmtList;
-  printf("in generateNewFunction : 1..=%zu\n", text.size());
-  printf("in generateNewFunction : 1-1..\n");
-  printf("in generateNewFunction : 2..\n");
+  rt_printf(stdout, "in generateNewFunction : 1..=%zu\n", text.size());
+  rt_printf(stdout, "in generateNewFunction : 1-1..\n");
+  rt_printf(stdout, "in generateNewFunction : 2..\n");
   // The scanner sees the statements as the compiler does: comments do not
   // continue lines and no statement is too long to scan.
   std::string scanned = scannerText(text);
   if (!writeScannerInput(scanned, ME)) return nullptr;
-  printf("in generateNewFunction : 3..\n");
+  rt_printf(stdout, "in generateNewFunction : 3..\n");
 
   // The program's modules are read first: reading them walks every file.
   programModules();
@@ -1758,7 +1759,7 @@ char *generateNewFunction(char *hpfStmtList, char *calledFunc, char *funcName, c
   SgStatement *end = header->childList1(header->numberOfChildrenList1() - 1);
   if (end) end->addComment((head + typed).c_str());
   std::string whole = routineText(header, typed);
-  printf("UNPARSE of FIRST FUNCTION = \n %s\n", whole.c_str());
+  rt_printf(stdout, "UNPARSE of FIRST FUNCTION = \n %s\n", whole.c_str());
   *interface = ndecls;
   return copyOf(whole.c_str());
 }
@@ -1815,6 +1816,6 @@ int createInterpretFunc(int nextModule, char **moduleNames, int interface, char 
   argv.push_back(count.c_str());
   argv.push_back(nullptr);
   int st = runProgram(dir.c_str(), argv.data(), errout.c_str());
-  if (st < 0) printf("system error : %d\n", st);
+  if (st < 0) rt_printf(stdout, "system error : %d\n", st);
   return st;
 }

@@ -35,6 +35,7 @@
 #include "kind_flags.h"
 #include "nodecodes.h"
 #include "server_control.h"
+#include "server_io.h"
 #include "server_state.h"
 #include "server_tables.h"
 #include "server_vars.h"
@@ -728,7 +729,7 @@ int calcIndices(char *scope, char **names, int count, int *indices, char *entryN
     if (i < 0) i = hostVariableIndex(names[k]);
     if (i < 0) i = find_var(entryName, names[k]);
     if (i < 0) {
-      fprintf(log_out(), "I couldn't find the var : %s in function :%s\n", names[k], scope);
+      rt_printf(log_out(), "I couldn't find the var : %s in function :%s\n", names[k], scope);
       continue;
     }
     if (n == CALL_LIST_MAX) {
@@ -736,9 +737,9 @@ int calcIndices(char *scope, char **names, int count, int *indices, char *entryN
       continue;
     }
     indices[n++] = i;
-    printf("PARAM : %s\n", names[k]);
+    rt_printf(stdout, "PARAM : %s\n", names[k]);
   }
-  fprintf(log_out(), "After calcIndices nvars=%d\n", n);
+  rt_printf(log_out(), "After calcIndices nvars=%d\n", n);
   return n;
 }
 
@@ -823,8 +824,8 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   char *text = nullptr;
   if (why.empty()) {
     text = generateNewFunction(statements, routine, newName, usedVars, &nUsed, nextModule, &nDecls, me);
-    fprintf(log_out(), "I got the string : %s nusedvars:%d\n", statements, nUsed);
-    fprintf(log_out(), "its function is : %s\n", text ? text : "");
+    rt_printf(log_out(), "I got the string : %s nusedvars:%d\n", statements, nUsed);
+    rt_printf(log_out(), "its function is : %s\n", text ? text : "");
     if (!text) why = generatorMessage.empty() ? "the statements could not be generated" : generatorMessage;
   }
   if (why.empty() && (nextModule < 0 || nextModule >= MODULE_NAMES)) why = "no room for another module";
@@ -869,7 +870,7 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
       for (const std::string &a : args) argv.push_back(a.c_str());
       argv.push_back(nullptr);
       status = run_compiler(argv.data());
-      fprintf(log_out(), "I execute this: pghpf -Mfree -G -fcheck=bounds foos.f -o %s retval = %d\n", libName, status);
+      rt_printf(log_out(), "I execute this: pghpf -Mfree -G -fcheck=bounds foos.f -o %s retval = %d\n", libName, status);
       if (status != 0) why = typed_lines(errout_text(), true);
     }
   }
@@ -904,7 +905,7 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
     fptr = nullptr;
     return fail(result, -1, why.empty() ? "the library could not be loaded on every processor" : why);
   }
-  if (me0) printf("After I opened shared object and found variable \n");
+  if (me0) rt_printf(stdout, "After I opened shared object and found variable \n");
 
   CallList list{};
   list.n = calcIndices(routine, usedVars, nUsed, list.indices, &entry[0]);
@@ -938,9 +939,10 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   var_table_keep(kept);
   snprintf(runningRoutine, sizeof runningRoutine, "%s", newName);
   bool ended = run_worker(&list, me0);
+  rt_program_ran();  // the statements may have printed
   var_table_restore(kept);
   var_modules_refresh();  // the statements may have allocated or moved one
-  if (me0) printf("After I executed function call \n");
+  if (me0) rt_printf(stdout, "After I executed function call \n");
   std::string dropped;
   for (int k = 0; k < list.n; k++) {
     const push_data &v = stack[list.indices[k]];

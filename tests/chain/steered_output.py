@@ -57,7 +57,7 @@ def session(chain):
     for r in range(chain.np):
         raw = rank_output(os.path.join(chain.work, "steered.out"), r, "stdout")
         for line in SHOWN + (ZERO_SHOWN if r == 0 else []):
-            if "\n" + line not in "\n" + raw:
+            if "\x1e" + line not in raw:
                 chain.fail("process %d printed no %r before filtering:\n%s" % (r, line, raw))
         for pat in NOT_SHOWN:
             if re.search(pat, raw, re.M):

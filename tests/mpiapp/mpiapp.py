@@ -30,7 +30,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from chainrun import Chain, run_test  # noqa: E402
-from runs import lines, rank_output  # noqa: E402
+from runs import lines, rank_output, scaled  # noqa: E402
 
 SOURCES = ["grid.f90", "comms.f90", "heat.f90", "mpiapp.f90"]
 
@@ -85,6 +85,18 @@ class MpiChain(Chain):
                 self.fail("%s: %r in:\n%s" % (log, pat, out))
         return out
 
+    def wait_procs(self, port, want, seconds=60):
+        """Asks procs until every pattern of want is in its answer (each
+        process gets to its place on its own time); the last answer."""
+        until = time.time() + scaled(seconds)
+        while True:
+            out = self.session(port, ["procs"], "procs.log")
+            if all(re.search(p, out, re.M) for p in want):
+                return out
+            if time.time() > until:
+                self.fail("the processes did not come to their places:\n" + out)
+            time.sleep(0.3)
+
 
 def branch_stop(c, port, f, line, routine, var):
     """With the breakpoint at line of f only processor 1 reaches: the others
@@ -92,14 +104,7 @@ def branch_stop(c, port, f, line, routine, var):
     c.session(port, ["break", "%s:%s" % (f, line), "resume"], "branch_set.log")
     want = [r"^processor 0 has ended$", r"^processor 1 stopped at line %s of %s in %s$" % (line, routine, f)]
     want += [r"^processor %d has ended$" % p for p in range(2, c.np)]
-    until = time.time() + 60
-    while True:
-        out = c.session(port, ["procs"], "branch_procs.log")
-        if all(re.search(p, out, re.M) for p in want):
-            break
-        if time.time() > until:
-            c.fail("the processes did not come to their places:\n" + out)
-        time.sleep(0.3)
+    c.wait_procs(port, want)
     c.session(port, ["where"], "branch_where.log", expect=[r"^processor 0 has ended its run$"] + want[1:],
               refuse=[want[0]])
     c.session(port, ["get", var], "branch_get.log", ok=False,
@@ -128,10 +133,15 @@ def app_cases(c):
     kline = c.line_of("heat.f90", "unew(i, j) = ")
     changed = c.plain_ranks([("grid.f90", "dt = 0.1d0", "dt = 0.05d0")], "plain_dt")
     run, port = c.start("kernel")
-    c.session(port, ["break", "heat.f90:" + kline, "breaks", "resume", "where", "get", "dt", "set", "dt", "0.05",
+    c.session(port, ["break", "heat.f90:" + kline, "breaks", "resume"], "kernel_break.log",
+              expect=[r"^breakpoint at line %s of heat.f90$" % kline])
+    # (each process gets there on its own time: one may come later than
+    # processor 0 waits for it, which then serves alone until it comes)
+    c.wait_procs(port, [r"^processor %d stopped at line %s of relax in heat.f90$" % (p, kline)
+                        for p in range(c.np)])
+    c.session(port, ["where", "get", "dt", "set", "dt", "0.05",
                      "get", "dt", "unbreak", "heat.f90:" + kline, "breaks"], "kernel_client.log",
-              expect=[r"^breakpoint at line %s of heat.f90$" % kline,
-                      r"^stopped at line %s of relax in heat.f90$" % kline,
+              expect=[r"^stopped at line %s of relax in heat.f90$" % kline,
                       r"^dt type \d+ = 0.1$", r"^dt type \d+ = 0.05$",
                       r"^removed the breakpoint at line %s of heat.f90$" % kline, r"^no breakpoints$"],
               refuse=[r"^processor \d"])

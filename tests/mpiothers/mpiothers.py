@@ -94,8 +94,14 @@ def ring_steered(c):
     line = c.line_of("ring_usempi.f90", "next = mod(")
     changed = c.plain_ranks([("ring_usempi.f90", "tag = 201", "tag = 77")], "plain_tag")
     run, port = c.start("steer")
-    c.session(port, ["break", "ring_usempi.f90:" + line, "resume", "where", "get", "tag", "set", "tag", "77",
-                     "get", "tag", "unbreak", "ring_usempi.f90:" + line, "resume"], "steer_client.log",
+    # Each process gets to the line on its own time, after its own start-up:
+    # on a loaded machine one may come later than processor 0 waits for it
+    # at a stop, which then serves alone until it comes.
+    c.session(port, ["break", "ring_usempi.f90:" + line, "resume"], "steer_break.log")
+    c.wait_procs(port, [r"^processor %d stopped at line %s of ring in ring_usempi.f90$" % (p, line)
+                        for p in range(c.np)])
+    c.session(port, ["where", "get", "tag", "set", "tag", "77", "get", "tag", "unbreak", "ring_usempi.f90:" + line,
+                     "resume"], "steer_client.log",
               expect=[r"^stopped at line %s of ring in ring_usempi.f90$" % line,
                       r"^tag type \d+ = 201$", r"^tag type \d+ = 77$"],
               refuse=[r"^processor \d"])

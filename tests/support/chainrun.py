@@ -185,16 +185,21 @@ class Chain:
             self.fail("ptserver did not start")
         return self.ptport
 
-    def start(self, tag, settings=()):
+    def start(self, tag, settings=(), options=None):
         """Starts the program on np processes; (process, port). Its output
-        goes to TAG.log, each process's to TAG.out."""
+        goes to TAG.log, each process's to TAG.out. options: mpirun's options
+        in place of --output-filename TAG.out; the standard error then goes
+        to TAG.err."""
         port = str(free_port())
         log = open(os.path.join(self.work, tag + ".log"), "w")
-        run = subprocess.Popen(self.mpirun + ["-np", str(self.np), "--output-filename", tag + ".out",
-                                              "./prog", port, "127.0.0.1", self.ptport,
-                                              "USERDIR=" + self.work] + list(settings) +
+        err = subprocess.STDOUT if options is None else open(os.path.join(self.work, tag + ".err"), "w")
+        if options is None:
+            options = ["--output-filename", tag + ".out"]
+        run = subprocess.Popen(self.mpirun + ["-np", str(self.np)] + list(options) +
+                               ["./prog", port, "127.0.0.1", self.ptport,
+                                "USERDIR=" + self.work] + list(settings) +
                                (["--"] + list(self.args) if self.args else []),
-                               cwd=self.work, env=self.env, stdout=log, stderr=subprocess.STDOUT,
+                               cwd=self.work, env=self.env, stdout=log, stderr=err,
                                stdin=subprocess.DEVNULL, start_new_session=True)
         self.procs.append(run)
         return run, port

@@ -13,7 +13,7 @@ from free_port import free_port  # noqa: F401
 
 # The run time's lines on standard output go by the project's filter.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "steerfilter"))
-from steerfilter import own_lines  # noqa: E402
+from steerfilter import filter_text  # noqa: E402
 
 # Time limits and waits of the tests grow by HPF_TEST_TIME_SCALE (a factor,
 # default 1) where the machine is loaded.
@@ -63,10 +63,10 @@ def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
 def lines(text, strip=True):
     """What a process printed on standard output less the run time's lines
     (steerfilter), each without its trailing blanks unless strip is False."""
-    parts = text.split("\n")
+    parts = filter_text(text).split("\n")
     if parts[-1] == "":
         parts.pop()
-    return [l.rstrip() if strip else l for l in own_lines(parts)]
+    return [l.rstrip() if strip else l for l in parts]
 
 
 def merged_lines(text, strip=True):

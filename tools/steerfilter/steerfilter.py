@@ -1,113 +1,109 @@
 #!/usr/bin/env python3
-"""steerfilter [FILE...]: the lines a steered program printed itself.
+"""steerfilter [FILE...]: what a steered program printed itself.
 
-Reads the standard output of one process of a steered program (the files
-named, else standard input) and writes it without the lines the run time
-prints there: at start-up, at a stop, for each value sent to a client and
-for each typed statement (README, "The run time's lines"). Every other line
-is kept, byte for byte. The routine a typed statement makes and the
-statements themselves span several lines; they are dropped up to their
-known ends (the routine's "end subroutine" and its two empty lines, the
-statements' "nusedvars:N").
+Reads the standard output of a steered program (the files named, else
+standard input) and writes it without what the run time printed there
+(README, "The run time's lines"). The run time writes each of its lines
+whole, in one write, as the mark RS (0x1e), the line's text and a newline,
+and before its first line after the program ran a line break of its own,
+GS (0x1d) and a newline. Both are taken out wherever they land, and every
+other byte is kept: a record the program left open at a stop comes out
+whole.
+
+Three forms are read:
+- one process's output, as mpirun --output-filename DIR keeps it
+  (DIR/1/rank.R/stdout);
+- the output of several processes merged in one stream (mpirun's own
+  standard output): it comes out merged as mpirun gave it, less the run
+  time's lines;
+- mpirun --tag-output's output ("[JOB,RANK]<stdout>:" before each piece a
+  process sent and after each newline in it): each process's output is
+  put back together, filtered, and written as whole lines each with its
+  tag, in the order their ends came (a last line without a newline at the
+  end). Taking the lines of one tag and cutting the tag off gives that
+  process's output.
 """
+import bisect
 import re
 import sys
 
-# One line each, matched whole, trailing blanks included.
-ONE_LINE = re.compile("|".join([
-    # start-up
-    r"ME:\d+: OK:I set env-pair : .*",
-    r"ME:\d+ : I am getting error during putenv ",
-    r"ME:\d+,userdir NULL !!!\. Exiting ",
-    r"initializing\.\. \.\.\.",
-    r"I got ViriServer host:\S* port:\S*",
-    r"before fread_par ",
-    r"after passivesock ",
-    r"nfiles = -?\d+ fsize = -?\d+",
-    # a stop and the values sent
-    r"before server ",
-    r"return val = -?\d+",
-    r"Registration properties for .* : tag=-?\d+ type=-?\d+ ndims=-?\d+ nelems=-?\d+ ",
-    r"before copy1ddouble_ ",
-    r"after copy1ddouble_ ",
-    r"Error no :\d+",
-    r"xdr_int error in recv_string ",
-    r"xdr_string error in recv_string ",
-    r"num\[\d+\] = (-?\d+\.\d{6}|-?inf|-?nan)",
-    # typed statements
-    r"in generateNewFunction : (1\.\.=\d+|1-1\.\.|2\.\.|3\.\.)",
-    r"I could not find file : .*",
-    r"I can not open input file : .*",
-    r"usedvars\[\d+\] = \S+",
-    r"\S+ is appended as parameter ",
-    r"system error : -?\d+",
-    r"I execute this: .* retval = -?\d+",
-    r"After I opened shared object and found variable ",
-    r"I couldn't find the var : \S+ in function :\S*",
-    r"PARAM : \S+",
-    r"After calcIndices nvars=\d+",
-    r"After I executed function call ",
-]))
-# The generated routine: after its header line, or on the same line.
-ROUTINE_HEADER = "UNPARSE of FIRST FUNCTION = "
-ROUTINE_START = re.compile(r"its function is : \s*subroutine newfunction_\d+\b.*")
-ROUTINE_END = re.compile(r" *end subroutine")
-# The typed statements, up to the count that follows them.
-STRING_START = "I got the string : "
-STRING_END = re.compile(r".* nusedvars:\d+")
-
-
-def own_lines(lines):
-    """Yields the lines (without their ends) that the program printed
-    itself."""
-    for k in kept_indices(lines):
-        yield lines[k]
-
-
-def kept_indices(lines):
-    """The indices of the lines the program printed itself. Blocks of
-    several processes' output interleaved line by line are followed by
-    counting; a line that begins a block no later line ends is the
-    program's."""
-    last_routine_end = max((k for k, l in enumerate(lines) if ROUTINE_END.fullmatch(l)), default=-1)
-    last_string_end = max((k for k, l in enumerate(lines) if STRING_END.fullmatch(l)), default=-1)
-    routines = 0  # routine texts begun and not ended
-    strings = 0   # typed texts begun and not ended
-    empties = 0   # empty lines still due after ended routines
-    for k, line in enumerate(lines):
-        if (line == ROUTINE_HEADER or ROUTINE_START.fullmatch(line)) and k < last_routine_end:
-            routines += 1
-            continue
-        if line.startswith(STRING_START) and (STRING_END.fullmatch(line) or k < last_string_end):
-            if not STRING_END.fullmatch(line):
-                strings += 1
-            continue
-        if routines or strings:
-            if routines and ROUTINE_END.fullmatch(line):
-                routines -= 1
-                empties += 2
-            elif strings and STRING_END.fullmatch(line):
-                strings -= 1
-            continue
-        if line == "" and empties:
-            empties -= 1
-            continue
-        empties = 0
-        if line == "its function is : " or ONE_LINE.fullmatch(line):
-            continue
-        yield k
+LINE_MARK = "\x1e"
+BREAK_MARK = "\x1d"
+# A line of the run time, or its line break.
+RUNTIME = re.compile(BREAK_MARK + "\n|" + LINE_MARK + "[^\n]*\n")
+# mpirun --tag-output's tag.
+TAG = re.compile(r"\[\d+,\d+\]<std(?:out|err|diag)>:")
 
 
 def filter_text(text):
-    """text less the run time's lines; each line keeps its end, a last
-    line without one stays without."""
-    parts = text.split("\n")
-    if parts[-1] == "":
-        parts.pop()  # text ends with a newline
-    ends = ["\n"] * len(parts)
-    if parts and not text.endswith("\n"):
-        ends[-1] = ""
-    return "".join(parts[k] + ends[k] for k in kept_indices(parts))
+    """text less the run time's lines and line breaks."""
+    return RUNTIME.sub("", text)
+
+
+def own_lines(lines):
+    """The lines (without their ends) that the program printed itself, of
+    output given as lines without their ends."""
+    kept = filter_text("".join(l + "\n" for l in lines))
+    parts = kept.split("\n")
+    parts.pop()
+    return parts
+
+
+def tagged(text):
+    """Whether text is mpirun --tag-output's output: a line begins with a
+    tag."""
+    return re.search("(?:^|\n)" + TAG.pattern, text) is not None
+
+
+def kept_spans(text):
+    """The spans of text outside the run time's lines."""
+    spans, at = [], 0
+    for m in RUNTIME.finditer(text):
+        if m.start() > at:
+            spans.append((at, m.start()))
+        at = m.end()
+    if at < len(text):
+        spans.append((at, len(text)))
+    return spans
+
+
+def filter_tagged(text):
+    """mpirun --tag-output's text with each process's output filtered; see
+    the module's text."""
+    tags = list(TAG.finditer(text))
+    lead = text[:tags[0].start()] if tags else text
+    # Each tag's pieces, and where each piece begins in its output and in text.
+    pieces, origins, sizes = {}, {}, {}
+    for k, m in enumerate(tags):
+        end = tags[k + 1].start() if k + 1 < len(tags) else len(text)
+        tag = m.group(0)
+        origins.setdefault(tag, []).append((sizes.get(tag, 0), m.end()))
+        pieces.setdefault(tag, []).append(text[m.end():end])
+        sizes[tag] = sizes.get(tag, 0) + end - m.end()
+    lines = []  # (where its end came in text, the tag's order, tagged line)
+    for order, tag in enumerate(pieces):
+        own, origin = "".join(pieces[tag]), origins[tag]
+        starts = [o for o, _ in origin]
+        line = ""
+        for a, b in kept_spans(own):
+            while a < b:
+                nl = own.find("\n", a, b)
+                if nl < 0:
+                    line += own[a:b]
+                    break
+                k = bisect.bisect_right(starts, nl) - 1
+                lines.append((origin[k][1] + nl - origin[k][0], order, tag + line + own[a:nl + 1]))
+                line = ""
+                a = nl + 1
+        if line:
+            lines.append((len(text), order, tag + line))
+    lines.sort()
+    return filter_text(lead) + "".join(l for _, _, l in lines)
+
+
+def filter_output(text):
+    """text of any of the three forms, filtered."""
+    return filter_tagged(text) if tagged(text) else filter_text(text)
 
 
 def main(argv):
@@ -118,7 +114,7 @@ def main(argv):
             sys.stderr.write("steerfilter: %s: %s\n" % (name, e.strerror))
             return 2
         # Bytes pass unchanged: latin-1 maps each byte to one character.
-        sys.stdout.buffer.write(filter_text(data.decode("latin-1")).encode("latin-1"))
+        sys.stdout.buffer.write(filter_output(data.decode("latin-1")).encode("latin-1"))
     return 0
 
 

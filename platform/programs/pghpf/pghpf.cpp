@@ -8,6 +8,7 @@
 #include "hpfrt.h"
 #include "pghpf_config.h"
 #include "rewrite.h"
+#include "tool_usage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -332,9 +333,30 @@ void usage() {
                  "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n");
 }
 
+const char kHelp[] =
+    "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n"
+    "Compiles and links HPF programs with gfortran and the HPF run time: an\n"
+    "instrumented program gets the steering server's libraries. Sources are\n"
+    "rewritten where gfortran rejects HPF forms; the exit status is gfortran's.\n"
+    "\n"
+    "options:\n"
+    "  -Mfree      free form, unlimited line length (default: by the suffix)\n"
+    "  -Mfixed     fixed form\n"
+    "  -Mextend    fixed-form lines of 132 characters\n"
+    "  -c          compile only\n"
+    "  -G          build a shared library\n"
+    "  -o FILE     name the output\n"
+    "  --help      this text\n"
+    "  --version   the version\n"
+    "  Every other option (-O2, -g, -I DIR, -lNAME, ...) goes to gfortran.\n"
+    "\n"
+    "example:\n"
+    "  pghpf -Mfree -o heat instrumented_heat.hpf instrumented_relax.hpf\n";
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (tool_info(argc, argv, "pghpf", kHelp)) return 0;
     Form form = Form::ByName;
     bool compile_only = false, shared = false, extend = false;
     long typed_module = -1;
@@ -384,6 +406,10 @@ int main(int argc, char **argv) {
         } else if (!a.empty() && a[0] == '-') {
             pass.push_back(a);
         } else {
+            if (access(a.c_str(), F_OK) != 0) {
+                tool_input_ok("pghpf", a.c_str(), "a Fortran or HPF source, an object or a library", 1);
+                return 2;
+            }
             any_input = true;
             Source s = classify(a);
             if (s.fortran) {

@@ -40,7 +40,7 @@ WRONG = [
     ("nettlen", ["{d}/none.dep", "m", "1"], r"none\.dep: No such file or directory; expected the generated routine's"),
     ("ptserver", ["{d}/heat.f90"], r"heat\.f90 is a Fortran source; expected a project file \(\.prj\)"),
     ("ptserver", ["{d}/none.prj"], r"none\.prj: No such file or directory; expected a project file"),
-    ("pghpf", ["{d}/none.f90"], r"none\.f90: No such file or directory; expected a Fortran or HPF source"),
+    ("pghpf", ["{d}/none.f90"], r"cannot read .*none\.f90: No such file or directory; expected a Fortran or HPF source"),
     ("steerfilter", ["{d}/none.out"], r"none\.out: No such file or directory; expected the standard output of one"),
     ("steerfilter", ["-x"], r"unknown option -x; expected FILE"),
     ("steerclient", ["-p", "1", "frobnicate"], r"^steerclient: nothing is listening on 127\.0\.0\.1:1 "),

@@ -406,10 +406,6 @@ int main(int argc, char **argv) {
         } else if (!a.empty() && a[0] == '-') {
             pass.push_back(a);
         } else {
-            if (access(a.c_str(), F_OK) != 0) {
-                tool_input_ok("pghpf", a.c_str(), "a Fortran or HPF source, an object or a library", 1);
-                return 2;
-            }
             any_input = true;
             Source s = classify(a);
             if (s.fortran) {
@@ -448,7 +444,8 @@ int main(int argc, char **argv) {
     for (size_t k = 0; k < sources.size(); ++k) {
         const Source &s = sources[k];
         if (!read_file(s.path, texts[k])) {
-            std::fprintf(stderr, "pghpf: cannot read %s: %s\n", s.path.c_str(), std::strerror(errno));
+            std::string why = "cannot read " + s.path + ": " + std::strerror(errno) + "; expected a Fortran or HPF source";
+            tool_wrong("pghpf", why.c_str());
             return 1;
         }
         bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;

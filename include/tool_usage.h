@@ -11,13 +11,14 @@
 
 #include "hpf_version.h"
 
-/* True (1) when argv[1] is --help or --version: help (usage, options, an
- * example) or "NAME VERSION" is printed on standard output, and the caller
- * ends with status 0. */
-static inline int tool_info(int argc, char **argv, const char *name, const char *help) {
+/* True (1) when argv[1] is --help or --version: the help or "NAME VERSION"
+ * is printed on standard output, and the caller ends with status 0. help
+ * holds the usage, what the tool does and "options:" with its own; the two
+ * options every tool has and the example follow it. */
+static inline int tool_info(int argc, char **argv, const char *name, const char *help, const char *example) {
   if (argc < 2) return 0;
   if (strcmp(argv[1], "--help") == 0) {
-    fputs(help, stdout);
+    printf("%s  --help      this text\n  --version   the version\n\nexample:\n%s", help, example);
     return 1;
   }
   if (strcmp(argv[1], "--version") == 0) {

@@ -59,17 +59,14 @@ const char kHelp[] =
     "counts). PROJECT.prj names the project's other files, read for the\n"
     "modules they hold. kettrin and mabery run it for each file of a list.\n"
     "\n"
-    "options:\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "options:\n";
+const char kExample[] =
     "  indent heat.dep heat.list.prj     # debug.dep\n";
 
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "indent", kHelp)) return 0;
+  if (tool_info(argc, argv, "indent", kHelp, kExample)) return 0;
   if (argc < 2) {
     tool_wrong("indent", "expected parse-tree files (.dep) and the project file (.prj)");
     return 1;

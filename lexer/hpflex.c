@@ -16,11 +16,8 @@ static const char help[] =
     "options:\n"
     "  -F          fixed form\n"
     "  -n          no keywords\n"
-    "  -d          trace the scanner\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "  -d          trace the scanner\n";
+static const char example[] =
     "  hpflex heat.f90 | head\n";
 
 FILE *inf_ptr;
@@ -38,7 +35,7 @@ static void print_text(const char *s) {
 }
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "hpflex", help)) return 0;
+  if (tool_info(argc, argv, "hpflex", help, example)) return 0;
   const char *name = NULL;
   for (int i = 1; i < argc; i++) {
     if (strcmp(argv[i], "-F") == 0)

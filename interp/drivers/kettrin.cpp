@@ -32,11 +32,8 @@ const char kHelp[] =
     "status 1.\n"
     "\n"
     "options:\n"
-    "  -I DIR      look for INCLUDE files in DIR after the source's folder\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "  -I DIR      look for INCLUDE files in DIR after the source's folder\n";
+const char kExample[] =
     "  printf 'heat.f90\\nrelax.f90\\n' > heat.list\n"
     "  kettrin heat.list        # heat.list.prj, instrumented_heat.hpf, ...\n";
 const char kExpected[] = "a list file naming the HPF sources, one a line";
@@ -44,7 +41,7 @@ const char kExpected[] = "a list file naming the HPF sources, one a line";
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "kettrin", kHelp)) return 0;
+  if (tool_info(argc, argv, "kettrin", kHelp, kExample)) return 0;
   std::vector<std::string> includes;
   int k = 1;
   for (; k < argc && argv[k][0] == '-' && argv[k][1] == 'I'; k++) {

@@ -17,11 +17,8 @@ const char kHelp[] =
     "(indent) and kept as instrumented_NAME.dep in the working directory. The\n"
     "first failure ends the run with status 1.\n"
     "\n"
-    "options:\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "options:\n";
+const char kExample[] =
     "  glenpar heat.f90 && echo heat.dep > deps.list\n"
     "  mabery deps.list         # instrumented_heat.dep\n";
 const char kExpected[] = "a list file naming parse-tree files (.dep), one a line";
@@ -29,7 +26,7 @@ const char kExpected[] = "a list file naming parse-tree files (.dep), one a line
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "mabery", kHelp)) return 0;
+  if (tool_info(argc, argv, "mabery", kHelp, kExample)) return 0;
   if (argc < 2) {
     std::printf("Give the project file including .dep files \n");
     tool_wrong("mabery", (std::string("expected ") + kExpected).c_str());

@@ -40,15 +40,12 @@ static const char kHelp[] =
     "\n"
     "options:\n"
     "  -m DEP      a parse-tree file of the program whose modules' named\n"
-    "              constants give the kinds the typed declarations name\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "              constants give the kinds the typed declarations name\n";
+static const char kExample[] =
     "  nettlen -m heat.dep newfunction_0.f heatmod 2\n";
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "nettlen", kHelp)) return 0;
+  if (tool_info(argc, argv, "nettlen", kHelp, kExample)) return 0;
   // -m DEP: a parse-tree file of the program whose modules' named constants
   // give the kinds the typed declarations name.
   std::vector<std::string> moduleDeps;

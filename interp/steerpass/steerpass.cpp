@@ -53,11 +53,8 @@ const char kHelp[] =
     "each X.dep it writes instrumented_X.dep and instrumented_X.hpf in the\n"
     "working directory. Any failure ends the run with status 1.\n"
     "\n"
-    "options:\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "options:\n";
+const char kExample[] =
     "  kettrin heat.list && steerpass heat.list.prj   # instrumented_heat.hpf\n";
 const char kExpected[] = "a project file (.prj) naming parse-tree files, as kettrin writes it";
 
@@ -69,7 +66,7 @@ std::string stem(const std::string &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "steerpass", kHelp)) return 0;
+  if (tool_info(argc, argv, "steerpass", kHelp, kExample)) return 0;
   if (argc != 2) {
     fprintf(stderr, "usage: steerpass PROJECT.prj\n");
     return 1;

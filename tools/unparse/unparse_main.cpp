@@ -15,15 +15,12 @@ static const char kHelp[] =
     "usage: unparse FILE.dep\n"
     "Prints the source text of a parse-tree file on standard output.\n"
     "\n"
-    "options:\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "options:\n";
+static const char kExample[] =
     "  unparse instrumented_heat.f90.dep > instrumented_heat.hpf\n";
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "unparse", kHelp)) return 0;
+  if (tool_info(argc, argv, "unparse", kHelp, kExample)) return 0;
   if (argc != 2) {
     fprintf(stderr, "usage: unparse FILE.dep\n");
     return 2;

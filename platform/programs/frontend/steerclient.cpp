@@ -655,19 +655,14 @@ std::string help_text() {
          "Steers a running instrumented program: connects to its steering server\n"
          "(processor 0, on the port given to the program) and runs the commands.\n"
          "The first failing command ends the client with status 1 and its reason.\n"
+         "\n" +
+         commands_text() +
          "\n"
          "options:\n"
          "  -H HOST     the program's host (default 127.0.0.1)\n"
          "  -p PORT     the port given to the program (its first argument)\n"
          "  -t SECONDS  how long a reply is waited for (default 30), and a port\n"
-         "              where nothing listens yet (default 3)\n"
-         "  --help      this text\n"
-         "  --version   the version\n"
-         "\n" +
-         commands_text() +
-         "\n"
-         "example:\n"
-         "  steerclient -p 5555 where list - get niter set niter 50 resume\n";
+         "              where nothing listens yet (default 3)\n";
 }
 
 void usage() {
@@ -696,7 +691,8 @@ bool left_stopped(Conn &c, double seconds) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "steerclient", help_text().c_str())) return 0;
+  if (tool_info(argc, argv, "steerclient", help_text().c_str(),
+                "  steerclient -p 5555 where list - get niter set niter 50 resume\n")) return 0;
   std::string host = "127.0.0.1", port;
   double seconds = 30, wait = START_WAIT_S;
   int opt;

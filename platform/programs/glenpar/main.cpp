@@ -23,15 +23,12 @@ static const char kHelp[] =
     "\".\"). kettrin runs it for each source of a list.\n"
     "\n"
     "options:\n"
-    "  -I DIR      look for INCLUDE files in DIR after the source's folder\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "  -I DIR      look for INCLUDE files in DIR after the source's folder\n";
+static const char kExample[] =
     "  glenpar -I include heat.f90      # heat.dep\n";
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "glenpar", kHelp)) return 0;
+  if (tool_info(argc, argv, "glenpar", kHelp, kExample)) return 0;
   std::vector<std::string> dirs;
   int k = 1;
   for (; k < argc && argv[k][0] == '-' && argv[k][1] == 'I'; k++) {

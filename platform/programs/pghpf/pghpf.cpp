@@ -335,9 +335,10 @@ void usage() {
 
 const char kHelp[] =
     "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n"
-    "Compiles and links HPF programs with gfortran and the HPF run time: an\n"
-    "instrumented program gets the steering server's libraries. Sources are\n"
-    "rewritten where gfortran rejects HPF forms; the exit status is gfortran's.\n"
+    "Compiles and links HPF programs with gfortran and the HPF run time; a\n"
+    "steerable program is linked with -lbrisel -lquorlis (the steering run\n"
+    "time). Sources are rewritten where gfortran rejects HPF forms; the exit\n"
+    "status is gfortran's.\n"
     "\n"
     "options:\n"
     "  -Mfree      free form, unlimited line length (default: by the suffix)\n"
@@ -346,17 +347,14 @@ const char kHelp[] =
     "  -c          compile only\n"
     "  -G          build a shared library\n"
     "  -o FILE     name the output\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "  Every other option (-O2, -g, -I DIR, -lNAME, ...) goes to gfortran.\n"
-    "\n"
-    "example:\n"
-    "  pghpf -Mfree -o heat instrumented_heat.hpf instrumented_relax.hpf\n";
+    "  -O2, -g, -I DIR, -lNAME and every other option go to gfortran\n";
+const char kExample[] =
+    "  pghpf -o heat instrumented_heat.hpf instrumented_relax.hpf -lbrisel -lquorlis\n";
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (tool_info(argc, argv, "pghpf", kHelp)) return 0;
+    if (tool_info(argc, argv, "pghpf", kHelp, kExample)) return 0;
     Form form = Form::ByName;
     bool compile_only = false, shared = false, extend = false;
     long typed_module = -1;

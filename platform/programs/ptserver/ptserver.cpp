@@ -375,16 +375,13 @@ const char kHelp[] =
     "\n"
     "options:\n"
     "  -p PORT     the port to listen on (default: a free one)\n"
-    "  -x N        end once N connections have closed\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "  -x N        end once N connections have closed\n";
+const char kExample[] =
     "  ptserver heat.list.prj &         # ptserver: port 40123\n"
     "  mpirun -np 3 ./heat 5555 127.0.0.1 40123 USERDIR=$PWD\n";
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "ptserver", kHelp)) return 0;
+  if (tool_info(argc, argv, "ptserver", kHelp, kExample)) return 0;
   const char *port = nullptr;
   long exit_after = -1;
   int opt;

@@ -13,11 +13,8 @@ static const char kHelp[] =
     "back (--rewrite).\n"
     "\n"
     "options:\n"
-    "  --rewrite   read IN.dep and write it as OUT.dep\n"
-    "  --help      this text\n"
-    "  --version   the version\n"
-    "\n"
-    "example:\n"
+    "  --rewrite   read IN.dep and write it as OUT.dep\n";
+static const char kExample[] =
     "  depdump heat.dep | less\n";
 
 static int usage() {
@@ -26,7 +23,7 @@ static int usage() {
 }
 
 int main(int argc, char **argv) {
-  if (tool_info(argc, argv, "depdump", kHelp)) return 0;
+  if (tool_info(argc, argv, "depdump", kHelp, kExample)) return 0;
   bool rewrite = argc == 4 && strcmp(argv[1], "--rewrite") == 0;
   if (!rewrite && argc != 2) return usage();
   const char *in = rewrite ? argv[2] : argv[1];

@@ -53,17 +53,19 @@ CASES = [
 
 def steer(chain):
     failures = []
-    # Nothing listens on a free port: said as such within seconds, with
-    # what to check.
+    # Nothing listens on a free port: said as such at once, tried again for
+    # a program still starting, then what to check.
     port = str(free_port())
     start = time.time()
     st = chain.sh(["steerclient", "-p", port, "where"], "nothing.log", 60)
     took = time.time() - start
     out = chain.read("nothing.log")
-    if st != 1 or not re.search(r"^steerclient: nothing is listening on 127\.0\.0\.1:%s \(connection refused, "
-                                r"tried for \d+ s\)\.$" % port, out, re.M) or "-t SECONDS" not in out:
+    if st != 1 or not re.search(r"^steerclient: nothing is listening on 127\.0\.0\.1:%s yet; trying again for 10 s "
+                                r"\(a program still starting\)\n" % port, out, re.M) or \
+            not re.search(r"^steerclient: nothing is listening on 127\.0\.0\.1:%s \(connection refused, "
+                          r"tried for \d+ s\)\.$" % port, out, re.M) or "-t SECONDS" not in out:
         failures.append("nothing listening: status %d: %s" % (st, out))
-    if took > 20:
+    if took > 30:
         failures.append("nothing listening: answered after %.0f s" % took)
     want = chain.plain()
     chain.build()

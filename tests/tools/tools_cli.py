@@ -43,7 +43,7 @@ WRONG = [
     ("pghpf", ["{d}/none.f90"], r"cannot read .*none\.f90: No such file or directory; expected a Fortran or HPF source"),
     ("steerfilter", ["{d}/none.out"], r"none\.out: No such file or directory; expected the standard output of one"),
     ("steerfilter", ["-x"], r"unknown option -x; expected FILE"),
-    ("steerclient", ["-p", "1", "frobnicate"], r"^steerclient: nothing is listening on 127\.0\.0\.1:1 "),
+    ("steerclient", ["-p", "1", "-t", "1", "where"], r"^steerclient: nothing is listening on 127\.0\.0\.1:1 "),
     ("steerclient", [], r"^usage: steerclient .*\ncommands, run in order on one connection:\n  where "),
     ("lorrow", ["1", "2"], r"usage: lorrowd \[port\]"),
 ]

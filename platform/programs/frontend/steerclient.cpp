@@ -11,7 +11,7 @@
 // -t SECONDS (default 30) bounds the reply to each request: a reply that does
 // not come in time ends the client with status 1 and names the request. A
 // port where nothing listens is tried again for a program still starting:
-// for START_WAIT_S, or for SECONDS when -t is given. The first failing
+// for START_WAIT_S (saying so at once), or for SECONDS when -t is given. The first failing
 // command ends the client the same way, with the program's reason when it
 // refused the request, and says so when the program is left stopped.
 //
@@ -85,7 +85,7 @@ const Command *command(const std::string &name) {
 }
 
 // How long a port where nothing listens is tried again without -t.
-constexpr double START_WAIT_S = 3;
+constexpr double START_WAIT_S = 10;
 
 // in_step: the connection is still in step with the program (a refusal was
 // read whole, or nothing was sent), so that it can be asked more.
@@ -99,8 +99,8 @@ struct Failure {
 [[noreturn]] void lost(const std::string &what) { throw Failure{what, false}; }
 
 // Connects to host:port, trying again for a program still starting while
-// nothing listens there (for wait seconds).
-int connect_to(const std::string &host, const std::string &port, double wait) {
+// nothing listens there (for wait seconds); tell: say so at the first try.
+int connect_to(const std::string &host, const std::string &port, double wait, bool tell) {
   auto start = std::chrono::steady_clock::now();
   auto until = start + std::chrono::duration<double>(wait);
   for (;;) {
@@ -127,6 +127,11 @@ int connect_to(const std::string &host, const std::string &port, double wait) {
       return s;
     }
     auto now = std::chrono::steady_clock::now();
+    if (tell && err == ECONNREFUSED && now <= until) {
+      fprintf(stderr, "steerclient: nothing is listening on %s:%s yet; trying again for %.0f s (a program still starting)\n",
+              host.c_str(), port.c_str(), wait);
+      tell = false;
+    }
     if (now > until) {
       char tried[64];
       snprintf(tried, sizeof tried, "tried for %.0f s", std::chrono::duration<double>(now - start).count());
@@ -662,7 +667,7 @@ std::string help_text() {
          "  -H HOST     the program's host (default 127.0.0.1)\n"
          "  -p PORT     the port given to the program (its first argument)\n"
          "  -t SECONDS  how long a reply is waited for (default 30), and a port\n"
-         "              where nothing listens yet (default 3)\n";
+         "              where nothing listens yet (default 10)\n";
 }
 
 void usage() {
@@ -695,12 +700,14 @@ int main(int argc, char **argv) {
                 "  steerclient -p 5555 where list - get niter set niter 50 resume\n")) return 0;
   std::string host = "127.0.0.1", port;
   double seconds = 30, wait = START_WAIT_S;
+  bool tell = true;  // of a port where nothing listens yet, without -t
   int opt;
   while ((opt = getopt(argc, argv, "+H:p:t:")) != -1) {
     if (opt == 'H') host = optarg;
     else if (opt == 'p') port = optarg;
     else if (opt == 't') {
       seconds = wait = atof(optarg);
+      tell = false;
       if (!(seconds > 0)) usage();
     }
     else usage();
@@ -712,12 +719,12 @@ int main(int argc, char **argv) {
     number(port, "port", 65535);
     if (cmds.size() >= 2 && cmds[0] == "cycle") {
       int n = atoi(cmds[1].c_str());
-      for (int k = 0; k < n; k++) close(connect_to(host, port, wait));
+      for (int k = 0; k < n; k++) close(connect_to(host, port, wait, tell));
       printf("%d connections opened and closed\n", n);
       cmds.erase(cmds.begin(), cmds.begin() + 2);
     }
     if (!cmds.empty()) {
-      c.reset(new Conn(connect_to(host, port, wait), seconds));
+      c.reset(new Conn(connect_to(host, port, wait, tell), seconds));
       run(*c, cmds);
     }
   } catch (const Failure &f) {

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <regex>
@@ -61,7 +62,7 @@ int limitSeconds = DYNAMIC_LIMIT_DEFAULT_S;
 volatile sig_atomic_t running = 0;
 // The worker's thread id, and whether it was waiting on a lock when the
 // limit ended it.
-volatile pid_t workerTid = 0;
+std::atomic<pid_t> workerTid{0};
 bool workerBlocked = false;
 pthread_t worker;
 // The generated routine it runs: the one scope beginning "newfunction_"
@@ -357,7 +358,7 @@ long long clock_ns() {
 // program stopped in (a WRITE whose list calls a routine that stopped).
 bool worker_waits_on_lock() {
   char path[64], text[32] = "";
-  snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(workerTid));
+  snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(workerTid.load()));
   FILE *f = fopen(path, "r");
   if (!f) return false;
   bool got = fgets(text, sizeof text, f) != nullptr;

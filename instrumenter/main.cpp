@@ -21,6 +21,7 @@
 extern place::ModuleTable indentModules;
 int moduleCode(SgSymbol *s);
 #include "tb_depfile.h"
+#include "tool_usage.h"
 
 SgStatement *first;
 
@@ -50,9 +51,27 @@ std::vector<std::string> projectFiles(const char *prj) {
   return out;
 }
 
+const char kHelp[] =
+    "usage: indent FILE.dep... [PROJECT.prj]\n"
+    "Instruments every program unit of the parse-tree files named with the\n"
+    "batch call set and saves the result as debug.dep in the working directory\n"
+    "(debug.hpf, the printed source, when the tree is past the format's\n"
+    "counts). PROJECT.prj names the project's other files, read for the\n"
+    "modules they hold. kettrin and mabery run it for each file of a list.\n"
+    "\n"
+    "options:\n";
+const char kExample[] =
+    "  indent heat.dep heat.list.prj     # debug.dep\n";
+
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (tool_info(argc, argv, "indent", kHelp, kExample)) return 0;
+  if (argc < 2) {
+    tool_wrong("indent", "expected parse-tree files (.dep) and the project file (.prj)");
+    return 1;
+  }
+  if (!tool_input_ok("indent", argv[1], "a parse-tree file (.dep) or a project file (.prj)", 0)) return 1;
   // The files to instrument, and the project's other files, read only for
   // the modules they hold. The project numbers its files from the last
   // argument, so the others go first and the first file named is saved last.

@@ -6,6 +6,19 @@
 #include <string.h>
 
 #include "lexer.h"
+#include "tool_usage.h"
+
+static const char help[] =
+    "usage: hpflex [-F] [-n] [-d] [FILE]\n"
+    "Prints the tokens of an HPF source, one line each: the token's code and\n"
+    "its text. Reads standard input when no file is named.\n"
+    "\n"
+    "options:\n"
+    "  -F          fixed form\n"
+    "  -n          no keywords\n"
+    "  -d          trace the scanner\n";
+static const char example[] =
+    "  hpflex heat.f90 | head\n";
 
 FILE *inf_ptr;
 char *input_file;
@@ -22,6 +35,7 @@ static void print_text(const char *s) {
 }
 
 int main(int argc, char **argv) {
+  if (tool_info(argc, argv, "hpflex", help, example)) return 0;
   const char *name = NULL;
   for (int i = 1; i < argc; i++) {
     if (strcmp(argv[i], "-F") == 0)
@@ -40,6 +54,7 @@ int main(int argc, char **argv) {
     inf_ptr = fopen(name, "r");
     if (!inf_ptr) {
       fprintf(stderr, "hpflex: cannot open %s\n", name);
+      tool_input_ok("hpflex", name, "an HPF source", 1);
       return 1;
     }
     input_file = copys(name);

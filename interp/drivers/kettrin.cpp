@@ -11,13 +11,37 @@
 // status 1; an output is replaced only by a complete new one.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "listfile.h"
+#include "tool_usage.h"
+
+namespace {
+
+const char kHelp[] =
+    "usage: kettrin [-I DIR]... LIST\n"
+    "Builds the batch-instrumented program from its HPF sources. LIST is a text\n"
+    "file naming the sources, one a line. Each source is translated (glenpar,\n"
+    "leaving NAME.dep beside it), LIST.prj names the parse-tree files, each is\n"
+    "instrumented (indent) and printed as instrumented_NAME.hpf in the working\n"
+    "directory, ready for pghpf. The first step that fails ends the run with\n"
+    "status 1.\n"
+    "\n"
+    "options:\n"
+    "  -I DIR      look for INCLUDE files in DIR after the source's folder\n";
+const char kExample[] =
+    "  printf 'heat.f90\\nrelax.f90\\n' > heat.list\n"
+    "  kettrin heat.list        # heat.list.prj, instrumented_heat.hpf, ...\n";
+const char kExpected[] = "a list file naming the HPF sources, one a line";
+
+}  // namespace
 
 int main(int argc, char **argv) {
+  if (tool_info(argc, argv, "kettrin", kHelp, kExample)) return 0;
   std::vector<std::string> includes;
   int k = 1;
   for (; k < argc && argv[k][0] == '-' && argv[k][1] == 'I'; k++) {
@@ -33,18 +57,21 @@ int main(int argc, char **argv) {
   }
   if (k != argc - 1) {
     std::printf("Give the project file including .dep files \n");
+    tool_wrong("kettrin", (std::string("expected ") + kExpected).c_str());
     return 1;
   }
   const char *list = argv[k];
   std::vector<std::string> names;
-  if (!drivers::readList(list, &names)) return 1;
+  std::string instead = std::string("printf '") + list + "\\n' > prog.list; kettrin prog.list";
+  if (!drivers::readToolList("kettrin", list, kExpected, instead.c_str(), &names)) return 1;
   if (names.empty()) {
     std::fprintf(stderr, "kettrin: %s lists no file\n", list);
     return 1;
   }
   for (const std::string &name : names) {
     if (access(name.c_str(), R_OK) != 0) {
-      std::fprintf(stderr, "kettrin: cannot read the source %s\n", name.c_str());
+      std::fprintf(stderr, "kettrin: cannot read the source %s named in %s: %s\n", name.c_str(), list,
+                   std::strerror(errno));
       return 1;
     }
     std::vector<std::string> translate{"glenpar"};

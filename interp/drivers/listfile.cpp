@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "tool_usage.h"
+
 namespace drivers {
 
 std::string firstToken(const char *line) { return std::string(line, std::strcspn(line, "\r\n ")); }
@@ -58,6 +60,21 @@ bool readList(const char *list, std::vector<std::string> *names) {
   bool ok = readNames(fp, list, names);
   std::fclose(fp);
   return ok;
+}
+
+bool readToolList(const char *tool, const char *list, const char *expected, const char *instead,
+                  std::vector<std::string> *names) {
+  std::string why;
+  if (tool_is_source(list)) {
+    why = std::string(list) + " is a Fortran source; expected " + expected + " (" + instead + ")";
+  } else if (!readList(list, names)) {
+    if (access(list, R_OK) == 0) return false;  // said why already
+    why = std::string(list) + ": " + std::strerror(errno) + "; expected " + expected;
+  } else {
+    return true;
+  }
+  tool_wrong(tool, why.c_str());
+  return false;
 }
 
 namespace {

@@ -22,6 +22,13 @@ bool readNames(FILE *fp, const char *list, std::vector<std::string> *names);
 // either failure.
 bool readList(const char *list, std::vector<std::string> *names);
 
+// readList for a driver given list as its first argument: a Fortran source
+// in its place, or a list that cannot be opened, is refused with what the
+// driver expected and, for a source, what to do instead (on the standard
+// error stream, after readList's message).
+bool readToolList(const char *tool, const char *list, const char *expected, const char *instead,
+                  std::vector<std::string> *names);
+
 // The first token of line: up to its first carriage return, newline or blank.
 std::string firstToken(const char *line);
 

@@ -6,10 +6,30 @@
 #include <vector>
 
 #include "listfile.h"
+#include "tool_usage.h"
+
+namespace {
+
+const char kHelp[] =
+    "usage: mabery LIST\n"
+    "Instruments parse-tree files with the batch call set. LIST is a text file\n"
+    "naming the .dep files (glenpar's output), one a line; each is instrumented\n"
+    "(indent) and kept as instrumented_NAME.dep in the working directory. The\n"
+    "first failure ends the run with status 1.\n"
+    "\n"
+    "options:\n";
+const char kExample[] =
+    "  glenpar heat.f90 && echo heat.dep > deps.list\n"
+    "  mabery deps.list         # instrumented_heat.dep\n";
+const char kExpected[] = "a list file naming parse-tree files (.dep), one a line";
+
+}  // namespace
 
 int main(int argc, char **argv) {
+  if (tool_info(argc, argv, "mabery", kHelp, kExample)) return 0;
   if (argc < 2) {
     std::printf("Give the project file including .dep files \n");
+    tool_wrong("mabery", (std::string("expected ") + kExpected).c_str());
     return 1;
   }
   FILE *summary = std::fopen("summary_dep_files", "w");
@@ -20,7 +40,9 @@ int main(int argc, char **argv) {
   std::fclose(summary);
   const char *list = argv[1];
   std::vector<std::string> names;
-  if (!drivers::readList(list, &names)) return 1;
+  if (!drivers::readToolList("mabery", list, kExpected, "glenpar makes a source's .dep; kettrin takes sources",
+                             &names))
+    return 1;
   for (const std::string &name : names) {
     std::printf("filename = %s strlen = %d \n", name.c_str(), static_cast<int>(name.size()));
     std::remove(drivers::kInstrumenterOutput);

@@ -13,6 +13,7 @@
 #include "tb_records.h"
 #include "translate.h"
 #include "placement.h"
+#include "tool_usage.h"
 #include "varrow.h"
 
 // Parse-tree records live until the program ends.
@@ -30,7 +31,21 @@ static bool writeFile(const std::string &name, const std::string &text) {
   return ok;
 }
 
+static const char kHelp[] =
+    "usage: nettlen [-m MODULES.dep]... FILE.dep|FILE.f MODULE-NAME... DECLARATION-COUNT\n"
+    "Rewrites the routine the run time generates for typed statements as a\n"
+    "module and writes it to FILE.f (the name up to its first \".\", then \".f\"),\n"
+    "with FILE.lines mapping each module line to the routine's. FILE.f as the\n"
+    "first argument is translated first. The steering server runs it.\n"
+    "\n"
+    "options:\n"
+    "  -m DEP      a parse-tree file of the program whose modules' named\n"
+    "              constants give the kinds the typed declarations name\n";
+static const char kExample[] =
+    "  nettlen -m heat.dep newfunction_0.f heatmod 2\n";
+
 int main(int argc, char **argv) {
+  if (tool_info(argc, argv, "nettlen", kHelp, kExample)) return 0;
   // -m DEP: a parse-tree file of the program whose modules' named constants
   // give the kinds the typed declarations name.
   std::vector<std::string> moduleDeps;
@@ -89,6 +104,8 @@ int main(int argc, char **argv) {
   if (given.size() < 4 || given.compare(given.size() - 4, 4, ".dep") != 0) {
     if (!haveSource) {
       fprintf(stderr, "nettlen: cannot read %s\n", out.c_str());
+      tool_input_ok("nettlen", out.c_str(), "the generated routine's parse tree (FILE.dep) or its source (FILE.f)",
+                    1);
       return 1;
     }
     std::string text, why;
@@ -105,6 +122,8 @@ int main(int argc, char **argv) {
     memcpy(depName, dep.c_str(), dep.size() + 1);
     memcpy(fileArg, depName, dep.size() + 1);
   }
+  if (!tool_input_ok("nettlen", depName, "the generated routine's parse tree (FILE.dep) or its source (FILE.f)", 1))
+    return 1;
   std::vector<char *> pargv{nullptr, fileArg};
   for (std::string &d : moduleDeps) pargv.push_back(&d[0]);
   pargv.push_back(nullptr);

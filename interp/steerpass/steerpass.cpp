@@ -23,6 +23,7 @@
 #include "printout.h"
 #include "progress.h"
 #include "tb_depfile.h"
+#include "tool_usage.h"
 #include "varrow.h"
 
 // Tree records live until the program ends.
@@ -44,6 +45,19 @@ void insertStartup(SgStatement *first, const char *project) {
   }
 }
 
+const char kHelp[] =
+    "usage: steerpass PROJECT.prj\n"
+    "Instruments a project's parse-tree files with the later call set, for a\n"
+    "program steered through the steering server (pghpf links its run time).\n"
+    "PROJECT.prj names the .dep files, one a line, as kettrin writes it. For\n"
+    "each X.dep it writes instrumented_X.dep and instrumented_X.hpf in the\n"
+    "working directory. Any failure ends the run with status 1.\n"
+    "\n"
+    "options:\n";
+const char kExample[] =
+    "  kettrin heat.list && steerpass heat.list.prj   # instrumented_heat.hpf\n";
+const char kExpected[] = "a project file (.prj) naming parse-tree files, as kettrin writes it";
+
 std::string stem(const std::string &path) {
   std::string f = drivers::fileName(path);
   return f.substr(0, f.rfind('.'));
@@ -52,8 +66,14 @@ std::string stem(const std::string &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (tool_info(argc, argv, "steerpass", kHelp, kExample)) return 0;
   if (argc != 2) {
     fprintf(stderr, "usage: steerpass PROJECT.prj\n");
+    return 1;
+  }
+  if (!tool_input_ok("steerpass", argv[1], kExpected, 0)) return 1;
+  if (tool_has_suffix(argv[1], ".dep")) {
+    tool_wrong("steerpass", (std::string(argv[1]) + " is a parse-tree file; expected " + kExpected).c_str());
     return 1;
   }
   place::reportFatalSignals();

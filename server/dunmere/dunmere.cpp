@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <regex>
@@ -60,6 +61,10 @@ std::string lastMessage;
 int limitSeconds = DYNAMIC_LIMIT_DEFAULT_S;
 // The thread running typed statements, and where it goes when ended.
 volatile sig_atomic_t running = 0;
+// The worker's thread id, and whether it was waiting on a lock when the
+// limit ended it.
+std::atomic<pid_t> workerTid{0};
+bool workerBlocked = false;
 pthread_t worker;
 // The generated routine it runs: the one scope beginning "newfunction_"
 // that is a generated routine's as it registers (a program routine may be
@@ -349,6 +354,21 @@ long long clock_ns() {
   return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
+// True when the worker waits on a lock (a futex): what it waits for is held
+// by the stopped thread, in practice the I/O unit of an I/O statement the
+// program stopped in (a WRITE whose list calls a routine that stopped).
+bool worker_waits_on_lock() {
+  char path[64], text[32] = "";
+  snprintf(path, sizeof path, "/proc/self/task/%d/syscall", static_cast<int>(workerTid.load()));
+  FILE *f = fopen(path, "r");
+  if (!f) return false;
+  bool got = fgets(text, sizeof text, f) != nullptr;
+  fclose(f);
+  char *end = nullptr;
+  long call = got ? strtol(text, &end, 10) : -1;
+  return got && end != text && call == SYS_futex;
+}
+
 // Runs the call list on a thread of its own and waits for it: processor 0
 // meanwhile serves what can be served while stopped; statements that run
 // past the limit are ended. The caller's signal mask and the handlers are
@@ -363,6 +383,8 @@ bool run_worker(CallList *list, bool me0) {
   sigfillset(&all);
   pthread_sigmask(SIG_BLOCK, &all, &old);
   running = 1;
+  workerTid = 0;
+  workerBlocked = false;
   int e = pthread_create(&worker, nullptr, makeFuncCall, list);
   if (e != 0) {
     fprintf(stderr, "pthread_create: %s\n", strerror(e));
@@ -383,6 +405,7 @@ bool run_worker(CallList *list, bool me0) {
     if (me0 && dynamicCallWaiting) dynamicCallWaiting();
     if (!ended && limitSeconds > 0 && clock_ns() - start > static_cast<long long>(limitSeconds) * 1000000000LL) {
       ended = true;
+      workerBlocked = workerTid != 0 && worker_waits_on_lock();
       pthread_kill(worker, end_signal());
     }
   }
@@ -746,6 +769,7 @@ int calcIndices(char *scope, char **names, int count, int *indices, char *entryN
 void *makeFuncCall(void *arg) {
   const CallList *list = static_cast<const CallList *>(arg);
   funcCallStatus = 0;
+  workerTid = static_cast<pid_t>(syscall(SYS_gettid));
   // SIGUSR1 keeps its handler (a pause request, harmless here); only the
   // signal that ends the statements at the limit reaches this thread.
   sigset_t endSet;
@@ -964,8 +988,14 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   if (anyEnded) {
     result[0] = -1;
     result[1] = ENDED_STATUS;
-    lastMessage = "the statements ran longer than " + std::to_string(limitSeconds) + " s (" DYNAMIC_LIMIT_ENV
-                  ") and were ended; what they changed before stays changed";
+    if (any_process(workerBlocked))
+      lastMessage = "the statements waited " + std::to_string(limitSeconds) + " s (" DYNAMIC_LIMIT_ENV
+                    ") on a lock the stopped program holds, most likely an I/O unit: the program stopped inside an "
+                    "I/O statement (a WRITE or READ whose list calls a routine that stopped), whose unit is free "
+                    "only once it goes on; they were ended; what they changed before stays changed";
+    else
+      lastMessage = "the statements ran longer than " + std::to_string(limitSeconds) + " s (" DYNAMIC_LIMIT_ENV
+                    ") and were ended; what they changed before stays changed";
     if (me0) fprintf(stderr, "typed statements ended: %s\n", lastMessage.c_str());
     return result[1];
   }

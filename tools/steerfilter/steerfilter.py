@@ -106,12 +106,41 @@ def filter_output(text):
     return filter_tagged(text) if tagged(text) else filter_text(text)
 
 
+VERSION = "@PROJECT_VERSION@"
+HELP = """usage: steerfilter [FILE...]
+Writes the standard output of one process of a steered program without the
+lines the run time printed there (at start-up, at stops, for values sent
+and for typed statements): what the program printed itself, byte for byte.
+Reads the files named (each process's stdout, as mpirun --output-filename
+leaves it), else standard input.
+
+options:
+  --help      this text
+  --version   the version
+
+example:
+  steerfilter out/1/rank.0/stdout > rank0.txt
+"""
+EXPECTED = "the standard output of one process of a steered program"
+
+
 def main(argv):
+    if argv[1:2] == ["--help"]:
+        sys.stdout.write(HELP)
+        return 0
+    if argv[1:2] == ["--version"]:
+        sys.stdout.write("steerfilter %s\n" % VERSION)
+        return 0
     for name in argv[1:] or ["-"]:
+        if name.startswith("-") and name != "-":
+            sys.stderr.write("steerfilter: unknown option %s; expected FILE... (%s)\n"
+                             "steerfilter: 'steerfilter --help' tells the usage\n" % (name, EXPECTED))
+            return 2
         try:
             data = sys.stdin.buffer.read() if name == "-" else open(name, "rb").read()
         except OSError as e:
-            sys.stderr.write("steerfilter: %s: %s\n" % (name, e.strerror))
+            sys.stderr.write("steerfilter: %s: %s; expected %s\n"
+                             "steerfilter: 'steerfilter --help' tells the usage\n" % (name, e.strerror, EXPECTED))
             return 2
         # Bytes pass unchanged: latin-1 maps each byte to one character.
         sys.stdout.buffer.write(filter_output(data.decode("latin-1")).encode("latin-1"))

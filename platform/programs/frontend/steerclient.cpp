@@ -2,30 +2,18 @@
 //
 //   steerclient [-H HOST] -p PORT [-t SECONDS] COMMAND...
 //
-// Commands, run in order on one connection:
-//   where                 line, routine and file where the program stopped
-//   list SCOPE            variables of a routine ("-": the stopped routine)
-//   get NAME              a variable's shape and values
-//   set NAME V[,V...]     new values: one for every element, or one for all
-//   vis TEXT              a visualisation call
-//   eval TEXT             typed statements run at the stop (a refusal, or
-//                         statements ended before their end, fails)
-//   break [FILE:]LINE     stop before LINE of FILE (by default the file the
-//                         program stopped in)
-//   unbreak [FILE:]LINE   remove that breakpoint
-//   breaks                the breakpoints, one a line
-//   procs                 where each process is (stopped, running, ended)
-//   step | resume         run on to the next hook | to the next breakpoint
-//   pause                 stop the running program at its next hook
-// where also prints the place of every process that is not stopped where
-// processor 0 is.
+// Commands, run in order on one connection: the table kCommands below, which
+// --help lists. where also prints the place of every process that is not
+// stopped where processor 0 is.
 // For tests: "cycle N" opens and closes N connections first; "getpart NAME"
 // and "setpart NAME" leave in the middle of a transfer.
 //
-// -t SECONDS (default 30) bounds the connect and the reply to each request:
-// a reply that does not come in time ends the client with status 1 and names
-// the request. The first failing command ends the client the same way, with
-// the program's reason when it refused the request.
+// -t SECONDS (default 30) bounds the reply to each request: a reply that does
+// not come in time ends the client with status 1 and names the request. A
+// port where nothing listens is tried again for a program still starting:
+// for START_WAIT_S (saying so at once), or for SECONDS when -t is given. The first failing
+// command ends the client the same way, with the program's reason when it
+// refused the request, and says so when the program is left stopped.
 //
 // Values: a CHARACTER variable's elements as text (blank-padded to its
 // length, longer text refused), a logical's as T or F (.true., .false.,
@@ -50,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -58,27 +47,74 @@
 #include "element_range.h"
 #include "element_types.h"
 #include "steer_protocol.h"
+#include "tool_usage.h"
 
 namespace {
 
+// The commands: name, arguments, what it does. The parser takes the number of
+// arguments from here; those without a text are for tests and not listed:
+// "getpart NAME" and "setpart NAME" leave in the middle of a transfer.
+struct Command {
+  const char *name;
+  int nargs;
+  const char *args;
+  const char *what;
+};
+const Command kCommands[] = {
+    {"where", 0, "", "line, routine and file where the program stopped"},
+    {"list", 1, "SCOPE", "variables of a routine (\"-\": the stopped routine)"},
+    {"get", 1, "NAME", "a variable's shape and values"},
+    {"set", 2, "NAME V[,V...]", "new values: one for every element, or one for all"},
+    {"vis", 1, "TEXT", "a visualisation call"},
+    {"eval", 1, "TEXT", "typed statements run at the stop"},
+    {"break", 1, "[FILE:]LINE", "stop before LINE of FILE (by default the file stopped in)"},
+    {"unbreak", 1, "[FILE:]LINE", "remove that breakpoint"},
+    {"breaks", 0, "", "the breakpoints, one a line"},
+    {"procs", 0, "", "where each process is (stopped, running, ended)"},
+    {"step", 0, "", "run on to the next hook"},
+    {"resume", 0, "", "run on to the next breakpoint"},
+    {"pause", 0, "", "stop the running program at its next hook"},
+    {"getpart", 1, nullptr, nullptr},
+    {"setpart", 1, nullptr, nullptr},
+};
+
+const Command *command(const std::string &name) {
+  for (const Command &c : kCommands)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+// How long a port where nothing listens is tried again without -t.
+constexpr double START_WAIT_S = 10;
+
+// in_step: the connection is still in step with the program (a refusal was
+// read whole, or nothing was sent), so that it can be asked more.
 struct Failure {
   std::string what;
+  bool in_step = true;
 };
 
 [[noreturn]] void fail(const std::string &what) { throw Failure{what}; }
+// A failure that leaves the connection out of step (or closed).
+[[noreturn]] void lost(const std::string &what) { throw Failure{what, false}; }
 
-int connect_to(const std::string &host, const std::string &port, double seconds) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+// Connects to host:port, trying again for a program still starting while
+// nothing listens there (for wait seconds); tell: say so at the first try.
+int connect_to(const std::string &host, const std::string &port, double wait, bool tell) {
+  auto start = std::chrono::steady_clock::now();
+  auto until = start + std::chrono::duration<double>(wait);
   for (;;) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo *res = nullptr;
     if (getaddrinfo(host.c_str(), port.c_str(), &hints, &res) != 0) fail("unknown host " + host);
-    int s = -1;
+    int s = -1, err = 0;
     for (addrinfo *a = res; a && s < 0; a = a->ai_next) {
       s = socket(a->ai_family, a->ai_socktype, a->ai_protocol);
+      if (s < 0) err = errno;
       if (s >= 0 && connect(s, a->ai_addr, a->ai_addrlen) != 0) {
+        err = errno;
         close(s);
         s = -1;
       }
@@ -90,7 +126,22 @@ int connect_to(const std::string &host, const std::string &port, double seconds)
       setsockopt(s, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
       return s;
     }
-    if (std::chrono::steady_clock::now() > until) fail("cannot connect to " + host + ":" + port);
+    auto now = std::chrono::steady_clock::now();
+    if (tell && err == ECONNREFUSED && now <= until) {
+      fprintf(stderr, "steerclient: nothing is listening on %s:%s yet; trying again for %.0f s (a program still starting)\n",
+              host.c_str(), port.c_str(), wait);
+      tell = false;
+    }
+    if (now > until) {
+      char tried[64];
+      snprintf(tried, sizeof tried, "tried for %.0f s", std::chrono::duration<double>(now - start).count());
+      if (err != ECONNREFUSED)
+        fail("cannot connect to " + host + ":" + port + ": " + strerror(err) + " (" + tried + ")");
+      fail("nothing is listening on " + host + ":" + port + " (connection refused, " + tried +
+           ").\nCheck that the program was started and is still running (an ended program's port is closed),\n"
+           "that " + port + " is the port given to it (its first argument: not the parse-tree server's),\n"
+           "and the host (-H HOST). For a program still starting, wait longer with -t SECONDS.");
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 }
@@ -101,13 +152,14 @@ public:
   ~Conn() { close(fd_); }
   // The command whose replies are awaited next.
   void begin(const std::string &what) { what_ = what; }
+  void set_seconds(double seconds) { seconds_ = seconds; }
   void send_bytes(const std::vector<unsigned char> &b) {
     size_t done = 0;
     while (done < b.size()) {
       wait_for(POLLOUT, "could not send");
       ssize_t w = send(fd_, b.data() + done, b.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
       if (w < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-      if (w <= 0) fail("connection lost while sending");
+      if (w <= 0) lost("connection lost while sending");
       done += (size_t)w;
     }
   }
@@ -117,7 +169,7 @@ public:
       wait_for(POLLIN, "no reply to");
       ssize_t r = recv(fd_, c, n, MSG_DONTWAIT);
       if (r < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-      if (r <= 0) fail("connection closed by the program");
+      if (r <= 0) lost("connection closed by the program");
       c += r;
       n -= (size_t)r;
     }
@@ -126,13 +178,13 @@ public:
     uint32_t v;
     recv_bytes(&v, 4);
     int i = (int)ntohl(v);
-    if (first_ && i == STEER_REFUSED) fail("refused by the program (its log says why)");
+    if (first_ && i == STEER_REFUSED) lost("refused by the program (its log says why)");
     first_ = false;
     return i;
   }
   std::string get_text() {
     int n = get_int();
-    if (n < 0 || n > (1 << 20)) fail("bad text length");
+    if (n < 0 || n > (1 << 20)) lost("bad text length");
     std::vector<char> b((size_t)(n + 3) & ~(size_t)3);
     recv_bytes(b.data(), b.size());
     return std::string(b.data(), (size_t)n);
@@ -190,12 +242,12 @@ private:
       if (left <= 0) {
         char secs[32];
         snprintf(secs, sizeof secs, "%g", seconds_);
-        fail(std::string(what) + " " + what_ + " within " + secs + " s");
+        lost(std::string(what) + " " + what_ + " within " + secs + " s");
       }
       pollfd p = {fd_, events, 0};
       int r = poll(&p, 1, (int)std::min<long long>(left, 1000));
       if (r > 0) return;
-      if (r < 0 && errno != EINTR) fail(std::string("poll: ") + strerror(errno));
+      if (r < 0 && errno != EINTR) lost(std::string("poll: ") + strerror(errno));
     }
   }
 
@@ -372,22 +424,23 @@ struct Var {
 // The reason of a refusal, after its -1.
 [[noreturn]] void refused(Conn &c, const std::string &what) { fail(what + " refused: " + c.get_text()); }
 
-// Reads the reply of a GET; prints it unless quiet.
-Var read_variable(Conn &c, const std::string &name, bool quiet) {
-  if (c.get_int() != 0) refused(c, "get " + name);
+// Reads the reply of a GET; prints it unless quiet. A refusal names what
+// asked: the get, or the set that needs the variable's shape.
+Var read_variable(Conn &c, bool quiet, const std::string &what) {
+  if (c.get_int() != 0) refused(c, what);
   Var v;
   c.get_int();  // tag
   std::string sent = c.get_text();
   v.type = c.get_int();
   int ndims = c.get_int();
   int items = c.get_int();  // elements; characters for a CHARACTER variable
-  if (ndims < 0 || ndims > 7 || items < 0 || wire_size(v.type) == 0) fail("bad RegistrationInfo");
+  if (ndims < 0 || ndims > 7 || items < 0 || wire_size(v.type) == 0) lost("bad RegistrationInfo");
   std::string shape;
   long long elements = 1;
   for (int k = 0; k < ndims; k++) {
     int e = c.get_int();
     elements *= e < 0 ? 0 : e;
-    if (elements > INT32_MAX) fail("bad RegistrationInfo");
+    if (elements > INT32_MAX) lost("bad RegistrationInfo");
     shape += (k ? "," : "") + std::to_string(e);
   }
   // A count of the elements its extents give; of a CHARACTER variable, a
@@ -395,7 +448,7 @@ Var read_variable(Conn &c, const std::string &name, bool quiet) {
   v.elements = (int)elements;
   if (v.type == TYPE_CHAR) v.len = elements > 0 ? (int)(items / elements) : 0;
   if (v.type == TYPE_CHAR ? (elements > 0 ? items % elements != 0 : items != 0) : items != elements)
-    fail("bad RegistrationInfo");
+    lost("bad RegistrationInfo");
   int w = wire_size(v.type);
   std::vector<unsigned char> data((size_t)items * (size_t)w);
   c.recv_bytes(data.data(), data.size());
@@ -442,7 +495,7 @@ void expect_ok(Conn &c, const std::string &what) {
 void print_procs(Conn &c, bool all) {
   c.request(STEER_PROCS);
   int n = c.get_int();
-  if (n < 0 || n > 1 << 20) fail("bad process count");
+  if (n < 0 || n > 1 << 20) lost("bad process count");
   for (int p = 0; p < n; p++) {
     int state = c.get_int(), line = c.get_int();
     std::string routine = c.get_text(), file = c.get_text();
@@ -461,16 +514,17 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
   for (size_t i = 0; i < cmds.size(); i++) {
     const std::string &cmd = cmds[i];
     {
-      static const char *const one_arg[] = {"list", "get", "getpart", "setpart", "vis", "eval", "break", "unbreak"};
-      size_t nargs = cmd == "set" ? 2 : 0;
-      for (const char *o : one_arg)
-        if (cmd == o) nargs = 1;
+      const Command *known = command(cmd);
+      size_t nargs = known ? (size_t)known->nargs : 0;
       std::string label = cmd;
       for (size_t k = 1; k <= nargs && i + k < cmds.size(); k++) label += " " + cmds[i + k];
       c.begin("'" + label + "' (command " + std::to_string(i + 1) + ")");
     }
     auto arg = [&]() -> std::string {
-      if (i + 1 >= cmds.size()) fail(cmd + " needs an argument");
+      if (i + 1 >= cmds.size()) {
+        const Command *known = command(cmd);
+        fail(cmd + " needs an argument" + (known && known->args ? std::string(": ") + cmd + " " + known->args : ""));
+      }
       return cmds[++i];
     };
     if (cmd == "where") {
@@ -488,7 +542,7 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
     } else if (cmd == "breaks") {
       c.request(STEER_BREAKS);
       int n = c.get_int();
-      if (n < 0 || n > 4096) fail("bad breakpoint count");
+      if (n < 0 || n > 4096) lost("bad breakpoint count");
       if (n == 0) printf("no breakpoints\n");
       for (int k = 0; k < n; k++) {
         std::string file = c.get_text();
@@ -500,7 +554,7 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       c.request(STEER_LIST, scope == "-" ? std::string() : scope);
       int n = c.get_int();
       if (n == -1) refused(c, "list " + scope);
-      if (n < 0 || n > 4096) fail("bad variable count");
+      if (n < 0 || n > 4096) lost("bad variable count");
       printf("variables:");
       for (int k = 0; k < n; k++) printf(" %s", c.get_text().c_str());
       printf("\n");
@@ -513,12 +567,12 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
         printf("left in the middle of get %s\n", name.c_str());
         return;
       }
-      read_variable(c, name, false);
+      read_variable(c, false, "get " + name);
     } else if (cmd == "set" || cmd == "setpart") {
       std::string name = arg();
       std::string list = cmd == "set" ? arg() : "0";
       c.request(STEER_GET, name);
-      Var v = read_variable(c, name, true);
+      Var v = read_variable(c, true, cmd + " " + name);
       std::vector<unsigned char> data = values_for(name, v, list);
       c.request(STEER_SET, name);
       if (c.get_int() < 0) refused(c, "set " + name);
@@ -581,49 +635,105 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       expect_ok(c, cmd);
       printf("%s\n", cmd == "step" ? "stepping" : "resumed");
     } else {
-      fail("unknown command " + cmd);
+      fail("unknown command " + cmd + " ('steerclient --help' lists the commands)");
     }
     fflush(stdout);
   }
 }
 
+const char kUsage[] = "usage: steerclient [-H HOST] -p PORT [-t SECONDS] COMMAND...\n";
+
+// The commands of the table, one a line.
+std::string commands_text() {
+  std::string t = "commands, run in order on one connection:\n";
+  for (const Command &c : kCommands) {
+    if (!c.what) continue;
+    char line[160];
+    snprintf(line, sizeof line, "  %-24s%s\n", (std::string(c.name) + (*c.args ? " " : "") + c.args).c_str(), c.what);
+    t += line;
+  }
+  return t;
+}
+
+std::string help_text() {
+  return std::string(kUsage) +
+         "Steers a running instrumented program: connects to its steering server\n"
+         "(processor 0, on the port given to the program) and runs the commands.\n"
+         "The first failing command ends the client with status 1 and its reason.\n"
+         "\n" +
+         commands_text() +
+         "\n"
+         "options:\n"
+         "  -H HOST     the program's host (default 127.0.0.1)\n"
+         "  -p PORT     the port given to the program (its first argument)\n"
+         "  -t SECONDS  how long a reply is waited for (default 30), and a port\n"
+         "              where nothing listens yet (default 10)\n";
+}
+
 void usage() {
-  fprintf(stderr, "usage: steerclient [-H HOST] -p PORT [-t SECONDS] COMMAND...\n");
+  fputs(kUsage, stderr);
+  fputs(commands_text().c_str(), stderr);
+  fputs("'steerclient --help' tells more\n", stderr);
   exit(2);
+}
+
+// Whether processor 0 is stopped: asked after a failure on a connection
+// still in step, within a few seconds; false when that cannot be told.
+bool left_stopped(Conn &c, double seconds) {
+  try {
+    c.set_seconds(std::min(seconds, 5.0));
+    c.begin("'procs'");
+    c.request(STEER_PROCS);
+    int n = c.get_int();
+    if (n < 1) return false;
+    int state = c.get_int();
+    return state == STEER_PROC_STOPPED || state == STEER_PROC_ELSEWHERE;
+  } catch (const Failure &) {
+    return false;
+  }
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (tool_info(argc, argv, "steerclient", help_text().c_str(),
+                "  steerclient -p 5555 where list - get niter set niter 50 resume\n")) return 0;
   std::string host = "127.0.0.1", port;
-  double seconds = 30;
+  double seconds = 30, wait = START_WAIT_S;
+  bool tell = true;  // of a port where nothing listens yet, without -t
   int opt;
   while ((opt = getopt(argc, argv, "+H:p:t:")) != -1) {
     if (opt == 'H') host = optarg;
     else if (opt == 'p') port = optarg;
     else if (opt == 't') {
-      seconds = atof(optarg);
+      seconds = wait = atof(optarg);
+      tell = false;
       if (!(seconds > 0)) usage();
     }
     else usage();
   }
   if (port.empty() || optind >= argc) usage();
   std::vector<std::string> cmds(argv + optind, argv + argc);
+  std::unique_ptr<Conn> c;
   try {
     number(port, "port", 65535);
     if (cmds.size() >= 2 && cmds[0] == "cycle") {
       int n = atoi(cmds[1].c_str());
-      for (int k = 0; k < n; k++) close(connect_to(host, port, seconds));
+      for (int k = 0; k < n; k++) close(connect_to(host, port, wait, tell));
       printf("%d connections opened and closed\n", n);
       cmds.erase(cmds.begin(), cmds.begin() + 2);
     }
     if (!cmds.empty()) {
-      Conn c(connect_to(host, port, seconds), seconds);
-      run(c, cmds);
+      c.reset(new Conn(connect_to(host, port, wait, tell), seconds));
+      run(*c, cmds);
     }
   } catch (const Failure &f) {
     fflush(stdout);
     fprintf(stderr, "steerclient: %s\n", f.what.c_str());
+    // A refused or failed command leaves a stopped program stopped.
+    if (c && f.in_step && left_stopped(*c, seconds))
+      fprintf(stderr, "steerclient: the program is still stopped; send `resume` to let it go on (steerclient%s -p %s resume)\n",
+              host == "127.0.0.1" ? "" : (" -H " + host).c_str(), port.c_str());
     return 1;
   }
   return 0;

@@ -11,11 +11,24 @@
 
 #include "tb_depfile.h"
 #include "tb_records.h"
+#include "tool_usage.h"
 #include "translate.h"
 
 extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
 
+static const char kHelp[] =
+    "usage: glenpar [-I DIR]... SOURCE\n"
+    "Translates one Fortran 90/95 or HPF source (free or fixed form) into its\n"
+    "parse-tree file, NAME.dep beside the source (the name up to its first\n"
+    "\".\"). kettrin runs it for each source of a list.\n"
+    "\n"
+    "options:\n"
+    "  -I DIR      look for INCLUDE files in DIR after the source's folder\n";
+static const char kExample[] =
+    "  glenpar -I include heat.f90      # heat.dep\n";
+
 int main(int argc, char **argv) {
+  if (tool_info(argc, argv, "glenpar", kHelp, kExample)) return 0;
   std::vector<std::string> dirs;
   int k = 1;
   for (; k < argc && argv[k][0] == '-' && argv[k][1] == 'I'; k++) {
@@ -33,9 +46,15 @@ int main(int argc, char **argv) {
     return 2;
   }
   const char *src = argv[k];
+  const char *expected = "a Fortran or HPF source";
+  if (tool_has_suffix(src, ".dep") || tool_has_suffix(src, ".prj")) {
+    tool_wrong("glenpar", (std::string(src) + " is a parse-tree or project file; expected " + expected).c_str());
+    return 1;
+  }
   std::ifstream in(src, std::ios::binary);
   if (!in) {
     std::fprintf(stderr, "glenpar: cannot open %s\n", src);
+    tool_input_ok("glenpar", src, expected, 1);
     return 1;
   }
   std::stringstream text;

@@ -8,6 +8,7 @@
 #include "hpfrt.h"
 #include "pghpf_config.h"
 #include "rewrite.h"
+#include "tool_usage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -332,9 +333,28 @@ void usage() {
                  "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n");
 }
 
+const char kHelp[] =
+    "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n"
+    "Compiles and links HPF programs with gfortran and the HPF run time; a\n"
+    "steerable program is linked with -lbrisel -lquorlis (the steering run\n"
+    "time). Sources are rewritten where gfortran rejects HPF forms; the exit\n"
+    "status is gfortran's.\n"
+    "\n"
+    "options:\n"
+    "  -Mfree      free form, unlimited line length (default: by the suffix)\n"
+    "  -Mfixed     fixed form\n"
+    "  -Mextend    fixed-form lines of 132 characters\n"
+    "  -c          compile only\n"
+    "  -G          build a shared library\n"
+    "  -o FILE     name the output\n"
+    "  -O2, -g, -I DIR, -lNAME and every other option go to gfortran\n";
+const char kExample[] =
+    "  pghpf -o heat instrumented_heat.hpf instrumented_relax.hpf -lbrisel -lquorlis\n";
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    if (tool_info(argc, argv, "pghpf", kHelp, kExample)) return 0;
     Form form = Form::ByName;
     bool compile_only = false, shared = false, extend = false;
     long typed_module = -1;
@@ -422,7 +442,8 @@ int main(int argc, char **argv) {
     for (size_t k = 0; k < sources.size(); ++k) {
         const Source &s = sources[k];
         if (!read_file(s.path, texts[k])) {
-            std::fprintf(stderr, "pghpf: cannot read %s: %s\n", s.path.c_str(), std::strerror(errno));
+            std::string why = "cannot read " + s.path + ": " + std::strerror(errno) + "; expected a Fortran or HPF source";
+            tool_wrong("pghpf", why.c_str());
             return 1;
         }
         bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;

@@ -45,6 +45,7 @@
 #include "server_control.h"
 #include "server_peers.h"
 #include "server_tables.h"
+#include "tool_usage.h"
 
 // Tree records of the project live until the program ends.
 extern "C" const char *__asan_default_options() { return "detect_leaks=0"; }
@@ -365,7 +366,22 @@ int listen_socket(const char *port) {
 
 }  // namespace
 
+const char kHelp[] =
+    "usage: ptserver [-p PORT] [-x N] PROJECT.prj|TABLES\n"
+    "The parse-tree server: serves the program tables (files, routines,\n"
+    "lines) of a project to the steered program. PROJECT.prj is the project\n"
+    "file kettrin writes; a file not ending in .prj holds the tables as text.\n"
+    "Listens on the loopback address and prints \"ptserver: port N\".\n"
+    "\n"
+    "options:\n"
+    "  -p PORT     the port to listen on (default: a free one)\n"
+    "  -x N        end once N connections have closed\n";
+const char kExample[] =
+    "  ptserver heat.list.prj &         # ptserver: port 40123\n"
+    "  mpirun -np 3 ./heat 5555 127.0.0.1 40123 USERDIR=$PWD\n";
+
 int main(int argc, char **argv) {
+  if (tool_info(argc, argv, "ptserver", kHelp, kExample)) return 0;
   const char *port = nullptr;
   long exit_after = -1;
   int opt;
@@ -376,6 +392,7 @@ int main(int argc, char **argv) {
   }
   if (optind + 1 != argc) die("usage: ptserver [-p PORT] [-x N] PROJECT.prj|TABLES");
   const char *input = argv[optind];
+  if (!tool_input_ok("ptserver", input, "a project file (.prj), as kettrin writes it, or a tables file", 0)) return 2;
   size_t n = strlen(input);
   bool project = n > 4 && strcmp(input + n - 4, ".prj") == 0;
   std::vector<unsigned char> reply = tables_reply(project ? load(input) : load_text(input));

@@ -54,7 +54,8 @@ SgStatement *insert_decls(SgStatement *first) {
     int n = d->numberOfSymbols();
     for (int i = 0; i < n; i++) {
       SgSymbol *x = d->symbol(i);
-      if (!x) continue;
+      // (a name that several directives map, DYNAMIC among them, has one)
+      if (!x || find_pair(x)) continue;
       SgSymbol *shadow = DeclareTemporaryLike(x, 2);
       // A name without a shadow takes no pair: a later match would have
       // nothing to copy into.

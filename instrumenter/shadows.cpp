@@ -84,7 +84,20 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
     if (c->value() && c->value()->IsSymbolInExpression(*x)) item = c->value();
   SgType *t = decl->type();
   if (!item || !t) return nullptr;
-  SgVarDeclStmt *nd = new SgVarDeclStmt(item->copy(), *t);
+  SgExpression *entity = &item->copy();
+  // An array shaped by a DIMENSION statement: its shadow takes the shape
+  // there, where the type declaration gives none.
+  SgArrayType *shaped = isSgArrayType(x->type());
+  bool dimensionAttr = false;
+  for (SgExprListExp *c = isSgExprListExp(d->expr(2)); c; c = c->next())
+    dimensionAttr = dimensionAttr || (c->value() && c->value()->variant() == DIMENSION_ATTR_EXPR);
+  if (item->variant() != ARRAY_REF_EXPR && !dimensionAttr && shaped && shaped->getDimList()) {
+    SgArrayRefExp *r = new SgArrayRefExp(*x);
+    for (SgExprListExp *c = isSgExprListExp(shaped->getDimList()); c; c = c->next())
+      if (c->value()) r->addSubscript(c->value()->copy());
+    entity = r;
+  }
+  SgVarDeclStmt *nd = new SgVarDeclStmt(*entity, *t);
   // The shadow keeps its array's kind (the selector printed after the type
   // word) and the attributes that give it shape or storage.
   llnd *te = d->thebif->entry.Template.ll_ptr2;

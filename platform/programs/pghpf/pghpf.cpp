@@ -428,6 +428,9 @@ int main(int argc, char **argv) {
         bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;
         for (const std::string &name : pghpf::copy_routines_defined(texts[k], free_form))
             if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
+        // (and a procedure one of them defines is never taken for an intrinsic)
+        for (const std::string &name : pghpf::procedures_defined(texts[k], free_form))
+            if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
     }
     // gfortran compiles the sources in the order given, and a source that
     // USEs a module needs the module's file: the sources that define

@@ -103,9 +103,33 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     declare_quick_words(src, quick, ins);
     reregister_allocated(src, units, ins.after);
     if (typed_module < 0) write_exchange_points(src, units, marker_name(display_name));
-    if (quick_calls) write_plain_copies(src, units, quick, ins, marker_name(display_name));
+    if (quick_calls) {
+        std::set<std::string> own(defined_elsewhere.begin(), defined_elsewhere.end());
+        for (const std::string &name : procedures_defined(text, free_form)) own.insert(name);
+        write_plain_copies(src, units, quick, ins, marker_name(display_name), own);
+    }
 
     return with_line_markers(src, ins, display_name);
+}
+
+std::vector<std::string> procedures_defined(const std::string &text, bool free_form) {
+    Source src;
+    src.free_form = free_form;
+    src.lines = classify(text, free_form);
+    drop_card_numbers(src);
+    src.make_statements();
+    std::vector<std::string> out;
+    for (const Statement &st : src.stmts) {
+        std::vector<std::string> t = tokens(st.text);
+        std::string name;
+        if (t.size() == 2 && t[0] == "interface" && is_name(t[1]))
+            name = t[1];  // a generic name
+        else if (std::find(t.begin(), t.end(), "subroutine") != t.end() ||
+                 std::find(t.begin(), t.end(), "function") != t.end())
+            name = unit_header_name(st.text);
+        if (!name.empty() && name != "-" && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+    }
+    return out;
 }
 
 std::vector<std::string> copy_routines_defined(const std::string &text, bool free_form) {

@@ -59,6 +59,13 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
 // own, whatever intrinsic has its name.
 std::vector<std::string> procedures_defined(const std::string &text, bool free_form);
 
+// A refusal for each procedure the source defines (not an interface body)
+// whose name is one the steering tools give the calls they insert
+// (hpf_exchange_point, hpf_server, ...): such a procedure would receive
+// them. Each names the name and the line.
+std::vector<std::string> inserted_names_defined(const std::string &text, bool free_form,
+                                                const std::string &display_name);
+
 // The routines of module hpf_copy that the source defines units of.
 std::vector<std::string> copy_routines_defined(const std::string &text, bool free_form);
 

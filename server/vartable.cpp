@@ -1189,10 +1189,13 @@ void own_serial_copy(int i) {
   const push_data &e = stack[i];
   if (!e.isDistributed || !e.buf) return;
   auto it = own_copies.find(i);
-  if (it == own_copies.end()) {
-    if (var_index_ok(e.localIndex)) return;  // a unit registered one
-    it = own_copies.emplace(i, OwnCopy()).first;
+  // A unit registered one (a copy kept for an entry of a table since
+  // restored is another's: dropped).
+  if (var_index_ok(e.localIndex) && (it == own_copies.end() || it->second.entry != e.localIndex)) {
+    if (it != own_copies.end()) own_copies.erase(it);
+    return;
   }
+  if (it == own_copies.end()) it = own_copies.emplace(i, OwnCopy()).first;
   OwnCopy &c = it->second;
   size_t need = e.sizeof_data > 0 ? (size_t)e.sizeof_data : 1;
   bool moved = c.data.size() != need;

@@ -54,7 +54,8 @@ SgStatement *insert_decls(SgStatement *first) {
     int n = d->numberOfSymbols();
     for (int i = 0; i < n; i++) {
       SgSymbol *x = d->symbol(i);
-      if (!x) continue;
+      // (a name that several directives map, DYNAMIC among them, has one)
+      if (!x || find_pair(x)) continue;
       SgSymbol *shadow = DeclareTemporaryLike(x, 2);
       // A name without a shadow takes no pair: a later match would have
       // nothing to copy into.
@@ -83,7 +84,20 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
     if (c->value() && c->value()->IsSymbolInExpression(*x)) item = c->value();
   SgType *t = decl->type();
   if (!item || !t) return nullptr;
-  SgVarDeclStmt *nd = new SgVarDeclStmt(item->copy(), *t);
+  SgExpression *entity = &item->copy();
+  // An array shaped by a DIMENSION statement: its shadow takes the shape
+  // there, where the type declaration gives none.
+  SgArrayType *shaped = isSgArrayType(x->type());
+  bool dimensionAttr = false;
+  for (SgExprListExp *c = isSgExprListExp(d->expr(2)); c; c = c->next())
+    dimensionAttr = dimensionAttr || (c->value() && c->value()->variant() == DIMENSION_ATTR_EXPR);
+  if (item->variant() != ARRAY_REF_EXPR && !dimensionAttr && shaped && shaped->getDimList()) {
+    SgArrayRefExp *r = new SgArrayRefExp(*x);
+    for (SgExprListExp *c = isSgExprListExp(shaped->getDimList()); c; c = c->next())
+      if (c->value()) r->addSubscript(c->value()->copy());
+    entity = r;
+  }
+  SgVarDeclStmt *nd = new SgVarDeclStmt(*entity, *t);
   // The shadow keeps its array's kind (the selector printed after the type
   // word) and the attributes that give it shape or storage.
   llnd *te = d->thebif->entry.Template.ll_ptr2;
@@ -104,7 +118,8 @@ SgSymbol *DeclareTemporaryLike(SgSymbol *x, int sd) {
     if (v == DIMENSION_ATTR_EXPR) deferred = deferred || deferredShape(a->lhs());
     if (v != ALLOCATABLE_ATTR_EXPR && v != POINTER_ATTR_EXPR && v != DIMENSION_ATTR_EXPR) continue;
     storage = storage || v != DIMENSION_ATTR_EXPR;
-    keep(&a->copy());
+    // A POINTER's shadow is storage of its own, allocated as it is filled.
+    keep(v == POINTER_ATTR_EXPR ? new SgExpression(ALLOCATABLE_ATTR_EXPR) : &a->copy());
   }
   // The shadow of an assumed-shape dummy is a local: it takes its storage
   // from the assignment that fills it.
@@ -221,6 +236,48 @@ SgStatement *put_after_independent_forall(SgStatement *s, SgStatement *after) {
   return s;
 }
 
+namespace {
+
+// Whether the shadow sh was declared ALLOCATABLE (the shadow of an
+// ALLOCATABLE, POINTER or assumed-shape array).
+bool deferredShadow(SgSymbol *sh) {
+  SgStatement *d = sh->declaredInStmt();
+  for (SgExprListExp *c = isSgExprListExp(d ? d->expr(2) : nullptr); c; c = c->next())
+    if (c->value() && c->value()->variant() == ALLOCATABLE_ATTR_EXPR) return true;
+  return false;
+}
+
+SgExpression *call1(inserted_intrinsic intrinsic, SgSymbol *a) {
+  SgFunctionCallExp *f = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(intrinsic)));
+  f->addArg(*new SgVarRefExp(*a));
+  return f;
+}
+
+// Before copy, an element of the shadow sh of x: the
+// shadow takes x's bounds, as x has them now (x may have been allocated,
+// or allocated anew with other bounds, since the last copy).
+//   if (allocated(sh)) then
+//     if (any(lbound(sh) /= lbound(x)) .or. any(ubound(sh) /= ubound(x))) deallocate(sh)
+//   end if
+//   if (.not. allocated(sh)) sh = x
+void fitShadow(SgSymbol *sh, SgSymbol *x, SgStatement *copy, SgStatement *cp) {
+  auto differ = [&](inserted_intrinsic bound) {
+    SgFunctionCallExp *any = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_any)));
+    any->addArg(*new SgExpression(NE_OP_EXPR, call1(bound, sh), call1(bound, x), nullptr));
+    return any;
+  };
+  SgStatement *drop = new SgStatement(DEALLOCATE_STMT);
+  drop->setExpression(0, *new SgExprListExp(*new SgArrayRefExp(*sh)));
+  SgExpression *moved = new SgExpression(OR_OP_EXPR, differ(INTR_lbound), differ(INTR_ubound), nullptr);
+  SgIfStmt *refit = new SgIfStmt(*call1(INTR_allocated, sh), *new SgIfStmt(*moved, *drop));
+  SgExpression *none = new SgExpression(NOT_OP_EXPR, call1(INTR_allocated, sh), nullptr, nullptr);
+  SgIfStmt *fill = new SgIfStmt(*none, *new SgAssignStmt(*new SgArrayRefExp(*sh), *new SgArrayRefExp(*x)));
+  copy->insertStmtBefore(*refit, *cp);
+  copy->insertStmtBefore(*fill, *cp);
+}
+
+}  // namespace
+
 SgStatement *insert_assign_stmt(SgAssignStmt *cass, SgStatement *after, SgStatement *cp, int flag) {
   SgExpression *x = cass->lhs();
   SgSymbol *s = x ? x->symbol() : nullptr;
@@ -249,6 +306,8 @@ SgStatement *insert_assign_stmt(SgAssignStmt *cass, SgStatement *after, SgStatem
     lhs = subs ? new SgArrayRefExp(*pr->symb, *subs_copy) : new SgArrayRefExp(*pr->symb);
   }
   pr->emit = 1;
-  after->insertStmtAfter(*new SgAssignStmt(*lhs, *rhs), *cp);
+  SgStatement *copy = new SgAssignStmt(*lhs, *rhs);
+  after->insertStmtAfter(*copy, *cp);
+  if (subs && deferredShadow(pr->symb)) fitShadow(pr->symb, s, copy, cp);
   return cass;
 }

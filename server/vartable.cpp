@@ -1175,6 +1175,49 @@ std::string fortran_word(const char *&p, const char *end) {
   return w.size() < 64 ? w : std::string();
 }
 
+// A distributed module variable that no unit copies (a module holds no
+// serial copy of its own, and an ALLOCATABLE or POINTER changes shape): the
+// server keeps one, as large as the array is at each look, registered
+// after it under the copy's name in the same scope, so that it is linked.
+struct OwnCopy {
+  std::vector<char> data;
+  int entry = -1;
+};
+std::unordered_map<int, OwnCopy> own_copies;  // by the array's entry
+
+void own_serial_copy(int i) {
+  const push_data &e = stack[i];
+  if (!e.isDistributed || !e.buf) return;
+  auto it = own_copies.find(i);
+  // A unit registered one (a copy kept for an entry of a table since
+  // restored is another's: dropped).
+  if (var_index_ok(e.localIndex) && (it == own_copies.end() || it->second.entry != e.localIndex)) {
+    if (it != own_copies.end()) own_copies.erase(it);
+    return;
+  }
+  if (it == own_copies.end()) it = own_copies.emplace(i, OwnCopy()).first;
+  OwnCopy &c = it->second;
+  size_t need = e.sizeof_data > 0 ? (size_t)e.sizeof_data : 1;
+  bool moved = c.data.size() != need;
+  if (moved) c.data.assign(need, 0);
+  if (!var_index_ok(c.entry)) {
+    std::string name = std::string(kLocalPrefix) + e.name;
+    int index = -1;
+    c.entry = register_variable(e.type, &index, c.data.data(), name.c_str(), name.size(), e.ndims,
+                                e.funcName, strlen(e.funcName), 0, 0, e.lbounds, e.ubounds);
+    return;
+  }
+  const push_data &s = stack[c.entry];
+  bool same = !moved && s.ndims == e.ndims && s.type == e.type;
+  for (int k = 0; same && k < e.ndims; k++) same = s.lbounds[k] == e.lbounds[k] && s.ubounds[k] == e.ubounds[k];
+  if (same) return;
+  Sizes z;
+  if (!sizes_of(e.type, c.data.data(), e.ndims, e.lbounds, e.ubounds, z)) return;
+  fill_entry(c.entry, c.data.data(), e.type, e.ndims, e.lbounds, e.ubounds, z.extents, z.nelems, z.elsize,
+             z.wire, 0, 0);
+  bump_generation();
+}
+
 // Entry i takes the storage module variable x holds now: a scalar the
 // address it points to, an array the address, bounds and element size its
 // descriptor gives, checked against the registration's rank and element;
@@ -1231,6 +1274,7 @@ void module_refresh(int i) {
     bump_generation();
   }
   if (e.type == TYPE_CHAR && data) var_set_char_length(i, elem);
+  own_serial_copy(i);
 }
 
 // The module variables the program's own symbol table holds that it does
@@ -1421,6 +1465,7 @@ void reset_var_table() {
   framed.clear();
   slot_regions.clear();
   moduled.clear();
+  own_copies.clear();
   first_values.clear();
   max_push_id = 0;
 }

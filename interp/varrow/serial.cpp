@@ -48,6 +48,14 @@ SgExpression *item_mentioning(SgStatement *D, SgSymbol *x) {
   return nullptr;
 }
 
+// Whether x was given its serial copy already (a name that several
+// directives map, DYNAMIC among them, has one).
+bool hasSerialCopy(SgSymbol *x) {
+  for (int i = 0; i < nextsymb; i++)
+    if (symbtable[i].parsymb && symbtable[i].parsymb->thesymb == x->thesymb) return true;
+  return false;
+}
+
 } // namespace
 
 int isTemplate(SgSymbol *symb) {
@@ -67,7 +75,7 @@ SgStatement *insert_decls(SgStatement *moduleDecls) {
     }
     if (!is_mapping_directive(t->variant())) continue;
     for (SgSymbol *s : listed_symbols(t))
-      if (!isTemplate(s)) DeclareTemporaryLike(s, 1);
+      if (!isTemplate(s) && !hasSerialCopy(s)) DeclareTemporaryLike(s, 1);
   }
   return moduleDecls;
 }

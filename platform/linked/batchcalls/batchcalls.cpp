@@ -387,14 +387,20 @@ int do_register(const void *site, int type, int *id, const CFI_cdesc_t *var, con
   int code = sh.code, ndims = sh.ndims;
   std::string vname(static_cast<const char *>(name->base_addr), name->elem_len);
   vname = vname.substr(0, vname.find_first_of(" '"));
-  if (code < 0 || ndims > MAX_VAR_DIMS) {
-    if (ndims > MAX_VAR_DIMS)
-      var_refuse_once("register_var: %s in %s: rank %d refused (at most %d)", vname.c_str(),
-                      unit.routine.c_str(), ndims, MAX_VAR_DIMS);
-    else
-      var_refuse_once("register_var: %s in %s: type %d refused (no element type of the kind it is compiled with)",
-                      vname.c_str(), unit.routine.c_str(), type);
+  if (ndims > MAX_VAR_DIMS) {
+    var_refuse_once("register_var: %s in %s: rank %d refused (at most %d)", vname.c_str(), unit.routine.c_str(),
+                    ndims, MAX_VAR_DIMS);
     return -1;
+  }
+  // A kind without element type (DOUBLE PRECISION under -fdefault-real-8):
+  // a stand-in that a get or set refuses with the reason.
+  if (code < 0) {
+    var_refuse_once("register_var: %s in %s: type %d refused (no element type of the kind it is compiled with)",
+                    vname.c_str(), unit.routine.c_str(), type);
+    static int standIn = 0;
+    return register_variable(TYPE_INT, id, &standIn, vname.c_str(), vname.size(), 0, unit.routine.c_str(),
+                             unit.routine.size(), ATTR_UNREGISTERED | (UNREG_KIND << ATTR_UNREGISTERED_SHIFT), 0,
+                             nullptr, nullptr);
   }
   int lower[MAX_VAR_DIMS], upper[MAX_VAR_DIMS];
   for (int k = 0; k < ndims; k++) {

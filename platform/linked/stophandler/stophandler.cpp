@@ -27,6 +27,7 @@
 #include "brannock.h"
 #include "dunmere.h"
 #include "element_types.h"
+#include "nodecodes.h"
 #include "hpfrt.h"
 #include "quick_entries.h"
 #include "server_control.h"
@@ -578,6 +579,31 @@ const char *hpf_local_routine(int line, int f) {
     int k = files[i].lineInfo[line].funcIndex;
     if (k >= 0 && k < files[i].nfuncs && files[i].functab[k].isVisited == kHpfLocalUnit)
       return files[i].functab[k].funcName;
+  }
+  return nullptr;
+}
+
+// The construct whose statements get no hook that holds line of file f (as
+// hooked() matches files): "an INDEPENDENT loop", "a FORALL", or null. The
+// line records keep each statement's node code, the line of its control
+// parent and of the statement before it.
+const char *unhooked_construct(int line, int f) {
+  for (int i = 0; i < nfiles; i++) {
+    if (f >= 0 && i != f && strcmp(files[i].fileName, files[f].fileName) != 0) continue;
+    const intermediateFiles &file = files[i];
+    auto record = [&](int l) -> const sourceinfo * {
+      return l > 0 && l < file.fileSize && file.lineInfo && file.lineInfo[l].lineNum == l ? &file.lineInfo[l]
+                                                                                           : nullptr;
+    };
+    // (a parent chain is as deep as the nesting; a damaged one is cut)
+    int depth = 0;
+    for (const sourceinfo *r = record(line); r && depth < 4096; r = record(r->parent), depth++) {
+      if (r->stmtID == FORALL_STMT || r->stmtID == FORALL_CONSTRUCT_STMT) return "a FORALL";
+      const sourceinfo *before = record(r->prev);
+      if (before && before->stmtID == HPF_INDEPENDENT_STMT && before->lineNum != r->lineNum)
+        return "an INDEPENDENT loop";
+      if (r->parent == r->lineNum) break;
+    }
   }
   return nullptr;
 }
@@ -1303,6 +1329,9 @@ int serve(int line, const char *routine, const char *file, int fd) {
     } else if (!hooked(arg, f) && hpf_local_routine(arg, f)) {
       because(why, "no breakpoint at line %d: %s is an EXTRINSIC(HPF_LOCAL) routine: it has no stops", arg,
               hpf_local_routine(arg, f));
+    } else if (!hooked(arg, f) && unhooked_construct(arg, f)) {
+      because(why, "no breakpoint at line %d of %s: it lies in %s, whose statements get no stop hooks", arg,
+              name, unhooked_construct(arg, f));
     } else if (!hooked(arg, f)) {
       because(why, "no breakpoint at line %d: no hook there in %s", arg, name);
     } else if (breakpoints.size() >= BREAKPOINTS_MAX && !breakpoints.count({f, arg})) {

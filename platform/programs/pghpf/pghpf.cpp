@@ -447,7 +447,13 @@ int main(int argc, char **argv) {
             return 1;
         }
         bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;
+        std::vector<std::string> clash = pghpf::inserted_names_defined(texts[k], free_form, s.path);
+        for (const std::string &e : clash) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
+        if (!clash.empty()) return 1;
         for (const std::string &name : pghpf::copy_routines_defined(texts[k], free_form))
+            if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
+        // (and a procedure one of them defines is never taken for an intrinsic)
+        for (const std::string &name : pghpf::procedures_defined(texts[k], free_form))
             if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
     }
     // gfortran compiles the sources in the order given, and a source that

@@ -2,6 +2,7 @@
 #include "rewrite.h"
 
 #include "rewrite_passes.h"
+#include "call_entries.h"
 
 #include <algorithm>
 
@@ -103,9 +104,70 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     declare_quick_words(src, quick, ins);
     reregister_allocated(src, units, ins.after);
     if (typed_module < 0) write_exchange_points(src, units, marker_name(display_name));
-    if (quick_calls) write_plain_copies(src, units, quick, ins, marker_name(display_name));
+    if (quick_calls) {
+        std::set<std::string> own(defined_elsewhere.begin(), defined_elsewhere.end());
+        for (const std::string &name : procedures_defined(text, free_form)) own.insert(name);
+        write_plain_copies(src, units, quick, ins, marker_name(display_name), own);
+    }
 
     return with_line_markers(src, ins, display_name);
+}
+
+namespace {
+
+// The procedures a source defines, with the line (from 1) of each header;
+// interface bodies and generic names only where bodies is set.
+std::vector<std::pair<std::string, size_t>> procedure_headers(const std::string &text, bool free_form, bool bodies) {
+    Source src;
+    src.free_form = free_form;
+    src.lines = classify(text, free_form);
+    drop_card_numbers(src);
+    src.make_statements();
+    std::vector<std::pair<std::string, size_t>> out;
+    int interfaces = 0;
+    for (const Statement &st : src.stmts) {
+        std::vector<std::string> t = tokens(st.text);
+        std::string name;
+        bool opens = !t.empty() && (t[0] == "interface" || (t[0] == "abstract" && t.size() > 1 && t[1] == "interface"));
+        if (opens) {
+            ++interfaces;
+            if (bodies && t.size() == 2 && t[0] == "interface" && is_name(t[1])) name = t[1];  // a generic name
+        } else if ((t.size() >= 2 && t[0] == "end" && t[1] == "interface") || (!t.empty() && t[0] == "endinterface")) {
+            if (interfaces > 0) --interfaces;
+        } else if ((bodies || interfaces == 0) && (std::find(t.begin(), t.end(), "subroutine") != t.end() ||
+                                                   std::find(t.begin(), t.end(), "function") != t.end())) {
+            name = unit_header_name(st.text);
+        }
+        if (!name.empty() && name != "-") out.emplace_back(name, st.first + 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> procedures_defined(const std::string &text, bool free_form) {
+    std::vector<std::string> out;
+    for (const auto &p : procedure_headers(text, free_form, true))
+        if (std::find(out.begin(), out.end(), p.first) == out.end()) out.push_back(p.first);
+    return out;
+}
+
+std::vector<std::string> inserted_names_defined(const std::string &text, bool free_form,
+                                                const std::string &display_name) {
+    static const std::set<std::string> inserted = [] {
+        std::set<std::string> n = {"hpf_exchange_point", "hpf_server_due", "hpf_server_marked", "hpf_bserver_due",
+                                   "hpf_bserver_marked"};
+        for (const call_entry &c : kCallEntries)
+            if (lower(c.name).compare(0, 4, "hpf_") == 0) n.insert(lower(c.name));
+        for (int i = 0; i < INTR_COUNT; i++) n.insert(intrinsic_name(static_cast<inserted_intrinsic>(i)));
+        return n;
+    }();
+    std::vector<std::string> out;
+    for (const auto &p : procedure_headers(text, free_form, false))
+        if (inserted.count(p.first))
+            out.push_back(display_name + ": line " + std::to_string(p.second) + ": the program's own procedure " +
+                          p.first + " has the name of a routine the steering tools insert calls of: rename it");
+    return out;
 }
 
 std::vector<std::string> copy_routines_defined(const std::string &text, bool free_form) {

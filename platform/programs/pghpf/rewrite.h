@@ -47,11 +47,24 @@ std::string kind_flags_unit(const std::vector<std::string> &flags);
 // holds (newmodule_N), or -1. defined_elsewhere: the routines of module
 // hpf_copy that other sources of the program define units of (as
 // copy_routines_defined gives them), which this file's units then call as
-// the program's own, as those the file defines itself.
+// the program's own, as those the file defines itself; and the procedures
+// they define (procedures_defined), never taken for intrinsics.
 std::string rewrite_hpf(const std::string &text, bool free_form, const std::string &display_name,
                         std::vector<std::string> *errors = nullptr, const IncludeReader &include = nullptr,
                         bool quick_calls = true, KindFlags kinds = KindFlags(), bool element_addresses = true,
                         long typed_module = -1, const std::vector<std::string> &defined_elsewhere = {});
+
+// The procedures the source defines (subroutines, functions, generic
+// interface names), in lower case: a call of one of them is the program's
+// own, whatever intrinsic has its name.
+std::vector<std::string> procedures_defined(const std::string &text, bool free_form);
+
+// A refusal for each procedure the source defines (not an interface body)
+// whose name is one the steering tools give the calls they insert
+// (hpf_exchange_point, hpf_server, ...): such a procedure would receive
+// them. Each names the name and the line.
+std::vector<std::string> inserted_names_defined(const std::string &text, bool free_form,
+                                                const std::string &display_name);
 
 // The routines of module hpf_copy that the source defines units of.
 std::vector<std::string> copy_routines_defined(const std::string &text, bool free_form);

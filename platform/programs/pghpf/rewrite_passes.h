@@ -4,6 +4,7 @@
 #ifndef PGHPF_REWRITE_PASSES_H
 #define PGHPF_REWRITE_PASSES_H
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,8 @@ void write_exchange_points(Source &src, const Units &units, const std::string &m
 // Loop nests in a hooked and a plain copy (rewrite_plain.cpp); marker_name:
 // the file's name as line markers give it.
 void write_plain_copies(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins,
-                        const std::string &marker_name);
+                        const std::string &marker_name,
+                        const std::set<std::string> &own_procedures);
 
 }  // namespace pghpf::detail
 

@@ -68,9 +68,9 @@ const std::set<std::string> &not_called() {
 
 // The statement text (lower case, strings masked) may call a procedure of
 // the program: a name applied to arguments that is not one of known (the
-// unit's registered variables) nor a keyword or intrinsic, or a defined
-// operator.
-bool may_call(const std::string &s, const std::set<std::string> &known) {
+// unit's registered variables) nor a keyword or intrinsic (unless the
+// program defines a procedure of that name: own), or a defined operator.
+bool may_call(const std::string &s, const std::set<std::string> &known, const std::set<std::string> &own) {
     static const std::set<std::string> ops = {"and", "or", "not", "eq", "ne", "lt", "le", "gt", "ge",
                                               "eqv", "neqv", "true", "false"};
     auto prev = [&](size_t i) {  // the character before i, blanks skipped
@@ -101,7 +101,7 @@ bool may_call(const std::string &s, const std::set<std::string> &known) {
         std::string name = s.substr(i, e - i);
         size_t after = s.find_first_not_of(" \t", e);
         if (after != std::string::npos && s[after] == '(' && prev(i) != '%' && !known.count(name) &&
-            !not_called().count(name))
+            (!not_called().count(name) || own.count(name)))
             return true;
         i = e;
     }
@@ -192,7 +192,7 @@ bool named(const std::string &s) {
 }
 
 void write_plain_copies(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins,
-                        const std::string &marker_name) {
+                        const std::string &marker_name, const std::set<std::string> &own_procedures) {
     const std::vector<Statement> &stmts = src.stmts;
     std::vector<size_t> hook_at(stmts.size(), kNone);
     for (size_t h = 0; h < quick.hooks.size(); ++h) hook_at[quick.hooks[h].stmt] = h;
@@ -248,7 +248,7 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
             bool hook = hook_at[k] != kNone;
             if (hook)
                 for (Open &o : stack) o.hooks.push_back(hook_at[k]);
-            if (!label.empty() || named(s) || !alone(stmts, k) || (!hook && (calls(s) || may_call(stmts[k].text, known[u]))) ||
+            if (!label.empty() || named(s) || !alone(stmts, k) || (!hook && (calls(s) || may_call(stmts[k].text, known[u], own_procedures))) ||
                 starts_with(s, "if(hpf_regonce") || !call_args(s, reg).empty() || starts_with(s, configure.c_str()) ||
                 starts_with(s, "allocate(") || starts_with(s, "deallocate(") || starts_with(s, "entry") ||
                 starts_with(s, "contains"))
@@ -324,7 +324,7 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
             Do kind = do_kind(body);
             kept = true;
             bad = named(s) || !alone(stmts, k) || calls(s) ||
-                  may_call(stmts[k].text, known[u]) || kind == Do::other || kind == Do::labelled ||
+                  may_call(stmts[k].text, known[u], own_procedures) || kind == Do::other || kind == Do::labelled ||
                   starts_with(s, "allocate(") || starts_with(s, "deallocate(") || starts_with(s, "entry") ||
                   starts_with(s, "contains");
         }

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Mapped arrays of Fortran 90 shapes and the names a get cannot serve,
+steered with each call set, on 3 processes and alone.
+
+usage: mapped.py PROGRAM batch|later BIN SRCDIR [MPIRUN...]
+
+Each program of the table goes through kettrin (steerpass for the later
+call set) and pghpf once, then runs on 3 processes and on 1. At each stop
+the values got are those the program printed as probes right before it
+(the plain program's, changed as the sets change it), and every process
+prints what the plain gfortran build prints.
+"""
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from chainrun import Chain, FlagChain, probe_values, run_test  # noqa: E402
+
+
+def expect(c, log, status_ok, patterns):
+    """The client run's status and output patterns."""
+    out = c.read(log)
+    if (c.sh_status == 0) != status_ok:
+        c.fail("%s: client status %d: %s" % (log, c.sh_status, out))
+    for p in patterns:
+        if not re.search(p, out, re.M):
+            c.fail("%s: no %r in:\n%s" % (log, p, out))
+
+
+def client(c, port, cmds, log, ok=True, patterns=()):
+    c.sh_status = c.client(port, cmds, log)
+    expect(c, log, ok, patterns)
+
+
+def each_run(c, body, want):
+    """body(port, tag) on 3 processes, then alone; each run must print want."""
+    for np in (3, 1):
+        c.np = np
+        tag = "run%d" % np
+        run, port = c.start(tag)
+        body(port, tag)
+        c.finish(run, tag, want)
+
+
+# A module's distributed ALLOCATABLE and POINTER arrays: refused before
+# they are allocated, then read, set and shown in the module procedure and
+# the main program.
+def fields(c):
+    f = "fields.f90"
+    edits = [(f, "    t(1, 1) = t(1, 1) + 100", "    p = (/ 1.0, 2.0, 3.0, 4.0, 5.0 /)\n    t(1, 1) = t(1, 1) + 100")]
+    want = c.plain(edits)
+    stops = probe_values(want, first={"t"})
+    c.build()
+    c.start_ptserver()
+    gone = r"refused: (.*: )?t is not allocated"
+
+    def body(port, tag):
+        client(c, port, ["break", c.line_of(f, "allocate(t(nx, ny))"), "resume", "where", "get", "t"],
+               tag + "_before.log", False, [gone])
+        client(c, port, ["vis", 'call java_ser2d_("w", t, t, t, t, t)'], tag + "_vis0.log", False, [gone])
+
+        def at_stop(k):
+            if k == 0:
+                client(c, port, ["set", "p", "1,2,3,4,5", "get", "p", "vis", 'call java_ser_("w", p, p, p, p)',
+                                 "vis", 'call java_ser2d_("w2", t, t, t, t, t)'], "%s_set.log" % tag, True,
+                       [r"^p type 552 \(5\) = 1 2 3 4 5$"])
+                calls = c.read("vis_calls.log")
+                if "java_ser_ window=w" not in calls or "java_ser2d_ window=w2" not in calls:
+                    c.fail("no visualisation calls:\n" + calls)
+                os.remove(os.path.join(c.work, "vis_calls.log"))
+
+        c.steer_stops(port, f, [("t(1, 1) = t(1, 1) + 100", ["t", "p"]), ("do k = 1, 2", ["t", "p"])],
+                      lambda k: stops[k], at_stop)
+        client(c, port, ["unbreak", c.line_of(f, "do k = 1, 2"), "break", c.line_of(f, "print *, 'probe k', k"),
+                         "resume", "get", "t", "get", "p"], tag + "_after.log", False, [gone])
+        client(c, port, ["resume"], tag + "_end.log")
+
+    each_run(c, body, want)
+
+
+# DYNAMIC arrays, REDISTRIBUTE and REALIGN: read and set between them.
+def dynamic(c):
+    f = "dynamic.f90"
+    edits = [(f, "  print *, 'probe u', u\n!HPF$ REDISTRIBUTE", "  u = (/ 8, 7, 6, 5, 4, 3, 2, 1 /)\n"
+              "  print *, 'probe u', u\n!HPF$ REDISTRIBUTE"),
+             (f, "  print *, 'probe v', v", "  v(2) = 0.5\n  print *, 'probe v', v")]
+    want = c.plain(edits)
+    c.build()
+    c.start_ptserver()
+
+    def body(port, tag):
+        breaks = ["break", c.line_of(f, "print *, 'probe u', u"), "break", c.line_of(f, "u = u + 1"),
+                  "break", c.line_of(f, "print *, 'probe v', v")]
+        client(c, port, breaks + ["resume", "get", "u", "get", "v", "set", "u", "8,7,6,5,4,3,2,1"],
+               tag + "_0.log", True, [r"^u type 552 \(8\) = 1 2 3 4 5 6 7 8$",
+                                      r"^v type 552 \(8\) = 2 4 6 8 10 12 14 16$"])
+        client(c, port, ["resume", "get", "u"], tag + "_1.log", True, [r"^u type 552 \(8\) = 8 7 6 5 4 3 2 1$"])
+        client(c, port, ["resume", "get", "v", "set", "v", "11,0.5,13,14,15,16,17,18", "get", "v",
+                         "vis", 'call java_ser_("w", u, v, u, v)', "resume"], tag + "_2.log", True,
+               [r"^v type 552 \(8\) = 11 12 13 14 15 16 17 18$", r"^v type 552 \(8\) = 11 0.5 13 14 15"])
+
+    each_run(c, body, want)
+
+
+# Arrays shaped by DIMENSION statements.
+def shaped(c):
+    f = "shaped.f90"
+    want = c.plain()
+    stops = probe_values(want, first={"a"})
+    c.build()
+    c.start_ptserver()
+
+    def body(port, tag):
+        c.steer_stops(port, f, [("a(3) = a(3) + b(2, 3)", ["a", "b"]), ("print *, 'done'", ["a", "b"])],
+                      lambda k: stops[k])
+        client(c, port, ["resume"], tag + "_end.log")
+
+    each_run(c, body, want)
+
+
+# A module function named SCALE: a step out of it stops at the caller's
+# next statement (the batch call set has no hook at the function's END).
+def ownname(c):
+    f = "ownname.f90"
+    want = c.plain()
+    c.build()
+    c.start_ptserver()
+    steps = ["step"] if c.mode == "batch" else ["step", "step"]
+
+    def body(port, tag):
+        client(c, port, ["break", c.line_of(f, "y = x * f + 1.0"), "resume", "where"] + steps + ["where"],
+               tag + "_step.log", True,
+               [r"stopped at line %s of scale" % c.line_of(f, "y = x * f"),
+                r"stopped at line %s of ownname" % c.line_of(f, "k = k + 1")])
+        client(c, port, ["resume"], tag + "_end.log")
+
+    each_run(c, body, want)
+
+
+# Built with -fdefault-real-8: each name of a kind without element type is
+# refused with the reason; breakpoints in an INDEPENDENT loop and a FORALL
+# name the construct. A program's own hpf_exchange_point is refused by
+# pghpf with the name and the line.
+def refusals(c):
+    f = "refusals.f90"
+    if c.sh(["pghpf", "-o", "clash", "clash.f90"], "clash.log") == 0:
+        c.fail("pghpf took a program's own hpf_exchange_point")
+    if not re.search(r"clash\.f90: line %s: the program's own procedure hpf_exchange_point" %
+                     c.line_of("clash.f90", "subroutine hpf_exchange_point"), c.read("clash.log")):
+        c.fail("pghpf's refusal does not name the name and the line:\n" + c.read("clash.log"))
+    want = c.plain()
+    c.build()
+    c.start_ptserver()
+    kind = r"refused: %s is of a type and kind the server has no element type for"
+
+    def body(port, tag):
+        for line, construct in (("a(i) = b(i) * i", "an INDEPENDENT loop"), ("b(i) = a(i) + 1", "a FORALL")):
+            client(c, port, ["break", c.line_of(f, line)], tag + "_%s.log" % construct.split()[-1], False,
+                   [r"refused: no breakpoint at line %s of %s: it lies in %s" % (c.line_of(f, line), f, construct)])
+        client(c, port, ["break", c.line_of(f, "print *, 'probe b', b"), "resume", "get", "b"], tag + "_b.log",
+               True, [r"^b type \d+ \(6\) = 2 3 4 5 6 7$"])
+        for name in ("acc", "r16", "l8"):
+            for op in (["get", name], ["set", name, "1"]):
+                client(c, port, op, "%s_%s_%s.log" % (tag, op[0], name), False, [kind % name])
+        client(c, port, ["resume"], tag + "_end.log")
+
+    each_run(c, body, want)
+
+
+PROGRAMS = {
+    "fields": (["fields.f90"], (), fields),
+    "dynamic": (["dynamic.f90"], (), dynamic),
+    "shaped": (["shaped.f90"], (), shaped),
+    "ownname": (["ownname.f90"], (), ownname),
+    "refusals": (["refusals.f90"], ("-fdefault-real-8",), refusals),
+}
+
+
+def main():
+    prog, mode, bin_dir, src = sys.argv[1:5]
+    sources, flags, body = PROGRAMS[prog]
+    extra = ["clash.f90"] if prog == "refusals" else []
+    chain = FlagChain(list(flags), bin_dir, src, sources, mode, sys.argv[5:], extra=extra)
+    run_test(chain, body, "mapped %s %s" % (prog, mode))
+
+
+if __name__ == "__main__":
+    main()

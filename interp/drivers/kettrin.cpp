@@ -1,10 +1,13 @@
 // Project build driver: translates each listed source, writes the project
 // of their parse-tree files, instruments each and unparses the results.
 //
-//   kettrin [-I DIR]... LIST
+//   kettrin [-I DIR]... [FORM FLAG]... LIST
 //
 // -I DIR is passed on to the translator: where INCLUDE files are looked for
-// after the source's folder.
+// after the source's folder. The compiler's source-form flags
+// (-ffixed-form, -ffree-form, -ffixed-line-length-N, -ffree-line-length-N,
+// N a number or none) are passed on too: each source is read as the
+// compiler reads it under them.
 // For a source dir/heat.f90 it leaves dir/heat.dep (the translator's), the
 // project LIST.prj, and in the working directory instrumented_heat.f90.dep
 // and instrumented_heat.hpf. The first step that fails ends the run with
@@ -16,16 +19,28 @@
 #include <vector>
 
 #include "listfile.h"
+#include "source_form.h"
 
 int main(int argc, char **argv) {
-  std::vector<std::string> includes;
+  std::vector<std::string> passed;  // to the translator: -I folders and form flags
   int k = 1;
-  for (; k < argc && argv[k][0] == '-' && argv[k][1] == 'I'; k++) {
-    includes.push_back("-I");
+  for (; k < argc && argv[k][0] == '-'; k++) {
+    glenpar::SourceForm form;
+    std::string bad;
+    if (glenpar::sourceFormFlag(argv[k], form, bad)) {
+      if (!bad.empty()) {
+        std::fprintf(stderr, "kettrin: %s\n", bad.c_str());
+        return 1;
+      }
+      passed.push_back(argv[k]);
+      continue;
+    }
+    if (argv[k][1] != 'I') break;
+    passed.push_back("-I");
     if (argv[k][2]) {
-      includes.push_back(argv[k] + 2);
+      passed.push_back(argv[k] + 2);
     } else if (k + 1 < argc) {
-      includes.push_back(argv[++k]);
+      passed.push_back(argv[++k]);
     } else {
       std::fprintf(stderr, "kettrin: -I without a folder\n");
       return 1;
@@ -48,7 +63,7 @@ int main(int argc, char **argv) {
       return 1;
     }
     std::vector<std::string> translate{"glenpar"};
-    translate.insert(translate.end(), includes.begin(), includes.end());
+    translate.insert(translate.end(), passed.begin(), passed.end());
     translate.push_back(name);
     if (drivers::runAndWait(translate, nullptr) != 0) return 1;
   }

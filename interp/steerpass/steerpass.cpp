@@ -1,7 +1,13 @@
 // steerpass: instruments a project's parse-tree files with the newer call
 // set, so that the program can be steered through the steering server.
 //
-//   steerpass PROJECT.prj
+//   steerpass [FORM FLAG]... PROJECT.prj
+//
+// The compiler's source-form flags (-ffixed-form, -ffree-form,
+// -ffixed-line-length-N, -ffree-line-length-N) are taken as kettrin takes
+// them, so that one set of flags serves each tool: the parse trees were
+// read under them by the translator, and the text printed from them holds
+// no line that they would cut (fixed form within 72 columns).
 //
 // For each parse-tree file X.dep that the project names it declares the
 // serial copy LOCAL_a of every mapped array a, registers every unit's
@@ -22,6 +28,7 @@
 #include "placement.h"
 #include "printout.h"
 #include "progress.h"
+#include "source_form.h"
 #include "tb_depfile.h"
 #include "varrow.h"
 
@@ -52,14 +59,26 @@ std::string stem(const std::string &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    fprintf(stderr, "usage: steerpass PROJECT.prj\n");
+  int k = 1;
+  for (; k < argc - 1; k++) {
+    glenpar::SourceForm form;
+    std::string bad;
+    if (!glenpar::sourceFormFlag(argv[k], form, bad)) break;
+    if (!bad.empty()) {
+      fprintf(stderr, "steerpass: %s\n", bad.c_str());
+      return 1;
+    }
+  }
+  if (argc < 2 || k != argc - 1) {
+    fprintf(stderr, "usage: steerpass [-ffixed-form|-ffree-form] [-ffixed-line-length-N] [-ffree-line-length-N] "
+                    "PROJECT.prj\n");
     return 1;
   }
+  const char *prj = argv[k];
   place::reportFatalSignals();
-  place::workingOn("steerpass", argv[1]);
-  SgProject project(argv[1]);
-  std::string projectName = drivers::fileName(argv[1]);
+  place::workingOn("steerpass", prj);
+  SgProject project(prj);
+  std::string projectName = drivers::fileName(prj);
   int n = project.numberOfFiles();
   std::vector<std::string> outputs;
   // The modules of every file first: units register what they see of them.

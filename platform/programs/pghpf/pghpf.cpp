@@ -8,6 +8,7 @@
 #include "hpfrt.h"
 #include "pghpf_config.h"
 #include "rewrite.h"
+#include "source_form.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -336,7 +337,7 @@ void usage() {
 
 int main(int argc, char **argv) {
     Form form = Form::ByName;
-    bool compile_only = false, shared = false, extend = false;
+    bool compile_only = false, shared = false;
     long typed_module = -1;
     std::vector<std::string> own_copies;  // routines named as copy routines that the program defines
     std::vector<std::string> pass;  // gfortran arguments, in order
@@ -344,14 +345,26 @@ int main(int argc, char **argv) {
     std::vector<Source> sources;
     bool any_input = false;
 
+    // The source form the flags choose: pghpf reads the sources as the
+    // compiler would under them and hands the compiler its rewritten text,
+    // whose lines may be longer, with no line length.
+    glenpar::SourceForm lengths;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "-Mfree") {
+        std::string bad;
+        if (a != "-ffixed-form" && a != "-ffree-form" && glenpar::sourceFormFlag(a, lengths, bad)) {
+            if (!bad.empty()) {
+                std::fprintf(stderr, "pghpf: %s\n", bad.c_str());
+                return 2;
+            }
+            continue;
+        }
+        if (a == "-Mfree" || a == "-ffree-form") {
             form = Form::Free;
-        } else if (a == "-Mfixed" || a == "-Mnofree") {
+        } else if (a == "-Mfixed" || a == "-Mnofree" || a == "-ffixed-form") {
             form = Form::Fixed;
         } else if (a == "-Mextend") {
-            extend = true;
+            lengths.fixedLength = 132;
         } else if (a.rfind("-Mtypedmodule=", 0) == 0) {
             // the run time's compile of typed statements: the module's number
             char *end = nullptr;
@@ -426,6 +439,11 @@ int main(int argc, char **argv) {
             return 1;
         }
         bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;
+        std::vector<std::string> too_long;
+        texts[k] = pghpf::apply_line_lengths(texts[k], free_form, lengths.fixedLength, lengths.freeLength, s.path,
+                                             &too_long);
+        for (const std::string &e : too_long) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
+        if (!too_long.empty()) return 1;
         for (const std::string &name : pghpf::copy_routines_defined(texts[k], free_form))
             if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
     }
@@ -527,8 +545,10 @@ int main(int argc, char **argv) {
     args.push_back("-ffree-line-length-none");
     // Instrumented code calls one external with several argument counts.
     args.push_back("-fallow-argument-mismatch");
-    // Fixed-form lines as the unparser prints them may run past column 72.
-    args.push_back(extend ? "-ffixed-line-length-132" : "-ffixed-line-length-none");
+    // The sources were read under the line lengths the flags give; the
+    // rewritten lines (names that take a prefix, calls written in) may be
+    // longer.
+    args.push_back("-ffixed-line-length-none");
     // Backslash escapes in character literals, as the original compiler
     // read them: "text\0" ends in a NUL character.
     args.push_back("-fbackslash");

@@ -220,7 +220,11 @@ void Builder::statement(const SourceStmt &s) {
     statementIn(s);
   } catch (Fail &f) {
     if (!f.named) {
-      f.msg = constructOf(s) + ": " + f.msg;
+      // (not where the message begins with it: "INCLUDE \"x.h\": ...")
+      std::string what = constructOf(s);
+      std::string head = f.msg.substr(0, what.size());
+      for (char &c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (head != what) f.msg = what + ": " + f.msg;
       f.named = true;
     }
     throw;

@@ -166,8 +166,10 @@ void Builder::directive() {
       std::vector<SgExpression *> names = mappedNames(0x40000);
       expectEnd();
       SgExpression *a = new SgExpression(ALIGN_ATTR_EXPR, src, with, nullptr);
+      // REALIGN prints its own keyword: "(i) with t(i)", or "with t".
       if (re)
-        add(make(HPF_REALIGN_DECL_STMT, nullptr, list(names), a));
+        add(make(HPF_REALIGN_DECL_STMT, nullptr, list(names),
+                 src ? new SgExpression(PAREN_PAIR_816_EXPR, src->lhs(), with, nullptr) : with));
       else
         add(make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list({a})));
       return;

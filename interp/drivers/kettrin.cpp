@@ -7,7 +7,8 @@
 // after the source's folder. The compiler's source-form flags
 // (-ffixed-form, -ffree-form, -ffixed-line-length-N, -ffree-line-length-N,
 // N a number or none) are passed on too: each source is read as the
-// compiler reads it under them.
+// compiler reads it under them, and the instrumented text is printed to be
+// read under them.
 // For a source dir/heat.f90 it leaves dir/heat.dep (the translator's), the
 // project LIST.prj, and in the working directory instrumented_heat.f90.dep
 // and instrumented_heat.hpf. The first step that fails ends the run with
@@ -23,9 +24,9 @@
 
 int main(int argc, char **argv) {
   std::vector<std::string> passed;  // to the translator: -I folders and form flags
+  glenpar::SourceForm form;
   int k = 1;
   for (; k < argc && argv[k][0] == '-'; k++) {
-    glenpar::SourceForm form;
     std::string bad;
     if (glenpar::sourceFormFlag(argv[k], form, bad)) {
       if (!bad.empty()) {
@@ -102,10 +103,11 @@ int main(int argc, char **argv) {
   }
 
   for (size_t k = 0; k < names.size(); k++) {
-    if (printed[k]) continue;
     std::string file = drivers::fileName(names[k]);
     std::string out = "instrumented_" + drivers::baseName(file) + ".hpf";
-    if (drivers::runAndWait({"unparse", "instrumented_" + file + ".dep"}, out.c_str()) != 0) return 1;
+    if (!printed[k] && drivers::runAndWait({"unparse", "instrumented_" + file + ".dep"}, out.c_str()) != 0) return 1;
+    // read under the line length that the flags give
+    if (!drivers::refitPrintedFile(out, form.fixedLength)) return 1;
   }
   return 0;
 }

@@ -6,8 +6,9 @@
 // The compiler's source-form flags (-ffixed-form, -ffree-form,
 // -ffixed-line-length-N, -ffree-line-length-N) are taken as kettrin takes
 // them, so that one set of flags serves each tool: the parse trees were
-// read under them by the translator, and the text printed from them holds
-// no line that they would cut (fixed form within 72 columns).
+// read under them by the translator, and the text printed from them is read
+// under them (fixed form, a character constant continued cut at the line
+// length).
 //
 // For each parse-tree file X.dep that the project names it declares the
 // serial copy LOCAL_a of every mapped array a, registers every unit's
@@ -59,9 +60,9 @@ std::string stem(const std::string &path) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  glenpar::SourceForm form;
   int k = 1;
   for (; k < argc - 1; k++) {
-    glenpar::SourceForm form;
     std::string bad;
     if (!glenpar::sourceFormFlag(argv[k], form, bad)) break;
     if (!bad.empty()) {
@@ -143,7 +144,7 @@ int main(int argc, char **argv) {
       // Past the format's counts only for what the passes added: the
       // source is printed from the tree in memory, with no parse tree.
       if (*writeNodesLimit() && (std::remove(out.c_str()) == 0 || errno == ENOENT) &&
-          place::printTree(file, hpf, &why)) {
+          place::printTree(file, hpf, &why) && drivers::refitPrintedFile(hpf, form.fixedLength)) {
         fprintf(stderr, "steerpass: %s: %s printed without %s (%s)\n", depName.c_str(), hpf.c_str(), out.c_str(),
                 writeNodesLimit());
         continue;
@@ -156,7 +157,7 @@ int main(int argc, char **argv) {
   }
   for (const std::string &out : outputs) {
     std::string hpf = out.substr(0, out.size() - 4) + ".hpf";
-    if (drivers::runAndWait({"unparse", out}, hpf.c_str()) != 0) {
+    if (drivers::runAndWait({"unparse", out}, hpf.c_str()) != 0 || !drivers::refitPrintedFile(hpf, form.fixedLength)) {
       place::workingOn("steerpass", out.c_str());
       place::stopMessage(("cannot print it as " + hpf).c_str());
       return 1;

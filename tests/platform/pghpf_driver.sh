@@ -92,6 +92,7 @@ dcon.f90|
 dconf.f|
 cards.f|
 cards.f|-ffixed-line-length-72
+cardsinc.f|
 longsum.f|
 longsum.f|-ffixed-line-length-132
 longsum.f|-ffixed-line-length-none

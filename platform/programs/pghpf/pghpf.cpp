@@ -138,6 +138,12 @@ public:
         files_.push_back(sub + "/" + name);
         return dir_ + "/" + files_.back();
     }
+    // A file beside the last one added (a simple name).
+    std::string add_beside(const std::string &name) {
+        if (subdirs_.empty()) return "";
+        files_.push_back(subdirs_.back() + "/" + name);
+        return dir_ + "/" + files_.back();
+    }
     ~WorkDir() {
         if (fd_ < 0) return;
         for (const std::string &f : files_) unlinkat(fd_, f.c_str(), 0);
@@ -292,6 +298,45 @@ std::string module_note(WorkDir &work, const std::vector<std::string> &pass) {
     std::string src = work.add("hpf_module_dirs.c"), obj = work.add("hpf_module_dirs.o");
     if (src.empty() || obj.empty() || !write_file(src, c)) return "";
     return run({PGHPF_FC, "-c", "-fPIC", src, "-o", obj}) == 0 ? obj : "";
+}
+
+// The files that INCLUDE lines of a fixed-form text name, as the compiler
+// reads them under the line length (they are read in the including file's
+// form): those that read otherwise without a line length, written beside
+// the rewritten source, where the compiler looks first. Names with a folder
+// are left to the compiler.
+bool include_copies(const std::string &source, const std::string &text, const std::vector<std::string> &pass,
+                    size_t fixed_length, WorkDir &work, std::vector<std::string> &written, int depth = 0) {
+    if (fixed_length == 0 || depth > 16) return true;
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l);) {
+        if (l.empty() || std::strchr("cC*!#", l[0]) != nullptr) continue;
+        size_t p = l.find_first_not_of(" \t0123456789");
+        if (p == std::string::npos || p < 6 || l.size() < p + 7 ||
+            !std::equal(l.begin() + p, l.begin() + p + 7, "include",
+                        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+            continue;
+        size_t q = l.find_first_not_of(" \t", p + 7);
+        if (q == std::string::npos || (l[q] != '\'' && l[q] != '"')) continue;
+        size_t e = l.find(l[q], q + 1);
+        if (e == std::string::npos) continue;
+        std::string name = l.substr(q + 1, e - q - 1);
+        std::string inc;
+        if (name.empty() || name.find('/') != std::string::npos ||
+            std::find(written.begin(), written.end(), name) != written.end() || !read_include(source, pass, name, inc))
+            continue;
+        std::string cut = pghpf::apply_line_lengths(inc, false, fixed_length, 0, name, nullptr);
+        if (cut != inc) {
+            std::string path = work.add_beside(name);
+            if (path.empty() || !write_file(path, cut)) {
+                std::fprintf(stderr, "pghpf: cannot write the included %s\n", name.c_str());
+                return false;
+            }
+            written.push_back(name);
+        }
+        if (!include_copies(source, cut, pass, fixed_length, work, written, depth + 1)) return false;
+    }
+    return true;
 }
 
 // The order in which to compile the sources: each after the sources that
@@ -478,6 +523,8 @@ int main(int argc, char **argv) {
             return 1;
         }
         pass[source_slots[k]] = tmp;
+        std::vector<std::string> includes_written;
+        if (!free_form && !include_copies(s.path, text, pass, lengths.fixedLength, work, includes_written)) return 1;
         // The same with the hooks and registrations left calls, for a
         // program that the written-out tests keep from compiling.
         std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false, kinds, true,
@@ -488,6 +535,8 @@ int main(int argc, char **argv) {
                 std::fprintf(stderr, "pghpf: cannot write the rewritten %s\n", s.path.c_str());
                 return 1;
             }
+            includes_written.clear();
+            if (!free_form && !include_copies(s.path, text, pass, lengths.fixedLength, work, includes_written)) return 1;
             with_calls.push_back({source_slots[k], tmp_calls});
         }
     }

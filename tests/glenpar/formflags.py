@@ -10,12 +10,10 @@ prints what the plain pghpf build prints.
 usage: formflags.py PROGRAM batch|later BIN SRCDIR [MPIRUN...]
 """
 import os
-import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from chainrun import Chain, run_test  # noqa: E402
-from runs import free_port, merged_lines  # noqa: E402
 
 # Per program: its source, its flags, and a statement to stop at with the
 # array read there (the program prints its values before it: "probe a ...").
@@ -36,12 +34,7 @@ def main():
             chain.fail("the plain program printed nothing")
         chain.build()
         chain.start_ptserver()
-        args = ["./prog", str(free_port()), "127.0.0.1", chain.ptport, "USERDIR=" + chain.work, "HPF_STOP_AT_START=0"]
-        if chain.sh(args, "alone.log", 120) != 0:
-            chain.fail("the program run alone failed")
-        got = merged_lines(chain.read("alone.log"))
-        if got != want:
-            chain.fail("alone: printed %r, the plain program %r" % (got, want))
+        chain.run_alone(want)
         if stop is None:
             run, _ = chain.start("np3", ["HPF_STOP_AT_START=0"])
             chain.finish(run, "np3", want)

@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-from runs import free_port, lines, ptserver_port, rank_output, scaled
+from runs import free_port, lines, merged_lines, ptserver_port, rank_output, scaled
 
 
 class ChainFailure(Exception):
@@ -187,6 +187,16 @@ class Chain:
         if not self.ptport:
             self.fail("ptserver did not start")
         return self.ptport
+
+    def run_alone(self, want, settings=()):
+        """Runs the program alone (no stop at its start), which must print
+        want."""
+        args = ["./prog", str(free_port()), "127.0.0.1", self.ptport, "USERDIR=" + self.work, "HPF_STOP_AT_START=0"]
+        if self.sh(args + list(settings), "alone.log", 120) != 0:
+            self.fail("the program run alone failed")
+        got = merged_lines(self.read("alone.log"))
+        if got != want:
+            self.fail("alone: printed %r, the plain program %r" % (got, want))
 
     def start(self, tag, settings=()):
         """Starts the program on np processes; (process, port). Its output

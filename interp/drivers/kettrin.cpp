@@ -1,10 +1,14 @@
 // Project build driver: translates each listed source, writes the project
 // of their parse-tree files, instruments each and unparses the results.
 //
-//   kettrin [-I DIR]... LIST
+//   kettrin [-I DIR]... [FORM FLAG]... LIST
 //
 // -I DIR is passed on to the translator: where INCLUDE files are looked for
-// after the source's folder.
+// after the source's folder. The compiler's source-form flags
+// (-ffixed-form, -ffree-form, -ffixed-line-length-N, -ffree-line-length-N,
+// N a number or none) are passed on too: each source is read as the
+// compiler reads it under them, and the instrumented text is printed to be
+// read under them.
 // For a source dir/heat.f90 it leaves dir/heat.dep (the translator's), the
 // project LIST.prj, and in the working directory instrumented_heat.f90.dep
 // and instrumented_heat.hpf. The first step that fails ends the run with
@@ -18,12 +22,13 @@
 #include <vector>
 
 #include "listfile.h"
+#include "source_form.h"
 #include "tool_usage.h"
 
 namespace {
 
 const char kHelp[] =
-    "usage: kettrin [-I DIR]... LIST\n"
+    "usage: kettrin [-I DIR]... [FORM FLAG]... LIST\n"
     "Builds the batch-instrumented program from its HPF sources. LIST is a text\n"
     "file naming the sources, one a line. Each source is translated (glenpar,\n"
     "leaving NAME.dep beside it), LIST.prj names the parse-tree files, each is\n"
@@ -32,7 +37,9 @@ const char kHelp[] =
     "status 1.\n"
     "\n"
     "options:\n"
-    "  -I DIR      look for INCLUDE files in DIR after the source's folder\n";
+    "  -I DIR      look for INCLUDE files in DIR after the source's folder\n"
+    "  -ffixed-form, -ffree-form, -ffixed-line-length-N|none, -ffree-line-length-N|none\n"
+    "              read the sources as gfortran does with these flags\n";
 const char kExample[] =
     "  printf 'heat.f90\\nrelax.f90\\n' > heat.list\n"
     "  kettrin heat.list        # heat.list.prj, instrumented_heat.hpf, ...\n";
@@ -42,14 +49,25 @@ const char kExpected[] = "a list file naming the HPF sources, one a line";
 
 int main(int argc, char **argv) {
   if (tool_info(argc, argv, "kettrin", kHelp, kExample)) return 0;
-  std::vector<std::string> includes;
+  std::vector<std::string> passed;  // to the translator: -I folders and form flags
+  glenpar::SourceForm form;
   int k = 1;
-  for (; k < argc && argv[k][0] == '-' && argv[k][1] == 'I'; k++) {
-    includes.push_back("-I");
+  for (; k < argc && argv[k][0] == '-'; k++) {
+    std::string bad;
+    if (glenpar::sourceFormFlag(argv[k], form, bad)) {
+      if (!bad.empty()) {
+        std::fprintf(stderr, "kettrin: %s\n", bad.c_str());
+        return 1;
+      }
+      passed.push_back(argv[k]);
+      continue;
+    }
+    if (argv[k][1] != 'I') break;
+    passed.push_back("-I");
     if (argv[k][2]) {
-      includes.push_back(argv[k] + 2);
+      passed.push_back(argv[k] + 2);
     } else if (k + 1 < argc) {
-      includes.push_back(argv[++k]);
+      passed.push_back(argv[++k]);
     } else {
       std::fprintf(stderr, "kettrin: -I without a folder\n");
       return 1;
@@ -75,7 +93,7 @@ int main(int argc, char **argv) {
       return 1;
     }
     std::vector<std::string> translate{"glenpar"};
-    translate.insert(translate.end(), includes.begin(), includes.end());
+    translate.insert(translate.end(), passed.begin(), passed.end());
     translate.push_back(name);
     if (drivers::runAndWait(translate, nullptr) != 0) return 1;
   }
@@ -114,10 +132,11 @@ int main(int argc, char **argv) {
   }
 
   for (size_t k = 0; k < names.size(); k++) {
-    if (printed[k]) continue;
     std::string file = drivers::fileName(names[k]);
     std::string out = "instrumented_" + drivers::baseName(file) + ".hpf";
-    if (drivers::runAndWait({"unparse", "instrumented_" + file + ".dep"}, out.c_str()) != 0) return 1;
+    if (!printed[k] && drivers::runAndWait({"unparse", "instrumented_" + file + ".dep"}, out.c_str()) != 0) return 1;
+    // read under the line length that the flags give
+    if (!drivers::refitPrintedFile(out, form.fixedLength)) return 1;
   }
   return 0;
 }

@@ -169,4 +169,86 @@ bool takeOutput(const std::string &dep, const std::string &hpf, bool *text) {
   return false;
 }
 
+namespace {
+
+bool fixedCode(const std::string &l) {
+  return !l.empty() && std::strchr("cC*!#", l[0]) == nullptr && l.find_first_not_of(' ') != std::string::npos &&
+         l[l.find_first_not_of(' ')] != '!';
+}
+
+bool continues(const std::string &l) { return l.size() > 5 && l.compare(0, 5, "     ") == 0 && l[5] != ' ' && l[5] != '0'; }
+
+}  // namespace
+
+std::string refitPrinted(const std::string &text, size_t length) {
+  if (length <= 72) return text;
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    size_t nl = text.find('\n', at);
+    if (nl == std::string::npos) nl = text.size();
+    lines.push_back(text.substr(at, nl - at));
+    at = nl + 1;
+  }
+  std::string out;
+  for (size_t i = 0; i < lines.size();) {
+    // a statement: a code line and the continuation lines after it
+    size_t end = i + 1;
+    if (fixedCode(lines[i]))
+      while (end < lines.size() && continues(lines[end])) end++;
+    char quote = 0;
+    bool cutInText = false;
+    std::string joined;
+    for (size_t k = i; k < end; k++) {
+      std::string part = k == i ? lines[k] : lines[k].substr(6);
+      if (k > i && quote) cutInText = true;
+      for (char c : part)
+        if (quote ? c == quote : (c == '\'' || c == '"')) quote = quote ? 0 : c;
+      joined += part;
+    }
+    if (!cutInText) {
+      for (size_t k = i; k < end; k++) out += lines[k] + "\n";
+    } else {
+      out += joined.substr(0, length) + "\n";
+      for (size_t at = length; at < joined.size(); at += length - 6)
+        out += "     +" + joined.substr(at, length - 6) + "\n";
+      // (a statement line that ends at the length is followed by an empty
+      // continuation line, as the printer does at column 72)
+      if (joined.size() >= length && (joined.size() - length) % (length - 6) == 0) out += "     +\n";
+    }
+    i = end;
+  }
+  if (!text.empty() && text.back() != '\n' && !out.empty()) out.pop_back();
+  return out;
+}
+
+bool refitPrintedFile(const std::string &path, size_t length) {
+  if (length <= 72) return true;
+  FILE *in = std::fopen(path.c_str(), "rb");
+  if (!in) {
+    std::perror(path.c_str());
+    return false;
+  }
+  std::string text;
+  char buf[65536];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) text.append(buf, n);
+  bool bad = std::ferror(in);
+  std::fclose(in);
+  if (bad) {
+    std::perror(path.c_str());
+    return false;
+  }
+  std::string fitted = refitPrinted(text, length);
+  if (fitted == text) return true;
+  std::string tmp = path + ".fit";
+  FILE *out = std::fopen(tmp.c_str(), "wb");
+  bool ok = out && std::fwrite(fitted.data(), 1, fitted.size(), out) == fitted.size();
+  if (out && std::fclose(out) != 0) ok = false;
+  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    std::perror(tmp.c_str());
+    std::remove(tmp.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace drivers

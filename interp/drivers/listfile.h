@@ -56,6 +56,16 @@ constexpr const char *kInstrumenterText = "debug.hpf";
 // message when there is neither.
 bool takeOutput(const std::string &dep, const std::string &hpf, bool *text);
 
+// Printed text (fixed form in 72 columns, a character constant too long for
+// a line cut at column 72) as it must stand to be read under the fixed-form
+// line length `length` (above 72): the compiler pads a line to the length,
+// so each statement that continues a character constant is cut again at the
+// length. The text unchanged for another length (72, or none: 0).
+std::string refitPrinted(const std::string &text, size_t length);
+// The same for the file at path, replaced when it changes; false with a
+// message when it cannot be.
+bool refitPrintedFile(const std::string &path, size_t length);
+
 }  // namespace drivers
 
 #endif

@@ -111,7 +111,7 @@ int main(int argc, char **argv) {
     std::string text, why;
     for (const std::string &l : source) text += l + "\n";
     if (!glenpar::translateText(text, out.c_str(), why)) {
-      fprintf(stderr, "nettlen: %s: %s\n", out.c_str(), why.c_str());
+      fprintf(stderr, "nettlen: %s\n", why.c_str());
       return 1;
     }
     std::string dep = glenpar::depName(out);

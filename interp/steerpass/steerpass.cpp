@@ -1,7 +1,14 @@
 // steerpass: instruments a project's parse-tree files with the newer call
 // set, so that the program can be steered through the steering server.
 //
-//   steerpass PROJECT.prj
+//   steerpass [FORM FLAG]... PROJECT.prj
+//
+// The compiler's source-form flags (-ffixed-form, -ffree-form,
+// -ffixed-line-length-N, -ffree-line-length-N) are taken as kettrin takes
+// them, so that one set of flags serves each tool: the parse trees were
+// read under them by the translator, and the text printed from them is read
+// under them (fixed form, a character constant continued cut at the line
+// length).
 //
 // For each parse-tree file X.dep that the project names it declares the
 // serial copy LOCAL_a of every mapped array a, registers every unit's
@@ -22,6 +29,7 @@
 #include "placement.h"
 #include "printout.h"
 #include "progress.h"
+#include "source_form.h"
 #include "tb_depfile.h"
 #include "tool_usage.h"
 #include "varrow.h"
@@ -46,14 +54,16 @@ void insertStartup(SgStatement *first, const char *project) {
 }
 
 const char kHelp[] =
-    "usage: steerpass PROJECT.prj\n"
+    "usage: steerpass [FORM FLAG]... PROJECT.prj\n"
     "Instruments a project's parse-tree files with the later call set, for a\n"
     "program steered through the steering server (pghpf links its run time).\n"
     "PROJECT.prj names the .dep files, one a line, as kettrin writes it. For\n"
     "each X.dep it writes instrumented_X.dep and instrumented_X.hpf in the\n"
     "working directory. Any failure ends the run with status 1.\n"
     "\n"
-    "options:\n";
+    "options:\n"
+    "  -ffixed-form, -ffree-form, -ffixed-line-length-N|none, -ffree-line-length-N|none\n"
+    "              the flags given to kettrin, for reading the printed text back\n";
 const char kExample[] =
     "  kettrin heat.list && steerpass heat.list.prj   # instrumented_heat.hpf\n";
 const char kExpected[] = "a project file (.prj) naming parse-tree files, as kettrin writes it";
@@ -67,19 +77,31 @@ std::string stem(const std::string &path) {
 
 int main(int argc, char **argv) {
   if (tool_info(argc, argv, "steerpass", kHelp, kExample)) return 0;
-  if (argc != 2) {
-    fprintf(stderr, "usage: steerpass PROJECT.prj\n");
+  glenpar::SourceForm form;
+  int k = 1;
+  for (; k < argc - 1; k++) {
+    std::string bad;
+    if (!glenpar::sourceFormFlag(argv[k], form, bad)) break;
+    if (!bad.empty()) {
+      fprintf(stderr, "steerpass: %s\n", bad.c_str());
+      return 1;
+    }
+  }
+  if (argc < 2 || k != argc - 1) {
+    fprintf(stderr, "usage: steerpass [-ffixed-form|-ffree-form] [-ffixed-line-length-N] [-ffree-line-length-N] "
+                    "PROJECT.prj\n");
     return 1;
   }
-  if (!tool_input_ok("steerpass", argv[1], kExpected, 0)) return 1;
-  if (tool_has_suffix(argv[1], ".dep")) {
-    tool_wrong("steerpass", (std::string(argv[1]) + " is a parse-tree file; expected " + kExpected).c_str());
+  const char *prj = argv[k];
+  if (!tool_input_ok("steerpass", prj, kExpected, 0)) return 1;
+  if (tool_has_suffix(prj, ".dep")) {
+    tool_wrong("steerpass", (std::string(prj) + " is a parse-tree file; expected " + kExpected).c_str());
     return 1;
   }
   place::reportFatalSignals();
-  place::workingOn("steerpass", argv[1]);
-  SgProject project(argv[1]);
-  std::string projectName = drivers::fileName(argv[1]);
+  place::workingOn("steerpass", prj);
+  SgProject project(prj);
+  std::string projectName = drivers::fileName(prj);
   int n = project.numberOfFiles();
   std::vector<std::string> outputs;
   // The modules of every file first: units register what they see of them.
@@ -144,7 +166,7 @@ int main(int argc, char **argv) {
       // Past the format's counts only for what the passes added: the
       // source is printed from the tree in memory, with no parse tree.
       if (*writeNodesLimit() && (std::remove(out.c_str()) == 0 || errno == ENOENT) &&
-          place::printTree(file, hpf, &why)) {
+          place::printTree(file, hpf, &why) && drivers::refitPrintedFile(hpf, form.fixedLength)) {
         fprintf(stderr, "steerpass: %s: %s printed without %s (%s)\n", depName.c_str(), hpf.c_str(), out.c_str(),
                 writeNodesLimit());
         continue;
@@ -157,7 +179,7 @@ int main(int argc, char **argv) {
   }
   for (const std::string &out : outputs) {
     std::string hpf = out.substr(0, out.size() - 4) + ".hpf";
-    if (drivers::runAndWait({"unparse", out}, hpf.c_str()) != 0) {
+    if (drivers::runAndWait({"unparse", out}, hpf.c_str()) != 0 || !drivers::refitPrintedFile(hpf, form.fixedLength)) {
       place::workingOn("steerpass", out.c_str());
       place::stopMessage(("cannot print it as " + hpf).c_str());
       return 1;

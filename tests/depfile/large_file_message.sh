@@ -28,7 +28,7 @@ expect_one_line() {
 python3 "$src/tests/support/gen_program.py" 80 150 >big.hpf
 rc=0
 "$glenpar" big.hpf >/dev/null 2>err.txt || rc=$?
-expect_one_line "$rc" err.txt '^glenpar: big.hpf: line [0-9]*: [0-9]* expressions, more than the 65535 a parse-tree file holds$'
+expect_one_line "$rc" err.txt '^glenpar: big.hpf:[0-9]*: .*[0-9]* expressions, more than the 65535 a parse-tree file holds$'
 
 # Fits the translator's file, not once instrumented: printed from memory,
 # with no parse tree, and said so in one line.

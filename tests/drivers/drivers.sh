@@ -79,6 +79,21 @@ check "kettrin keeps each instrumented tree" "instrumented setup.dep" "$(cat "$d
 check "kettrin unparse output" "source of instrumented_setup.f.dep" "$(cat "$d/instrumented_setup.hpf")"
 check "kettrin leaves no temporary" "" "$(cd "$d" && ls | grep -E '\.hpf\.|debug.dep')"
 
+# The compiler's source-form flags and -I folders go on to the translator
+# in the order given; a bad line length is refused before any run.
+d=$(newdir)
+printf 'heat.f\n' > "$d/sources.txt"
+(cd "$d" && "$BIN/kettrin" -ffixed-line-length-132 -I inc -ffree-line-length-none -ffixed-form sources.txt > /dev/null)
+check "kettrin form flags: status" 0 $?
+check "kettrin form flags: translator" "glenpar -ffixed-line-length-132 -I inc -ffree-line-length-none -ffixed-form heat.f" \
+  "$(head -n 1 "$d/calls.log")"
+d=$(newdir)
+printf 'heat.f\n' > "$d/sources.txt"
+err=$(cd "$d" && "$BIN/kettrin" -ffixed-line-length-wide sources.txt 2>&1 > /dev/null)
+check "kettrin bad line length: status" 1 $?
+check "kettrin bad line length: message" "kettrin: -ffixed-line-length-wide: a line length (a number, or none) is wanted" "$err"
+check "kettrin bad line length: no run" "" "$(cat "$d/calls.log" 2>/dev/null)"
+
 # A source in another folder: its tree beside it, the outputs here.
 d=$(newdir)
 mkdir "$d/src" && touch "$d/src/wave.f90"

@@ -10,7 +10,8 @@
 # (tree shapes, output name), refusals (refused, damaged and deep inputs),
 # forms (forms of working codes, forms/: run, printed, run again), include
 # (INCLUDE files: statements in place, their file names, where they are found),
-# typing (every name's type as gfortran gives it).
+# typing (every name's type as gfortran gives it), sourceform (the compiler's
+# source-form flags).
 set -u
 concern=$1
 BIN=$2
@@ -263,26 +264,33 @@ if [ -s sub.d/a.dep ] && [ ! -e sub.dep ]; then ok; else bad "output name"; fi
 
 ;;
 refusals)
-# Refused sources: status 1, the line in the message, no parse-tree file.
-while IFS='|' read -r name line text; do
+# Refused sources: status 1, the file and line in the message (and the
+# construct, what was expected and what was found, where given), no
+# parse-tree file.
+while IFS='|' read -r name line text says; do
   printf "$text" > bad.f
   rm -f bad.dep
   msg=$("$BIN/glenpar" bad.f 2>&1 >/dev/null)
   status=$?
-  if [ $status -eq 1 ] && [[ "$msg" == *"line $line:"* ]] && [ ! -e bad.dep ]; then ok; else
+  if [ $status -eq 1 ] && [[ "$msg" == "glenpar: bad.f:$line: "* ]] && [[ "$msg" == *"$says"* ]] && [ ! -e bad.dep ]; then ok; else
     bad "$name: status $status, message '$msg'"
   fi
 done <<'CASES'
-open expression|2|program p\n  x = (1 + 2\nend program\n
+open expression|2|program p\n  x = (1 + 2\nend program\n|assignment: expected ')', found the end of the statement
+alignees without a comma|2|program p\n!HPF$ ALIGN a(i) b(i) WITH t(i)\nend program\n|!HPF$ ALIGN: expected WITH or ',' after the alignee, found 'b'
+use with another nature|2|program p\n  use, foreign :: m\nend program\n|USE: expected INTRINSIC or NON_INTRINSIC after USE, found 'foreign'
+unknown distribution format|2|program p\n!HPF$ DISTRIBUTE a(SPREAD)\nend program\n|!HPF$ DISTRIBUTE: distribution format spread is not supported
+unknown extrinsic kind|3|program p\ncontains\n  extrinsic(cobol_local) subroutine s\n  end subroutine\nend program\n|extrinsic kind cobol_local is not supported
+do concurrent|2|program p\n  do concurrent (i = 1:2)\n  end do\nend program\n|DO CONCURRENT (Fortran 2008) is not translated
 unsupported statement|2|program p\n  bind(c) :: x\nend program\n
-unclosed unit|3|program p\n  x = 1\n  y = 2\n
+unclosed unit|3|program p\n  x = 1\n  y = 2\n|end of file inside an open PROGRAM, expected its END
 mismatched end|4|program p\n  do i = 1, 2\n    x = i\n  end if\nend program\n
 else outside if|2|program p\n  else\nend program\n
 statement outside unit|1|x = 1\n
 unterminated string|2|program p\n  x = 'abc\nend program\n
 derived-type I/O|2|program p\n  interface write(formatted)\n  end interface\nend program\n
 deferred length|2|program p\n  character(len=:), allocatable :: s\nend program\n
-unknown directive|2|program p\n!HPF$ SHUFFLE a\nend program\n
+unknown directive|2|program p\n!HPF$ SHUFFLE a\nend program\n|!HPF$ SHUFFLE: directive shuffle is not supported
 case outside select|2|program p\n  case (1)\nend program\n
 bad format|2|program p\n10 format i4\nend program\n
 free-form blanks in a name|2|program p\n  call ps copy\nend program\n
@@ -303,13 +311,13 @@ for fl in name64.f90:3 name64.f:2; do
   f=${fl%:*}
   msg=$("$BIN/glenpar" $f 2>&1 >/dev/null)
   status=$?
-  if [ $status -eq 1 ] && [[ "$msg" == *"$f: line ${fl#*:}: name vvvv"*"has 64 characters, more than the 63 Fortran allows" ]] &&
+  if [ $status -eq 1 ] && [[ "$msg" == *"$f:${fl#*:}: "*"name vvvv"*"has 64 characters, more than the 63 Fortran allows" ]] &&
      [ ! -e "${f%%.*}.dep" ]; then ok; else bad "$f: status $status, message '$msg'"; fi
 done
 python3 -c 'print("program p\n  real x\n  x = " + " + ".join(["x"] * 70000) + "\nend program")' > terms.f90
 msg=$("$BIN/glenpar" terms.f90 2>&1 >/dev/null)
 status=$?
-if [ $status -eq 1 ] && [[ "$msg" == *"terms.f90: line 3: 65536 expressions, more than the 65535 a parse-tree file holds" ]] &&
+if [ $status -eq 1 ] && [[ "$msg" == *"terms.f90:3: "*"65536 expressions, more than the 65535 a parse-tree file holds" ]] &&
    [ ! -e terms.dep ]; then ok; else bad "terms.f90: status $status, message '$msg'"; fi
 
 # Damaged sources: glenpar translates or refuses (status 0 or 1), never
@@ -326,7 +334,7 @@ done
 # Deep nesting is refused, not a stack overflow.
 python3 -c "print('program p\n x = ' + '(' * 100000 + '1' + ')' * 100000 + '\nend program')" > deep.f90
 msg=$("$BIN/glenpar" deep.f90 2>&1 > /dev/null)
-if [ $? -eq 1 ] && [[ "$msg" == *"line 2: expression nested too deeply"* ]]; then ok; else bad "deep nesting: $msg"; fi
+if [ $? -eq 1 ] && [[ "$msg" == *"deep.f90:2: "*"expression nested too deeply"* ]]; then ok; else bad "deep nesting: $msg"; fi
 
 if "$BIN/glenpar" /nonexistent/x.f 2> /dev/null; then bad "missing source accepted"; else ok; fi
 if "$BIN/glenpar" 2> /dev/null; then bad "no argument accepted"; else ok; fi
@@ -372,6 +380,8 @@ fixdo.f|
 inclmain.f90|
 runkey.f|
 tiekey.f|
+hpf20.f90|
+hpf20f.f|
 CASES
 # What the tree carries, as printed.
 while IFS='|' read -r s w; do
@@ -473,7 +483,7 @@ done
 for t in "  INTEGER V, TOTAL COUNT" "  TOTAL COUNT = 1" "  x = total  count + 1"; do
   printf 'program p\n%s\nend program\n' "$t" > blankname.f90
   msg=$("$BIN/glenpar" blankname.f90 2>&1 > /dev/null)
-  if [ $? -eq 1 ] && [[ "$msg" == "glenpar: blankname.f90: line 2: blanks inside the name "[Tt][Oo][Tt][Aa][Ll]*[Cc][Oo][Uu][Nn][Tt]" (free form: a name holds no blanks)" ]]; then ok; else
+  if [ $? -eq 1 ] && [[ "$msg" == "glenpar: blankname.f90:2: "*": blanks inside the name "[Tt][Oo][Tt][Aa][Ll]*[Cc][Oo][Uu][Nn][Tt]" (free form: a name holds no blanks)" ]]; then ok; else
     bad "blanks inside a free-form name: $msg"
   fi
 done
@@ -481,13 +491,13 @@ done
 # file, its own line.
 printf 'program p\n  call s\nend program p\ninclude "none.f90"\n' > nofile.f90
 msg=$("$BIN/glenpar" nofile.f90 2>&1 > /dev/null)
-if [ $? -eq 1 ] && [[ "$msg" == *"nofile.f90: line 4: INCLUDE \"none.f90\" between program units: cannot read"* ]]; then ok; else
+if [ $? -eq 1 ] && [[ "$msg" == *"nofile.f90:4: INCLUDE \"none.f90\" between program units: cannot read"* ]]; then ok; else
   bad "unreadable include: $msg"
 fi
 printf 'subroutine s\n  x = (1\nend subroutine\n' > broken.f90
 printf 'program p\n  call s\nend program p\ninclude "broken.f90"\n' > withbroken.f90
 msg=$("$BIN/glenpar" withbroken.f90 2>&1 > /dev/null)
-if [ $? -eq 1 ] && [[ "$msg" == *"line 4: in broken.f90, line 2: expected ')'"* ]]; then ok; else bad "fault in an included unit: $msg"; fi
+if [ $? -eq 1 ] && [[ "$msg" == *":4: in broken.f90:2: "*"expected ')'"* ]]; then ok; else bad "fault in an included unit: $msg"; fi
 # An INCLUDE that opens a file without PROGRAM statement stays an INCLUDE.
 printf '      integer n\n      common /c/ n\n' > decls.h
 printf '      include "decls.h"\n      n = 1\n      print *, n\n      end\n' > bare.f90
@@ -602,7 +612,7 @@ if "$BIN/glenpar" -I where/a -Iwhere/b where/w.f > /dev/null 2> gp.err &&
 fi
 msg=$("$BIN/glenpar" where/w.f 2>&1 > /dev/null)
 # found in no folder (a compiler's own, as MPI's mpif.h): kept as the line
-if [ $? -eq 0 ] && [[ "$msg" == *"line 3: INCLUDE \"k.h\" is in no folder searched (cannot read where/k.h"*"kept as an INCLUDE line"* ]] &&
+if [ $? -eq 0 ] && [[ "$msg" == *":3: INCLUDE \"k.h\" is in no folder searched (cannot read where/k.h"*"kept as an INCLUDE line"* ]] &&
    "$BIN/unparse" where/w.dep | grep -qi 'include.*k\.h'; then ok; else bad "unfound INCLUDE: $msg"; fi
 if "$BIN/glenpar" -I 2> /dev/null; then bad "-I without a folder accepted"; else ok; fi
 # An INCLUDE refused inside an included file names both files' lines.
@@ -610,7 +620,7 @@ printf '      program q\n      include "outer.h"\n      end\n' > nest.f
 printf '      integer j\n      include "inner.h"\n' > outer.h
 printf '      integer i\n      bind(c) i\n' > inner.h
 msg=$("$BIN/glenpar" nest.f 2>&1 > /dev/null)
-if [ $? -eq 1 ] && [[ "$msg" == *"nest.f: line 2: in outer.h, line 2: in inner.h, line 2: "* ]]; then ok; else bad "nested refusal: $msg"; fi
+if [ $? -eq 1 ] && [[ "$msg" == *"nest.f:2: in outer.h:2: in inner.h:2: "* ]]; then ok; else bad "nested refusal: $msg"; fi
 
 # An INCLUDE reads only a regular file within the bound, opened without
 # blocking: a device, a FIFO, a directory, a file past 16 MiB, a missing one
@@ -634,7 +644,7 @@ while IFS='|' read -r places target reason; do
     rm -f hostile.dep
     msg=$( (ulimit -v $vlimit; timeout 20 "$BIN/glenpar" hostile.f) 2>&1 > /dev/null)
     st=$?
-    if [ $st -eq 1 ] && [[ "$msg" == *"hostile.f: line 3: "*"INCLUDE \"$target\""*"$reason"* ]] && [ ! -e hostile.dep ]; then ok; else
+    if [ $st -eq 1 ] && [[ "$msg" == *"hostile.f:3: "*"INCLUDE \"$target\""*"$reason"* ]] && [ ! -e hostile.dep ]; then ok; else
       bad "include $target ($where): status $st, '$msg'"
     fi
   done
@@ -667,6 +677,61 @@ done
 for w in "ext.a V ARRAY(FLOAT,1)" "ext.b V FLOAT"; do
   if grep -qxF "$w" host.sym; then ok; else bad "host.f90: no '$w'"; fi
 done
+;;
+sourceform)
+# The compiler's source-form flags: each source is read as gfortran reads it
+# under them, its printed text (with no line length) runs the same, and
+# text past the line length is used exactly where gfortran uses it.
+sum13=$(seq -s ' + ' -f '%g.0' 1 13)
+python3 - "$sum13" <<'PY'
+import sys
+terms = sys.argv[1]
+lines = ["      program sums", "      character*20 c", "      real a(2)", "      a(1) = " + terms,
+         "      a(2) = 2.0", "      c = 'ab", "     +cd'", "      print *, a(1), a(2)", "      print '(a)', c", "      end"]
+out = [l if k != 4 else l.ljust(72) + "00000050" for k, l in enumerate(lines)]
+open("longfix.f", "w").write("\n".join(out) + "\n")
+PY
+printf 'program free\n  real :: a\n  a = 1.0 + 2.0 ! a comment past the line length\n  print *, a\nend program\n' > shortfree.f90
+printf 'program p\n  x = 1.0 + 2.0 + 3.0 + 4.0\nend program\n' > longfree.f90
+# the same text in a file named for the other form
+printf '      program fx\n      x = 1.0 +\n     +    2.0\n      print *, x\n      end\n' > fixedtext.f90
+printf 'program fr\n  x = 1.0 + &\n     2.0\n  print *, x\nend program\n' > freetext.f
+while IFS='|' read -r f flags; do
+  s=${f%%.*}
+  rm -f "$s.dep"
+  # shellcheck disable=SC2086
+  gfortran $flags -w -O0 "$f" -o "$s.orig" 2> gf.err || { bad "$f $flags: source does not compile"; head -3 gf.err; continue; }
+  # shellcheck disable=SC2086
+  if "$BIN/glenpar" $flags "$f" > /dev/null 2> gp.err; then ok; else bad "glenpar $flags $f: $(cat gp.err)"; continue; fi
+  "$BIN/unparse" "$s.dep" > "p_$s.f"
+  if gfortran -ffixed-form -ffixed-line-length-none -w -O0 "p_$s.f" -o "$s.printed" 2> gf.err; then ok; else
+    bad "printed $f ($flags) compiles"; head -5 gf.err; continue
+  fi
+  ./"$s.orig" > out1 2>&1
+  ./"$s.printed" > out2 2>&1
+  if [ -s out1 ] && cmp -s out1 out2; then ok; else bad "$f $flags: printed text runs otherwise"; diff out1 out2 | head -5; fi
+done <<'CASES'
+longfix.f|
+longfix.f|-ffixed-line-length-132
+longfix.f|-ffixed-line-length-none
+longfix.f|-ffixed-line-length-100
+shortfree.f90|-ffree-line-length-20
+fixedtext.f90|-ffixed-form
+freetext.f|-ffree-form
+CASES
+# what gfortran reads of the long sum: 55 in 72 columns, 91 in 132
+"$BIN/glenpar" longfix.f > /dev/null && "$BIN/unparse" longfix.dep > p72.f
+"$BIN/glenpar" -ffixed-line-length-132 longfix.f > /dev/null && "$BIN/unparse" longfix.dep > p132.f
+if grep -q '+10\.0$' p72.f && grep -q '+13\.0$' p132.f; then ok; else bad "the long sum: $(grep 'a(1) =' p72.f p132.f)"; fi
+# code past the free-form length: refused on its line, as gfortran refuses it
+msg=$("$BIN/glenpar" -ffree-line-length-20 longfree.f90 2>&1 > /dev/null)
+if [ $? -eq 1 ] && [ "$msg" == "glenpar: longfree.f90:2: the line runs past column 20 (-ffree-line-length-20), where the compiler cuts it" ] &&
+   ! gfortran -ffree-line-length-20 -fsyntax-only longfree.f90 2> /dev/null; then ok; else bad "long free-form line: $msg"; fi
+if "$BIN/glenpar" -ffree-line-length-none longfree.f90 > /dev/null; then ok; else bad "no free-form line length"; fi
+msg=$("$BIN/glenpar" -ffixed-line-length-wide longfix.f 2>&1 > /dev/null)
+if [ $? -eq 2 ] && [[ "$msg" == *"-ffixed-line-length-wide: a line length (a number, or none) is wanted" ]]; then ok; else
+  bad "bad line length: $msg"
+fi
 ;;
 *) echo "glenpar_runs: unknown concern $concern"; exit 2 ;;
 esac

@@ -12,7 +12,6 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from chainrun import Chain, run_test  # noqa: E402
-from runs import free_port, merged_lines  # noqa: E402
 
 # Per program: its sources in list order (include files after them: copied,
 # not translated).
@@ -33,12 +32,7 @@ def main():
         chain.build()
         chain.start_ptserver()
         chain.env["HPF_STOP_AT_START"] = "0"
-        args = ["./prog", str(free_port()), "127.0.0.1", chain.ptport, "USERDIR=" + chain.work]
-        if chain.sh(args, "alone.log", 120) != 0:
-            chain.fail("the program run alone failed")
-        got = merged_lines(chain.read("alone.log"))
-        if got != want:
-            chain.fail("alone: printed %r, the plain program %r" % (got, want))
+        chain.run_alone(want)
         run, _ = chain.start("np3")
         chain.finish(run, "np3", want)
 

@@ -71,6 +71,47 @@ contains exchange-printed exchange-alone.out '^it +[0-9]+ '
 check exchange-same-alone cmp exchange-plain.out exchange-alone.out
 check exchange-same-mpi cmp <(cat exchange-plain.out exchange-plain.out exchange-plain.out) exchange-mpi.out
 
+# Programs as gfortran builds them, with the source-form flags: built by
+# pghpf, each prints alone and on 3 processes what the plain gfortran build
+# prints (DO CONCURRENT in each spelling and continued character constants
+# among exchange points; cards with sequence numbers; text past column 72
+# read or not as the line length says).
+while IFS='|' read -r src flags <&3; do
+  name=form-${src%%.*}$(echo "$flags" | tr -d ' ')
+  # shellcheck disable=SC2086
+  gfortran $flags -w -o "$name.gf" "$fix/$src" >"$name.gfc" 2>&1 || { echo "FAILED: gfortran $flags $src"; cat "$name.gfc"; fail=$((fail + 1)); continue; }
+  ./"$name.gf" >"$name.want" 2>&1
+  # shellcheck disable=SC2086
+  check "$name-build" "$pghpf" $flags -o "$name" "$fix/$src"
+  check "$name-alone" ./"$name"
+  check "$name-mpi" "$mpiexec" --allow-run-as-root --oversubscribe -np 3 ./"$name"
+  check "$name-same-alone" cmp "$name.want" "$name-alone.out"
+  check "$name-same-mpi" cmp <(cat "$name.want" "$name.want" "$name.want" | sort) <(sort "$name-mpi.out")
+done 3<<'CASES'
+dcon.f90|
+dconf.f|
+cards.f|
+cards.f|-ffixed-line-length-72
+cardsinc.f|
+longsum.f|
+longsum.f|-ffixed-line-length-132
+longsum.f|-ffixed-line-length-none
+longsum.f|-ffixed-line-length-100 -ffixed-form
+CASES
+contains form-sum-72 form-longsum-alone.out '^ +55\.00 +2\.00$'
+contains form-sum-132 form-longsum-ffixed-line-length-132-alone.out '^ +91\.00 +2\.00$'
+contains form-dcon-points <(nm form-dcon) 'hpf_exchange_point'
+# code past the free-form line length: refused with its file and line, as
+# gfortran refuses it
+printf 'program p\n  x = 1.0 + 2.0 + 3.0 + 4.0\nend program\n' >longfree.f90
+if "$pghpf" -ffree-line-length-20 -c longfree.f90 >longfree.out 2>&1; then
+  echo "FAILED: a line past the free-form length compiled"; fail=$((fail + 1))
+else
+  pass=$((pass + 1))
+fi
+contains longfree-message longfree.out '^pghpf: longfree\.f90:2: the line runs past column 20 \(-ffree-line-length-20\)'
+check longfree-none "$pghpf" -ffree-line-length-none -c longfree.f90
+
 # options for gfortran reach its compiler as given (gfortran -### shows its
 # commands without running them), and a program built with them runs
 case $(uname -m) in ppc* | powerpc*) cpu=-mcpu=native ;; *) cpu=-march=native ;; esac

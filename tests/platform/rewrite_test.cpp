@@ -166,20 +166,43 @@ TEST(Rewrite, PrefixOnALineOfItsOwn) {
     EXPECT_EQ(g, want_free);
 }
 
-// Text past column 72 after ten blank columns is a card sequence field and
-// goes; code that runs on past column 72, and blanks inside a string, stay.
-TEST(Rewrite, FixedFormSequenceField) {
-    const std::string seq = "      IMPLICIT DOUBLE PRECISION (A-H,O-Z)" + std::string(35, ' ') + "DP";
+// The source as the compiler reads it under its line lengths: fixed-form
+// lines cut at the length (a card sequence field, code past it, a comment),
+// a line that a continuation line follows padded to it; free-form code past
+// its length refused on its line, a comment past it kept.
+TEST(LineLengths, ReadAsTheCompilerReads) {
+    using pghpf::apply_line_lengths;
+    const std::string seq = "      IMPLICIT DOUBLE PRECISION (A-H,O-Z)" + std::string(31, ' ') + "00000010";
     const std::string longcode = "      X = 1.0 + 2.0" + std::string(50, ' ') + "+ 3.0 + 4.0";
-    const std::string instring = "      S = 'A" + std::string(70, ' ') + "B'";
-    const std::string src = seq + "\n" + longcode + "\n" + instring + "\n      END\n";
-    std::vector<std::string> out = original_lines(rewrite_hpf(src, false, "f.f"));
-    ASSERT_EQ(out.size(), 4u);
-    EXPECT_EQ(out[0], seq.substr(0, 72));
-    EXPECT_EQ(out[1], longcode);
-    EXPECT_EQ(out[2], instring);
-    // free form has no sequence field
-    EXPECT_EQ(original_lines(rewrite_hpf(seq + "\n", true, "f.f90"))[0], seq);
+    const std::string open = "      S = 'A";
+    const std::string src = seq + "\n" + longcode + "\n" + open + "\nC a comment line between\n     +B'\n      END\n";
+    struct Case {
+        size_t length;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {72, {seq.substr(0, 72), longcode.substr(0, 72), open + std::string(72 - open.size(), ' '),
+              "C a comment line between", "     +B'", "      END"}},
+        {80, {seq, longcode.substr(0, 80), open + std::string(80 - open.size(), ' '), "C a comment line between",
+              "     +B'", "      END"}},
+        {0, lines_of(src)},
+    };
+    for (const Case &c : cases) {
+        std::vector<std::string> errors;
+        EXPECT_EQ(lines_of(apply_line_lengths(src, false, c.length, 0, "f.f", &errors)), c.want) << c.length;
+        EXPECT_TRUE(errors.empty());
+    }
+    // a tab in the label field stands for columns 1 to 6
+    EXPECT_EQ(apply_line_lengths("\tX = 1" + std::string(70, ' ') + "+ 2\n", false, 72, 0, "t.f", nullptr),
+              "\tX = 1" + std::string(61, ' ') + "\n");
+    const std::string free_src = "x = 1.0 + 2.0 + 3.0\ny = 1.0 ! a comment that runs past\nz = 'ab&\n  &cd'\n";
+    std::vector<std::string> errors;
+    EXPECT_EQ(apply_line_lengths(free_src, true, 72, 12, "g.f90", &errors), free_src);
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          "g.f90:1: the line runs past column 12 (-ffree-line-length-12), where the compiler cuts it"}));
+    errors.clear();
+    EXPECT_EQ(apply_line_lengths(free_src, true, 72, 0, "g.f90", &errors), free_src);
+    EXPECT_TRUE(errors.empty());
 }
 
 namespace {
@@ -1094,3 +1117,44 @@ TEST(ExchangePoints, FollowTheStatementsOfDistributedArrays) {
     // and none in a file without directives
     EXPECT_TRUE(exchanged_after(rewrite_hpf("      a = b\n      end\n", false, "t.f")).empty());
 }
+
+// No exchange point stands inside a DO CONCURRENT, however it is spelled
+// (with a label, the optional comma, a construct name; free and fixed
+// form), nor between the lines of a character constant continued in an
+// assignment to a distributed array: each follows the whole construct or
+// statement.
+TEST(ExchangePoints, NeverInsideDoConcurrentOrAContinuedConstant) {
+    struct Case {
+        const char *name;
+        bool free_form;
+        std::string src;
+        std::vector<std::string> want;  // the lines a point follows
+    };
+    const std::string head = "program p\n  real :: a(4)\n  character(len=8) :: s(4)\n!hpf$ distribute (block) :: a, s\n";
+    const std::string fhead = "      program p\n      real a(4)\n      character*8 s(4)\nCHPF$ DISTRIBUTE (BLOCK) :: a, s\n";
+    const Case cases[] = {
+        {"plain", true, head + "  do concurrent (i = 1:4)\n    a(i) = i\n  end do\nend program\n", {"  end do"}},
+        {"label", true, head + "  do 10 concurrent (i = 1:4)\n    a(i) = i\n10 end do\nend program\n", {"10 end do"}},
+        {"label and comma", true, head + "  do 10, concurrent (i = 1:4)\n    a(i) = i\n10 continue\nend program\n",
+         {"10 continue"}},
+        {"comma", true, head + "  do, concurrent (i = 1:4)\n    a(i) = i\n  end do\nend program\n", {"  end do"}},
+        {"named", true, head + "  lbl: do concurrent (i = 1:4)\n    a(i) = i\n  end do lbl\nend program\n", {"  end do lbl"}},
+        {"nested in a loop", true,
+         head + "  do j = 1, 2\n    do , concurrent (i = 1:4)\n      a(i) = i\n    end do\n  end do\nend program\n",
+         {"    end do"}},
+        {"fixed label", false, fhead + "      do 10 concurrent (i = 1:4)\n        a(i) = i\n   10 continue\n      end\n",
+         {"   10 continue"}},
+        {"fixed comma", false, fhead + "      do, concurrent (i = 1:4)\n        a(i) = i\n      end do\n      end\n",
+         {"      end do"}},
+        {"continued constant", true, head + "  s(1) = 'abc&\n  &def'\n  s(2) = 'gh&\n    ij'\nend program\n",
+         {"  &def'", "    ij'"}},
+        // (statements that share a line get none)
+        {"continued constant, semicolons inside", true, head + "  a = 1; s(3) = 'a;b&\n  &c'\nend program\n", {}},
+        {"fixed continued constant", false, fhead + "      s(1) = 'abc\n     +def'\n      end\n", {"     +def'"}},
+    };
+    for (const Case &c : cases) {
+        std::string out = rewrite_hpf(c.src, c.free_form, c.free_form ? "p.f90" : "p.f", nullptr, nullptr, false);
+        EXPECT_EQ(exchanged_after(out), c.want) << c.name << "\n" << out;
+    }
+}
+

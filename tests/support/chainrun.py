@@ -16,7 +16,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-from runs import free_port, lines, ptserver_port, rank_output, scaled
+from runs import free_port, lines, merged_lines, ptserver_port, rank_output, scaled
 
 
 class ChainFailure(Exception):
@@ -138,7 +138,8 @@ class Chain:
         if key in self.plain_built:
             shutil.copy2(os.path.join(self.plain_built[key], "plain"), os.path.join(d, "plain"))
             return d
-        if self.sh(["pghpf", "-o", "plain"] + self.sources + self.flags(), tag + "_build.log", cwd=d) != 0:
+        if self.sh(["pghpf", "-o", "plain"] + list(self.form_flags) + self.sources + self.flags(), tag + "_build.log",
+                   cwd=d) != 0:
             self.fail("the plain program %s does not build" % tag)
         self.plain_built[key] = d
         return d
@@ -157,6 +158,7 @@ class Chain:
     # of the run time's libraries, or ahead of the sources.
     flags_at = "end"
     args = ()  # the program's own arguments
+    form_flags = ()  # the compiler's source-form flags: every tool of the chain takes them
 
     def flags(self):
         """More arguments of the instrumented program's link."""
@@ -165,14 +167,15 @@ class Chain:
     def build(self):
         with open(os.path.join(self.work, "prog.list"), "w") as f:
             f.write("".join(s + "\n" for s in self.sources))
-        if self.sh(["kettrin", "prog.list"], "kettrin.log") != 0:
+        if self.sh(["kettrin"] + list(self.form_flags) + ["prog.list"], "kettrin.log") != 0:
             self.fail("kettrin failed")
-        if self.mode == "later" and self.sh(["steerpass", "prog.list.prj"], "steerpass.log") != 0:
+        if self.mode == "later" and self.sh(["steerpass"] + list(self.form_flags) + ["prog.list.prj"],
+                                            "steerpass.log") != 0:
             self.fail("steerpass failed")
         hpf = ["instrumented_" + os.path.splitext(s)[0] + ".hpf" for s in self.sources]
         libs, more = ["-lbrisel", "-lquorlis"], self.flags()
         link = {"end": hpf + libs + more, "libs": hpf + more + libs, "start": more + hpf + libs}[self.flags_at]
-        if self.sh(["pghpf", "-o", "prog"] + link, "pghpf.log") != 0:
+        if self.sh(["pghpf", "-o", "prog"] + list(self.form_flags) + link, "pghpf.log") != 0:
             self.fail("the instrumented program does not compile")
 
     def start_ptserver(self):
@@ -184,6 +187,16 @@ class Chain:
         if not self.ptport:
             self.fail("ptserver did not start")
         return self.ptport
+
+    def run_alone(self, want, settings=()):
+        """Runs the program alone (no stop at its start), which must print
+        want."""
+        args = ["./prog", str(free_port()), "127.0.0.1", self.ptport, "USERDIR=" + self.work, "HPF_STOP_AT_START=0"]
+        if self.sh(args + list(settings), "alone.log", 120) != 0:
+            self.fail("the program run alone failed")
+        got = merged_lines(self.read("alone.log"))
+        if got != want:
+            self.fail("alone: printed %r, the plain program %r" % (got, want))
 
     def start(self, tag, settings=(), options=None):
         """Starts the program on np processes; (process, port). Its output

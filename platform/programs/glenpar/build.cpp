@@ -162,7 +162,76 @@ void Builder::endStatement() {
   open.pop_back();
 }
 
+// The kind of an EXTRINSIC prefix after its "(" up to its ")": true for a
+// local model (HPF_LOCAL, F77_LOCAL, F90_LOCAL, MODEL='LOCAL'), false for a
+// global or serial one (HPF, HPF_SERIAL, F77_SERIAL, ...). Every process
+// runs each here, so only the local model is told apart.
+bool Builder::extrinsicKind() {
+  static const char *const known[] = {"hpf", "hpf_local", "hpf_serial", "f77_local", "f77_serial",
+                                      "f90_local", "f90_serial", "f90", "f77", "global", "local", "serial"};
+  bool local = false;
+  bool any = false;
+  do {
+    std::string v;
+    if (peek().kind == T_NAME && isOp("=", 1)) {
+      std::string key = tk[pos].text;
+      if (key != "language" && key != "model") fail("expected LANGUAGE= or MODEL= in EXTRINSIC, " + found());
+      pos += 2;
+    }
+    if (peek().kind == T_NAME || peek().kind == T_STRING) {
+      v = tk[pos++].text;
+      for (char &c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    } else {
+      fail("expected an extrinsic kind, " + found());
+    }
+    bool ok = false;
+    for (const char *k : known) ok = ok || v == k;
+    if (!ok) fail("extrinsic kind " + v + " is not supported (HPF, HPF_LOCAL, HPF_SERIAL, F77_LOCAL, F77_SERIAL, F90_LOCAL, F90_SERIAL are)");
+    local = local || v == "local" || (v.size() > 6 && v.compare(v.size() - 6, 6, "_local") == 0);
+    any = true;
+  } while (acceptOp(","));
+  if (!any) fail("expected an extrinsic kind, " + found());
+  expectOp(")");
+  return local;
+}
+
+std::string Builder::constructOf(const SourceStmt &s) const {
+  auto upper = [](std::string w) {
+    for (char &c : w) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return w;
+  };
+  size_t k = 0;
+  if (s.directive) return k < tk.size() && tk[k].kind == T_NAME ? "!HPF$ " + upper(tk[k].text) : "!HPF$ directive";
+  if (k < tk.size() && tk[k].kind == T_INT) k++;
+  if (k + 2 < tk.size() && tk[k].kind == T_NAME && tk[k + 1].kind == T_OP && tk[k + 1].text == ":" &&
+      tk[k + 2].kind == T_NAME)
+    k += 2;
+  if (k >= tk.size() || tk[k].kind != T_NAME) return "statement";
+  // A name followed by "=", "(...) =" or "%" is assigned to.
+  size_t e = k + 1;
+  if (e < tk.size() && tk[e].kind == T_OP && tk[e].text == "(") e = closingAt(e);
+  if (e < tk.size() && tk[e].kind == T_OP && (tk[e].text == "=" || tk[e].text == "=>" || tk[e].text == "%"))
+    return "assignment";
+  return upper(tk[k].text);
+}
+
 void Builder::statement(const SourceStmt &s) {
+  try {
+    statementIn(s);
+  } catch (Fail &f) {
+    if (!f.named) {
+      // (not where the message begins with it: "INCLUDE \"x.h\": ...")
+      std::string what = constructOf(s);
+      std::string head = f.msg.substr(0, what.size());
+      for (char &c : head) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      if (head != what) f.msg = what + ": " + f.msg;
+      f.named = true;
+    }
+    throw;
+  }
+}
+
+void Builder::statementIn(const SourceStmt &s) {
   line = s.line;
   rawText = s.text;
   fixedForm = s.fixed;
@@ -269,14 +338,7 @@ void Builder::body() {
       }
       if (isName("extrinsic") && isOp("(", 1)) {
         pos += 2;
-        std::string k = expectName();
-        expectOp(")");
-        if (k == "hpf") {
-          prefix.push_back(new SgExpression(EXTRINSIC_HPF_EXPR));
-          continue;
-        }
-        if (k != "hpf_local") fail("unsupported extrinsic kind " + k);
-        prefix.push_back(new SgExpression(EXTRINSIC_HPF_LOCAL_EXPR));
+        prefix.push_back(new SgExpression(extrinsicKind() ? EXTRINSIC_HPF_LOCAL_EXPR : EXTRINSIC_HPF_EXPR));
         continue;
       }
       if (!typed && (isName("integer") || isName("real") || isName("logical") || isName("double") ||
@@ -342,6 +404,16 @@ void Builder::body() {
     if (!scope()) implicitMain();
     if (w == "use") {
       pos++;
+      // "use, intrinsic :: m", "use, non_intrinsic :: m", "use :: m": the
+      // compiler takes a module of its own where the program has none of
+      // that name, so the printed "use m" means the same.
+      if (acceptOp(",")) {
+        if (!acceptName("intrinsic") && !acceptName("non_intrinsic"))
+          fail("expected INTRINSIC or NON_INTRINSIC after USE, " + found());
+        expectOp("::");
+      } else {
+        acceptOp("::");
+      }
       std::string m = expectName();
       SgExpression *only = nullptr, *renames = nullptr;
       if (acceptOp(",")) {
@@ -471,7 +543,7 @@ bool Builder::includeUnits() {
   // Not found before the first unit: read as an INCLUDE of a main program's.
   if (!inc.found && !unitsDone) return false;
   if (!inc.why.empty()) fail("INCLUDE \"" + name + "\"" + (unitsDone ? " between program units: " : ": ") + inc.why);
-  std::vector<SourceStmt> stmts = splitSource(inc.text);
+  std::vector<SourceStmt> stmts = includedStatements(name, inc.text, 0);
   if (stmts.empty() || !beginsUnit(stmts[0])) {
     if (unitsDone) fail("INCLUDE \"" + name + "\" between program units: the file holds no program unit");
     return false;
@@ -703,10 +775,22 @@ bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {
     }
     if (open.size() > 1) {
       line = stmts.empty() ? 0 : stmts.back().line;
-      fail("end of file inside an open construct");
+      int c = topCode();
+      const char *what = c == FOR_STMT || c == DO_WHILE_STMT ? "DO"
+                         : c == IF_THEN_ELSE_STMT ? "IF"
+                         : c == SWITCH_STMT || c == CASE_OPTION_STMT ? "SELECT CASE"
+                         : c == WHERE_BLOCK_STMT ? "WHERE"
+                         : c == INTERFACE_STMT ? "INTERFACE"
+                         : c == STRUCT_STMT ? "TYPE"
+                         : c == MODULE_STMT ? "MODULE"
+                         : c == PROC_HEDR_STMT ? "SUBROUTINE"
+                         : c == FUNC_HEDR_STMT ? "FUNCTION"
+                         : c == PROG_HEDR_STMT ? "PROGRAM"
+                         : "construct";
+      fail(std::string("end of file inside an open ") + what + ", expected its END");
     }
   } catch (const Fail &f) {
-    why = "line " + std::to_string(line) + ": " + f.msg;
+    why = std::to_string(line) + ": " + f.msg;
     return false;
   }
   Redo_Bif_Next_Chain(global->thebif);
@@ -714,10 +798,11 @@ bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {
 }
 
 bool buildTree(const std::vector<SourceStmt> &stmts, std::string &why, const std::string &folder,
-               const std::vector<std::string> &includeDirs) {
+               const std::vector<std::string> &includeDirs, const SourceForm &form) {
   Builder b;
   b.folder = folder;
   b.includeDirs = includeDirs;
+  b.form = form;
   return b.run(stmts, why);
 }
 

@@ -27,6 +27,7 @@ constexpr int kMaxIncludeDepth = 16;
 
 struct Fail {
   std::string msg;
+  bool named = false;  // msg names its construct already
 };
 
 // An open construct: statements go to child list `list` of node.
@@ -72,6 +73,7 @@ class Builder {
   bool run(const std::vector<SourceStmt> &stmts, std::string &why);
   std::string folder;  // where INCLUDE looks for a relative name
   std::vector<std::string> includeDirs;  // and then there (-I)
+  SourceForm form;                       // the compiler's source-form flags
 
  private:
   std::vector<Token> tk;
@@ -119,13 +121,23 @@ class Builder {
              " a parse-tree file holds");
   }
  private:
+  // What stands at the point read, for a refusal: "found ..." .
+  std::string found() const {
+    const Token &t = peek();
+    if (t.kind == T_END) return "found the end of the statement";
+    if (t.kind == T_STRING) return "found a character constant";
+    return "found '" + t.text + "'";
+  }
   void expectOp(const char *op) {
-    if (!acceptOp(op)) fail(std::string("expected '") + op + "'");
+    if (!acceptOp(op)) fail(std::string("expected '") + op + "', " + found());
   }
   std::string expectName() {
-    if (peek().kind != T_NAME) fail("expected a name");
+    if (peek().kind != T_NAME) fail("expected a name, " + found());
     return tk[pos++].text;
   }
+  // The statement's construct as a refusal names it ("USE", "!HPF$ ALIGN",
+  // "assignment").
+  std::string constructOf(const SourceStmt &s) const;
   // A procedure's name; in fixed form the names and digits that follow it
   // with only blanks between are part of it ("PS COPY 1D INT").
   std::string procName() {
@@ -331,6 +343,8 @@ class Builder {
   SgStatement *assignment();
   void unitHeader(int code, int symcode, const std::string &name, SgExpression *attrs);
   void statement(const SourceStmt &s);
+  void statementIn(const SourceStmt &s);
+  bool extrinsicKind();
   void body();
   void directive();
   void executable(bool inLogicalIf);
@@ -349,7 +363,9 @@ class Builder {
   static int attrBits(int code);
   std::vector<SgExpression *> boundItems();
   SgExpression *arrayRef(SgSymbol *v, const std::string &n);
-  void combined(SgExpression *first);
+  void combined(SgExpression *first, int bits);
+  void directiveText(int bits);
+  size_t closingAt(size_t at) const;
   bool specStatement(const std::string &w);
   SgSymbol *genericName();
   std::vector<SgExpression *> useItems();
@@ -380,6 +396,7 @@ class Builder {
     std::string why;     // why it is not read, else empty
   };
   IncludeFile readInclude(const std::string &name);
+  std::vector<SourceStmt> includedStatements(const std::string &name, const std::string &text, int prefer);
   file_name *fileRecord(const std::string &path);
   void readIncluded(const std::string &name, const std::string &path, const std::vector<SourceStmt> &stmts);
   void includeHere();

@@ -102,14 +102,19 @@ bool Builder::typeSpec(TypeSpec &ts) {
 }
 
 // Index (from pos) just past the parenthesis that closes the one at pos + k.
-size_t Builder::closing(size_t k) const {
+size_t Builder::closing(size_t k) const { return closingAt(pos + k) - pos; }
+
+// Index just past the parenthesis that closes the one at tk[at] (the end's,
+// when none does).
+size_t Builder::closingAt(size_t at) const {
   int depth = 0;
-  for (;; k++) {
-    const Token &t = peek(k);
+  for (size_t k = at; k < tk.size(); k++) {
+    const Token &t = tk[k];
     if (t.kind == T_END) return k;
     if (t.kind == T_OP && (t.text == "(" || t.text == "(/")) depth++;
     if (t.kind == T_OP && (t.text == ")" || t.text == "/)") && --depth == 0) return k + 1;
   }
+  return tk.size() ? tk.size() - 1 : 0;
 }
 
 // A kind: a type of kind code with the kind expression whose first operand's

@@ -1,21 +1,57 @@
-// HPF directives: PROCESSORS, TEMPLATE, DISTRIBUTE, ALIGN, INDEPENDENT and their combined forms.
+// HPF directives: PROCESSORS, TEMPLATE, DISTRIBUTE, ALIGN, INDEPENDENT and
+// their combined forms; the HPF 2.0 directives that change no value here
+// kept as text.
 #include "builder.h"
 
 namespace glenpar {
 
+// Directives that have no record: their text goes with the next statement,
+// printed back as the directive it was. The names a mapping of them
+// names are marked with bits.
+void Builder::directiveText(int bits) {
+  if (bits) {
+    // The names after "::", else the first name after the keyword.
+    size_t k = 0;
+    while (k < tk.size() && !(tk[k].kind == T_OP && tk[k].text == "::")) k++;
+    if (k < tk.size()) {
+      for (k++; k < tk.size(); k++) {
+        if (tk[k].kind == T_OP && tk[k].text == "(") k = closingAt(k) - 1;
+        else if (tk[k].kind == T_NAME) mark(use(tk[k].text), bits);
+      }
+    } else if (tk.size() > 1 && tk[1].kind == T_NAME) {
+      mark(use(tk[1].text), bits);
+    }
+  }
+  pendingDirectives += "!HPF$ " + rawText + "\n";
+}
+
 void Builder::directive() {
   std::string w = expectName();
-  if (w == "on" || w == "endon" || (w == "end" && isName("on"))) {
-    // ON HOME (...) [BEGIN] and END ON have no record: their text goes
-    // with the next statement, printed back as the directive it was.
-    pendingDirectives += "!HPF$ " + rawText + "\n";
+  // ON, RESIDENT, TASK_REGION and their ENDs, SHADOW, SEQUENCE and NO
+  // SEQUENCE change no value a process holds here: kept as text.
+  static const char *const asText[] = {"on", "endon", "resident", "endresident", "task_region", "endtask_region",
+                                       "shadow", "sequence", "nosequence", "local", "endlocal"};
+  for (const char *t : asText)
+    if (w == t) {
+      directiveText(0);
+      return;
+    }
+  if ((w == "end" && (isName("on") || isName("resident") || isName("task_region") || isName("local"))) ||
+      (w == "no" && isName("sequence"))) {
+    directiveText(0);
     return;
   }
   if (w == "independent") {
     // NEW variables and the ON HOME reference are kept; a REDUCTION clause
-    // is read and not kept. The comma before a clause may be left out.
+    // and the loop's index list ("INDEPENDENT (i, j)") are read and not
+    // kept. The comma before a clause may be left out.
     std::vector<SgExpression *> nw;
     SgExpression *home = nullptr;
+    if (acceptOp("(")) {
+      do expectName();
+      while (acceptOp(","));
+      expectOp(")");
+    }
     for (;;) {
       bool comma = acceptOp(",");
       if (!comma && atEnd()) break;
@@ -27,8 +63,13 @@ void Builder::directive() {
         continue;
       }
       bool isNew = acceptName("new");
-      if (!isNew && !acceptName("reduction")) fail("expected NEW, REDUCTION or ON HOME after INDEPENDENT");
+      if (!isNew && !acceptName("reduction")) fail("expected NEW, REDUCTION or ON HOME after INDEPENDENT, " + found());
       expectOp("(");
+      // "REDUCTION(+ : x)", "REDUCTION(max : x)": the operator goes.
+      if (!isNew && (peek().kind == T_OP || peek().kind == T_DOTOP || isOp(":", 1))) {
+        while (!atEnd() && !isOp(":")) pos++;
+        expectOp(":");
+      }
       do {
         SgExpression *v = new SgVarRefExp(use(expectName()));
         if (isNew) nw.push_back(v);
@@ -42,7 +83,7 @@ void Builder::directive() {
     bool proc = w == "processors";
     // "PROCESSORS, DIMENSION(4) :: p" is the combined form.
     if (isOp(",")) {
-      combined(new SgExpression(proc ? PROCESSORS_ATTR_EXPR : TEMPLATE_ATTR_EXPR));
+      combined(new SgExpression(proc ? PROCESSORS_ATTR_EXPR : TEMPLATE_ATTR_EXPR), 0);
       return;
     }
     acceptOp("::");
@@ -67,9 +108,24 @@ void Builder::directive() {
   }
   if (w == "distribute" || w == "redistribute") {
     bool re = w == "redistribute";
-    if (isOp("(") || isOp("*") || isName("onto")) {
+    // GEN_BLOCK and INDIRECT formats and the whole-array "*" of a dummy
+    // ("DISTRIBUTE a *", "DISTRIBUTE * ONTO p :: a") have no record: the
+    // arrays are marked distributed, the text kept.
+    bool recordless = false;
+    for (size_t k = 1; k < tk.size(); k++)
+      recordless = recordless || (tk[k].kind == T_NAME && (tk[k].text == "gen_block" || tk[k].text == "indirect"));
+    if (isOp("*") || (peek().kind == T_NAME && isOp("*", 1))) recordless = true;
+    if (recordless) {
+      directiveText(0x20000);
+      return;
+    }
+    if (isOp("(") || isName("onto")) {
       // DISTRIBUTE (formats) [ONTO p] :: names
       SgExpression *a = distAttr(re ? nullptr : "");
+      if (!re && isOp(",")) {
+        combined(a, 0x20000);
+        return;
+      }
       expectOp("::");
       std::vector<SgExpression *> names = mappedNames(0x20000);
       expectEnd();
@@ -102,34 +158,53 @@ void Builder::directive() {
         expectOp(")");
       }
       SgExpression *with = alignWith();
+      if (!re && isOp(",")) {
+        combined(new SgExpression(ALIGN_ATTR_EXPR, src, with, nullptr), 0x40000);
+        return;
+      }
       expectOp("::");
       std::vector<SgExpression *> names = mappedNames(0x40000);
       expectEnd();
       SgExpression *a = new SgExpression(ALIGN_ATTR_EXPR, src, with, nullptr);
+      // REALIGN prints its own keyword: "(i) with t(i)", or "with t".
       if (re)
-        add(make(HPF_REALIGN_DECL_STMT, nullptr, list(names), a));
+        add(make(HPF_REALIGN_DECL_STMT, nullptr, list(names),
+                 src ? new SgExpression(PAREN_PAIR_816_EXPR, src->lhs(), with, nullptr) : with));
       else
         add(make(HPF_ATTR_DECL_STMT, nullptr, list(names), nullptr, list({a})));
       return;
     }
-    SgSymbol *x = use(expectName());
-    mark(x, 0x40000);
-    SgExpression *alignee;
-    if (acceptOp("(")) {
-      alignee = new SgExpression(ARRAY_REF_EXPR, list(alignSubscripts()), nullptr, x);
-      expectOp(")");
-    } else {
-      alignee = new SgVarRefExp(x);
+    // "ALIGN a(i), b(i) WITH t(i)": one directive for each alignee, each
+    // with the target read again.
+    std::vector<SgExpression *> alignees;
+    do {
+      SgSymbol *x = use(expectName());
+      mark(x, 0x40000);
+      if (acceptOp("(")) {
+        alignees.push_back(new SgExpression(ARRAY_REF_EXPR, list(alignSubscripts()), nullptr, x));
+        expectOp(")");
+      } else {
+        alignees.push_back(new SgVarRefExp(x));
+      }
+    } while (acceptOp(","));
+    if (!isName("with")) fail("expected WITH or ',' after the alignee, " + found());
+    size_t target = pos;
+    for (SgExpression *alignee : alignees) {
+      pos = target;
+      SgExpression *with = alignWith();
+      expectEnd();
+      if (re)
+        add(make(HPF_REALIGN_STMT, nullptr, list({alignee}), with));
+      else
+        add(make(HPF_ALIGN_STMT, nullptr, list({alignee}), nullptr, with));
     }
-    SgExpression *with = alignWith();
-    expectEnd();
-    if (re)
-      add(make(HPF_REALIGN_STMT, nullptr, list({alignee}), with));
-    else
-      add(make(HPF_ALIGN_STMT, nullptr, list({alignee}), nullptr, with));
     return;
   }
   if (w == "dynamic" || w == "inherit") {
+    if (isOp(",")) {
+      combined(new SgExpression(w == "dynamic" ? DYNAMIC_ATTR_EXPR : INHERIT_ATTR_EXPR), 0);
+      return;
+    }
     acceptOp("::");
     std::vector<SgExpression *> names = mappedNames(0);
     expectEnd();
@@ -142,9 +217,8 @@ void Builder::directive() {
 
 // The combined attribute form: "attr, attr ... :: names" after its first
 // attribute.
-void Builder::combined(SgExpression *first) {
+void Builder::combined(SgExpression *first, int bits) {
   std::vector<SgExpression *> attrs{first};
-  int bits = 0;
   SgExpression *dims = nullptr;
   while (acceptOp(",")) {
     std::string a = expectName();
@@ -171,7 +245,8 @@ void Builder::combined(SgExpression *first) {
       expectOp(")");
       attrs.push_back(new SgExpression(DIMENSION_ATTR_EXPR, dims, nullptr, nullptr));
     } else {
-      fail("attribute " + a + " is not an HPF attribute");
+      fail("attribute " + a + " is not an HPF attribute (ALIGN, DISTRIBUTE, DYNAMIC, INHERIT, TEMPLATE, PROCESSORS, "
+           "DIMENSION are)");
     }
   }
   expectOp("::");
@@ -205,7 +280,7 @@ std::vector<SgExpression *> Builder::mappedNames(int bits) {
   return names;
 }
 
-// "(BLOCK[(n)], CYCLIC[(n)], *) [ONTO p]" or "* [ONTO p]"; for the combined
+// "(BLOCK[(n)], CYCLIC[(n)], *) [ONTO p]" or "ONTO p"; for the combined
 // form (prefix non-null) wrapped as a DISTRIBUTE attribute.
 SgExpression *Builder::distAttr(const char *prefix) {
   SgExpression *fmt = distFormats();
@@ -224,7 +299,7 @@ SgExpression *Builder::distFormats() {
       } else {
         std::string k = expectName();
         int code = k == "block" ? BLOCK_DIST_EXPR : k == "cyclic" ? CYCLIC_DIST_EXPR : 0;
-        if (!code) fail("distribution format " + k + " is not supported");
+        if (!code) fail("distribution format " + k + " is not supported (BLOCK, CYCLIC, GEN_BLOCK, INDIRECT, * are)");
         SgExpression *n = nullptr;
         if (acceptOp("(")) {
           n = expr();
@@ -234,8 +309,6 @@ SgExpression *Builder::distFormats() {
       }
     } while (acceptOp(","));
     expectOp(")");
-  } else if (acceptOp("*")) {
-    fail("DISTRIBUTE * is not supported");
   }
   SgExpression *onto = nullptr;
   if (acceptName("onto")) {
@@ -248,7 +321,7 @@ SgExpression *Builder::distFormats() {
       onto = new SgExpression(ONTO_EXPR, new SgVarRefExp(p), nullptr, nullptr);
     }
   }
-  if (f.empty() && !onto) fail("expected a distribution format");
+  if (f.empty() && !onto) fail("expected a distribution format, " + found());
   return new SgExpression(PAREN_PAIR_816_EXPR, f.empty() ? nullptr : list(f), onto, nullptr);
 }
 
@@ -269,9 +342,9 @@ std::vector<SgExpression *> Builder::alignSubscripts() {
 // "WITH [*] target[(subscripts)]": the descriptive form's "*" (the
 // alignment the dummy already has) printed between WITH and the target.
 SgExpression *Builder::alignWith() {
-  if (!acceptName("with")) fail("expected WITH");
+  if (!acceptName("with")) fail("expected WITH, " + found());
   SgExpression *star = acceptOp("*") ? new SgExpression(STAR_EXPR) : nullptr;
-  if (peek().kind != T_NAME) fail("expected the name of the align target after WITH");
+  if (peek().kind != T_NAME) fail("expected the name of the align target after WITH, " + found());
   SgSymbol *t = use(expectName());
   if (!acceptOp("(")) return new SgExpression(ALIGN_WITH_EXPR, star, new SgVarRefExp(t), nullptr);
   SgExpression *target = new SgExpression(ARRAY_REF_EXPR, list(alignSubscripts()), nullptr, t);

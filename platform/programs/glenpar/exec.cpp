@@ -262,6 +262,7 @@ void Builder::executable(bool inLogicalIf) {
     SgLabel *endLabel = nullptr;
     if (peek().kind == T_INT) endLabel = label(tk[pos++].text);
     acceptOp(",");  // "do 10, i = ...", "do, i = ..."
+    if (isName("concurrent") && isOp("(", 1)) fail("DO CONCURRENT (Fortran 2008) is not translated");
     if (acceptName("while")) {
       expectOp("(");
       SgExpression *c = expr();

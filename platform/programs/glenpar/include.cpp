@@ -130,11 +130,23 @@ void Builder::readIncluded(const std::string &name, const std::string &path, con
     line = at;
     curFile = outer;
     includeDepth--;
-    fail("in " + name + ", line " + std::to_string(inner) + ": " + f.msg);
+    throw Fail{"in " + name + ":" + std::to_string(inner) + ": " + f.msg, true};
   }
   curFile = outer;
   includeDepth--;
   line = at;
+}
+
+// The statements of an included file, read under the source's flags; one
+// whose line runs past the free-form length is refused there.
+std::vector<SourceStmt> Builder::includedStatements(const std::string &name, const std::string &text, int prefer) {
+  int overlong = 0;
+  std::vector<SourceStmt> stmts = splitSource(text, prefer, form, &overlong);
+  if (overlong)
+    fail("INCLUDE \"" + name + "\": line " + std::to_string(overlong) + " runs past column " +
+         std::to_string(form.freeLength) + " (-ffree-line-length-" + std::to_string(form.freeLength) +
+         "), where the compiler cuts it");
+  return stmts;
 }
 
 // INCLUDE inside a unit (or before the first): its lines are read as the
@@ -150,13 +162,13 @@ void Builder::includeHere() {
     // A file of the compiler's own folders (MPI's mpif.h): the INCLUDE
     // stays for the compiler to read; the tools do not know its names.
     const char *src = cur_file && cur_file->head_file && cur_file->head_file->name ? cur_file->head_file->name : "";
-    std::fprintf(stderr, "glenpar: %s: line %d: INCLUDE \"%s\" is in no folder searched (%s): kept as an INCLUDE line\n",
+    std::fprintf(stderr, "glenpar: %s:%d: INCLUDE \"%s\" is in no folder searched (%s): kept as an INCLUDE line\n",
                  src, line, name.c_str(), inc.why.c_str());
     add(make(INCLUDE_STMT, nullptr, new SgKeywordValExp(keep(name))));
     return;
   }
   if (!inc.why.empty()) fail("INCLUDE \"" + name + "\": " + inc.why);
-  readIncluded(name, inc.path, splitSource(inc.text, fixedForm ? 1 : 2));
+  readIncluded(name, inc.path, includedStatements(name, inc.text, fixedForm ? 1 : 2));
 }
 
 }  // namespace glenpar

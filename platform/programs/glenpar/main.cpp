@@ -1,7 +1,10 @@
-// glenpar [-I DIR]... FILE: translates a Fortran 90/95 / HPF source (free or
+// glenpar [-I DIR]... [FORM FLAG]... FILE: translates a Fortran 90/95 / HPF source (free or
 // fixed form) into its parse-tree file, named by the source up to its first
 // "." followed by ".dep", beside the source. An INCLUDE's file is looked for
-// in the source's folder, then in each DIR in order.
+// in the source's folder, then in each DIR in order. The form flags are the
+// compiler's (-ffixed-form, -ffree-form, -ffixed-line-length-N,
+// -ffree-line-length-N, N a number or none): the source is read as the
+// compiler reads it under them.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -30,8 +33,18 @@ static const char kExample[] =
 int main(int argc, char **argv) {
   if (tool_info(argc, argv, "glenpar", kHelp, kExample)) return 0;
   std::vector<std::string> dirs;
+  glenpar::SourceForm form;
   int k = 1;
-  for (; k < argc && argv[k][0] == '-' && argv[k][1] == 'I'; k++) {
+  for (; k < argc && argv[k][0] == '-'; k++) {
+    std::string bad;
+    if (glenpar::sourceFormFlag(argv[k], form, bad)) {
+      if (!bad.empty()) {
+        std::fprintf(stderr, "glenpar: %s\n", bad.c_str());
+        return 2;
+      }
+      continue;
+    }
+    if (argv[k][1] != 'I') break;
     if (argv[k][2]) {
       dirs.push_back(argv[k] + 2);
     } else if (k + 1 < argc) {
@@ -42,7 +55,8 @@ int main(int argc, char **argv) {
     }
   }
   if (k != argc - 1) {
-    std::fprintf(stderr, "usage: glenpar [-I DIR]... SOURCE\n");
+    std::fprintf(stderr, "usage: glenpar [-I DIR]... [-ffixed-form|-ffree-form] [-ffixed-line-length-N] "
+                         "[-ffree-line-length-N] SOURCE\n");
     return 2;
   }
   const char *src = argv[k];
@@ -60,8 +74,8 @@ int main(int argc, char **argv) {
   std::stringstream text;
   text << in.rdbuf();
   std::string why;
-  if (!glenpar::translateText(text.str(), src, why, dirs)) {
-    std::fprintf(stderr, "glenpar: %s: %s\n", src, why.c_str());
+  if (!glenpar::translateText(text.str(), src, why, dirs, form)) {
+    std::fprintf(stderr, "glenpar: %s\n", why.c_str());
     return 1;
   }
   std::string out = glenpar::depName(src);

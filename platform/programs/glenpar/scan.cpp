@@ -210,12 +210,16 @@ int looksFixed(const std::vector<std::string> &lines) {
   return fixed - free;
 }
 
-std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
+std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines, size_t length) {
+  // Columns of a line's body (7 to the line length); a short line in a
+  // character constant is read with blanks up to the line length, as the
+  // compiler pads it (no padding without a limit).
+  const size_t columns = length > 6 ? length - 6 : 0;
   std::vector<SourceStmt> out;
   SourceStmt cur{0, "", false};
   bool have = false;
   LexState st;
-  size_t prevBody = 0;  // columns 7-72 of the last line read
+  size_t prevBody = 0;  // columns 7 on of the last line read
   auto flush = [&]() {
     if (have) splitSemicolons(cur, out);
     have = false;
@@ -233,8 +237,9 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
       label = l.substr(0, tab);
       cont = tab + 1 < l.size() && l[tab + 1] >= '1' && l[tab + 1] <= '9';
       body = l.substr(tab + (cont ? 2 : 1));
+      if (length && body.size() > columns) body.resize(columns);
     } else {
-      if (l.size() > 72) l.resize(72);
+      if (length && l.size() > length) l.resize(length);
       label = directive ? "" : l.substr(0, std::min<size_t>(5, l.size()));
       cont = l.size() > 5 && l[5] != ' ' && l[5] != '0';
       body = l.size() > 6 ? l.substr(6) : "";
@@ -242,8 +247,8 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
     if (cont && have && cur.directive == directive) {
       // A character or Hollerith constant continued from a short line holds
       // the blanks up to column 72.
-      if ((st.quote || st.holl) && prevBody < 66) {
-        long pad = static_cast<long>(66 - prevBody);
+      if ((st.quote || st.holl) && length && prevBody < columns) {
+        long pad = static_cast<long>(columns - prevBody);
         cur.text.append(static_cast<size_t>(pad), ' ');
         st.holl = st.holl > pad ? st.holl - pad : 0;
       }
@@ -266,7 +271,7 @@ std::vector<SourceStmt> splitFixed(const std::vector<std::string> &lines) {
 
 }  // namespace
 
-std::vector<SourceStmt> splitSource(const std::string &src, int form) {
+std::vector<SourceStmt> splitSource(const std::string &src, int form, const SourceForm &sf, int *overlong) {
   // A line beginning with "#" is a preprocessor's (a line marker, or a
   // directive the source was not preprocessed for): read as gfortran reads a
   // source it does not preprocess, it is left out.
@@ -274,8 +279,8 @@ std::vector<SourceStmt> splitSource(const std::string &src, int form) {
   std::istringstream in(src);
   std::string line;
   while (std::getline(in, line)) lines.push_back(line[0] == '#' ? "" : line);
-  int fixed = looksFixed(lines);
-  if (fixed > 0 || (fixed == 0 && form == 1)) return splitFixed(lines);
+  int fixed = sf.forced == 1 ? 1 : sf.forced == 2 ? -1 : looksFixed(lines);
+  if (fixed > 0 || (fixed == 0 && form == 1)) return splitFixed(lines, sf.fixedLength);
   std::vector<SourceStmt> out;
   int lineNo = 0;
   SourceStmt cur{0, "", false};
@@ -283,6 +288,15 @@ std::vector<SourceStmt> splitSource(const std::string &src, int form) {
   LexState st;
   for (const std::string &raw : lines) {
     lineNo++;
+    if (sf.freeLength && raw.size() > sf.freeLength && overlong && !*overlong) {
+      // Past the length only a comment or blanks: the compiler reads the
+      // line cut there.
+      LexState past = st;
+      if (!continuing) past = LexState{};
+      std::string code = cutComment(raw, past);
+      size_t last = code.find_last_not_of(" \t\r");
+      if (last != std::string::npos && last >= sf.freeLength) *overlong = lineNo;
+    }
     std::string t = trim(raw);
     bool directive = false;
     if (!continuing) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "source_form.h"
+
 namespace glenpar {
 
 struct SourceStmt {
@@ -15,13 +17,17 @@ struct SourceStmt {
 };
 
 // Splits source into statements. Fixed form (told apart by its lines):
-// columns 1-5 label, column 6 continuation, columns 73 on ignored, "c", "C",
-// "*" or "!" in column 1 a comment. Free form: "!" starts a comment outside
-// strings, "&" at the end of a line continues it (a leading "&" on the next
-// line is dropped). ";" separates statements in both.
+// columns 1-5 label, column 6 continuation, columns past sf.fixedLength
+// ignored, "c", "C", "*" or "!" in column 1 a comment. Free form: "!" starts
+// a comment outside strings, "&" at the end of a line continues it (a
+// leading "&" on the next line is dropped). ";" separates statements in both.
 // Lines that fit either form are read in fixed form when form is 1 (an
-// included file in the form of the file that includes it), else in free.
-std::vector<SourceStmt> splitSource(const std::string &src, int form = 0);
+// included file in the form of the file that includes it), else in free;
+// sf.forced decides over both. A free-form line whose code runs past
+// sf.freeLength, which the compiler refuses, sets *overlong to its number
+// (the first such line) when overlong is given.
+std::vector<SourceStmt> splitSource(const std::string &src, int form = 0, const SourceForm &sf = SourceForm(),
+                                    int *overlong = nullptr);
 
 enum TokKind { T_NAME, T_INT, T_REAL, T_STRING, T_OP, T_DOTOP, T_BOZ, T_HOLL, T_END };
 

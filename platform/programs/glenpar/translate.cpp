@@ -66,15 +66,24 @@ std::string depName(const std::string &src) {
 }
 
 bool translateText(const std::string &text, const char *name, std::string &why,
-                   const std::vector<std::string> &includeDirs) {
+                   const std::vector<std::string> &includeDirs, const SourceForm &form) {
   if (!newFile(name)) {
-    why = "cannot make a parse tree";
+    why = std::string(name ? name : "") + ": cannot make a parse tree";
     return false;
   }
   std::string src = name ? name : "";
   size_t slash = src.rfind('/');
   std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : src.substr(0, slash);
-  return buildTree(splitSource(withoutMark(text), fixedByName(src) ? 1 : 0), why, folder, includeDirs);
+  int overlong = 0;
+  std::vector<SourceStmt> stmts = splitSource(withoutMark(text), fixedByName(src) ? 1 : 0, form, &overlong);
+  if (overlong) {
+    why = src + ":" + std::to_string(overlong) + ": the line runs past column " + std::to_string(form.freeLength) +
+          " (-ffree-line-length-" + std::to_string(form.freeLength) + "), where the compiler cuts it";
+    return false;
+  }
+  if (buildTree(stmts, why, folder, includeDirs, form)) return true;
+  why = src + ":" + why;
+  return false;
 }
 
 }  // namespace glenpar

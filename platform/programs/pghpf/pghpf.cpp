@@ -9,6 +9,7 @@
 #include "pghpf_config.h"
 #include "rewrite.h"
 #include "tool_usage.h"
+#include "source_form.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -136,6 +137,12 @@ public:
         if (mkdirat(fd_, sub.c_str(), 0700) != 0) return "";
         subdirs_.push_back(sub);
         files_.push_back(sub + "/" + name);
+        return dir_ + "/" + files_.back();
+    }
+    // A file beside the last one added (a simple name).
+    std::string add_beside(const std::string &name) {
+        if (subdirs_.empty()) return "";
+        files_.push_back(subdirs_.back() + "/" + name);
         return dir_ + "/" + files_.back();
     }
     ~WorkDir() {
@@ -294,6 +301,45 @@ std::string module_note(WorkDir &work, const std::vector<std::string> &pass) {
     return run({PGHPF_FC, "-c", "-fPIC", src, "-o", obj}) == 0 ? obj : "";
 }
 
+// The files that INCLUDE lines of a fixed-form text name, as the compiler
+// reads them under the line length (they are read in the including file's
+// form): those that read otherwise without a line length, written beside
+// the rewritten source, where the compiler looks first. Names with a folder
+// are left to the compiler.
+bool include_copies(const std::string &source, const std::string &text, const std::vector<std::string> &pass,
+                    size_t fixed_length, WorkDir &work, std::vector<std::string> &written, int depth = 0) {
+    if (fixed_length == 0 || depth > 16) return true;
+    std::istringstream lines(text);
+    for (std::string l; std::getline(lines, l);) {
+        if (l.empty() || std::strchr("cC*!#", l[0]) != nullptr) continue;
+        size_t p = l.find_first_not_of(" \t0123456789");
+        if (p == std::string::npos || p < 6 || l.size() < p + 7 ||
+            !std::equal(l.begin() + p, l.begin() + p + 7, "include",
+                        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; }))
+            continue;
+        size_t q = l.find_first_not_of(" \t", p + 7);
+        if (q == std::string::npos || (l[q] != '\'' && l[q] != '"')) continue;
+        size_t e = l.find(l[q], q + 1);
+        if (e == std::string::npos) continue;
+        std::string name = l.substr(q + 1, e - q - 1);
+        std::string inc;
+        if (name.empty() || name.find('/') != std::string::npos ||
+            std::find(written.begin(), written.end(), name) != written.end() || !read_include(source, pass, name, inc))
+            continue;
+        std::string cut = pghpf::apply_line_lengths(inc, false, fixed_length, 0, name, nullptr);
+        if (cut != inc) {
+            std::string path = work.add_beside(name);
+            if (path.empty() || !write_file(path, cut)) {
+                std::fprintf(stderr, "pghpf: cannot write the included %s\n", name.c_str());
+                return false;
+            }
+            written.push_back(name);
+        }
+        if (!include_copies(source, cut, pass, fixed_length, work, written, depth + 1)) return false;
+    }
+    return true;
+}
+
 // The order in which to compile the sources: each after the sources that
 // define the modules it uses, otherwise as given; as given where that
 // cannot be (a cycle).
@@ -344,6 +390,8 @@ const char kHelp[] =
     "  -Mfree      free form, unlimited line length (default: by the suffix)\n"
     "  -Mfixed     fixed form\n"
     "  -Mextend    fixed-form lines of 132 characters\n"
+    "  -ffixed-form, -ffree-form, -ffixed-line-length-N|none, -ffree-line-length-N|none\n"
+    "              read the sources as gfortran does with these flags (fixed form: 72)\n"
     "  -c          compile only\n"
     "  -G          build a shared library\n"
     "  -o FILE     name the output\n"
@@ -356,7 +404,7 @@ const char kExample[] =
 int main(int argc, char **argv) {
     if (tool_info(argc, argv, "pghpf", kHelp, kExample)) return 0;
     Form form = Form::ByName;
-    bool compile_only = false, shared = false, extend = false;
+    bool compile_only = false, shared = false;
     long typed_module = -1;
     std::vector<std::string> own_copies;  // routines named as copy routines that the program defines
     std::vector<std::string> pass;  // gfortran arguments, in order
@@ -364,14 +412,26 @@ int main(int argc, char **argv) {
     std::vector<Source> sources;
     bool any_input = false;
 
+    // The source form the flags choose: pghpf reads the sources as the
+    // compiler would under them and hands the compiler its rewritten text,
+    // whose lines may be longer, with no line length.
+    glenpar::SourceForm lengths;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "-Mfree") {
+        std::string bad;
+        if (a != "-ffixed-form" && a != "-ffree-form" && glenpar::sourceFormFlag(a, lengths, bad)) {
+            if (!bad.empty()) {
+                std::fprintf(stderr, "pghpf: %s\n", bad.c_str());
+                return 2;
+            }
+            continue;
+        }
+        if (a == "-Mfree" || a == "-ffree-form") {
             form = Form::Free;
-        } else if (a == "-Mfixed" || a == "-Mnofree") {
+        } else if (a == "-Mfixed" || a == "-Mnofree" || a == "-ffixed-form") {
             form = Form::Fixed;
         } else if (a == "-Mextend") {
-            extend = true;
+            lengths.fixedLength = 132;
         } else if (a.rfind("-Mtypedmodule=", 0) == 0) {
             // the run time's compile of typed statements: the module's number
             char *end = nullptr;
@@ -447,6 +507,11 @@ int main(int argc, char **argv) {
             return 1;
         }
         bool free_form = form == Form::ByName ? s.free_form : form == Form::Free;
+        std::vector<std::string> too_long;
+        texts[k] = pghpf::apply_line_lengths(texts[k], free_form, lengths.fixedLength, lengths.freeLength, s.path,
+                                             &too_long);
+        for (const std::string &e : too_long) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
+        if (!too_long.empty()) return 1;
         std::vector<std::string> clash = pghpf::inserted_names_defined(texts[k], free_form, s.path);
         for (const std::string &e : clash) std::fprintf(stderr, "pghpf: %s\n", e.c_str());
         if (!clash.empty()) return 1;
@@ -487,6 +552,8 @@ int main(int argc, char **argv) {
             return 1;
         }
         pass[source_slots[k]] = tmp;
+        std::vector<std::string> includes_written;
+        if (!free_form && !include_copies(s.path, text, pass, lengths.fixedLength, work, includes_written)) return 1;
         // The same with the hooks and registrations left calls, for a
         // program that the written-out tests keep from compiling.
         std::string calls = pghpf::rewrite_hpf(text, free_form, s.path, nullptr, include, false, kinds, true,
@@ -497,6 +564,8 @@ int main(int argc, char **argv) {
                 std::fprintf(stderr, "pghpf: cannot write the rewritten %s\n", s.path.c_str());
                 return 1;
             }
+            includes_written.clear();
+            if (!free_form && !include_copies(s.path, text, pass, lengths.fixedLength, work, includes_written)) return 1;
             with_calls.push_back({source_slots[k], tmp_calls});
         }
     }
@@ -554,8 +623,10 @@ int main(int argc, char **argv) {
     args.push_back("-ffree-line-length-none");
     // Instrumented code calls one external with several argument counts.
     args.push_back("-fallow-argument-mismatch");
-    // Fixed-form lines as the unparser prints them may run past column 72.
-    args.push_back(extend ? "-ffixed-line-length-132" : "-ffixed-line-length-none");
+    // The sources were read under the line lengths the flags give; the
+    // rewritten lines (names that take a prefix, calls written in) may be
+    // longer.
+    args.push_back("-ffixed-line-length-none");
     // Backslash escapes in character literals, as the original compiler
     // read them: "text\0" ends in a NUL character.
     args.push_back("-fbackslash");

@@ -79,7 +79,6 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     Source src;
     src.free_form = free_form;
     src.lines = classify(text, free_form);
-    drop_card_numbers(src);
     src.make_statements();
 
     blank_extrinsic(src);
@@ -174,7 +173,6 @@ std::vector<std::string> copy_routines_defined(const std::string &text, bool fre
     Source src;
     src.free_form = free_form;
     src.lines = classify(text, free_form);
-    drop_card_numbers(src);
     src.make_statements();
     Units units = find_units(src, nullptr);
     std::vector<std::string> out;
@@ -187,7 +185,6 @@ ModuleNames module_names(const std::string &text, bool free_form) {
     Source src;
     src.free_form = free_form;
     src.lines = classify(text, free_form);
-    drop_card_numbers(src);
     src.make_statements();
     ModuleNames out;
     auto add = [](std::vector<std::string> &to, const std::string &name) {

@@ -66,6 +66,16 @@ std::vector<std::string> procedures_defined(const std::string &text, bool free_f
 std::vector<std::string> inserted_names_defined(const std::string &text, bool free_form,
                                                 const std::string &display_name);
 
+// The text as the compiler reads it under its line lengths (0: none), each
+// line kept in its place: fixed-form lines cut at fixed_length, and a line
+// that a continuation line follows padded with blanks to it (a character
+// constant continued from a short line holds them), so that the text reads
+// the same without a line length; a free-form line whose code runs past
+// free_length, which the compiler refuses, gives "NAME:LINE: reason" in
+// errors.
+std::string apply_line_lengths(const std::string &text, bool free_form, size_t fixed_length, size_t free_length,
+                               const std::string &display_name, std::vector<std::string> *errors);
+
 // The routines of module hpf_copy that the source defines units of.
 std::vector<std::string> copy_routines_defined(const std::string &text, bool free_form);
 

@@ -141,12 +141,12 @@ void write_exchange_points(Source &src, const Units &units, const std::string &m
         if (kind != Do::none) {
             acted = true;
             Open o;
-            o.kind = kind == Do::counted ? Open::counted : starts_with(body, "doconcurrent(") ? Open::closed : Open::other;
+            o.kind = kind == Do::counted ? Open::counted : do_concurrent(body) ? Open::closed : Open::other;
             if (kind == Do::labelled) {
                 o.label = do_label(body);
                 size_t e = 2;
                 while (e < body.size() && std::isdigit(static_cast<unsigned char>(body[e]))) ++e;
-                if (do_kind("do" + body.substr(e)) == Do::counted) o.kind = Open::counted;
+                if (o.kind != Open::closed && do_kind("do" + body.substr(e)) == Do::counted) o.kind = Open::counted;
             }
             if (o.kind == Open::counted) o.index = do_index(body);
             stack.push_back(o);

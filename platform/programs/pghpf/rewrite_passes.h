@@ -94,7 +94,6 @@ struct Inserts {
 };
 
 // What the compiler rejects in HPF text (rewrite_syntax.cpp).
-void drop_card_numbers(Source &src);
 void blank_extrinsic(Source &src);
 void drop_setjmp_calls(Source &src);
 void prefix_names(Source &src, long typed_module);
@@ -129,6 +128,9 @@ void reregister_allocated(const Source &src, const Units &units, std::vector<std
 // construct name.
 enum class Do { none, counted, other, labelled };
 Do do_kind(const std::string &s);
+// The squeezed DO statement (without its construct name) is a DO
+// CONCURRENT, in any spelling.
+bool do_concurrent(const std::string &s);
 // A labelled DO's label, without leading zeros.
 std::string do_label(const std::string &s);
 // The statement's label ("" when none).

@@ -150,7 +150,14 @@ bool write_copy(const Source &src, size_t from, size_t to, const std::vector<boo
 // (s: a squeezed statement)
 Do do_kind(const std::string &s) {
     if (!starts_with(s, "do")) return Do::none;
-    if (s == "do" || starts_with(s, "dowhile(") || starts_with(s, "doconcurrent(")) return Do::other;
+    if (s == "do") return Do::other;
+    // DO WHILE and DO CONCURRENT, with a label and the comma after it or
+    // after DO ("do 10, while (...)", "do, concurrent (...)")
+    size_t e = 2;
+    while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
+    size_t w = e < s.size() && s[e] == ',' ? e + 1 : e;
+    if ((starts_with(s.substr(w), "while(") || starts_with(s.substr(w), "concurrent(")) && !assigns(s))
+        return e > 2 ? Do::labelled : Do::other;
     if (s.size() > 2 && std::isdigit(static_cast<unsigned char>(s[2]))) return Do::labelled;
     // "do[,]i=a,b[,c]": a name, a '=' and a comma outside parentheses after it
     size_t v = s[2] == ',' ? 3 : 2, eq_at = s.find('=');
@@ -164,6 +171,14 @@ Do do_kind(const std::string &s) {
         else if (depth == 0 && s[i] == ',' && eq) return Do::counted;
     }
     return Do::none;
+}
+
+bool do_concurrent(const std::string &s) {
+    if (do_kind(s) == Do::none) return false;
+    size_t e = 2;
+    while (e < s.size() && std::isdigit(static_cast<unsigned char>(s[e]))) ++e;
+    if (e < s.size() && s[e] == ',') ++e;
+    return starts_with(s.substr(e), "concurrent(");
 }
 
 std::string do_label(const std::string &s) {

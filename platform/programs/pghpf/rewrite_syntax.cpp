@@ -1,5 +1,4 @@
-// What the compiler rejects in HPF text: card sequence fields, EXTRINSIC
-// prefixes, the hooks' HPF_SETJMP, SETJMP and names that begin with an underscore.
+// What the compiler rejects in HPF text: EXTRINSIC prefixes, the hooks' HPF_SETJMP, SETJMP and names that begin with an underscore.
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -62,22 +61,6 @@ bool find_extrinsic(const std::string &code, size_t &at, size_t &len) {
 }
 
 }  // namespace
-
-// Fixed form: text past column 72 after ten blank columns is a card
-// sequence field, which the compiler would read as code since lines
-// may be of any length here.
-void drop_card_numbers(Source &src) {
-    if (src.free_form) return;
-    for (Line &l : src.lines) {
-        if (!l.code || l.text.size() <= 72 || l.end < l.text.size() || l.begin > 62) continue;
-        if (l.text.find('\t') < 6) continue;
-        size_t from = 62 - l.begin;
-        if (l.masked.size() < from + 10 || l.masked.find_first_not_of(' ', from) < from + 10) continue;
-        l.text.resize(72);
-        l.masked.resize(72 - l.begin);
-        l.end = 72;
-    }
-}
 
 // Blanks out EXTRINSIC(...) where it prefixes a unit header.
 void blank_extrinsic(Source &src) {
@@ -165,3 +148,57 @@ std::string prefixed_name(const std::string &name) {
 }
 
 }  // namespace pghpf::detail
+
+namespace pghpf {
+
+using namespace detail;
+
+std::string apply_line_lengths(const std::string &text, bool free_form, size_t fixed_length, size_t free_length,
+                               const std::string &display_name, std::vector<std::string> *errors) {
+    std::vector<Line> lines = classify(text, free_form);
+    if (free_form) {
+        if (free_length == 0) return text;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line &l = lines[i];
+            if (!l.code) continue;
+            size_t last = l.text.find_last_not_of(" \t", l.end == 0 ? 0 : l.end - 1);
+            if (last != std::string::npos && last < l.end && last >= free_length && errors)
+                errors->push_back(display_name + ":" + std::to_string(i + 1) + ": the line runs past column " +
+                                  std::to_string(free_length) + " (-ffree-line-length-" + std::to_string(free_length) +
+                                  "), where the compiler cuts it");
+        }
+        return text;
+    }
+    if (fixed_length == 0) return text;
+    // The columns of a line the compiler reads: a tab among the first six
+    // columns stands for them (and a digit after it for column 6).
+    auto cut_at = [&](const std::string &l) {
+        size_t tab = l.find('\t');
+        if (tab != std::string::npos && tab < 6) {
+            bool cont = tab + 1 < l.size() && l[tab + 1] >= '1' && l[tab + 1] <= '9';
+            return tab + (cont ? 2 : 1) + (fixed_length > 6 ? fixed_length - 6 : 0);
+        }
+        return fixed_length;
+    };
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string l = lines[i].text;
+        if (l.empty() || l[0] != '#') {
+            size_t width = cut_at(l);
+            if (l.size() > width) l.resize(width);
+            // A line that a continuation line follows is read with blanks up
+            // to the line length: a character constant continued holds them.
+            if (lines[i].code) {
+                size_t next = i + 1;
+                while (next < lines.size() && !lines[next].code && (lines[next].text.empty() || lines[next].text[0] != '#'))
+                    ++next;
+                if (next < lines.size() && lines[next].continuation && l.size() < width) l.resize(width, ' ');
+            }
+        }
+        out += l;
+        if (i + 1 < lines.size() || (!text.empty() && text.back() == '\n')) out += '\n';
+    }
+    return out;
+}
+
+}  // namespace pghpf

@@ -104,7 +104,11 @@ std::vector<Line> classify(const std::string &text, bool free_form) {
         l.masked = m;
         if (free_form) {
             size_t last = m.find_last_not_of(" \t");
-            l.continues = last != std::string::npos && m[last] == '&';
+            // (in a character constant that the line leaves open, its last
+            // "&" is the mark, masked with the constant's text)
+            size_t raw_last = quote != 0 ? s.find_last_not_of(" \t") : std::string::npos;
+            l.continues = last != std::string::npos &&
+                          (m[last] == '&' || (raw_last != std::string::npos && raw_last == start + last && s[raw_last] == '&'));
             // the statement goes on with the next line's text: a name may be
             // split across the two
             if (l.continues) l.masked.resize(last);

@@ -194,13 +194,16 @@ def steps_printed(c, tag, what):
         time.sleep(0.1)
 
 
-def same_step(c, log, what):
-    """A pause after that breakpoint: the typed statement ran at one step on
-    every process (values that differed there in different steps are not
-    each process's own)."""
-    at = steps_printed(c, "conn", what)
+def same_step_of(c, tag, log, what):
+    """The typed statement ran at one step on every process: that step."""
+    at = steps_printed(c, tag, what)
     if not at[0] or any(a != at[0] for a in at):
         c.fail("%s: the requests were served with the processes at steps %s" % (log, at))
+    return at[0][-1]
+
+
+def same_step(c, log, what):
+    same_step_of(c, "conn", log, what)
 
 
 def connection_case(c):

@@ -654,7 +654,8 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      end if",
         "      if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
         "      hpf_run_count = hpf_run_count + 1",
-        "      if (hpf_break_bits(0) .ne. 0) call hpf_bserver_marked (21,(-1000019),0)",
+        "      if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (21,(-1000019),0)",
+        "      hpf_run_count = hpf_run_count + 1",
         "      end",
         "      recursive subroutine c(z)",
         use,
@@ -820,24 +821,20 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
         std::string n = " (" + std::to_string(w.first) + ",";
         bool due = out.find("call hpf_server_due" + n) != std::string::npos;
         bool marked = out.find("call hpf_server_marked" + n) != std::string::npos;
-        EXPECT_TRUE(due != marked && due == w.second) << "hook " << w.first << "\n" << out;
+        // (every hook outside a nest or unit written twice counts now)
+        EXPECT_TRUE(due && !marked) << "hook " << w.first << "\n" << out;
     }
 }
 
-// Where the test that picks a plain copy stands (its words tested .eq. 0;
-// a hook's test of its word is .ne. 0), from `from` on; npos when none.
+// Where the test that picks a plain copy stands, from `from` on; npos when
+// none.
 size_t plain_head(const std::string &out, size_t from = 0) {
-    for (size_t at = out.find("      if (hpf_break_bits(", from); at != std::string::npos;
-         at = out.find("      if (hpf_break_bits(", at + 1)) {
-        size_t end = out.find('\n', at);
-        if (out.substr(at, end - at).find(") .eq. 0") != std::string::npos) return at;
-    }
-    return std::string::npos;
+    return out.find("      if (hpf_run_count .lt. hpf_ask_at", from);
 }
 
 // A counted DO nest whose statements call nothing runs a plain copy, its
 // hooks left out, while the run time asks nothing of its lines (the words
-// of its hooks' lines; all ones while stepping); one
+// of its hooks' lines; all ones while stepping) and no look is due; one
 // that calls a routine (a CALL, or a function: a name with arguments that
 // the unit does not register and no intrinsic) keeps its hooks only, its
 // inner nests are copied;
@@ -858,12 +855,12 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
                       hook(27) + "      do i = 1, n\n" + hook(28) + "      s = s - sqrt(a(i))\n      end do\n" +
                       hook(30) + "      do i = 1, n\n" + hook(31) + "      s = s + f(i)\n      end do\n      end\n";
     std::string out = rewrite_hpf(src, false, "q.f");
-    const std::string head = "      if (hpf_break_bits(";
+    const std::string head = "      if (hpf_run_count .lt. hpf_ask_at";
     // the first nest (hooks on lines 4, 5, 70: words 0 and 1) and the inner
     // nest of the loop that calls h
     size_t first = plain_head(out);
     ASSERT_NE(first, std::string::npos) << out;
-    const std::string copied = head + "0) .eq. 0 .and. hpf_break_bits(1) .eq. 0) then\n"
+    const std::string copied = head + " .and. hpf_break_bits(0) .eq. 0 .and. hpf_break_bits(1) .eq. 0) then\n"
                "# 6 \"q.f\"\n      do j = 1, n\n# 8 \"q.f\"\n      do i = 1, n\n"
                "# 10 \"q.f\"\n      a(i) = a(i) + j\n      end do\n"
                "# 13 \"q.f\"\n      s = s + a(j)\n      end do\n      else\n# 6 \"q.f\"\n      do j = 1, n\n";
@@ -909,13 +906,13 @@ TEST(QuickCalls, SmallUnitsRunAPlainCopy) {
                "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n" +
                hook(14) + body + hook(70) + end;
     };
-    const std::string head = "      if (hpf_break_bits(";
+    const std::string head = "      if (hpf_run_count .lt. hpf_ask_at";
     const std::string body = "      s = 0\n      if (n .gt. 1) then\n      s = a(1)\n      end if\n";
     std::string out = rewrite_hpf(unit("      subroutine g(a, n, s)\n", body, "      end\n"), false, "q.f");
     size_t at = plain_head(out);
     ASSERT_NE(at, std::string::npos) << out;
     EXPECT_EQ(out.substr(at, out.find("      else\n", at) - at),
-              head + "0) .eq. 0 .and. hpf_break_bits(1) .eq. 0) then\n"
+              head + " .and. hpf_break_bits(0) .eq. 0 .and. hpf_break_bits(1) .eq. 0) then\n"
                      "# 15 \"q.f\"\n" + body) << out;
     EXPECT_LT(out.find("      integer hpf_regonce"), at) << out;
     // the hooked copy: registrations and hooks as the call sets wrote them

@@ -249,7 +249,7 @@ void __hpf_csend(int partner, const void *buf, int count, int stride, int kind) 
         data = packed.data();
     }
     MPI_Request req;
-    int was = hpfrt_exchange_state(HPFRT_EXCHANGE_AWAY);  // not waited for at exchange points meanwhile
+    int was = hpfrt_exchange_state(HPFRT_EXCHANGE_AWAY);  // away meanwhile, as the others see it
     if (MPI_Isend(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm, &req) != MPI_SUCCESS ||
         hpfrt::wake_send(&req, partner) != MPI_SUCCESS)
         fatal("csend failed", partner);
@@ -341,7 +341,7 @@ int hpfrt_program_mpi_init(int required, int *provided) {
     if (g_program_init) return PMPI_Init(nullptr, nullptr);  // fails as MPI's own second one does
     ensure();
     g_program_init = true;
-    hpfrt::exchange_end();  // its own messages keep its processes in step
+    hpfrt::exchange_end();  // no replicas: its count is not published
     int level = MPI_THREAD_SINGLE;
     MPI_Query_thread(&level);
     (void)required;  // the level MPI has is the one the program gets

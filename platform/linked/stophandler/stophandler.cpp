@@ -1,6 +1,9 @@
 // Stand-ins for the stop test and the command handler. Every process keeps
 // the same stop state, changed only by requests that processor 0 read and
-// broadcast, so every process stops at the same breakpoints.
+// broadcast (a breakpoint change while the program runs at a stop of every
+// process at one count), so every process stops at the same breakpoints in
+// the same turn. Where the processes stop together is agreed by the run's
+// count (agree.cpp).
 #include <arpa/inet.h>
 #include <pthread.h>
 #include <signal.h>
@@ -613,6 +616,12 @@ Assembled assemble(int line, const char *routine, const char *file, int why, int
 bool serve_quiet(int line, const char *routine, const char *file);
 void at_exit_of_run();
 
+// Until the first stop test every hook asks (the hooks that test their
+// line's word only too): it starts the server, and stops at the start.
+__attribute__((constructor)) void ask_until_started() {
+  memset(hpf_break_line_bits, 0xff, sizeof hpf_break_line_bits);
+}
+
 // The count at which the next counted hook asks: at once when news is due.
 void set_ask_at() {
   hpf_ask_at = news_tick.load(std::memory_order_relaxed) || stop_anywhere ? 0 : stop_count;
@@ -679,6 +688,10 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     int was = hpfrt_exchange_state(HPFRT_EXCHANGE_AWAY);  // its count is still published
     Assembled a = assemble(line, routine, file, why, count);
     if (a == QUIET && !serve_quiet(line, routine, file)) a = SERVE;
+    // A breakpoint just set at this hook (every process stands here) is
+    // taken here.
+    if (a == QUIET && !waiting_call && !ending && breakpoints.count({hook_file(file), line}))
+      a = assemble(line, routine, file, WHY_BREAK, count);
     hpfrt_exchange_state(was);
     // SIGUSR1 reaches every process from the launcher: this stop was its
     // (processor 0 keeps a pause asked while stopped for the resume).
@@ -759,6 +772,10 @@ int reported_state(size_t p) {
 // Where a stop is, for refusals: the unit that made an MPI call for a wait.
 std::string place_text(const ProcState &s) {
   char t[300];
+  if (own_mpi() && s.where != WAITING_FILE) {  // (no replicas: no count to tell)
+    snprintf(t, sizeof t, "at line %d of %.64s in %.64s", s.line, s.routine.c_str(), s.where.c_str());
+    return t;
+  }
   if (s.where == WAITING_FILE)
     snprintf(t, sizeof t, "waiting in %.64s called from %.64s", s.routine.c_str(),
              s.unit.empty() ? "a unit not known" : s.unit.c_str());
@@ -780,7 +797,7 @@ void alone_refusal(char *why, const char *what) {
     const ProcState &s = procs[p];
     char one[400];
     if (st == STEER_PROC_RUNNING) {
-      long long c = hpfrt_count_of((int)p);
+      long long c = own_mpi() ? -1 : hpfrt_count_of((int)p);
       if (c >= 0)
         snprintf(one, sizeof one, "%sprocessor %zu is running, at count %lld", who.empty() ? "" : ", ", p, c);
       else
@@ -794,6 +811,8 @@ void alone_refusal(char *why, const char *what) {
   }
   if (zero_ended)
     because(why, "%s needs processor 0 at a stop: it has ended its run", what);
+  else if (own_mpi())
+    because(why, "%s needs every process stopped where processor 0 is: %s", what, who.c_str());
   else
     because(why, "%s needs every process stopped where processor 0 is (%s): %s", what, place_text(procs[0]).c_str(),
             who.c_str());
@@ -1106,7 +1125,7 @@ void note_from(int from, const Note &n) {
   if (p.where == WAITING_FILE && k < sizeof n.where) p.unit.assign(n.where + k, strnlen(n.where + k, sizeof n.where - k));
   // A process that stopped by itself (a breakpoint, SIGUSR1) while
   // processor 0 runs: every process is to stop at its count.
-  if (!gather_until_ns && procs[0].state == STEER_PROC_RUNNING && !zero_ended) start_gather(n.count);
+  if (!gather_until_ns && procs[0].state == STEER_PROC_RUNNING && !zero_ended && !own_mpi()) start_gather(n.count);
 }
 
 void read_notes() {
@@ -1253,7 +1272,10 @@ Assembled assemble_zero(int line, const char *routine, const char *file, int why
   me.where = file ? file : "";
   me.unit = at_wait(file) ? waiting_unit : "";
   me.count = count;
-  if (!gather_until_ns) start_gather(count);
+  // (a breakpoint or step of a program that passes its own messages stops
+  // processor 0 alone: its processes are no replicas)
+  if (!gather_until_ns && !(own_mpi() && (why == WHY_BREAK || why == WHY_STEP))) start_gather(count);
+  long long since = now_ns();
   for (;;) {
     read_notes();
     if (gather_until_ns) {
@@ -1265,6 +1287,11 @@ Assembled assemble_zero(int line, const char *routine, const char *file, int why
       }
     }
     if (all_here()) return join();
+    // (the others may be stopping at the same breakpoint)
+    if (any_running() && now_ns() - since < (long long)GROUP_WAIT_MS * 1000000LL) {
+      nap_ms(2);
+      continue;
+    }
     if (quiet_wanted && pause_waiters.empty() && !pause_requested && !interrupt_requested &&
         (why == WHY_PAUSE || why == WHY_COUNT)) {
       // Stopped apart for breakpoint changes only: served here, and on.
@@ -1419,7 +1446,7 @@ void at_exit_of_run() {
       return;
     }
     read_pause_requests();
-    if (pause_requested || interrupt_requested || any_stopped) {
+    if (pause_requested || interrupt_requested || (any_stopped && !own_mpi())) {
       // stopped again at the end, with the others brought to its count
       zero_ended = false;
       end_gather();

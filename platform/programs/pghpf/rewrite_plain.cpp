@@ -1,14 +1,16 @@
 // Loop nests in two copies: the hooked one, as the call sets wrote it, and
 // a plain one without hooks, which the compiler optimises as it would the
 // program's own code. A test at the nest's head picks the plain copy while
-// no breakpoint may stand on the nest's lines:
-//         if (hpf_break_bits(W1) .eq. 0 ...) then
+// nothing is asked of the nest's lines:
+//         if (hpf_run_count .lt. hpf_ask_at .and. hpf_break_bits(W1) .eq. 0 ...) then
 //   <the nest without its hooks>
 //         else
 //   <the nest as the call sets wrote it>
 //         end if
 // (W1...: the words of the breakpoint lines' bits that hold the nest's
-// hooked lines; all ones while stepping). The hooked copy's hooks test
+// hooked lines; all ones while stepping; hpf_ask_at is 0 before the first
+// stop test, whose registrations start the server, and while a look for
+// news is due, whose registrations are then made). The hooked copy's hooks test
 // their line's word only and add nothing to the run's count (rewrite_quick):
 // both copies pass the same count, and a stop by count (a pause) is made at
 // the first counted hook after the nest, whichever copy ran.
@@ -128,8 +130,8 @@ bool write_copy(const Source &src, size_t from, size_t to, const std::vector<boo
         if (!skip[i - from] && ((i > from && !ins.before[i].empty()) || (i < to && !ins.after[i].empty())))
             return false;
     if (words.empty()) return false;
-    std::string test;
-    for (long long w : words) test += (test.empty() ? "" : " .and. ") + ("hpf_break_bits(" + std::to_string(w) + ") .eq. 0");
+    std::string test = "hpf_run_count .lt. hpf_ask_at";
+    for (long long w : words) test += " .and. hpf_break_bits(" + std::to_string(w) + ") .eq. 0";
     std::string plain = "      if (" + test + ") then\n";
     bool marked = false;
     for (size_t i = from; i <= to; ++i) {

@@ -23,9 +23,8 @@ namespace {
 // hpf_run_count, the run's count, grows by one at each such hook, so every
 // process of replicated execution passes the same count at the same hook;
 // hpf_ask_at, volatile, is the count at which the run time wants a hook to
-// ask: 0 when it is time to look for news) for the hooks that count (see
-// find_quick_calls: every loop passes one) outside a unit or nest written
-// twice, and for the others
+// ask: 0 when it is time to look for news) for the hooks outside a unit or
+// nest written twice, and for those inside
 //   if (hpf_break_bits(W) .ne. 0) call hpf_server_marked (...)
 // which read no volatile word and store nothing;
 // and, in a unit that is not RECURSIVE, for a scalar
@@ -322,7 +321,9 @@ void write_quick_hooks(Source &src, const Units &units, const QuickCalls &quick,
         // In a RECURSIVE unit, the call names its frame's slots while it
         // lasts: a block, unless a label must stay on the hook.
         size_t u = units.stmt_unit[h.stmt];
-        bool counted = h.counted && !h.in_copy;
+        // Every hook outside a unit or nest written twice counts, so that
+        // a stop by count is made at the first hook after such a nest.
+        bool counted = !h.in_copy;
         // The count grows after the hook's statement, where a jump to its
         // label passes too, and before a labelled one, which may end a DO.
         const char *count = "      hpf_run_count = hpf_run_count + 1\n";

@@ -20,7 +20,7 @@ after and before the run time's libraries; filerod (file_case) takes
 file names after -- and has a C part; mpispin is paused while
 its processes wait for each other in MPI, and ended by a set at a
 breakpoint they all reach; rankbranch, with no MPI calls of its own,
-stops on a line only processor 1 passes while the others end.
+stops on a line only processor 1 passes, the others at its count.
 """
 import os
 import re
@@ -86,10 +86,22 @@ class MpiChain(Chain):
         return out
 
 
-def branch_stop(c, port, f, line, routine, var):
+def branch_stop(c, port, f, line, routine, var, replicas=False):
     """With the breakpoint at line of f only processor 1 reaches: the others
-    end, the client is told, a get is refused and a resume ends the run."""
+    end, the client is told, a get is refused and a resume ends the run.
+    Replicas (no MPI of the program's own) stop at processor 1's count
+    instead, past the branch: a set is refused with each one's place."""
     c.session(port, ["break", "%s:%s" % (f, line), "resume"], "branch_set.log")
+    if replicas:
+        want = [r"^processor 1 stopped at line %s of %s in %s$" % (line, routine, f)]
+        want += [r"^processor %d stopped at line \d+ of %s in %s$" % (p, routine, f) for p in (0, 2)]
+        out = c.session(port, ["procs"], "branch_procs.log", expect=want)
+        c.session(port, ["set", var, "1"], "branch_get.log", ok=False,
+                  expect=[r"needs every process stopped where processor 0 is \(at line \d+ of %s in \S+, count \d+\): "
+                          r"processor 1 stopped at line %s of %s in \S+, count \d+" % (routine, line, routine)])
+        c.session(port, ["breaks", "unbreak", "%s:%s" % (f, line), "resume"], "branch_resume.log",
+                  expect=[r"^breakpoint at line %s of %s$" % (line, f)])
+        return
     want = [r"^processor 0 has ended$", r"^processor 1 stopped at line %s of %s in %s$" % (line, routine, f)]
     want += [r"^processor %d has ended$" % p for p in range(2, c.np)]
     until = time.time() + 60
@@ -186,7 +198,7 @@ def rank_case(c):
     c.start_ptserver()
     plain = c.plain_ranks()
     run, port = c.start("branch")
-    branch_stop(c, port, "rankbranch.f90", c.line_of("rankbranch.f90", "s = s + 7"), "rankbranch", "s")
+    branch_stop(c, port, "rankbranch.f90", c.line_of("rankbranch.f90", "s = s + 7"), "rankbranch", "s", True)
     c.finish(run, "branch", plain)
 
 

@@ -8,8 +8,8 @@ tabprog sleep: each step sleeps in C. A pause, then where, procs, eval
 (every process prints its step), get, set in one call: every process at one
 step, each request accepted.
 tabprog tail: a loop nest that calls nothing (its plain copy runs) takes
-the run to its end. A breakpoint set while it runs, on the line after the
-nest, is taken there by every process (the nest's step printed alike), a
+the run almost to its end. A breakpoint set while it runs, on the last
+line, is taken there by every process (the nest's step printed alike), a
 set served there; the run then ends as the plain program's.
 """
 import os

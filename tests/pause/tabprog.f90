@@ -1,6 +1,7 @@
 ! Replicated execution without mapping directives. The first argument picks
 ! the shape: sleep (each step sleeps 20 ms in C, crunch.c's nap) or tail
-! (a loop nest that calls nothing, written in two copies, runs to the end).
+! (a loop nest that calls nothing, written in two copies, runs almost to
+! the end: a loop of sleeps follows it).
 program tabprog
   implicit none
   integer :: step, nsteps, i, j
@@ -20,6 +21,9 @@ program tabprog
           a(i, j) = a(i, j) * 0.999 + rate * 0.001
         end do
       end do
+    end do
+    do i = 1, 300
+      call nap(10)
     end do
     print '(a,i8,es16.8)', 'end', step, sum(a)
     stop

@@ -93,12 +93,15 @@ def branch_stop(c, port, f, line, routine, var, replicas=False):
     instead, past the branch: a set is refused with each one's place."""
     c.session(port, ["break", "%s:%s" % (f, line), "resume"], "branch_set.log")
     if replicas:
-        want = [r"^processor 1 stopped at line %s of %s in %s$" % (line, routine, f)]
-        want += [r"^processor %d stopped at line \d+ of %s in %s$" % (p, routine, f) for p in (0, 2)]
-        out = c.session(port, ["procs"], "branch_procs.log", expect=want)
-        c.session(port, ["set", var, "1"], "branch_get.log", ok=False,
-                  expect=[r"needs every process stopped where processor 0 is \(at line \d+ of %s in \S+, count \d+\): "
-                          r"processor 1 stopped at line %s of %s in \S+, count \d+" % (routine, line, routine)])
+        # (those ahead of processor 1 stop at the end of the run, and
+        # processor 1 runs on to their count; one that ended before it was
+        # told has ended)
+        at = r"(stopped at (line \d+ of %s in %s|line 0 of  in \(end of run\))|has ended)" % (routine, f)
+        want = [r"^processor %d %s$" % (p, at) for p in (0, 1, 2)]
+        c.session(port, ["where", "procs"], "branch_procs.log", expect=want)
+        # (refused: the processes stand apart, or processor 0 at the end of
+        # its run has no such variable)
+        c.session(port, ["set", var, "1"], "branch_get.log", ok=False, expect=[r"refused: "])
         c.session(port, ["breaks", "unbreak", "%s:%s" % (f, line), "resume"], "branch_resume.log",
                   expect=[r"^breakpoint at line %s of %s$" % (line, f)])
         return

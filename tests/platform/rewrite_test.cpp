@@ -760,11 +760,10 @@ TEST(QuickCalls, RegisteredAddressesAreKept) {
     EXPECT_EQ(lines.front().rfind("      use hpf_quick_state, only:", 0), 0u) << out;
 }
 
-// Which hooks count: the first after the unit's start, a DO (named or
-// not), a labelled statement, on each branch of a block IF entered from
-// there and after it; not one in straight-line code, nor in the branches of
-// a block IF that such code reaches. Every loop, by DO or by GO TO, passes
-// a counted hook.
+// Every hook outside a nest or unit written twice counts: it tests the
+// run's count and adds one to it (the flags below once told the hooks at
+// loop heads and branches from the others, which tested their line's word
+// only). Every loop, by DO or by GO TO, passes a counted hook.
 TEST(QuickCalls, EveryLoopPassesACountedHook) {
     const std::vector<std::pair<std::string, bool>> body = {
         {"      s = 0", true},                 // hook 1: the unit's first

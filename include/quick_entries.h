@@ -100,9 +100,10 @@ extern intptr_t hpf_register_word;
 // the calling frame's own (its frame's slots, see hpf_register_word); 0
 // otherwise.
 extern intptr_t hpf_stop_slots;
-// The hooks that pghpf wrote out as a test of hpf_hooks_to_skip and of
+// The hooks that pghpf wrote out as a test of the run's count and of
 // their line's word of the breakpoint bits in the program: called when the
-// count is 0 or the word is not.
+// count has reached hpf_ask_at or the word is not 0 (the program adds one
+// to the count after the call).
 void hpf_server_due_(const int *line, const char *routine, const char *file);
 void hpf_bserver_due_(const int *line, const int *header, const int *inloop);
 // The hooks that pghpf wrote out as a test of their line's word of the
@@ -227,14 +228,15 @@ static inline void hpf_memo_keep(const void *site, const void *frame, const void
 
 // A hook that the stop test lets pass: two tests.
 __attribute__((always_inline)) static inline bool hpf_hook_passes(const int *line) {
-  return hpf_hooks_to_skip > 0 && !hpf_maybe_break_line(*line);
+  return hpf_run_count < hpf_ask_at && !hpf_maybe_break_line(*line);
 }
 
-// The newer set's hook.
+// The newer set's hook, called as it is: it counts.
 __attribute__((always_inline)) static inline void hpf_server_entry(const int *line,
                                                                    const char *routine,
                                                                    const char *file) {
   if (!hpf_hook_passes(line)) hpf_stop_hook(line, routine, file);
+  hpf_run_count++;
 }
 
 // A hook that pghpf wrote out as a test in the program, past that test.
@@ -302,6 +304,7 @@ __attribute__((always_inline)) static inline void hpf_batch_server_entry(const v
                                                                          const int *line,
                                                                          const int *header) {
   if (!hpf_hook_passes(line)) hpf_batch_stop_hook(site, line, *header);
+  hpf_run_count++;
 }
 
 // The batch set's hook written out as a test (hpf_server_due_entry).

@@ -57,12 +57,18 @@ static inline void hpf_server_ensure_started(void) {
   if (!hpf_server_started && hpf_start_from_command_line) hpf_start_from_command_line();
 }
 void hpf_server_(const int *line, const char *routine, const char *file);
-// While it is above 0, hooks return at once without asking the stop test
-// (but on lines that may hold a breakpoint): the stop test sets it so after
-// a hook at which it would do nothing, and to 0 when the next hook is to
-// ask (a step; the run time's timer, when it is time to look for news).
-// Each such hook costs one test.
-extern long hpf_hooks_to_skip;
+// The run's count: every hook that counts adds one after its test, so
+// that the processes of replicated execution pass the same count at the
+// same hook (the hooks of a unit or nest that pghpf wrote twice, and those
+// that test their line's word only, add nothing). A hook that counts asks
+// the stop test once the count reaches hpf_ask_at (but on lines that may
+// hold a breakpoint): the stop test sets it to the count it stops at
+// (INT64_MAX: none), and to 0 when the next hook is to ask (a step; the
+// run time's timer, when it is time to look for news).
+#define hpf_run_count hpf_run_count_q1
+#define hpf_ask_at hpf_ask_at_q1
+extern int64_t hpf_run_count;
+extern volatile int64_t hpf_ask_at;
 // Set while a hook that tests its line's word of the breakpoint bits only
 // asks the stop test (pghpf writes most hooks out so).
 extern int hpf_hook_uncounted;

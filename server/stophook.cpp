@@ -184,7 +184,8 @@ extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
 
 extern "C" {
 
-long hpf_hooks_to_skip = 0;
+int64_t hpf_run_count = 0;
+volatile int64_t hpf_ask_at = 0;
 int hpf_hook_uncounted = 0;
 uint64_t hpf_break_line_bits[HPF_BREAK_LINE_WORDS];
 

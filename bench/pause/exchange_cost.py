@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""What the exchange points cost a plain build, and how far apart its
-processes end up without them.
+"""What the exchange points cost a plain build (they do nothing but be
+called), and how far apart its processes end up.
 
 usage: exchange_cost.py [--rounds N] [--np 1,3] BIN [MPIRUN...]
 
@@ -9,9 +9,7 @@ and tests/pause/reprun.f90 (2 a step of about 0.4 ms, 12,000 steps) plainly with
 once as they are and once without their mapping directives (no exchange
 points), and runs them in turn on each number of processes, N rounds:
   none:   the build without points
-  paced:  the build with points
-  unpaced: the build with points, HPF_EXCHANGE_POINTS=0 (the calls made,
-          nobody waits)
+  points: the build with points
 Prints per program and number of processes the median wall time of each
 and its ratio to "none", the spread of the processes' last printed steps
 when processor 0 printed its last in the timed part ("apart", reprun
@@ -81,14 +79,11 @@ def main():
             exes = {"none": build(work, name, src, extra, True), "points": build(work, name, src, extra, False)}
             for np in (int(x) for x in a.np.split(",")):
                 load0 = os.getloadavg()[0]
-                times = {"none": [], "paced": [], "unpaced": []}
-                spread = {"none": [], "paced": [], "unpaced": []}
+                times = {"none": [], "points": []}
+                spread = {"none": [], "points": []}
                 for _ in range(a.rounds):
-                    for kind in ("none", "paced", "unpaced"):
-                        env = dict(os.environ)
-                        if kind == "unpaced":
-                            env["HPF_EXCHANGE_POINTS"] = "0"
-                        t, apart = run(mpirun, np, exes["none" if kind == "none" else "points"], args, env)
+                    for kind in ("none", "points"):
+                        t, apart = run(mpirun, np, exes[kind], args, dict(os.environ))
                         times[kind].append(t)
                         spread[kind].append(apart)
                 base = statistics.median(times["none"])

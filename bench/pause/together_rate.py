@@ -2,21 +2,23 @@
 """How often a pause leaves the processes of a program of replicated
 execution at one point, so that set, get and typed statements are served.
 
-usage: together_rate.py [--tries N] [--np 3,6] [--sets batch,later] [--with-c] [--fast] [--after S]
-                        [--before LIBDIR] [--before-env NAME=VALUE] BIN [MPIRUN...]
+usage: together_rate.py [--tries N] [--np 3,6,8] [--sets batch,later] [--with-c] [--fast] [--after S]
+                        [--plain-too] [--load K] [--before LIBDIR] [--before-env NAME=VALUE] BIN [MPIRUN...]
 
 Builds tests/pause/reprun.f90 through the chain with each call set and
 runs it on each number of processes. Each try, one steerclient call:
 pause, get step, get heat (distributed), set rate, eval (typed statements
 that print the step on every process), resume. A try succeeds when every
 request is accepted and every process printed the same step: they served
-at one point of the run; a try refused (the processes were left apart)
+at one step of the run; a try refused (the processes were left apart)
 is resumed for the next. Prints per configuration the successes, the time
 of the whole call (median, worst) and the machine's load (1-minute
-average) at its start and end. Before this pause
-brought the processes together, set, get of a distributed array and typed
-statements after a pause were refused in 30 of 30 tries on such a program
-(processes stopped each at its next look for news).
+average) at its start and end.
+
+--plain-too: each configuration again with reprun.f90 without its mapping
+directive ("no directives").
+--load K: K spinning processes per core run beside the program (2: twice
+the cores), their count printed with the figures.
 
 --fast: bench/pause/faststep.f90 in its place, whose step takes about a
 microsecond (the processes drift apart by many steps as they run).
@@ -27,16 +29,17 @@ the program taking its stop handler from LIBDIR (a libquorlis.so built from
 the code to compare with, found there first through LD_LIBRARY_PATH), and
 printed beside the first as "before".
 --before-env NAME=VALUE: the same, the second run with NAME set in its
-environment (HPF_EXCHANGE_POINTS=0: the processes not kept in step at the
-exchange points).
+environment.
 """
 import argparse
 import os
 import re
 import signal
 import statistics
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -83,10 +86,28 @@ def tries(c, port, n, log):
     return ok, secs
 
 
+def undirected(work):
+    """A copy of the tests' folder whose reprun.f90 has no mapping directive."""
+    dst = os.path.join(work, "nodirectives")
+    shutil.copytree(TESTS, dst, dirs_exist_ok=True)
+    path = os.path.join(dst, SRC)
+    text = [l for l in open(path).read().splitlines(True) if not l.lstrip().lower().startswith("!hpf$")]
+    open(path, "w").write("".join(text))
+    return dst
+
+
+def spinners(k):
+    """k spinning processes per core, ended with the benchmark."""
+    n = k * (os.cpu_count() or 1)
+    return [subprocess.Popen([sys.executable, "-c", "while True: pass"]) for _ in range(n)]
+
+
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--tries", type=int, default=40)
-    ap.add_argument("--np", default="3,6")
+    ap.add_argument("--tries", type=int, default=100)
+    ap.add_argument("--np", default="3,6,8")
+    ap.add_argument("--plain-too", action="store_true")
+    ap.add_argument("--load", type=int, default=0)
     ap.add_argument("--sets", default="batch,later")
     ap.add_argument("--with-c", action="store_true")
     ap.add_argument("--fast", action="store_true")
@@ -99,41 +120,57 @@ def main():
     a.mpirun += rest
     os.environ["PATH"] = os.path.abspath(a.bin) + os.pathsep + os.environ["PATH"]
     mpirun = a.mpirun or None
-    for mode in a.sets.split(","):
-        for np in (int(x) for x in a.np.split(",")):
-            if a.fast:
-                c = FastChain(a.bin, HERE, ["faststep.f90"], mode, mpirun, np)
-                c.args = ("x", "2000000000")
-            else:
-                c = RepChain(a.bin, TESTS, [SRC], mode, mpirun, np)
-                c.args = ("c" if a.with_c else "x", "100000000")
-            try:
-                c.build()
-                c.start_ptserver()
-                for label in ("", "before") if a.before or a.before_env else ("",):
-                    env = dict(c.env)
-                    if label and a.before:
-                        c.env["LD_LIBRARY_PATH"] = os.path.abspath(a.before) + os.pathsep + env.get("LD_LIBRARY_PATH", "")
-                    if label and a.before_env:
-                        name, _, value = a.before_env.partition("=")
-                        c.env[name] = value
-                    tag = "rate" + label
-                    run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
-                    c.env = env
-                    wait_for(c, run, tag, "step        50" if a.fast else "step    50")
-                    time.sleep(a.after)
-                    load0 = os.getloadavg()[0]
-                    ok, secs = tries(c, port, a.tries, tag)
-                    print("%s%s np=%d%s%s: together %d/%d (%.1f%%), call median %.2f s worst %.2f s, load %.1f-%.1f" %
-                          ("faststep " if a.fast else "", mode, np, " with C" if a.with_c else "", " " + label if label else "", ok, a.tries,
-                           100.0 * ok / a.tries, statistics.median(secs), max(secs), load0, os.getloadavg()[0]),
-                          flush=True)
-                    os.killpg(run.pid, signal.SIGKILL)  # (started in a session of its own)
-                    run.wait()
-            except Exception as e:  # a failed build or run: report it and go on
-                print("%s np=%d: %s" % (mode, np, e), flush=True)
-            finally:
-                c.close()
+    scratch = tempfile.mkdtemp(prefix="together_rate")
+    sources = [("", TESTS)] + ([("no directives ", undirected(scratch))] if a.plain_too else [])
+    load = spinners(a.load) if a.load else []
+    if load:
+        print("load: %d spinning processes on %d cores" % (len(load), os.cpu_count() or 1), flush=True)
+    try:
+        for mode in a.sets.split(","):
+            for np in (int(x) for x in a.np.split(",")):
+                for what, src in sources:
+                    configuration(a, mode, np, what, src, mpirun)
+    finally:
+        for p in load:
+            p.kill()
+            p.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def configuration(a, mode, np, what, src, mpirun):
+    if a.fast:
+        c = FastChain(a.bin, HERE, ["faststep.f90"], mode, mpirun, np)
+        c.args = ("x", "2000000000")
+    else:
+        c = RepChain(a.bin, src, [SRC], mode, mpirun, np)
+        c.args = ("c" if a.with_c else "x", "100000000")
+    try:
+        c.build()
+        c.start_ptserver()
+        for label in ("", "before") if a.before or a.before_env else ("",):
+            env = dict(c.env)
+            if label and a.before:
+                c.env["LD_LIBRARY_PATH"] = os.path.abspath(a.before) + os.pathsep + env.get("LD_LIBRARY_PATH", "")
+            if label and a.before_env:
+                name, _, value = a.before_env.partition("=")
+                c.env[name] = value
+            tag = "rate" + label
+            run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
+            c.env = env
+            wait_for(c, run, tag, "step        50" if a.fast else "step    50")
+            time.sleep(a.after)
+            load0 = os.getloadavg()[0]
+            ok, secs = tries(c, port, a.tries, tag)
+            print("%s%s%s np=%d%s%s: together %d/%d (%.1f%%), call median %.2f s worst %.2f s, load %.1f-%.1f" %
+                  ("faststep " if a.fast else "", what, mode, np, " with C" if a.with_c else "", " " + label if label else "", ok, a.tries,
+                   100.0 * ok / a.tries, statistics.median(secs), max(secs), load0, os.getloadavg()[0]),
+                  flush=True)
+            os.killpg(run.pid, signal.SIGKILL)  # (started in a session of its own)
+            run.wait()
+    except Exception as e:  # a failed build or run: report it and go on
+        print("%s np=%d: %s" % (mode, np, e), flush=True)
+    finally:
+        c.close()
 
 
 if __name__ == "__main__":

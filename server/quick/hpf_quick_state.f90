@@ -2,14 +2,18 @@
 ! program read and write there. Only the module file is used: the
 ! variables are the run time's (server/stophook.cpp, server/vartable.cpp).
 module hpf_quick_state
-  use, intrinsic :: iso_c_binding, only: c_long, c_int64_t, c_intptr_t
+  use, intrinsic :: iso_c_binding, only: c_int64_t, c_intptr_t
   implicit none
   ! The address of a variable, taken under a name of its own (hpf_loc) so
   ! that a program's own name loc does not hide it.
   intrinsic :: loc
   public :: loc
-  ! Above 0: hooks pass without a call; 0 when the next is to ask.
-  integer(c_long), volatile, bind(c, name='hpf_hooks_to_skip') :: hpf_hook_skip
+  ! The run's count: the hooks that count passed so far (each adds one
+  ! after its test).
+  integer(c_int64_t), bind(c, name='hpf_run_count_q1') :: hpf_run_count
+  ! A hook that counts asks the run time once the count reaches this (0:
+  ! the next one asks).
+  integer(c_int64_t), volatile, bind(c, name='hpf_ask_at_q1') :: hpf_ask_at
   ! Lines that may hold a breakpoint: bit iand(line, 63) of word
   ! mod(line / 64, 1024); a hook tests the word.
   integer(c_int64_t), bind(c, name='hpf_break_line_bits') :: hpf_break_bits(0:1023)

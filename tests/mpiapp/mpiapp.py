@@ -20,7 +20,7 @@ after and before the run time's libraries; filerod (file_case) takes
 file names after -- and has a C part; mpispin is paused while
 its processes wait for each other in MPI, and ended by a set at a
 breakpoint they all reach; rankbranch, with no MPI calls of its own,
-stops on a line only processor 1 passes while the others end.
+stops on a line only processor 1 passes, the others at its count.
 """
 import os
 import re
@@ -98,10 +98,25 @@ class MpiChain(Chain):
             time.sleep(0.3)
 
 
-def branch_stop(c, port, f, line, routine, var):
+def branch_stop(c, port, f, line, routine, var, replicas=False):
     """With the breakpoint at line of f only processor 1 reaches: the others
-    end, the client is told, a get is refused and a resume ends the run."""
+    end, the client is told, a get is refused and a resume ends the run.
+    Replicas (no MPI of the program's own) stop at processor 1's count
+    instead, past the branch: a set is refused with each one's place."""
     c.session(port, ["break", "%s:%s" % (f, line), "resume"], "branch_set.log")
+    if replicas:
+        # (those ahead of processor 1 stop at the end of the run, and
+        # processor 1 runs on to their count; one that ended before it was
+        # told has ended)
+        at = r"(stopped at (line \d+ of %s in %s|line 0 of  in \(end of run\))|has ended)" % (routine, f)
+        want = [r"^processor %d %s$" % (p, at) for p in (0, 1, 2)]
+        c.session(port, ["where", "procs"], "branch_procs.log", expect=want)
+        # (refused: the processes stand apart, or processor 0 at the end of
+        # its run has no such variable)
+        c.session(port, ["set", var, "1"], "branch_get.log", ok=False, expect=[r"refused: "])
+        c.session(port, ["breaks", "unbreak", "%s:%s" % (f, line), "resume"], "branch_resume.log",
+                  expect=[r"^breakpoint at line %s of %s$" % (line, f)])
+        return
     want = [r"^processor 0 has ended$", r"^processor 1 stopped at line %s of %s in %s$" % (line, routine, f)]
     want += [r"^processor %d has ended$" % p for p in range(2, c.np)]
     c.wait_procs(port, want)
@@ -196,7 +211,7 @@ def rank_case(c):
     c.start_ptserver()
     plain = c.plain_ranks()
     run, port = c.start("branch")
-    branch_stop(c, port, "rankbranch.f90", c.line_of("rankbranch.f90", "s = s + 7"), "rankbranch", "s")
+    branch_stop(c, port, "rankbranch.f90", c.line_of("rankbranch.f90", "s = s + 7"), "rankbranch", "s", True)
     c.finish(run, "branch", plain)
 
 

@@ -14,8 +14,8 @@ pauseblocked with the argument zero keeps processor 0 in MPI_RECV, where a break
 file. In each phase a client pauses the program: once `pause` has
 answered, `procs` must show no process running and processor 0 inside the phase's loop (the
 processes waiting in MPI told so; they are in the unit that made the call,
-so a set there reaches them too; processes stopped in one unit at
-different points of their runs refuse a set); `resume` lets all
+so a set there reaches them too; processes stopped at different counts
+or statements refuse a set); `resume` lets all
 go on, and each process prints what the plain build prints.
 """
 import os
@@ -104,13 +104,20 @@ def forms_case(c):
                                  int(c.line_of(FORMS, "end subroutine walk")) + 1))
         paused(c, port, phase + ".log", zero_at, others_run)
         if phase == "rankhooks":
-            # Stopped in one unit but at different points of their runs
-            # (each rank's own values, never seen at a breakpoint), they do
-            # not serve together: a set is refused with each one's place.
-            where = r"stopped (at another point of the run, )?at line \d+ of pauseforms in \S*pauseforms.f90"
-            c.session(port, ["set", "s", "5"], "rankhooks_set.log", ok=False,
-                      expect=[r"^steerclient: set s refused: set needs every process stopped where processor 0 is: "
-                              r"processor 1 %s, processor 2 %s$" % (where, where)])
+            # Processor 0 counts four hooks a turn, the others one: the
+            # others run on to its count, and serve with it only where
+            # they all stopped at one statement at that count; otherwise
+            # a set is refused with each one's place and count.
+            where = r"(stopped at line \d+ of pauseforms in \S*pauseforms.f90, count \d+|is running, at count \d+)"
+            status = c.client(port, ["procs", "set", "s", "5"], "rankhooks_set.log")
+            out = c.read("rankhooks_set.log")
+            if status != 0 and not re.search(
+                    r"^steerclient: set s refused: set needs every process stopped where processor 0 is "
+                    r"\(at line \d+ of pauseforms in \S*pauseforms.f90, count \d+\): "
+                    r"processor \d %s(, processor 2 %s)?$" % (where, where), out, re.M):
+                c.fail("rankhooks_set.log: the set failed otherwise than by the refusal naming places:\n" + out)
+            if status == 0 and len(set(re.findall(r"^processor \d stopped at line (\d+) ", out, re.M))) != 1:
+                c.fail("rankhooks_set.log: the set was served with the processes apart:\n" + out)
         c.session(port, ["resume"], phase + "_resume.log")
     c.finish(run, "forms", plain)
 

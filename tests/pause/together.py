@@ -14,13 +14,14 @@ that step. On one run: two clients call the running program many times
 at once, each call answered in time; a pause on a connection held from
 before stops the processes together as a pause on a new one does; a resume
 sent while the program runs by a client that gave up waiting is not
-carried out at the pause another client asks for next; a breakpoint set
-while it runs, which the processes may reach in different steps, leaves
-no later pause served with them in different steps. A pause sent while every process
-spins to the end of the run answers that the run ended.
+carried out at the pause another client asks for next; a step and SIGUSR1
+stop every process at one step as a pause does; a breakpoint set
+while it runs stops every process there in one step. A pause sent while
+every process spins to the end of the run stops them at its end.
 """
 import os
 import re
+import signal
 import socket
 import struct
 import subprocess
@@ -145,11 +146,12 @@ def held_request(s, code):
 def running_calls(c, port):
     """Two clients call the running program at once, many times: each call
     is answered within a bound (breakpoints by file, their list, where each
-    process is); a breakpoint set so stops every process there."""
+    process is); a breakpoint set so stops every process there in one step."""
     never = c.line_of(SRC, "print '(a,es16.8,es16.8,es16.8)', 'end'")
     calls = {"a": [["procs"], ["breaks"]] * 12,
              "b": [["break", "%s:%s" % (SRC, never)], ["unbreak", "%s:%s" % (SRC, never)]] * 12}
-    want = {"procs": r"^processor 2 is running$", "breaks": r"^(no breakpoints|breakpoint at line %s of %s)$" % (never, SRC),
+    # (a breakpoint change stops every process for a moment, at one count)
+    want = {"procs": r"^processor 2 (is running|stopped at line \d+ of \w+ in \S+)$", "breaks": r"^(no breakpoints|breakpoint at line %s of %s)$" % (never, SRC),
             "break": r"^breakpoint at line", "unbreak": r"^removed the breakpoint"}
     faults = []
 
@@ -170,14 +172,14 @@ def running_calls(c, port):
         c.fail("calls on the running program not answered:\n" + "\n".join(faults))
     at = c.line_of(SRC, "heat = heat + rate")
     c.session(port, ["break", "%s:%s" % (SRC, at)], "run_break.log", expect=[r"^breakpoint at line %s" % at])
-    # Each process takes the breakpoint at its own next look, so they may
-    # stop there in different steps.
-    out = c.session(port, ["where", "procs", "eval", "print '(a,i8)', 'bp', step", "unbreak", "%s:%s" % (SRC, at),
-                           "resume"], "run_stop.log")
+    # The breakpoint was set on every process at one count of the run: each
+    # stops there in the same step, and a set is served there.
+    out = c.session(port, ["where", "procs", "eval", "print '(a,i8)', 'bp', step", "set", "rate", "0.25",
+                           "unbreak", "%s:%s" % (SRC, at), "resume"], "run_stop.log")
     places = re.findall(r"^processor \d+ stopped at line %s of advance in " % at, out, re.M)
     if len(places) != c.np:
         c.fail("the breakpoint set while running did not stop every process there:\n" + out)
-    print("the breakpoint set while running stopped the processes at steps %s" % steps_printed(c, "conn", "bp"))
+    same_step(c, "run_stop.log", "bp")
 
 
 def steps_printed(c, tag, what):
@@ -192,13 +194,16 @@ def steps_printed(c, tag, what):
         time.sleep(0.1)
 
 
-def same_step(c, log, what):
-    """A pause after that breakpoint: the typed statement ran at one step on
-    every process (values that differed there in different steps are not
-    each process's own)."""
-    at = steps_printed(c, "conn", what)
+def same_step_of(c, tag, log, what):
+    """The typed statement ran at one step on every process: that step."""
+    at = steps_printed(c, tag, what)
     if not at[0] or any(a != at[0] for a in at):
         c.fail("%s: the requests were served with the processes at steps %s" % (log, at))
+    return at[0][-1]
+
+
+def same_step(c, log, what):
+    same_step_of(c, "conn", log, what)
 
 
 def connection_case(c):
@@ -220,6 +225,17 @@ def connection_case(c):
     together(c, c.session(port, ["pause", "procs", "eval", "print '(a,i8)', 'fresh', step", "resume"], "fresh.log",
                           expect=[r"^paused$"]), "fresh.log")
     same_step(c, "fresh.log", "fresh")
+    # A step from a stop of all at one point stops them at one point again.
+    c.session(port, ["pause", "step", "procs", "eval", "print '(a,i8)', 'onestep', step", "set", "rate", "0.25",
+                     "resume"], "step.log", expect=[r"^paused$", r"^set rate$"])
+    same_step(c, "step.log", "onestep")
+    # SIGUSR1 to the launcher, which passes it on to every process: they
+    # stop at one count, and the requests waiting are served there.
+    os.kill(run.pid, signal.SIGUSR1)
+    # (where waits for the stop; procs is answered while the program runs)
+    together(c, c.session(port, ["where", "procs", "eval", "print '(a,i8)', 'signal', step", "set", "rate", "0.25",
+                                 "resume"], "signal.log", expect=[r"^set rate$"]), "signal.log")
+    same_step(c, "signal.log", "signal")
     # A resume to the running program whose client stops waiting after 1 s.
     if c.sh(["steerclient", "-p", port, "-t", "1", "resume"], "stale.log", 60) == 0:
         c.fail("the resume to the running program was answered:\n" + c.read("stale.log"))
@@ -247,10 +263,9 @@ def connection_case(c):
 
 def long_run_case(c):
     """The first pause after a long run in which process 2 takes longer at
-    each step (REPRUN_SLOW: crunch spins 1 ms more there): at the exchange
-    points the others keep in step with it, so the pause brings every
-    process to one step at once (unpaced, process 2 would be far behind,
-    past what a pause runs it on, and the pause would end parted)."""
+    each step (REPRUN_SLOW: crunch spins 1 ms more there): nothing keeps
+    the others in step with it, and the pause runs process 2 on to the
+    count where the others stopped, in the same step."""
     env = dict(c.env)
     c.env["REPRUN_SLOW"] = "2"
     try:
@@ -272,14 +287,16 @@ def long_run_case(c):
 
 
 def end_case(c):
-    """A pause while every process spins to its end answers that it ended."""
+    """A pause while every process spins to its end (a long call that passes
+    no hook) is not outlived by the run: the processes stop at its end,
+    where the pause is served, and end when resumed."""
     plain = c.plain_ranks((), "plain_end")
     run, port = c.start("end", ["HPF_STOP_AT_START=0"])
     wait_for(c, run, "end", "spinning")
-    if c.client(port, ["pause"], "end_pause.log") == 0:
-        c.fail("the pause answered as if a process had stopped:\n" + c.read("end_pause.log"))
-    if "pause refused: the program ended its run before it stopped" not in c.read("end_pause.log"):
-        c.fail("the pause was not told the run ended:\n" + c.read("end_pause.log"))
+    out = c.session(port, ["pause", "where", "procs"], "end_pause.log", expect=[r"^paused$"])
+    if not re.search(r"^processor 0 stopped at line 0 of  in \(end of run\)$", out, re.M):
+        c.fail("end_pause.log: processor 0 did not stop at the end of its run:\n" + out)
+    c.session(port, ["resume"], "end_resume.log")
     c.finish(run, "end", plain)
 
 

@@ -4,10 +4,8 @@
 //          in order; numbering, reductions and descriptors agree.
 //   self, short, kind: an error that must stop the program.
 //   pace: the last process is slow at every exchange point; the others
-//         keep in step with it (with HPF_EXCHANGE_POINTS=0 they do not).
-//   stall: process 1 passes no point for 6 s; the others go on after 2 s.
-//   away: process 1 waits for a message the others send after their points;
-//         they do not wait for it.
+//         never wait for it there. Every process publishes a count, which
+//         processor 0 reads.
 //   alone: started without a launcher: processor 0 of 1 without MPI, its
 //          reduction and notices local, its exit hook run; MPI started when
 //          the program initialises it.
@@ -125,20 +123,17 @@ void sleep_s(double s) {
     nanosleep(&t, nullptr);
 }
 
-// Each process passes 20000 exchange points, with 20 us of work before each
-// (a process's lead is some 4000 of them). Returns, as processor 0 has
+// Each process passes 20000 exchange points, with 20 us of work before each.
+// Returns, as processor 0 has
 // them, every process's time for them and, after those, its time spent
 // waiting at them (ms).
 std::vector<int32_t> pass_points(const std::string &mode) {
     int me = __hpf_myprocnum(), n = __hpf_nprocs();
-    int32_t one = 0;
-    if (mode == "away" && me == 1) __hpf_crecv(0, &one, 1, 1, HPF_KIND_INT);
     double start = seconds(), waited = 0;
     for (int i = 0; i < 20000; ++i) {
         for (double t = seconds(); seconds() - t < 20e-6;) {
         }
         if (mode == "pace" && me == n - 1) sleep_s(100e-6);
-        if (mode == "stall" && me == 1 && i == 10) sleep_s(6.0);
         double t = seconds();
         hpf_exchange_point_();
         waited += seconds() - t;
@@ -146,7 +141,6 @@ std::vector<int32_t> pass_points(const std::string &mode) {
     std::vector<int32_t> ms(static_cast<size_t>(2 * n), 0);
     ms[static_cast<size_t>(me)] = static_cast<int32_t>((seconds() - start) * 1000);
     ms[static_cast<size_t>(n + me)] = static_cast<int32_t>(waited * 1000);
-    if (mode == "away" && me == 0) __hpf_csend(1, &one, 1, 1, HPF_KIND_INT);
     hpfrt_allreduce_int(ms.data(), 2 * n, HPFRT_SUM);
     return ms;
 }
@@ -157,22 +151,17 @@ int pacing(const std::string &mode) {
     int me = __hpf_myprocnum(), n = __hpf_nprocs();
     std::vector<int32_t> ms = pass_points(mode);
     auto waited = [&](int p) { return ms[static_cast<size_t>(n + p)]; };
-    const char *env = std::getenv("HPF_EXCHANGE_POINTS");
-    bool paced = !(env && std::string(env) == "0");
     if (mode == "pace" && n > 1) {
         int32_t slow = ms[static_cast<size_t>(n - 1)];
         expect(slow >= 2400, "the slow process takes its time", slow);
-        for (int p = 0; p + 1 < n; ++p)
-            expect(paced ? 3 * waited(p) >= slow : 10 * waited(p) < slow,
-                   paced ? "waits for the slow process" : "runs ahead of the slow process", waited(p));
+        for (int p = 0; p + 1 < n; ++p) expect(10 * waited(p) < slow, "runs ahead of the slow process", waited(p));
+        // the counts published, read by processor 0 once all have published
+        hpfrt_publish_count(1000 + me);
+        int32_t sync = 0;
+        hpfrt_allreduce_int(&sync, 1, HPFRT_SUM);
+        if (me == 0)
+            for (int p = 0; p < n; ++p) expect(hpfrt_count_of(p) == 1000 + p, "reads the count published", p);
     }
-    // (it waits 2 s, then goes on; it would wait 6 s for the stalled one)
-    if (mode == "stall" && n > 1)
-        expect(waited(0) >= 1500 && waited(0) < 4500, "goes on after a while when process 1 passes no point",
-               waited(0));
-    // (it would wait 2 s for it)
-    if (mode == "away" && n > 1)
-        expect(waited(0) < 1000, "does not wait for a process waiting for a message", waited(0));
     if (me == 0) {
         std::printf("hpfrt %s (%d processes): took", mode.c_str(), n);
         for (int p = 0; p < n; ++p) std::printf(" %d ms", ms[static_cast<size_t>(p)]);
@@ -214,7 +203,7 @@ int main(int argc, char **argv) {
     std::string mode = argc > 1 ? argv[1] : "order";
     if (mode == "order") return order();
     if (mode == "alone") return alone();
-    if (mode == "pace" || mode == "stall" || mode == "away") return pacing(mode);
+    if (mode == "pace") return pacing(mode);
     int me = __hpf_myprocnum();
     int32_t buf[4] = {1, 2, 3, 4};
     if (mode == "self" && me == 0) __hpf_csend(0, buf, 1, 1, HPF_KIND_INT);

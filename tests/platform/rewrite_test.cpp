@@ -589,7 +589,7 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
         "      end\n";
     const std::string use =
-        "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_reg_kept, hpf_loc => loc";
+        "      use hpf_quick_state, only: hpf_run_count, hpf_ask_at, hpf_break_bits, hpf_reg_word, hpf_reg_kept, hpf_loc => loc";
     // the newer set's registrations go through a pointer; the batch set's
     // have their interface
     const std::string pointer_use = "      use hpf_call_names, only: hpf_reg_entry => hpf_register_var";
@@ -622,9 +622,12 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      call hpf_register_var (553,hpf_ind_2,s,\"s\"//hpf_char(0),1,\"f\"//hpf_char(0),hpf_merge (536871170,1610612994,",
         "     +hpf_is_contiguous (s)),0,hpf_lbound (s),hpf_ubound (s))",
         "      end if",
-        "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))",
+        "      if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (70,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))",
+        "      hpf_run_count = hpf_run_count + 1",
         "      f = x",
-        "   10 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (71,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))",
+        "      hpf_run_count = hpf_run_count + 1",
+        "   10 if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (71,\"f\"//hpf_char(0),\"f.f\"//hpf_char(0))",
+        "      hpf_run_count = hpf_run_count + 1",
         "      end",
         "      recursive subroutine r(y, w)",
         use,
@@ -643,12 +646,15 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      call hpf_register_var (553,hpf_ind_0,y,\"y\"//hpf_char(0),0,\"r\"//hpf_char(0),256,0)",
         "      end if",
         "      call hpf_register_var (553,hpf_ind_1,w,\"w\"//hpf_char(0),1,\"r\"//hpf_char(0),2,0,hpf_lbound (w),hpf_ubound (w))",
-        "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) then",
+        "      if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(1) .ne. 0) then",
         "      hpf_stop_slots = hpf_loc(hpf_regf(1))",
         "      call hpf_server_due (80,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))",
         "      hpf_stop_slots = 0",
         "      end if",
-        "   20 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (81,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))",
+        "      hpf_run_count = hpf_run_count + 1",
+        "      hpf_run_count = hpf_run_count + 1",
+        "   20 if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (81,\"r\"//hpf_char(0),\"f.f\"//hpf_char(0))",
+        "      hpf_run_count = hpf_run_count + 1",
         "      end",
         "      subroutine b(z)",
         use,
@@ -669,8 +675,10 @@ TEST(QuickCalls, HooksAndScalarRegistrationsBecomeTests) {
         "      call hpf_register_var (4,hpf_ivar_id,v,'v',2,hpf_shape (v),19)",
         "      call hpf_configure (hpf_ivar_id,HPF_PORT)",
         "      end if",
-        "      if (hpf_hook_skip .le. 0 .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
-        "      if (hpf_break_bits(0) .ne. 0) call hpf_bserver_marked (21,(-1000019),0)",
+        "      if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (20,-3,0)",
+        "      hpf_run_count = hpf_run_count + 1",
+        "      if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(0) .ne. 0) call hpf_bserver_due (21,(-1000019),0)",
+        "      hpf_run_count = hpf_run_count + 1",
         "      end",
         "      recursive subroutine c(z)",
         use,
@@ -775,11 +783,10 @@ TEST(QuickCalls, RegisteredAddressesAreKept) {
     EXPECT_EQ(lines.front().rfind("      use hpf_quick_state, only:", 0), 0u) << out;
 }
 
-// Which hooks count: the first after the unit's start, a DO (named or
-// not), a labelled statement, on each branch of a block IF entered from
-// there and after it; not one in straight-line code, nor in the branches of
-// a block IF that such code reaches. Every loop, by DO or by GO TO, passes
-// a counted hook.
+// Every hook outside a nest or unit written twice counts: it tests the
+// run's count and adds one to it (the flags below once told the hooks at
+// loop heads and branches from the others, which tested their line's word
+// only). Every loop, by DO or by GO TO, passes a counted hook.
 TEST(QuickCalls, EveryLoopPassesACountedHook) {
     const std::vector<std::pair<std::string, bool>> body = {
         {"      s = 0", true},                 // hook 1: the unit's first
@@ -828,14 +835,23 @@ TEST(QuickCalls, EveryLoopPassesACountedHook) {
     want.insert(want.end(), {{100, true}, {101, true}, {102, false}});
     src += "      end\n";
     std::string out = rewrite_hpf(src, false, "q.f");
-    EXPECT_NE(out.find("\n   30 if (hpf_hook_skip .le. 0 .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (101,"),
+    // (the count grows before it too, inside the DO it ends)
+    EXPECT_NE(out.find("\n      hpf_run_count = hpf_run_count + 1\n# 51 \"q.f\"\n"
+                       "   30 if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(1) .ne. 0) call hpf_server_due (101,"),
               std::string::npos) << out;
     for (const auto &w : want) {
         std::string n = " (" + std::to_string(w.first) + ",";
         bool due = out.find("call hpf_server_due" + n) != std::string::npos;
         bool marked = out.find("call hpf_server_marked" + n) != std::string::npos;
-        EXPECT_TRUE(due != marked && due == w.second) << "hook " << w.first << "\n" << out;
+        // (every hook outside a nest or unit written twice counts now)
+        EXPECT_TRUE(due && !marked) << "hook " << w.first << "\n" << out;
     }
+}
+
+// Where the test that picks a plain copy stands, from `from` on; npos when
+// none.
+size_t plain_head(const std::string &out, size_t from = 0) {
+    return out.find("      if (hpf_run_count .lt. hpf_ask_at", from);
 }
 
 // A counted DO nest whose statements call nothing runs a plain copy, its
@@ -861,10 +877,10 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
                       hook(27) + "      do i = 1, n\n" + hook(28) + "      s = s - sqrt(a(i))\n      end do\n" +
                       hook(30) + "      do i = 1, n\n" + hook(31) + "      s = s + f(i)\n      end do\n      end\n";
     std::string out = rewrite_hpf(src, false, "q.f");
-    const std::string head = "      if (hpf_hook_skip .gt. 0";
+    const std::string head = "      if (hpf_run_count .lt. hpf_ask_at";
     // the first nest (hooks on lines 4, 5, 70: words 0 and 1) and the inner
     // nest of the loop that calls h
-    size_t first = out.find(head);
+    size_t first = plain_head(out);
     ASSERT_NE(first, std::string::npos) << out;
     const std::string copied = head + " .and. hpf_break_bits(0) .eq. 0 .and. hpf_break_bits(1) .eq. 0) then\n"
                "# 6 \"q.f\"\n      do j = 1, n\n# 8 \"q.f\"\n      do i = 1, n\n"
@@ -872,13 +888,13 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
                "# 13 \"q.f\"\n      s = s + a(j)\n      end do\n      else\n# 6 \"q.f\"\n      do j = 1, n\n";
     EXPECT_EQ(out.substr(first, copied.size()), copied)
         << out;
-    size_t second = out.find(head, first + 1);
+    size_t second = plain_head(out, first + 1);
     ASSERT_NE(second, std::string::npos) << out;
     // (the nest after the named DO and DO CONCURRENT; not the last, whose
     // f(i) is no variable of the unit's nor an intrinsic: it may call)
-    size_t third = out.find(head, second + 1);
+    size_t third = plain_head(out, second + 1);
     ASSERT_NE(third, std::string::npos) << out;
-    EXPECT_EQ(out.find(head, third + 1), std::string::npos) << out;
+    EXPECT_EQ(plain_head(out, third + 1), std::string::npos) << out;
     EXPECT_LT(out.find("do concurrent"), third) << out;
     EXPECT_EQ(out.find("do concurrent", third), std::string::npos) << out;
     EXPECT_NE(out.find("      do i = 1, n\n# 22 \"q.f\"\n      s = s + a(i)\n      end do\n      else\n", second), std::string::npos)
@@ -887,7 +903,11 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
     // the copy holds no hook; the hooked copy is the call sets'
     std::string plain = out.substr(first, out.find("      else\n", first) - first);
     EXPECT_EQ(plain.find("hpf_bserver"), std::string::npos) << plain;
-    EXPECT_NE(out.find("call hpf_bserver_due (5,10,1)"), std::string::npos) << out;
+    // the hooked copy's hooks test their line's word only: both copies pass
+    // the same count
+    EXPECT_NE(out.find("call hpf_bserver_marked (5,10,1)"), std::string::npos) << out;
+    EXPECT_EQ(out.find("call hpf_bserver_due (5,10,1)"), std::string::npos) << out;
+    EXPECT_NE(out.find("call hpf_bserver_due (10,10,1)"), std::string::npos) << out;
     EXPECT_LT(out.find("      end if\n", first), second) << out;
 }
 
@@ -908,10 +928,10 @@ TEST(QuickCalls, SmallUnitsRunAPlainCopy) {
                "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n" +
                hook(14) + body + hook(70) + end;
     };
-    const std::string head = "      if (hpf_hook_skip .gt. 0";
+    const std::string head = "      if (hpf_run_count .lt. hpf_ask_at";
     const std::string body = "      s = 0\n      if (n .gt. 1) then\n      s = a(1)\n      end if\n";
     std::string out = rewrite_hpf(unit("      subroutine g(a, n, s)\n", body, "      end\n"), false, "q.f");
-    size_t at = out.find(head);
+    size_t at = plain_head(out);
     ASSERT_NE(at, std::string::npos) << out;
     EXPECT_EQ(out.substr(at, out.find("      else\n", at) - at),
               head + " .and. hpf_break_bits(0) .eq. 0 .and. hpf_break_bits(1) .eq. 0) then\n"
@@ -920,7 +940,7 @@ TEST(QuickCalls, SmallUnitsRunAPlainCopy) {
     // the hooked copy: registrations and hooks as the call sets wrote them
     size_t hooked = out.find("      else\n", at);
     EXPECT_NE(out.find("if (hpf_regonce .eq. 0)", hooked), std::string::npos) << out;
-    EXPECT_NE(out.find("call hpf_bserver_due (14,10,0)", hooked), std::string::npos) << out;
+    EXPECT_NE(out.find("call hpf_bserver_marked (14,10,0)", hooked), std::string::npos) << out;
     EXPECT_NE(out.find("      end if\n# 20 \"q.f\"\n      end\n", hooked), std::string::npos) << out;
     const struct {
         const char *why, *header, *body;
@@ -936,11 +956,11 @@ TEST(QuickCalls, SmallUnitsRunAPlainCopy) {
     };
     for (const auto &k : kept) {
         std::string o = rewrite_hpf(unit(k.header, k.body, "      end\n"), false, "q.f");
-        EXPECT_EQ(o.find(head), std::string::npos) << k.why << "\n" << o;
+        EXPECT_EQ(plain_head(o), std::string::npos) << k.why << "\n" << o;
     }
     std::string host = unit("      subroutine g(a, n, s)\n", "      s = 1\n",
                             "      contains\n      subroutine h\n      end subroutine\n      end\n");
-    EXPECT_EQ(rewrite_hpf(host, false, "q.f").find(head), std::string::npos) << host;
+    EXPECT_EQ(plain_head(rewrite_hpf(host, false, "q.f")), std::string::npos) << host;
 }
 
 // Under flags that change kinds, a registration's code is the variable's

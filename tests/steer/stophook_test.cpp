@@ -75,22 +75,24 @@ TEST_F(StopHook, NoStopTouchesNoSocket) {
   close(c);
 }
 
-// Skipped hooks return without the stop test, but on a line that may hold
-// a breakpoint (a line 1024 * 64 further shares its bit).
-TEST_F(StopHook, SkippedHooksAskOnlyOnBreakpointLines) {
+// Hooks below the count to ask at return without the stop test, but on a
+// line that may hold a breakpoint (a line 1024 * 64 further shares its
+// bit); each adds one to the run's count, and the hook at that count asks.
+TEST_F(StopHook, SkippedHooksAskOnlyOnBreakpointLinesAndCount) {
   stop_answer = STOP_NO;
   hpf_mark_break_line(30);
-  const int lines[] = {12, 30, 13, 30 + 1024 * 64, 14};
-  const int asked[] = {0, 1, 1, 2, 2};
+  const int lines[] = {12, 30, 13, 30 + 1024 * 64, 14, 15, 16};
+  const int asked[] = {0, 1, 1, 2, 2, 3, 4};
   stop_tests = 0;
-  hpf_hooks_to_skip = 100;
-  for (int k = 0; k < 5; k++) {
+  hpf_run_count = 0;
+  hpf_ask_at = 5;
+  for (int k = 0; k < 7; k++) {
     hpf_server_(&lines[k], "main", "main.f");
     EXPECT_EQ(stop_tests, asked[k]) << "line " << lines[k];
+    EXPECT_EQ(hpf_run_count, k + 1) << "a hook called as it is counts";
   }
-  EXPECT_EQ(hpf_hooks_to_skip, 100) << "a hook that passes leaves the count";
   EXPECT_FALSE(hpf_maybe_break_line(31));
-  hpf_hooks_to_skip = 0;
+  hpf_ask_at = 0;
   memset(hpf_break_line_bits, 0, sizeof hpf_break_line_bits);
 }
 
@@ -103,17 +105,18 @@ TEST_F(StopHook, MarkedHooksAskOnlyOnBreakpointLinesUncounted) {
   const int lines[] = {31, 30, 12};
   const int asked[] = {0, 1, 1};
   stop_tests = uncounted_tests = 0;
-  hpf_hooks_to_skip = 100;
+  hpf_run_count = 7;
+  hpf_ask_at = 100;
   for (int k = 0; k < 3; k++) {
     hpf_server_marked_(&lines[k], "main", "main.f");
     EXPECT_EQ(stop_tests, asked[k]) << "line " << lines[k];
   }
   EXPECT_EQ(uncounted_tests, 1);
   EXPECT_EQ(hpf_hook_uncounted, 0) << "cleared after the stop test";
-  EXPECT_EQ(hpf_hooks_to_skip, 100);
+  EXPECT_EQ(hpf_run_count, 7) << "a hook that tests its line's word only adds nothing to the count";
   hpf_server_(&lines[1], "main", "main.f");
   EXPECT_EQ(uncounted_tests, 1) << "a counted hook";
-  hpf_hooks_to_skip = 0;
+  hpf_ask_at = 0;
   memset(hpf_break_line_bits, 0, sizeof hpf_break_line_bits);
 }
 

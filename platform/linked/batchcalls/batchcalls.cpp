@@ -445,7 +445,8 @@ __attribute__((noinline)) void hpf_batch_stop_hook(const void *site, const int *
   int line_of_header = 0;
   int included = batch_hook_included(header, &line_of_header);
   const Unit &u = unit_of(const_cast<void *>(site), line_of_header, *line, included);
-  hpf_server_(line, u.routine.c_str(), u.file.c_str());
+  // (the stop test itself: the hook that called has counted, or not)
+  hpf_stop_hook(line, u.routine.c_str(), u.file.c_str());
 }
 
 // The start-up that instrumented main programs call first: the server is

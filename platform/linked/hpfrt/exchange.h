@@ -7,11 +7,11 @@
 namespace hpfrt {
 
 // Sets the slots up; collective over comm, called once at MPI start.
-// Without them (one process, processes on several hosts) points count
-// nothing.
+// Without them (one process, processes on several hosts) no count is
+// published.
 void exchange_setup(MPI_Comm comm, int rank, int size);
-// This process counts no more points, nor waits (its run ends, or the
-// program passes messages of its own).
+// This process is away for good (its run ends, or the program passes
+// messages of its own).
 void exchange_end();
 // Frees the slots; collective, before MPI is finalised.
 void exchange_free();

@@ -277,7 +277,7 @@ void __hpf_csend(int partner, const void *buf, int count, int stride, int kind) 
         data = packed.data();
     }
     MPI_Request req;
-    int was = hpfrt_exchange_state(HPFRT_EXCHANGE_AWAY);  // not waited for at exchange points meanwhile
+    int was = hpfrt_exchange_state(HPFRT_EXCHANGE_AWAY);  // away meanwhile, as the others see it
     if (MPI_Isend(data, static_cast<int>(bytes), MPI_BYTE, partner, kTag, g_comm, &req) != MPI_SUCCESS ||
         hpfrt::wake_send(&req, partner) != MPI_SUCCESS)
         fatal("csend failed", partner);
@@ -370,7 +370,7 @@ int hpfrt_program_mpi_init(int required, int *provided) {
     ensure();
     std::call_once(g_mpi_once, start_mpi);  // a program started alone has none yet
     g_program_init = true;
-    hpfrt::exchange_end();  // its own messages keep its processes in step
+    hpfrt::exchange_end();  // no replicas: its count is not published
     int level = MPI_THREAD_SINGLE;
     MPI_Query_thread(&level);
     (void)required;  // the level MPI has is the one the program gets

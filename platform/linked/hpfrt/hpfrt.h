@@ -78,20 +78,19 @@ int hpfrt_note_take(void *note, int *from);
 
 /* Exchange points: where the compiler's run time would exchange a
  * distributed array's elements between the processes, pghpf writes a call
- * of hpf_exchange_point. Processes that pass no messages of their own keep
- * within a few milliseconds of work of each other there: a process ahead
- * waits for a running process behind it (exchange.cpp). */
+ * of hpf_exchange_point. Here every process holds the whole array: the call
+ * does nothing (exchange.cpp). */
 void hpf_exchange_point_(void);
-/* What a process is doing, for the others' waits at exchange points:
- * running (it is waited for), or away (held at a stop, waiting for a
- * message or a reduction, ended: it is not). Sets this process's state; returns the one
- * before, which the caller sets back. */
+/* What a process is doing, as the others see it: running, or away (held at
+ * a stop, waiting for a message or a reduction, ended). Sets this process's
+ * state; returns the one before, which the caller sets back. */
 enum { HPFRT_EXCHANGE_RUNNING = 0, HPFRT_EXCHANGE_AWAY = 1 };
 int hpfrt_exchange_state(int state);
-/* Called (every millisecond or so) while a process waits at an exchange
- * point; nonzero ends the wait, so that the process goes on to where it is
- * to stop. */
-void hpfrt_set_exchange_news(int (*news)(void));
+/* Publishes this process's run's count where processor 0 reads it (the
+ * processes of one host); the count process p published last, or -1 where
+ * there is none to read. */
+void hpfrt_publish_count(long long count);
+long long hpfrt_count_of(int p);
 
 /* Called once at a normal exit (status 0), before MPI is finalised. */
 void hpfrt_set_exit_hook(void (*hook)(void));

@@ -94,6 +94,14 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
 
     QuickCalls quick = find_quick_calls(src, units, quick_calls, element_addresses);
     std::vector<std::pair<size_t, std::string>> kept = kept_addresses(src, units, quick, quick_calls);
+    // The hooks of a unit or nest written twice add nothing to the run's
+    // count: its plain copy passes none.
+    std::set<std::string> own(defined_elsewhere.begin(), defined_elsewhere.end());
+    for (const std::string &name : procedures_defined(text, free_form)) own.insert(name);
+    std::vector<PlainCopy> copies;
+    if (quick_calls) copies = find_plain_copies(src, units, quick, own);
+    for (const PlainCopy &c : copies)
+        for (size_t h : c.hooks) quick.hooks[h].in_copy = true;
     Inserts ins(src.lines.size());
     add_uses(src, units, quick, ins);
     register_through_pointer(src, units, ins);
@@ -103,11 +111,7 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     declare_quick_words(src, quick, ins);
     reregister_allocated(src, units, ins.after);
     if (typed_module < 0) write_exchange_points(src, units, marker_name(display_name));
-    if (quick_calls) {
-        std::set<std::string> own(defined_elsewhere.begin(), defined_elsewhere.end());
-        for (const std::string &name : procedures_defined(text, free_form)) own.insert(name);
-        write_plain_copies(src, units, quick, ins, marker_name(display_name), own);
-    }
+    if (quick_calls) write_plain_copies(src, copies, ins, marker_name(display_name));
 
     return with_line_markers(src, ins, display_name);
 }

@@ -2,8 +2,8 @@
 // array's elements where a statement reads or writes it: a shifted
 // reference, a reduction, an assignment of the whole array. Here every
 // process holds the whole array, and a call of hpf_exchange_point stands
-// where the exchange would be, so that the processes keep in step as they
-// would there (the run time's exchange.cpp).
+// where the exchange would be (the run time's exchange.cpp: it costs the
+// call; where the processes stop together is agreed by the run's count).
 //
 // The arrays are those the file's mapping directives name (DISTRIBUTE,
 // ALIGN, REDISTRIBUTE, REALIGN, DYNAMIC, INHERIT). A point follows each

@@ -60,6 +60,7 @@ struct QuickHook {
     long long line;
     bool batch;
     bool counted;  // it counts (see find_quick_calls)
+    bool in_copy = false;  // in a unit or nest written twice: tests its line's word only
 };
 struct QuickReg {
     size_t stmt, last;  // the registration, and the statement that ends what is wrapped
@@ -142,11 +143,21 @@ bool named(const std::string &s);
 // array (rewrite_exchange.cpp); marker_name as below.
 void write_exchange_points(Source &src, const Units &units, const std::string &marker_name);
 
-// Loop nests in a hooked and a plain copy (rewrite_plain.cpp); marker_name:
-// the file's name as line markers give it.
-void write_plain_copies(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins,
-                        const std::string &marker_name,
-                        const std::set<std::string> &own_procedures);
+// Loop nests and units in a hooked and a plain copy (rewrite_plain.cpp):
+// lines from..to, those skipped left out of the plain copy, which runs
+// while the breakpoint words are 0; the hooks (in quick.hooks) inside.
+struct PlainCopy {
+    size_t from, to;
+    std::vector<bool> skip;
+    std::set<long long> words;
+    std::vector<size_t> hooks;
+};
+// own_procedures: the program's own procedures, never taken for intrinsics.
+std::vector<PlainCopy> find_plain_copies(const Source &src, const Units &units, const QuickCalls &quick,
+                                         const std::set<std::string> &own_procedures);
+// marker_name: the file's name as line markers give it.
+void write_plain_copies(const Source &src, const std::vector<PlainCopy> &copies, Inserts &ins,
+                        const std::string &marker_name);
 
 }  // namespace pghpf::detail
 

@@ -2,15 +2,18 @@
 // a plain one without hooks, which the compiler optimises as it would the
 // program's own code. A test at the nest's head picks the plain copy while
 // nothing is asked of the nest's lines:
-//         if (hpf_hook_skip .gt. 0 .and. hpf_break_bits(W1) .eq. 0 ...) then
+//         if (hpf_run_count .lt. hpf_ask_at .and. hpf_break_bits(W1) .eq. 0 ...) then
 //   <the nest without its hooks>
 //         else
 //   <the nest as the call sets wrote it>
 //         end if
 // (W1...: the words of the breakpoint lines' bits that hold the nest's
-// hooked lines; all ones while stepping; hpf_hook_skip is 0 while a look
-// for news is due). A breakpoint set while the plain copy runs is taken
-// from the next entry of the nest; a pause, when the nest ends.
+// hooked lines; all ones while stepping; hpf_ask_at is 0 before the first
+// stop test, whose registrations start the server, and while a look for
+// news is due, whose registrations are then made). The hooked copy's hooks test
+// their line's word only and add nothing to the run's count (rewrite_quick):
+// both copies pass the same count, and a stop by count (a pause) is made at
+// the first counted hook after the nest, whichever copy ran.
 //
 // A nest is copied where the copy changes nothing else: an outermost
 // counted DO (DO WHILE or a DO without control may run until a stop
@@ -127,7 +130,7 @@ bool write_copy(const Source &src, size_t from, size_t to, const std::vector<boo
         if (!skip[i - from] && ((i > from && !ins.before[i].empty()) || (i < to && !ins.after[i].empty())))
             return false;
     if (words.empty()) return false;
-    std::string test = "hpf_hook_skip .gt. 0";
+    std::string test = "hpf_run_count .lt. hpf_ask_at";
     for (long long w : words) test += " .and. hpf_break_bits(" + std::to_string(w) + ") .eq. 0";
     std::string plain = "      if (" + test + ") then\n";
     bool marked = false;
@@ -206,8 +209,9 @@ bool named(const std::string &s) {
     return n > 0 && n + 1 < s.size() && s[n] == ':' && s[n + 1] != ':';
 }
 
-void write_plain_copies(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins,
-                        const std::string &marker_name, const std::set<std::string> &own_procedures) {
+std::vector<PlainCopy> find_plain_copies(const Source &src, const Units &units, const QuickCalls &quick,
+                                         const std::set<std::string> &own_procedures) {
+    std::vector<PlainCopy> copies;
     const std::vector<Statement> &stmts = src.stmts;
     std::vector<size_t> hook_at(stmts.size(), kNone);
     for (size_t h = 0; h < quick.hooks.size(); ++h) hook_at[quick.hooks[h].stmt] = h;
@@ -307,6 +311,7 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
         bool bad = false, once = false, kept = false;
         std::set<size_t> skipped;
         std::set<long long> words;
+        std::vector<size_t> hooks;
         for (size_t k = first; k < stmts.size() && !bad; ++k) {
             if (src.removed[k]) {
                 skipped.insert(k);
@@ -329,7 +334,10 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
                         !call_args(s, reg).empty() || starts_with(s, configure.c_str());
             if (starts_with(s, "if(hpf_regonce")) once = true;
             if (once && s == "endif") once = false;
-            if (hook_at[k] != kNone) words.insert((quick.hooks[hook_at[k]].line >> 6) % HPF_BREAK_LINE_WORDS);
+            if (hook_at[k] != kNone) {
+                words.insert((quick.hooks[hook_at[k]].line >> 6) % HPF_BREAK_LINE_WORDS);
+                hooks.push_back(hook_at[k]);
+            }
             if (mine) {
                 skipped.insert(k);
                 continue;
@@ -348,21 +356,31 @@ void write_plain_copies(const Source &src, const Units &units, const QuickCalls 
         std::vector<bool> skip(to - from + 1, false);
         for (size_t k : skipped)
             for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) skip[i - from] = true;
-        write_copy(src, from, to, skip, words, ins, marker_name);
+        if (!words.empty()) copies.push_back({from, to, skip, words, hooks});
     }
 
     for (const auto &n : nests) {
         size_t from = stmts[n.first].first, to = stmts[n.second].last;
         std::vector<bool> skip(to - from + 1, false);
         std::set<long long> words;
+        std::vector<size_t> hooks;
         for (size_t k = n.first; k <= n.second; ++k) {
             bool hook = hook_at[k] != kNone;
-            if (hook) words.insert((quick.hooks[hook_at[k]].line >> 6) % HPF_BREAK_LINE_WORDS);
+            if (hook) {
+                words.insert((quick.hooks[hook_at[k]].line >> 6) % HPF_BREAK_LINE_WORDS);
+                hooks.push_back(hook_at[k]);
+            }
             if (hook || src.removed[k])
                 for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) skip[i - from] = true;
         }
-        write_copy(src, from, to, skip, words, ins, marker_name);
+        if (!words.empty()) copies.push_back({from, to, skip, words, hooks});
     }
+    return copies;
+}
+
+void write_plain_copies(const Source &src, const std::vector<PlainCopy> &copies, Inserts &ins,
+                        const std::string &marker_name) {
+    for (const PlainCopy &c : copies) write_copy(src, c.from, c.to, c.skip, c.words, ins, marker_name);
 }
 
 }  // namespace pghpf::detail

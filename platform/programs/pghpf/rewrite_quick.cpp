@@ -17,13 +17,16 @@ namespace {
 // tests in the program, so that a hook that nothing asks of and a
 // registration that changes nothing cost no call (module hpf_quick_state
 // names what they read; quick_entries.h has the other side):
-//   if (hpf_hook_skip .le. 0 .or. hpf_break_bits(W) .ne. 0) call hpf_server_due (...)
+//   if (hpf_run_count .ge. hpf_ask_at .or. hpf_break_bits(W) .ne. 0) call hpf_server_due (...)
+//   hpf_run_count = hpf_run_count + 1
 // (W: the word of the breakpoint lines' bits that holds the hook's line;
-// hpf_hook_skip, volatile, falls to 0 when the run time wants the next
-// hook to ask) for the hooks that count (see find_quick_calls: every loop
-// passes one), and for the others
+// hpf_run_count, the run's count, grows by one at each such hook, so every
+// process of replicated execution passes the same count at the same hook;
+// hpf_ask_at, volatile, is the count at which the run time wants a hook to
+// ask: 0 when it is time to look for news) for the hooks outside a unit or
+// nest written twice, and for those inside
 //   if (hpf_break_bits(W) .ne. 0) call hpf_server_marked (...)
-// which read no volatile word; neither stores;
+// which read no volatile word and store nothing;
 // and, in a unit that is not RECURSIVE, for a scalar
 //   hpf_regw(n+1) = hpf_loc(x)
 //   if (hpf_regw(n) .ne. 1) then
@@ -57,7 +60,7 @@ namespace {
 //   hpf_stop_slots = 0
 //   end if
 const char *const kQuickUse =
-    "      use hpf_quick_state, only: hpf_hook_skip, hpf_break_bits, hpf_reg_word, hpf_reg_kept, hpf_loc => loc\n";
+    "      use hpf_quick_state, only: hpf_run_count, hpf_ask_at, hpf_break_bits, hpf_reg_word, hpf_reg_kept, hpf_loc => loc\n";
 const char *const kWords = "hpf_regw";
 const char *const kSlots = "hpf_regf";
 
@@ -306,7 +309,8 @@ void write_quick_hooks(Source &src, const Units &units, const QuickCalls &quick,
     for (const QuickHook &h : quick.hooks) {
         Line &l = src.lines[stmts[h.stmt].first];
         size_t p = l.text.find_first_not_of(" \t", l.begin);
-        if (p != std::string::npos && std::isdigit(static_cast<unsigned char>(l.text[p])))  // its label
+        bool labelled = p != std::string::npos && std::isdigit(static_cast<unsigned char>(l.text[p]));
+        if (labelled)  // its label
             p = l.text.find_first_not_of(" \t", l.text.find_first_not_of("0123456789", p));
         std::string head = p == std::string::npos ? "" : lower(l.text.substr(p, 4));
         size_t n = p == std::string::npos ? p : l.text.find_first_not_of(" \t", p + 4);
@@ -317,24 +321,33 @@ void write_quick_hooks(Source &src, const Units &units, const QuickCalls &quick,
         // In a RECURSIVE unit, the call names its frame's slots while it
         // lasts: a block, unless a label must stay on the hook.
         size_t u = units.stmt_unit[h.stmt];
+        // Every hook outside a unit or nest written twice counts, so that
+        // a stop by count is made at the first hook after such a nest.
+        bool counted = !h.in_copy;
+        // The count grows after the hook's statement, where a jump to its
+        // label passes too, and before a labelled one, which may end a DO.
+        const char *count = "      hpf_run_count = hpf_run_count + 1\n";
+        if (counted && labelled) before[stmts[h.stmt].first] += count;
         if (u != kNone && quick.slots[u] > 0 && p == l.text.find_first_not_of(" \t", l.begin)) {
-            std::string test = h.counted ? "hpf_hook_skip .le. 0 .or. " + word : word;
+            std::string test = counted ? "hpf_run_count .ge. hpf_ask_at .or. " + word : word;
             before[stmts[h.stmt].first] += "      if (" + test + ") then\n      hpf_stop_slots = hpf_loc(" +
                                            kSlots + "(1))\n";
             l.text.replace(p, n + std::strlen(hook) - p,
-                           std::string("call ") + (h.counted ? (h.batch ? "hpf_bserver_due" : "hpf_server_due")
-                                                             : (h.batch ? "hpf_bserver_marked" : "hpf_server_marked")));
+                           std::string("call ") + (counted ? (h.batch ? "hpf_bserver_due" : "hpf_server_due")
+                                                           : (h.batch ? "hpf_bserver_marked" : "hpf_server_marked")));
             after[stmts[h.stmt].last] += "      hpf_stop_slots = 0\n      end if\n";
+            if (counted) after[stmts[h.stmt].last] += count;
             continue;
         }
-        if (!h.counted) {
+        if (!counted) {
             l.text.replace(p, n + std::strlen(hook) - p,
                            "if (" + word + ") call " + (h.batch ? "hpf_bserver_marked" : "hpf_server_marked"));
             continue;
         }
         l.text.replace(p, n + std::strlen(hook) - p,
-                       "if (hpf_hook_skip .le. 0 .or. " + word + ") call " +
+                       "if (hpf_run_count .ge. hpf_ask_at .or. " + word + ") call " +
                            (h.batch ? "hpf_bserver_due" : "hpf_server_due"));
+        after[stmts[h.stmt].last] += count;
     }
 }
 

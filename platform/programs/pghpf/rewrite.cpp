@@ -124,7 +124,6 @@ std::vector<std::pair<std::string, size_t>> procedure_headers(const std::string 
     Source src;
     src.free_form = free_form;
     src.lines = classify(text, free_form);
-    drop_card_numbers(src);
     src.make_statements();
     std::vector<std::pair<std::string, size_t>> out;
     int interfaces = 0;

@@ -4,6 +4,7 @@
 #define HPF_SG_ROOTS_H
 
 #include <cstdio>
+#include <vector>
 
 #include "nodes.h"
 #include "nodecodes.h"
@@ -225,6 +226,9 @@ class SgStatement {
   int numberOfChildrenList2();
   SgStatement *childList1(int i);
   SgStatement *childList2(int i);
+  // The whole lists, in one walk each (childListN(i) walks i cells).
+  std::vector<SgStatement *> childrenList1();
+  std::vector<SgStatement *> childrenList2();
   SgStatement *nextInChildList();
   SgStatement *lastNodeOfStmt();
   SgStatement *lastExecutable();

@@ -113,6 +113,14 @@ int SgStatement::numberOfChildrenList2() { return blobListLength(thebif->entry.T
 SgStatement *SgStatement::childList1(int i) { return BfndMapping(childfInBlobList(thebif->entry.Template.bl_ptr1, i)); }
 SgStatement *SgStatement::childList2(int i) { return BfndMapping(childfInBlobList(thebif->entry.Template.bl_ptr2, i)); }
 
+static std::vector<SgStatement *> statementsOf(blob *b) {
+  std::vector<SgStatement *> v;
+  for (; b; b = b->next) v.push_back(BfndMapping(b->ref));
+  return v;
+}
+std::vector<SgStatement *> SgStatement::childrenList1() { return statementsOf(thebif->entry.Template.bl_ptr1); }
+std::vector<SgStatement *> SgStatement::childrenList2() { return statementsOf(thebif->entry.Template.bl_ptr2); }
+
 SgStatement *SgStatement::nextInChildList() {
   bfnd *p = thebif->control_parent;
   if (!p) return nullptr;

@@ -59,9 +59,9 @@ void generateNewFunction(char **hpfStmtList, SgStatement *curStmt, int nLines) {
       static_cast<SgFunctionSymb *>(new SgSymbol(PROCEDURE_SYMB, name.c_str(), nullptr, curStmt->controlParent()));
   SgProcHedrStmt *nh = new SgProcHedrStmt(*fs);
   SgStatement *prev = nh;
-  int n = h->numberOfChildrenList1();
-  for (int i = 0; i + 1 < n; i++) {
-    SgStatement *c = h->childList1(i);
+  std::vector<SgStatement *> kids = h->childrenList1();
+  for (size_t i = 0; i + 1 < kids.size(); i++) {
+    SgStatement *c = kids[i];
     int v = c->variant();
     if (v != VAR_DECL_STMT && v != HPF_ATTR_DECL_STMT && v != HPF_ALIGN_STMT) continue;
     SgStatement &cc = c->copy();

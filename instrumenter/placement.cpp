@@ -108,9 +108,7 @@ void useNames(SgExpression *list, std::vector<std::pair<std::string, std::string
 // The declaration part of a unit or module: its first list up to the first
 // action statement, CONTAINS or END.
 template <class F> void eachSpec(SgStatement *unit, F f) {
-  int n = unit->numberOfChildrenList1();
-  for (int i = 0; i < n; i++) {
-    SgStatement *c = unit->childList1(i);
+  for (SgStatement *c : unit->childrenList1()) {
     int v = c->variant();
     if (v == CONTAINS_STMT || v == CONTROL_END_STMT || beginsExecution(c) || isUnitHeader(c)) break;
     f(c);
@@ -122,9 +120,8 @@ template <class F> void eachSpec(SgStatement *unit, F f) {
 std::string lowerName(const char *s) { return lower(s); }
 
 std::vector<SgStatement *> childArray(SgStatement *s) {
-  std::vector<SgStatement *> v;
-  for (int i = 0; i < s->numberOfChildrenList1(); i++) v.push_back(s->childList1(i));
-  for (int i = 0; i < s->numberOfChildrenList2(); i++) v.push_back(s->childList2(i));
+  std::vector<SgStatement *> v = s->childrenList1(), v2 = s->childrenList2();
+  v.insert(v.end(), v2.begin(), v2.end());
   return v;
 }
 
@@ -133,13 +130,13 @@ std::vector<SgStatement *> containedUnits(SgStatement *unit) {
   auto take = [&](SgStatement *c) {
     if (isUnitHeader(c)) out.push_back(c);
   };
-  for (int i = 0; unit && i < unit->numberOfChildrenList1(); i++) {
-    SgStatement *c = unit->childList1(i);
+  if (!unit) return out;
+  for (SgStatement *c : unit->childrenList1()) {
     take(c);
     if (c->variant() == CONTAINS_STMT)
       for (SgStatement *d : childArray(c)) take(d);
   }
-  for (int i = 0; unit && i < unit->numberOfChildrenList2(); i++) take(unit->childList2(i));
+  for (SgStatement *c : unit->childrenList2()) take(c);
   return out;
 }
 
@@ -178,9 +175,7 @@ bool unitTakesCalls(SgStatement *header) {
 
 SgStatement *firstExecution(SgStatement *header) {
   if (!unitTakesCalls(header)) return nullptr;
-  int n = header->numberOfChildrenList1();
-  for (int i = 0; i < n; i++) {
-    SgStatement *c = header->childList1(i);
+  for (SgStatement *c : header->childrenList1()) {
     if (c->variant() == CONTAINS_STMT || isUnitHeader(c)) return nullptr;
     if (beginsExecution(c)) return c;
   }
@@ -201,12 +196,10 @@ void useInUnits(SgStatement *first, const std::string &lines, bool executing) {
 
 SgStatement *unitEnd(SgStatement *header) {
   if (!unitTakesCalls(header)) return nullptr;
-  int n = header->numberOfChildrenList1();
-  for (int i = 0; i < n; i++) {
-    SgStatement *c = header->childList1(i);
+  std::vector<SgStatement *> kids = header->childrenList1();
+  for (SgStatement *c : kids)
     if (c->variant() == CONTAINS_STMT || isUnitHeader(c)) return c;
-  }
-  return n > 0 ? header->childList1(n - 1) : nullptr;
+  return kids.empty() ? nullptr : kids.back();
 }
 
 namespace {
@@ -607,8 +600,7 @@ std::vector<SgStatement *> laterEntries(SgStatement *header, SgStatement *first)
 std::vector<SgStatement *> earlyEntries(SgStatement *header, SgStatement *first) {
   std::vector<SgStatement *> out;
   if (!first) return out;
-  for (int i = 0; i < header->numberOfChildrenList1(); i++) {
-    SgStatement *c = header->childList1(i);
+  for (SgStatement *c : header->childrenList1()) {
     if (c->thebif == first->thebif) break;
     if (c->variant() == ENTRY_STMT) out.push_back(c);
   }

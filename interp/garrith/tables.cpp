@@ -59,9 +59,7 @@ void recordLines(int find, SgStatement *unit) {
 }  // namespace
 
 SgStatement *find_first_exec_stmt(SgStatement *s) {
-  int n = s->numberOfChildrenList1();
-  for (int i = 0; i < n; i++) {
-    SgStatement *c = s->childList1(i);
+  for (SgStatement *c : s->childrenList1()) {
     if (!isSgExecutableStatement(c)) continue;
     switch (c->variant()) {
       case CONTROL_END_STMT:
@@ -123,10 +121,8 @@ void readParseTree(char *projectFileName, int *count) {
 }
 
 void transform_registration(SgStatement *s, int find) {
-  std::vector<SgStatement *> children;
-  int n1 = s->numberOfChildrenList1(), n2 = s->numberOfChildrenList2();
-  for (int i = 0; i < n1; i++) children.push_back(s->childList1(i));
-  for (int i = 0; i < n2; i++) children.push_back(s->childList2(i));
+  std::vector<SgStatement *> children = s->childrenList1(), list2 = s->childrenList2();
+  children.insert(children.end(), list2.begin(), list2.end());
   for (SgStatement *b : children) {
     action(b, find);
     int v = b->variant();

@@ -373,9 +373,8 @@ SgStatement *transform_registrationA(SgStatement *s) {
 }
 
 SgStatement *transform_registration(SgStatement *s) {
-  std::vector<SgStatement *> kids;
-  for (int i = 0; i < s->numberOfChildrenList1(); i++) kids.push_back(s->childList1(i));
-  for (int i = 0; i < s->numberOfChildrenList2(); i++) kids.push_back(s->childList2(i));
+  std::vector<SgStatement *> kids = s->childrenList1(), kids2 = s->childrenList2();
+  kids.insert(kids.end(), kids2.begin(), kids2.end());
   for (size_t j = 0; j < kids.size(); j++) {
     SgStatement *b = kids[j];
     if (place::inOnceBlock(b)) continue;

@@ -206,8 +206,11 @@ static size_t hollerith(const char *l, size_t i, size_t n) {
     while (p > 6 && l[p - 1] == ' ') p--;
     return p;
   };
+  // (a count begins with a digit: the look back is for digits only, so that
+  // a deep indentation is not walked again at each of its blanks)
+  if (i < 7 || i >= n || !isdigit(static_cast<unsigned char>(l[i]))) return 0;
   size_t p = before(i);
-  if (i < 7 || p <= 6) return 0;
+  if (p <= 6) return 0;
   size_t q = before(p - 1);
   long rest = hollerith_lead(l[p - 1], q > 6 ? l[q - 1] : '\0') ? hollerith_rest(l, i, n) : 0;
   if (rest <= 0) return 0;

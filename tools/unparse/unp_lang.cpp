@@ -1,4 +1,5 @@
 // The template language: flags, conditions and their operands, skipping.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,8 +59,12 @@ int unp_operand(const char *str, int *i, const char *const *ops, const char *unk
 
 void unp_blanks(int n) { BufPutBlanks(n); }
 
+// A statement indented past column 72 is started in column 7 by the line
+// filter: deeper indentation than that is never printed, so a deep nest's
+// lines stop growing there (and its text with them).
 void unp_put_tab() {
-  if (TabNumber > 0) unp_blanks(6 + 3 * (TabNumber - 1));
+  const int deepest = 6 + 3 * 23;  // the first that passes column 72
+  if (TabNumber > 0) unp_blanks(std::min(6 + 3 * (TabNumber - 1), deepest));
 }
 
 // ------------------------------------------------------------------- flags

@@ -11,7 +11,8 @@ namespace {
 
 using namespace detail;
 
-const char *const kUseLine = "      use hpf_library, only: number_of_processors";
+// The HPF intrinsics that module hpf_library serves.
+const char *const kLibraryIntrinsics[] = {"number_of_processors", "processors_shape"};
 
 std::string escape_name(const std::string &name) {
     std::string out;
@@ -23,18 +24,24 @@ std::string escape_name(const std::string &name) {
 }
 
 // The USE lines each unit wants: module hpf_library where the source refers
-// to NUMBER_OF_PROCESSORS (after every header, interface bodies' too), the
+// to NUMBER_OF_PROCESSORS or PROCESSORS_SHAPE (after every header, interface
+// bodies' too), the
 // copy routines' array-only call forms (module hpf_copy) that the unit
 // refers to, and module hpf_quick_state for its written-out hooks and
 // registrations. Those of a main program without PROGRAM statement go
 // before its first statement.
 void add_uses(const Source &src, const Units &units, const QuickCalls &quick, Inserts &ins) {
     const std::vector<Statement> &stmts = src.stmts;
-    bool wants_library = false;
-    for (const Statement &st : stmts)
-        if (mentions(st.text, "number_of_processors")) wants_library = true;
+    std::string library;
+    for (const char *name : kLibraryIntrinsics)
+        for (const Statement &st : stmts)
+            if (mentions(st.text, name)) {
+                library += (library.empty() ? "      use hpf_library, only: " : ", ") + std::string(name);
+                break;
+            }
+    if (!library.empty()) library += "\n";
     for (size_t k : units.headers)
-        if (wants_library && !src.removed[k]) ins.after[stmts[k].last] = std::string(kUseLine) + "\n";
+        if (!library.empty() && !src.removed[k]) ins.after[stmts[k].last] = library;
     for (size_t u = 0; u < units.units.size(); ++u) {
         const Units::Unit &unit = units.units[u];
         std::string uses;
@@ -44,7 +51,7 @@ void add_uses(const Source &src, const Units &units, const QuickCalls &quick, In
         if (unit.header != kNone)
             ins.after[stmts[unit.header].last] += uses;
         else
-            ins.before[stmts[unit.first].first] = (wants_library ? std::string(kUseLine) + "\n" : "") + uses;
+            ins.before[stmts[unit.first].first] = library + uses;
     }
 }
 

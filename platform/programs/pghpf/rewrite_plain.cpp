@@ -116,7 +116,7 @@ struct Open {
     Do kind = Do::none;
     std::string label;  // a labelled DO's
     bool bad = false;   // may not be copied
-    std::vector<size_t> hooks;                        // its hooks (index in quick.hooks)
+    bool hooked = false;                              // it holds a hook
     std::vector<std::pair<size_t, size_t>> inner;     // copied nests inside it
 };
 
@@ -216,7 +216,6 @@ std::vector<PlainCopy> find_plain_copies(const Source &src, const Units &units, 
     std::vector<size_t> hook_at(stmts.size(), kNone);
     for (size_t h = 0; h < quick.hooks.size(); ++h) hook_at[quick.hooks[h].stmt] = h;
     std::vector<std::pair<size_t, size_t>> nests;  // first and last statement
-    std::vector<std::vector<size_t>> nest_hooks;
     std::vector<Open> stack;
     size_t unit = kNone;
     const char *reg = call_name(CALL_REGISTER_VAR);
@@ -225,14 +224,14 @@ std::vector<PlainCopy> find_plain_copies(const Source &src, const Units &units, 
     auto close = [&](size_t k) {
         Open o = std::move(stack.back());
         stack.pop_back();
-        bool take = !o.bad && o.kind == Do::counted && !o.hooks.empty();
+        bool take = !o.bad && o.kind == Do::counted && o.hooked;
         std::vector<std::pair<size_t, size_t>> found = take ? std::vector<std::pair<size_t, size_t>>{{o.first, k}} : o.inner;
         if (stack.empty()) {
             for (auto &n : found) nests.push_back(n);
         } else {
             Open &up = stack.back();
             up.bad = up.bad || o.bad || o.kind != Do::counted;
-            up.hooks.insert(up.hooks.end(), o.hooks.begin(), o.hooks.end());
+            up.hooked = up.hooked || o.hooked;
             up.inner.insert(up.inner.end(), found.begin(), found.end());
         }
     };
@@ -263,15 +262,16 @@ std::vector<PlainCopy> find_plain_copies(const Source &src, const Units &units, 
         if (u == kNone || src.removed[k]) continue;
         std::string s = squeeze(stmts[k].text).s;
         std::string label = label_of(stmts[k]);
+        // (what the innermost open DO holds, its enclosing ones hold: close
+        // passes it up)
         if (!stack.empty()) {
             bool hook = hook_at[k] != kNone;
-            if (hook)
-                for (Open &o : stack) o.hooks.push_back(hook_at[k]);
+            if (hook) stack.back().hooked = true;
             if (!label.empty() || named(s) || !alone(stmts, k) || (!hook && (calls(s) || may_call(stmts[k].text, known[u], own_procedures))) ||
                 starts_with(s, "if(hpf_regonce") || !call_args(s, reg).empty() || starts_with(s, configure.c_str()) ||
                 starts_with(s, "allocate(") || starts_with(s, "deallocate(") || starts_with(s, "entry") ||
                 starts_with(s, "contains"))
-                for (Open &o : stack) o.bad = true;
+                stack.back().bad = true;
         }
         std::string body = s;  // without a construct name
         if (named(s)) body.erase(0, s.find(':') + 1);

@@ -123,21 +123,33 @@ bool is_dummy(const std::vector<Statement> &stmts, const Units &units, size_t u,
     return close != std::string::npos && mentions(h.substr(open + 1, close - open - 1), var);
 }
 
+// Per unit, its statements after the header that mention POINTER or
+// ALLOCATABLE: found once, not once for each variable.
+using Movers = std::vector<std::vector<size_t>>;
+Movers movers(const std::vector<Statement> &stmts, const Units &units) {
+    Movers m(units.units.size());
+    for (size_t k = 0; k < stmts.size(); ++k) {
+        size_t u = units.stmt_unit[k];
+        if (u == kNone || (units.units[u].header != kNone && k <= units.units[u].header)) continue;
+        const std::string &t = stmts[k].text;
+        if (mentions(t, "pointer") || mentions(t, "allocatable")) m[u].push_back(k);
+    }
+    return m;
+}
+
 // A statement of unit u declares the variable (lower case) POINTER or
 // ALLOCATABLE.
-bool moves(const std::vector<Statement> &stmts, const Units &units, size_t u, const std::string &var) {
-    for (size_t k = units.units[u].header == kNone ? 0 : units.units[u].header + 1; k < stmts.size(); ++k) {
-        if (units.stmt_unit[k] != u) continue;
-        const std::string &t = stmts[k].text;
-        if (mentions(t, var) && (mentions(t, "pointer") || mentions(t, "allocatable"))) return true;
-    }
+bool moves(const std::vector<Statement> &stmts, const Movers &m, size_t u, const std::string &var) {
+    for (size_t k : m[u])
+        if (mentions(stmts[k].text, var)) return true;
     return false;
 }
 
 // The variable (lower case) is a dummy argument of unit u that no statement
 // of the unit declares POINTER or ALLOCATABLE.
-bool plain_dummy(const std::vector<Statement> &stmts, const Units &units, size_t u, const std::string &var) {
-    return is_dummy(stmts, units, u, var) && !moves(stmts, units, u, var);
+bool plain_dummy(const std::vector<Statement> &stmts, const Units &units, const Movers &m, size_t u,
+                 const std::string &var) {
+    return is_dummy(stmts, units, u, var) && !moves(stmts, m, u, var);
 }
 
 }  // namespace
@@ -152,6 +164,7 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, 
     q.decl.assign(units.units.size(), kNone);
     q.slots.assign(units.units.size(), 0);
     if (!wanted) return q;
+    const Movers moving = movers(stmts, units);
     const char *hook = call_name(CALL_HPF_SERVER), *reg = call_name(CALL_REGISTER_VAR);
     const std::string configure = std::string("call") + call_name(CALL_CONFIGURE) + "(";
     bool in_once = false;
@@ -245,7 +258,7 @@ QuickCalls find_quick_calls(const Source &src, const Units &units, bool wanted, 
         auto prefixed = [](const std::string &n) { return prefixed_name(pghpf::detail::lower(n)); };
         bool lower = a.size() == 10;
         if (sectioned && !lower) continue;
-        bool element = rank > 0 && element_addresses && plain_dummy(stmts, units, u, pghpf::detail::lower(a[2]));
+        bool element = rank > 0 && element_addresses && plain_dummy(stmts, units, moving, u, pghpf::detail::lower(a[2]));
         q.regs.push_back({k, last, q.words[u] + 1, prefixed(a[2]), rank > 0 ? prefixed(bounds) : "", rank, lower,
                           element, !lower || sectioned, frames == Frames::many ? ++q.slots[u] + 2 : 0});
         q.words[u] += rank > 0 ? 1 + (size_t)rank * (lower ? 2 : 1) : frames == Frames::many ? 3 : 2;
@@ -270,6 +283,7 @@ std::vector<std::pair<size_t, std::string>> kept_addresses(const Source &src, co
     const std::vector<Statement> &stmts = src.stmts;
     std::vector<std::pair<size_t, std::string>> kept;
     if (!wanted) return kept;
+    const Movers moving = movers(stmts, units);
     std::vector<bool> stored(stmts.size());  // a scalar whose address its site's words keep
     for (const QuickReg &r : q.regs)
         if (r.rank == 0) stored[r.stmt] = true;
@@ -282,7 +296,7 @@ std::vector<std::pair<size_t, std::string>> kept_addresses(const Source &src, co
                                                (attr & ATTR_NAMED_CONSTANT)))
             continue;
         std::string var = lower(a[2]);
-        if (is_dummy(stmts, units, u, var) || moves(stmts, units, u, var)) continue;
+        if (is_dummy(stmts, units, u, var) || moves(stmts, moving, u, var)) continue;
         kept.push_back({k, prefixed_name(var)});
         q.uses[u] = true;
     }

@@ -31,6 +31,7 @@
 #include "progress.h"
 #include "source_form.h"
 #include "tb_depfile.h"
+#include "big_stack.h"
 #include "tool_usage.h"
 #include "varrow.h"
 
@@ -75,7 +76,7 @@ std::string stem(const std::string &path) {
 
 }  // namespace
 
-int main(int argc, char **argv) {
+static int steerpass_main(int argc, char **argv) {
   if (tool_info(argc, argv, "steerpass", kHelp, kExample)) return 0;
   glenpar::SourceForm form;
   int k = 1;
@@ -186,4 +187,8 @@ int main(int argc, char **argv) {
     }
   }
   return 0;
+}
+
+int main(int argc, char **argv) {
+  return run_on_big_stack([&] { return steerpass_main(argc, argv); });
 }

@@ -589,7 +589,7 @@ std::vector<int> module_line_map() {
 // the typed text. fromModule: the lines are the module text's (the
 // compiler's), else the generated routine's (the translator's).
 std::string typed_lines(const std::string &text, bool fromModule) {
-  static const std::regex &compiler = *new std::regex("[^\\s:]*foos\\.f(90)?:(\\d+):(\\d+:)?"), &translator = *new std::regex("foos\\.f: line (\\d+)");
+  static const std::regex &compiler = *new std::regex("[^\\s:]*foos\\.f(90)?:(\\d+):(\\d+:)?"), &translator = *new std::regex("foos\\.f(?:: line |:)(\\d+)");
   std::vector<int> map = fromModule ? module_line_map() : std::vector<int>();
   auto told = [&](int line) {
     int g = line;

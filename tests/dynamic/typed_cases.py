@@ -318,7 +318,7 @@ MAIN_CASES = [
     ("the arrays' bounds in later text", "r1(1) = r2(0,3) + r3(2,2,0) + r7(2,1,2,1,2,1,2) + lbound(r3, 3)\n",
      "ran", {"r1": "(3) = 28 2 3"}),
     ("a NUL in the text", b"count = 1\0 + 2\n", r"NUL", {"count": "= 5"}),
-    ("a letter outside the character set", "c\u00f6unt = 1\n", r":1: .*\u00f6", {"count": "= 5"}),
+    ("a letter outside the character set", "c\u00f6unt = 1\n", r"line 1: .*\u00f6", {"count": "= 5"}),
     ("text that ends the routine and opens another",
      "count = 7\nend subroutine\nsubroutine other()\n  count = 9\nend subroutine other\n", r"line 2:",
      {"count": "= 5"}),

@@ -58,7 +58,7 @@ enum {
   CHECK_NS = 10 * 1000 * 1000,  // time between two looks for news while running
   GROUP_WAIT_MS = 2000,         // processes told to stop where they stand are waited for this long
   WAIT_GRACE_NS = 20 * 1000 * 1000,  // a pause lets an MPI wait end this long, for a hook
-  GATHER_MS = 5000              // processes run on to the agreed count for at most this long
+  GATHER_MS = 5000              // processes run on to the agreed count while it comes this near
 };
 
 static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
@@ -160,6 +160,7 @@ struct ProcState {
   int file = -1;
   int64_t count = 0;  // the run's count where it stopped
   int64_t told = agree::kNone;  // the count it was last told to stop at
+  int64_t seen = -1;  // its published count when the gathering last looked
   std::string routine, where;
   std::string unit;  // of a wait in MPI: the unit that made the call, "" unknown
 };
@@ -1115,13 +1116,30 @@ void start_gather(int64_t count) {
   final_stop = own_mpi() || procs.size() < 2;
   final_until_ns = final_stop ? now + (long long)GROUP_WAIT_MS * 1000000LL : 0;
   agreed = final_stop ? agree::kNone : count;
-  for (ProcState &p : procs) p.told = agree::kNone;
+  for (size_t p = 0; p < procs.size(); p++) {
+    procs[p].told = agree::kNone;
+    procs[p].seen = hpfrt_count_of((int)p);
+  }
   if (procs[0].state == STEER_PROC_RUNNING && !zero_ended) {
     stop_count = final_stop ? agree::kNone : count;
     stop_anywhere = final_stop;
     mark_break_lines();
   }
   tell_targets();
+}
+
+// Processor 0: whether a process still running below the agreed count has
+// passed counted hooks since the last look (the counts it publishes).
+bool still_coming() {
+  bool coming = false;
+  for (size_t p = 1; p < procs.size(); p++) {
+    ProcState &ps = procs[p];
+    if (ps.state != STEER_PROC_RUNNING) continue;
+    long long c = hpfrt_count_of((int)p);
+    if (c >= 0 && c > ps.seen && (agreed == agree::kNone || c < agreed)) coming = true;
+    ps.seen = c;
+  }
+  return coming;
 }
 
 void end_gather() {
@@ -1253,8 +1271,12 @@ bool gather_step(Assembled *a) {
   long long now = now_ns();
   if (!any_running()) {
     end_gather();
+  } else if (!final_stop && now >= gather_until_ns && still_coming()) {
+    // A running process whose count still rises gets to the agreed count:
+    // it is waited for as long as it comes nearer.
+    gather_until_ns = now + (long long)GATHER_MS * 1000000LL;
   } else if (!final_stop && now >= gather_until_ns) {
-    // Processes that do not get to the count in time stop where they stand.
+    // Processes whose count stood still stop where they stand.
     final_stop = true;
     final_until_ns = now + (long long)GROUP_WAIT_MS * 1000000LL;
     tell_targets();

@@ -5,6 +5,7 @@
 // Every other option (-O2, -g, -march=...) goes to gfortran as given. With
 // PGHPF_QUICK=portable in the environment a program takes the portable twin
 // of the run time's quick entries.
+#include "hpf_copy_names.h"
 #include "hpfrt.h"
 #include "pghpf_config.h"
 #include "rewrite.h"
@@ -379,6 +380,12 @@ void usage() {
                  "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n");
 }
 
+bool is_copy_routine_name(const std::string &name) {
+    for (const char *c : kHpfCopyNames)
+        if (name == c) return true;
+    return false;
+}
+
 const char kHelp[] =
     "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n"
     "Compiles and links HPF programs with gfortran and the HPF run time; a\n"
@@ -517,9 +524,13 @@ int main(int argc, char **argv) {
         if (!clash.empty()) return 1;
         for (const std::string &name : pghpf::copy_routines_defined(texts[k], free_form))
             if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
-        // (and a procedure one of them defines is never taken for an intrinsic)
+        // (and a procedure one of them defines is never taken for an intrinsic;
+        // a copy routine's name counts only where a unit defines it, above,
+        // not where an interface body declares it)
         for (const std::string &name : pghpf::procedures_defined(texts[k], free_form))
-            if (std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end()) own_copies.push_back(name);
+            if (!is_copy_routine_name(name) &&
+                std::find(own_copies.begin(), own_copies.end(), name) == own_copies.end())
+                own_copies.push_back(name);
     }
     // gfortran compiles the sources in the order given, and a source that
     // USEs a module needs the module's file: the sources that define

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Nested IF blocks through one call set: a nest of 200 is instrumented,
-compiled and prints what the plain build prints; one of 20,000 (past what
-the printer holds) is refused with the file and the reason, status 1.
+compiled and prints what the plain build prints; one of 20,000 is
+instrumented whole (every block printed back), on the tool's own stack.
 
-usage: deepnest.py [--no-refusal] batch|later BIN [MPIRUN...]
+usage: deepnest.py [--no-deep] batch|later BIN [MPIRUN...]
 """
 import os
 import re
@@ -25,9 +25,9 @@ def nest(n):
 
 
 def main():
-    refusal = "--no-refusal" not in sys.argv
-    if not refusal:
-        sys.argv.remove("--no-refusal")
+    deep = "--no-deep" not in sys.argv
+    if not deep:
+        sys.argv.remove("--no-deep")
     mode, bin_dir = sys.argv[1:3]
     src = tempfile.mkdtemp(prefix="deepnest.")
     try:
@@ -44,30 +44,26 @@ def main():
             chain.finish(run, "program", want)
 
         run_test(Chain(bin_dir, src, ["nest.f90"], mode, sys.argv[3:], np=1), kept, "nest of 200, %s" % mode)
-        if not refusal:
+        if not deep:
             return
 
         with open(os.path.join(src, "nest.f90"), "w") as f:
             f.write(nest(20000))
 
-        def refused(chain):
+        def whole(chain):
             with open(os.path.join(chain.work, "prog.list"), "w") as f:
                 f.write("nest.f90\n")
-            tool = "indent" if mode == "batch" else "steerpass"
-            if mode == "batch":
-                st = chain.sh(["kettrin", "prog.list"], "kettrin.log", 600)
-            else:
-                # steerpass alone on the translated tree: kettrin refuses first.
-                if chain.sh(["glenpar", "nest.f90"], "glenpar.log", 600) != 0:
-                    chain.fail("glenpar failed")
-                with open(os.path.join(chain.work, "prog.list.prj"), "w") as f:
-                    f.write("nest.dep\n")
-                st = chain.sh(["steerpass", "prog.list.prj"], "steerpass.log", 600)
-            log = chain.read("kettrin.log" if mode == "batch" else "steerpass.log")
-            if st != 1 or not re.search(r"^%s: nest\.(f90|dep): .*past the printer's buffer" % tool, log, re.M):
-                chain.fail("want status 1 and the reason from %s, got %s" % (tool, st))
+            tool = "kettrin" if mode == "batch" else "steerpass"
+            if chain.sh(["kettrin", "prog.list"], "kettrin.log", 600) != 0:
+                chain.fail("kettrin failed on the nest of 20000")
+            if mode == "later" and chain.sh(["steerpass", "prog.list.prj"], "steerpass.log", 600) != 0:
+                chain.fail("steerpass failed on the nest of 20000")
+            printed = chain.read("instrumented_nest.hpf")
+            ends = len(re.findall(r"^\s*end\s*if\b", printed, re.M | re.I))
+            if ends < 20000:
+                chain.fail("%s printed %d of the 20000 blocks" % (tool, ends))
 
-        run_test(Chain(bin_dir, src, ["nest.f90"], mode, sys.argv[3:], np=1), refused, "nest of 20000, %s" % mode)
+        run_test(Chain(bin_dir, src, ["nest.f90"], mode, sys.argv[3:], np=1), whole, "nest of 20000, %s" % mode)
     finally:
         shutil.rmtree(src, ignore_errors=True)
 

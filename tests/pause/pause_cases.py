@@ -99,6 +99,10 @@ def forms_case(c):
     for phase, first, last, others_run in PHASES:
         wait_for_phase(c, run, "forms", phase)
         zero_at = loop_lines(c, phase, first, last)
+        if phase == "rankhooks":  # or where the others' higher count took it, up to the next phase
+            zero_at |= set(range(min(zero_at), int(c.line_of(FORMS, "call phase(me, 'zeroonly', e)")) + 1))
+            zero_at |= set(range(int(c.line_of(FORMS, "subroutine phase(")),
+                                 int(c.line_of(FORMS, "end subroutine phase")) + 1))
         if phase == "recursion":  # or inside walk
             zero_at |= set(range(int(c.line_of(FORMS, "recursive subroutine walk")),
                                  int(c.line_of(FORMS, "end subroutine walk")) + 1))

@@ -22,7 +22,7 @@ program tabprog
         end do
       end do
     end do
-    do i = 1, 300
+    do i = 1, 1000
       call nap(10)
     end do
     print '(a,i8,es16.8)', 'end', step, sum(a)

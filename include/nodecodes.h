@@ -392,6 +392,7 @@ constexpr int HPF_ALIGN_STMT = 805;
 constexpr int FORALL_STMT = 806;
 constexpr int FORALL_CONSTRUCT_STMT = 807;
 constexpr int HPF_INDEPENDENT_STMT = 808;
+constexpr int DO_CONCURRENT_STMT = 809;
 constexpr int STRING_CONST_810_EXPR = 810;
 constexpr int STRING_CONST_811_EXPR = 811;
 constexpr int STRING_CONST_812_EXPR = 812;

@@ -225,8 +225,8 @@ Above step(const Above &up, bfnd *b) {
   } else {
     a.once = a.once || onceFlagIf(b);
     a.noCalls = a.noCalls || v == WHERE_BLOCK_STMT || v == WHERE_STMT || v == FORALL_STMT ||
-                v == FORALL_CONSTRUCT_STMT || v == INTERFACE_STMT || v == MODULE_STMT || v == BLOCK_DATA_STMT ||
-                v == GLOBAL_STMT;
+                v == FORALL_CONSTRUCT_STMT || v == DO_CONCURRENT_STMT || v == INTERFACE_STMT || v == MODULE_STMT ||
+                v == BLOCK_DATA_STMT || v == GLOBAL_STMT;
   }
   if (v == FOR_STMT || v == DO_WHILE_STMT) a.loop = b;
   if (v == GLOBAL_STMT) a.root = b;

@@ -167,7 +167,7 @@ SgStatement *transform_registration(SgStatement *s) {
     SgStatement *e = a[j];
     if (!e || place::inOnceBlock(e)) continue;
     int v = e->variant();
-    if (v == FORALL_CONSTRUCT_STMT || v == INTERFACE_STMT || v == FORALL_STMT) {
+    if (v == FORALL_CONSTRUCT_STMT || v == DO_CONCURRENT_STMT || v == INTERFACE_STMT || v == FORALL_STMT) {
       action(e);
     } else if (v == HPF_INDEPENDENT_STMT) {
       action(e);

@@ -214,7 +214,7 @@ SgStatement *transform_independent_forall(SgStatement *s) {
     reset_emit();
     if (!e) continue;
     int v = e->variant();
-    if (v == FORALL_CONSTRUCT_STMT || v == FORALL_STMT || v == WHERE_BLOCK_STMT) {
+    if (v == FORALL_CONSTRUCT_STMT || v == DO_CONCURRENT_STMT || v == FORALL_STMT || v == WHERE_BLOCK_STMT) {
       put_after_independent_forall(e, e);
     } else if (v == HPF_INDEPENDENT_STMT) {
       if (j + 1 < a.size() && a[j + 1]) put_after_independent_forall(a[j + 1], a[j + 1]);

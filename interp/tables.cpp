@@ -165,6 +165,7 @@ void transform_registration(SgStatement *s, int find) {
     SgStatement *b = children[k];
     switch (b->variant()) {
       case FORALL_CONSTRUCT_STMT:
+      case DO_CONCURRENT_STMT:
       case INTERFACE_STMT:
       case FORALL_STMT:
         action(b, find);

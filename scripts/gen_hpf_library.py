@@ -134,9 +134,17 @@ def scan_kernel(op, t):
     return L_
 
 
-def scan_wrapper(op, t, r, suffix):
+# A MASK conformable with the array may be a scalar: the forms that take
+# one (a required MASK, so that the generic tells them apart) spread it
+# over the array's elements.
+def scalar_mask_lines(value):
+    return ["    logical, intent(in) :: mask",
+            "    logical :: m(size(%s))" % value]
+
+
+def scan_wrapper(op, t, r, suffix, scalar_mask=False):
     kind = "suffix" if suffix else "prefix"
-    name = "%s_%s_%s_%d" % (op, kind, t, r)
+    name = "%s_%s_%s_%d%s" % (op, kind, t, r, "_sm" if scalar_mask else "")
     value, masked = OPS[op][1], OPS[op][2]
     args = [value, "dim"]
     if masked:
@@ -147,8 +155,10 @@ def scan_wrapper(op, t, r, suffix):
     L_ = ["  function %s(%s) result(r)" % (name, ", ".join(args))]
     L_.append("    %s, intent(in) :: %s%s" % (decl(t), value, dims(r)))
     L_.append("    integer, intent(in), optional :: dim")
-    opt = (["mask"] if masked else []) + ["segment"]
+    opt = (["mask"] if masked and not scalar_mask else []) + ["segment"]
     L_.append("    logical, intent(in), optional :: %s" % ", ".join(o + dims(r) for o in opt))
+    if scalar_mask:
+        L_ += scalar_mask_lines(value)
     if op != "copy":
         L_.append("    logical, intent(in), optional :: exclusive")
     L_.append("    %s :: r%s" % (result_decl(op, t), sizes(value, r)))
@@ -156,9 +166,11 @@ def scan_wrapper(op, t, r, suffix):
     for o in opt:
         L_.append("    if (present(%s)) call same_shape(shape(%s), shape(%s), '%s', '%s')"
                   % (o, value, o, what, o.upper()))
+    if scalar_mask:
+        L_.append("    m = mask")
     call_args = [value, "r", "size(%s)" % value, "shape7(shape(%s))" % value, str(r), "dim",
-                 "mask" if masked else "", "segment", "exclusive" if op != "copy" else "",
-                 ".true." if suffix else ".false.", "'%s'" % what]
+                 ("m" if scalar_mask else "mask") if masked else "", "segment",
+                 "exclusive" if op != "copy" else "", ".true." if suffix else ".false.", "'%s'" % what]
     names = ["a", "r", "n", "sh", "rk", "dim", "mask", "segment", "exclusive", "suffix", "what"]
     call = ", ".join(a if n in ("a", "r", "n", "sh", "rk") else "%s=%s" % (n, a)
                      for n, a in zip(names, call_args) if a)
@@ -193,9 +205,13 @@ def scatter_kernel(op, t):
     return L_
 
 
-def scatter_wrapper(op, t, ra, rb):
-    name = "%s_scatter_%s_%d_%d" % (op, t, ra, rb)
-    value, masked = OPS[op][1], op not in ("all", "any", "parity", "count")
+def scatter_masked(op):
+    return op not in ("all", "any", "parity", "count")
+
+
+def scatter_wrapper(op, t, ra, rb, scalar_mask=False):
+    name = "%s_scatter_%s_%d_%d%s" % (op, t, ra, rb, "_sm" if scalar_mask else "")
+    value, masked = OPS[op][1], scatter_masked(op)
     indx = ["indx%d" % d for d in range(1, rb + 1)]
     args = [value, "base"] + indx + (["mask"] if masked else [])
     rd = result_decl(op, t)
@@ -204,18 +220,22 @@ def scatter_wrapper(op, t, ra, rb):
     L_.append("    %s, intent(in) :: %s%s" % (decl(t), value, dims(ra)))
     L_.append("    %s, intent(in) :: base%s" % (rd, dims(rb)))
     L_.append("    integer, intent(in) :: %s" % ", ".join(x + dims(ra) for x in indx))
-    if masked:
+    if scalar_mask:
+        L_ += scalar_mask_lines(value)
+    elif masked:
         L_.append("    logical, intent(in), optional :: mask%s" % dims(ra))
     L_.append("    %s :: r%s" % (rd, sizes("base", rb)))
     L_.append("    integer :: ix(size(%s), %d)" % (value, rb))
     for d, x in enumerate(indx, 1):
         L_.append("    call same_shape(shape(%s), shape(%s), '%s', '%s')" % (value, x, what, x.upper()))
         L_.append("    ix(:, %d) = reshape(%s, [size(%s)])" % (d, x, value))
-    if masked:
+    if scalar_mask:
+        L_.append("    m = mask")
+    elif masked:
         L_.append("    if (present(mask)) call same_shape(shape(%s), shape(mask), '%s', 'MASK')" % (value, what))
     L_.append("    r = base")
     L_.append("    call ks_%s_%s(%s, r, size(%s), size(base), shape7(shape(base)), %d, ix, %swhat='%s')"
-              % (op, t, value, value, rb, "mask=mask, " if masked else "", what))
+              % (op, t, value, value, rb, ("mask=m, " if scalar_mask else "mask=mask, ") if masked else "", what))
     L_.append("  end function")
     return name, L_
 
@@ -397,7 +417,7 @@ def reduce_kernel(op, t):
             "  end subroutine"]
 
 
-def reduce_wrappers(op, t, r):
+def reduce_wrappers(op, t, r, scalar_mask=False):
     """IALL, IANY, IPARITY (array, dim, mask) and PARITY (mask, dim): the
     form without DIM (a scalar) and the one with it (rank r - 1)."""
     value = "mask" if op == "parity" else "array"
@@ -407,22 +427,27 @@ def reduce_wrappers(op, t, r):
     geometry = "%s, one, size(%s), shape7(shape(%s)), %d" % (value, value, value, r)
     out = []
     for with_dim in (False, True):
-        name = "%s_%s%s_%d" % (op, "dim_" if with_dim else "", t, r)
+        name = "%s_%s%s_%d%s" % (op, "dim_" if with_dim else "", t, r, "_sm" if scalar_mask else "")
         w = ["  function %s(%s) result(r)" % (name, args.replace(value, value + ", dim") if with_dim else args),
              "    %s, intent(in) :: %s%s" % (decl(t), value, dims(r))]
         if with_dim:
             w.append("    integer, intent(in) :: dim")
-        if masked:
+        if scalar_mask:
+            w += scalar_mask_lines(value)
+        elif masked:
             w.append("    logical, intent(in), optional :: mask%s" % dims(r))
         if with_dim and r > 1:
             shape = ", ".join("size(%s, merge(%d, %d, dim > %d))" % (value, d, d + 1, d) for d in range(1, r))
             w.append("    %s :: r(%s)" % (decl(t), shape))
         else:
             w.append("    %s :: r, one(1)" % decl(t))
-        if masked:
+        if scalar_mask:
+            w.append("    m = mask")
+        elif masked:
             w.append("    if (present(mask)) call same_shape(shape(array), shape(mask), '%s', 'MASK')" % what)
         call = "    call kr_%s_%s(%s, %s%s'%s')" % (op, t, geometry, "dim=dim, " if with_dim else "",
-                                                   "mask=mask, what=" if masked else "what=", what)
+                                                   ("mask=m, what=" if scalar_mask else "mask=mask, what=")
+                                                   if masked else "what=", what)
         if with_dim and r > 1:
             call = call.replace(", one,", ", r,")
             w.append(call)
@@ -490,9 +515,10 @@ def generate():
         for suffix in (False, True):
             for t, _ in OPS[op][0]:
                 for r in RANKS:
-                    name, w = scan_wrapper(op, t, r, suffix)
-                    add("%s_%s" % (op, "suffix" if suffix else "prefix"), name)
-                    body.append(w)
+                    for sm in (False, True) if OPS[op][2] else (False,):
+                        name, w = scan_wrapper(op, t, r, suffix, sm)
+                        add("%s_%s" % (op, "suffix" if suffix else "prefix"), name)
+                        body.append(w)
     files["hpf_library_scan.f90"] = module(
         "hpf_library_scan", "! The prefix and suffix functions.\n", body, uses)
 
@@ -501,9 +527,10 @@ def generate():
     for op in OPS_ORDER:
         for t, _ in (SCATTER_COPY_TYPES if op == "copy" else OPS[op][0]):
             for ra, rb in SCATTER_RANKS:
-                name, w = scatter_wrapper(op, t, ra, rb)
-                add("%s_scatter" % op, name)
-                body.append(w)
+                for sm in (False, True) if scatter_masked(op) else (False,):
+                    name, w = scatter_wrapper(op, t, ra, rb, sm)
+                    add("%s_scatter" % op, name)
+                    body.append(w)
     files["hpf_library_scatter.f90"] = module(
         "hpf_library_scatter", "! The combining scatter functions. Where several elements go to one\n"
         "! element of the base, COPY_SCATTER keeps the last in array element order.\n", body, uses)
@@ -527,9 +554,10 @@ def generate():
     for op, types in (("iall", I), ("iany", I), ("iparity", I), ("parity", L)):
         for t, _ in types:
             for r in RANKS:
-                for n, w in reduce_wrappers(op, t, r):
-                    add(op, n)
-                    body.append(w)
+                for sm in (False, True) if op != "parity" else (False,):
+                    for n, w in reduce_wrappers(op, t, r, sm):
+                        add(op, n)
+                        body.append(w)
     for t, _ in BIT_KINDS:
         for fn, n, w in bit_functions(t):
             add(fn, n)
@@ -546,7 +574,7 @@ def generate():
         text += "  use %s\n" % m
     text += "  implicit none\n  private\n"
     inquiry = ["number_of_processors", "processors_shape", "hpf_alignment", "hpf_template",
-               "hpf_distribution"]
+               "hpf_distribution", "hpf_map_array", "hpf_number_mapped"]
     names = inquiry + sorted(generic)
     text += wrap(["  public :: " + ", ".join(names)])
     for g in sorted(generic):

@@ -143,6 +143,11 @@ def parse(lines):
     return rows, bare, classes
 
 
+# Codes of our own beyond the design text's table, named without a row as
+# its bare codes are: Fortran 2008's DO CONCURRENT.
+OWN_BARE = [(809, "DO_CONCURRENT_STMT")]
+
+
 def c_str(s):
     if s is None:
         return "nullptr"
@@ -235,6 +240,7 @@ def main():
     with open(src, encoding="utf-8") as f:
         lines = f.read().split("\n")
     rows, bare, classes = parse(section(lines))
+    bare += OWN_BARE
     emit(rows, bare, classes, a.out)
 
 

@@ -789,6 +789,7 @@ const node_code_name node_code_names[] = {
     {FORALL_STMT, "FORALL_STMT"},
     {FORALL_CONSTRUCT_STMT, "FORALL_CONSTRUCT_STMT"},
     {HPF_INDEPENDENT_STMT, "HPF_INDEPENDENT_STMT"},
+    {DO_CONCURRENT_STMT, "DO_CONCURRENT_STMT"},
     {STRING_CONST_810_EXPR, "STRING_CONST_810_EXPR"},
     {STRING_CONST_811_EXPR, "STRING_CONST_811_EXPR"},
     {STRING_CONST_812_EXPR, "STRING_CONST_812_EXPR"},
@@ -868,4 +869,4 @@ const node_code_name node_code_names[] = {
     {DECL_1045_EXPR, "DECL_1045_EXPR"},
     {DECL_1046_EXPR, "DECL_1046_EXPR"},
 };
-const int node_code_name_count = 453;
+const int node_code_name_count = 454;

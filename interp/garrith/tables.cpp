@@ -126,7 +126,8 @@ void transform_registration(SgStatement *s, int find) {
   for (SgStatement *b : children) {
     action(b, find);
     int v = b->variant();
-    if (v != FORALL_CONSTRUCT_STMT && v != INTERFACE_STMT && v != FORALL_STMT) transform_registration(b, find);
+    if (v != FORALL_CONSTRUCT_STMT && v != DO_CONCURRENT_STMT && v != INTERFACE_STMT && v != FORALL_STMT)
+      transform_registration(b, find);
   }
 }
 

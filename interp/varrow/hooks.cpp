@@ -359,6 +359,7 @@ SgStatement *transform_registrationA(SgStatement *s) {
   for (SgStatement *t = s; t; t = t->lexNext()) {
     switch (t->variant()) {
     case FORALL_CONSTRUCT_STMT:
+    case DO_CONCURRENT_STMT:
     case INTERFACE_STMT:
     case FORALL_STMT:
     case HPF_INDEPENDENT_STMT:
@@ -380,6 +381,7 @@ SgStatement *transform_registration(SgStatement *s) {
     if (place::inOnceBlock(b)) continue;
     switch (b->variant()) {
     case FORALL_CONSTRUCT_STMT:
+    case DO_CONCURRENT_STMT:
     case INTERFACE_STMT:
     case FORALL_STMT:
       action(b);

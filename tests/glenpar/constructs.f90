@@ -1,5 +1,6 @@
-! Pure and recursive units, pointer components, FORALL with a mask, WHERE
-! with ELSEWHERE, sections with strides, I/O lists, STOP with a message.
+! Pure and recursive units, pointer components, FORALL with a mask, DO
+! CONCURRENT in its spellings, WHERE with ELSEWHERE, sections with strides,
+! I/O lists, STOP with a message.
 module m
   implicit none
   real, dimension(:), allocatable :: w
@@ -33,6 +34,18 @@ program t2
   forall (i = 1:10)
     b(i) = a(i, i)
   end forall
+  do concurrent (i = 1:10)
+    b(i) = b(i) + 1.0
+  end do
+  do 10, concurrent (i = 1:10, j = 1:10:3, i > j .and. mask(j))
+    a(i, j) = twice(a(j, i))
+10 continue
+  rows: do 20 concurrent (i = 2:9)
+    if (b(i) > 5.0) cycle rows
+    b(i) = a(i, 1)
+20 end do rows
+  do 30 concurrent (j = 1:10)
+30 b(j) = -b(j)
   mask = b > 2.0
   where (mask)
     b = -b

@@ -177,6 +177,16 @@ for f in "$SRC/relax.hpf" "$SRC/lang.f90" "$SRC/oldstyle.f" "$SRC/constructs.f90
          "$SRC/blanks.f"; do
   roundtrip "$f"
 done
+# DO CONCURRENT prints in each spelling; a type for its indices (which
+# gfortran 12 does not take) is kept.
+for w in "do concurrent (i=1:10)" "do 10 concurrent (i=1:10,j=1:10:3,i .gt. j .and. mask(j))" \
+         "rows: do 20 concurrent (i=2:9)" "enddo rows" "do 30 concurrent (j=1:10)" "30         b(j) = (-b(j))"; do
+  if grep -qF -- "$w" p_constructs.f; then ok; else bad "printed constructs.f90 lacks '$w'"; fi
+done
+roundtrip "$SRC/concurtyped.f90" nocompile
+for w in "do concurrent (integer  :: i=1:n)" "do concurrent (integer (8) :: k=1:n,j=1:2,k .ne. j)"; do
+  if grep -qF -- "$w" p_concurtyped.f; then ok; else bad "printed concurtyped.f90 lacks '$w'"; fi
+done
 # Fixed-form names with blanks inside print without them; a character
 # constant keeps its blanks.
 for w in "external pscopy1dint,copy2ddouble" "call copy2ddouble (d,ds)" "call pscopy1dint (k,k)" "call wait ()" \
@@ -281,7 +291,8 @@ alignees without a comma|2|program p\n!HPF$ ALIGN a(i) b(i) WITH t(i)\nend progr
 use with another nature|2|program p\n  use, foreign :: m\nend program\n|USE: expected INTRINSIC or NON_INTRINSIC after USE, found 'foreign'
 unknown distribution format|2|program p\n!HPF$ DISTRIBUTE a(SPREAD)\nend program\n|!HPF$ DISTRIBUTE: distribution format spread is not supported
 unknown extrinsic kind|3|program p\ncontains\n  extrinsic(cobol_local) subroutine s\n  end subroutine\nend program\n|extrinsic kind cobol_local is not supported
-do concurrent|2|program p\n  do concurrent (i = 1:2)\n  end do\nend program\n|DO CONCURRENT (Fortran 2008) is not translated
+do concurrent locality|2|program p\n  do concurrent (i = 1:2) local(x)\n  end do\nend program\n|DO CONCURRENT: the locality clause local (Fortran 2018) is not translated
+open do concurrent|3|program p\n  do concurrent (i = 1:2)\n    x = i\n|end of file inside an open DO, expected its END
 unsupported statement|2|program p\n  bind(c) :: x\nend program\n
 unclosed unit|3|program p\n  x = 1\n  y = 2\n|end of file inside an open PROGRAM, expected its END
 mismatched end|4|program p\n  do i = 1, 2\n    x = i\n  end if\nend program\n

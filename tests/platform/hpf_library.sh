@@ -25,6 +25,8 @@ expect alone 0 '^hpf library: all [0-9]+ checks hold$' ./library 1
 expect three 0 '^hpf library: all [0-9]+ checks hold$' "${mpirun[@]}" ./library 3
 [ "$(grep -c 'checks hold' three.out)" -eq 3 ] && pass=$((pass + 1)) || { echo "FAILED: not every process"; fail=$((fail + 1)); }
 expect badindex 1 'hpf_library: SUM_SCATTER: INDX1 holds 4, outside 1:3' ./library 1 badindex
+expect shortmap 1 'hpf_library: HPF_MAP_ARRAY: MAP_ARRAY is shorter than the axis' ./library 1 shortmap
+expect baddim 1 'hpf_library: HPF_NUMBER_MAPPED: DIM is 4, outside 1:3' ./library 1 baddim
 
 cat >shape.hpf <<'HPF'
 program shape

@@ -34,7 +34,7 @@ TEST(NodeCodeTable, RowCountsPerKind) {
   EXPECT_EQ(rows[LLNODE], 234);
   EXPECT_EQ(rows[SYMBNODE], 23);
   EXPECT_EQ(rows[TYPENODE], 38);
-  EXPECT_EQ(node_code_name_count, 453);
+  EXPECT_EQ(node_code_name_count, 454);  // the design text's 453 and DO CONCURRENT
 }
 
 TEST(NodeCodeTable, SpotRows) {

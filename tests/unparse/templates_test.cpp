@@ -110,9 +110,10 @@ TEST(TemplateTables, SizesAndCodeSets) {
   InitNodeCodeTable();
   auto f = as_map(unp_fortran_templates, unp_fortran_count);
   auto c = as_map(unp_c_templates, unp_c_count);
-  EXPECT_EQ(unp_fortran_count, 399);
+  // 399 from the text and DO CONCURRENT's
+  EXPECT_EQ(unp_fortran_count, 400);
   EXPECT_EQ(unp_c_count, 261);
-  EXPECT_EQ(f.size(), 399u) << "a Fortran code is listed twice";
+  EXPECT_EQ(f.size(), 400u) << "a Fortran code is listed twice";
   EXPECT_EQ(c.size(), 261u) << "a C code is listed twice";
   for (auto *m : {&f, &c})
     for (auto &e : *m) {

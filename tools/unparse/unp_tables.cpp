@@ -9,6 +9,7 @@
 
 const unp_template unp_fortran_templates[] = {
 #include "templates_fortran.inc"
+#include "templates_fortran_own.inc"
 };
 const int unp_fortran_count = sizeof unp_fortran_templates / sizeof unp_fortran_templates[0];
 

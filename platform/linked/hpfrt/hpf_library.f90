@@ -106,10 +106,11 @@ end module hpf_library_support
 ! The three mapping routines give that one answer, whatever the directives.
 module hpf_library_inquiry
   use, intrinsic :: iso_c_binding, only: c_int
-  use hpf_library_support, only: check_dim
+  use hpf_library_support, only: check_dim, library_error
   implicit none
   private
   public :: number_of_processors, processors_shape, hpf_alignment, hpf_template, hpf_distribution
+  public :: hpf_map_array, hpf_number_mapped
 
   interface
     pure function hpfrt_number_of_processors() bind(c, name='hpfrt_number_of_processors')
@@ -195,6 +196,48 @@ contains
     if (present(axis_info)) axis_info(r + 1) = 1
     if (present(processors_rank)) processors_rank = 1
     if (present(processors_shape)) processors_shape(1) = np
+  end subroutine
+
+  ! The processor (1..NUMBER_OF_PROCESSORS()) that holds each index of axis
+  ! DIM of the template: the replicated axis has index p on processor p; a
+  ! collapsed axis, held whole by every processor, is given the first of
+  ! them, as PLB gives it.
+  subroutine hpf_map_array(distributee, dim, map_array)
+    type(*), dimension(..), intent(in) :: distributee
+    integer, intent(in) :: dim
+    integer, intent(out) :: map_array(:)
+    integer :: n, j, r
+    r = rank(distributee)
+    call check_dim(dim, r + 1, 'HPF_MAP_ARRAY')
+    if (dim <= r) then
+      n = int(size(distributee, dim))
+    else
+      n = hpfrt_number_of_processors()
+    end if
+    if (size(map_array) < n) call library_error('HPF_MAP_ARRAY: MAP_ARRAY is shorter than the axis')
+    do j = 1, n
+      map_array(j) = 1
+      if (dim > r) map_array(j) = j
+    end do
+  end subroutine
+
+  ! How many indices of axis DIM of the template each processor holds: the
+  ! whole axis for a collapsed one, one of the replicated axis.
+  subroutine hpf_number_mapped(distributee, dim, number_mapped)
+    type(*), dimension(..), intent(in) :: distributee
+    integer, intent(in) :: dim
+    integer, intent(out) :: number_mapped(:)
+    integer :: r, np
+    r = rank(distributee)
+    np = hpfrt_number_of_processors()
+    call check_dim(dim, r + 1, 'HPF_NUMBER_MAPPED')
+    if (size(number_mapped) < np) &
+      call library_error('HPF_NUMBER_MAPPED: NUMBER_MAPPED is shorter than the number of processors')
+    if (dim <= r) then
+      number_mapped(1:np) = int(size(distributee, dim))
+    else
+      number_mapped(1:np) = 1
+    end if
   end subroutine
 end module hpf_library_inquiry
 

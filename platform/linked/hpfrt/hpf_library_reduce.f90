@@ -25,6 +25,27 @@ contains
     r = one(1)
   end function
 
+  function iall_i4_1_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iall_i4(array, one, size(array), shape7(shape(array)), 1, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i4_1_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iall_i4(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=m, what='IALL')
+    r = one(1)
+  end function
+
   function iall_i4_2(array, mask) result(r)
     integer(4), intent(in) :: array(:,:)
     logical, intent(in), optional :: mask(:,:)
@@ -43,6 +64,26 @@ contains
     call kr_iall_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=mask, what='IALL')
   end function
 
+  function iall_i4_2_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iall_i4(array, one, size(array), shape7(shape(array)), 2, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i4_2_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)))
+    m = mask
+    call kr_iall_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, what='IALL')
+  end function
+
   function iall_i4_3(array, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     logical, intent(in), optional :: mask(:,:,:)
@@ -59,6 +100,26 @@ contains
     integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL', 'MASK')
     call kr_iall_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, what='IALL')
+  end function
+
+  function iall_i4_3_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iall_i4(array, one, size(array), shape7(shape(array)), 3, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i4_3_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
+    m = mask
+    call kr_iall_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, what='IALL')
   end function
 
   function iall_i4_4(array, mask) result(r)
@@ -80,6 +141,27 @@ contains
     call kr_iall_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=mask, what='IALL')
   end function
 
+  function iall_i4_4_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iall_i4(array, one, size(array), shape7(shape(array)), 4, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i4_4_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)))
+    m = mask
+    call kr_iall_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, what='IALL')
+  end function
+
   function iall_i4_5(array, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:)
@@ -99,6 +181,27 @@ contains
     call kr_iall_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=mask, what='IALL')
   end function
 
+  function iall_i4_5_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iall_i4(array, one, size(array), shape7(shape(array)), 5, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i4_5_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)))
+    m = mask
+    call kr_iall_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, what='IALL')
+  end function
+
   function iall_i4_6(array, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:,:)
@@ -116,6 +219,27 @@ contains
       & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL', 'MASK')
     call kr_iall_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, what='IALL')
+  end function
+
+  function iall_i4_6_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iall_i4(array, one, size(array), shape7(shape(array)), 6, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i4_6_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
+    m = mask
+    call kr_iall_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, what='IALL')
   end function
 
   function iall_i4_7(array, mask) result(r)
@@ -138,6 +262,28 @@ contains
     call kr_iall_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=mask, what='IALL')
   end function
 
+  function iall_i4_7_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iall_i4(array, one, size(array), shape7(shape(array)), 7, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i4_7_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)), &
+      & size(array, merge(6, 7, dim > 6)))
+    m = mask
+    call kr_iall_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, what='IALL')
+  end function
+
   function iall_i8_1(array, mask) result(r)
     integer(8), intent(in) :: array(:)
     logical, intent(in), optional :: mask(:)
@@ -154,6 +300,27 @@ contains
     integer(8) :: r, one(1)
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL', 'MASK')
     call kr_iall_i8(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_i8_1_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iall_i8(array, one, size(array), shape7(shape(array)), 1, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i8_1_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iall_i8(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=m, what='IALL')
     r = one(1)
   end function
 
@@ -175,6 +342,26 @@ contains
     call kr_iall_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=mask, what='IALL')
   end function
 
+  function iall_i8_2_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iall_i8(array, one, size(array), shape7(shape(array)), 2, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i8_2_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)))
+    m = mask
+    call kr_iall_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, what='IALL')
+  end function
+
   function iall_i8_3(array, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     logical, intent(in), optional :: mask(:,:,:)
@@ -191,6 +378,26 @@ contains
     integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL', 'MASK')
     call kr_iall_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, what='IALL')
+  end function
+
+  function iall_i8_3_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iall_i8(array, one, size(array), shape7(shape(array)), 3, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i8_3_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
+    m = mask
+    call kr_iall_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, what='IALL')
   end function
 
   function iall_i8_4(array, mask) result(r)
@@ -212,6 +419,27 @@ contains
     call kr_iall_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=mask, what='IALL')
   end function
 
+  function iall_i8_4_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iall_i8(array, one, size(array), shape7(shape(array)), 4, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i8_4_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)))
+    m = mask
+    call kr_iall_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, what='IALL')
+  end function
+
   function iall_i8_5(array, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:)
@@ -231,6 +459,27 @@ contains
     call kr_iall_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=mask, what='IALL')
   end function
 
+  function iall_i8_5_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iall_i8(array, one, size(array), shape7(shape(array)), 5, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i8_5_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)))
+    m = mask
+    call kr_iall_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, what='IALL')
+  end function
+
   function iall_i8_6(array, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:,:)
@@ -248,6 +497,27 @@ contains
       & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL', 'MASK')
     call kr_iall_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, what='IALL')
+  end function
+
+  function iall_i8_6_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iall_i8(array, one, size(array), shape7(shape(array)), 6, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i8_6_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
+    m = mask
+    call kr_iall_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, what='IALL')
   end function
 
   function iall_i8_7(array, mask) result(r)
@@ -270,6 +540,28 @@ contains
     call kr_iall_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=mask, what='IALL')
   end function
 
+  function iall_i8_7_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iall_i8(array, one, size(array), shape7(shape(array)), 7, mask=m, what='IALL')
+    r = one(1)
+  end function
+
+  function iall_dim_i8_7_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)), &
+      & size(array, merge(6, 7, dim > 6)))
+    m = mask
+    call kr_iall_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, what='IALL')
+  end function
+
   function iany_i4_1(array, mask) result(r)
     integer(4), intent(in) :: array(:)
     logical, intent(in), optional :: mask(:)
@@ -286,6 +578,27 @@ contains
     integer(4) :: r, one(1)
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY', 'MASK')
     call kr_iany_i4(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_i4_1_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iany_i4(array, one, size(array), shape7(shape(array)), 1, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i4_1_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iany_i4(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=m, what='IANY')
     r = one(1)
   end function
 
@@ -307,6 +620,26 @@ contains
     call kr_iany_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=mask, what='IANY')
   end function
 
+  function iany_i4_2_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iany_i4(array, one, size(array), shape7(shape(array)), 2, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i4_2_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)))
+    m = mask
+    call kr_iany_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, what='IANY')
+  end function
+
   function iany_i4_3(array, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     logical, intent(in), optional :: mask(:,:,:)
@@ -323,6 +656,26 @@ contains
     integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY', 'MASK')
     call kr_iany_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, what='IANY')
+  end function
+
+  function iany_i4_3_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iany_i4(array, one, size(array), shape7(shape(array)), 3, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i4_3_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
+    m = mask
+    call kr_iany_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, what='IANY')
   end function
 
   function iany_i4_4(array, mask) result(r)
@@ -344,6 +697,27 @@ contains
     call kr_iany_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=mask, what='IANY')
   end function
 
+  function iany_i4_4_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iany_i4(array, one, size(array), shape7(shape(array)), 4, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i4_4_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)))
+    m = mask
+    call kr_iany_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, what='IANY')
+  end function
+
   function iany_i4_5(array, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:)
@@ -363,6 +737,27 @@ contains
     call kr_iany_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=mask, what='IANY')
   end function
 
+  function iany_i4_5_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iany_i4(array, one, size(array), shape7(shape(array)), 5, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i4_5_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)))
+    m = mask
+    call kr_iany_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, what='IANY')
+  end function
+
   function iany_i4_6(array, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:,:)
@@ -380,6 +775,27 @@ contains
       & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY', 'MASK')
     call kr_iany_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, what='IANY')
+  end function
+
+  function iany_i4_6_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iany_i4(array, one, size(array), shape7(shape(array)), 6, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i4_6_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
+    m = mask
+    call kr_iany_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, what='IANY')
   end function
 
   function iany_i4_7(array, mask) result(r)
@@ -402,6 +818,28 @@ contains
     call kr_iany_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=mask, what='IANY')
   end function
 
+  function iany_i4_7_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iany_i4(array, one, size(array), shape7(shape(array)), 7, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i4_7_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)), &
+      & size(array, merge(6, 7, dim > 6)))
+    m = mask
+    call kr_iany_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, what='IANY')
+  end function
+
   function iany_i8_1(array, mask) result(r)
     integer(8), intent(in) :: array(:)
     logical, intent(in), optional :: mask(:)
@@ -418,6 +856,27 @@ contains
     integer(8) :: r, one(1)
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY', 'MASK')
     call kr_iany_i8(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_i8_1_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iany_i8(array, one, size(array), shape7(shape(array)), 1, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i8_1_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iany_i8(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=m, what='IANY')
     r = one(1)
   end function
 
@@ -439,6 +898,26 @@ contains
     call kr_iany_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=mask, what='IANY')
   end function
 
+  function iany_i8_2_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iany_i8(array, one, size(array), shape7(shape(array)), 2, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i8_2_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)))
+    m = mask
+    call kr_iany_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, what='IANY')
+  end function
+
   function iany_i8_3(array, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     logical, intent(in), optional :: mask(:,:,:)
@@ -455,6 +934,26 @@ contains
     integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY', 'MASK')
     call kr_iany_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, what='IANY')
+  end function
+
+  function iany_i8_3_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iany_i8(array, one, size(array), shape7(shape(array)), 3, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i8_3_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
+    m = mask
+    call kr_iany_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, what='IANY')
   end function
 
   function iany_i8_4(array, mask) result(r)
@@ -476,6 +975,27 @@ contains
     call kr_iany_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=mask, what='IANY')
   end function
 
+  function iany_i8_4_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iany_i8(array, one, size(array), shape7(shape(array)), 4, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i8_4_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)))
+    m = mask
+    call kr_iany_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, what='IANY')
+  end function
+
   function iany_i8_5(array, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:)
@@ -495,6 +1015,27 @@ contains
     call kr_iany_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=mask, what='IANY')
   end function
 
+  function iany_i8_5_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iany_i8(array, one, size(array), shape7(shape(array)), 5, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i8_5_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)))
+    m = mask
+    call kr_iany_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, what='IANY')
+  end function
+
   function iany_i8_6(array, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:,:)
@@ -512,6 +1053,27 @@ contains
       & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY', 'MASK')
     call kr_iany_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, what='IANY')
+  end function
+
+  function iany_i8_6_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iany_i8(array, one, size(array), shape7(shape(array)), 6, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i8_6_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
+    m = mask
+    call kr_iany_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, what='IANY')
   end function
 
   function iany_i8_7(array, mask) result(r)
@@ -534,6 +1096,28 @@ contains
     call kr_iany_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=mask, what='IANY')
   end function
 
+  function iany_i8_7_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iany_i8(array, one, size(array), shape7(shape(array)), 7, mask=m, what='IANY')
+    r = one(1)
+  end function
+
+  function iany_dim_i8_7_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)), &
+      & size(array, merge(6, 7, dim > 6)))
+    m = mask
+    call kr_iany_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, what='IANY')
+  end function
+
   function iparity_i4_1(array, mask) result(r)
     integer(4), intent(in) :: array(:)
     logical, intent(in), optional :: mask(:)
@@ -550,6 +1134,27 @@ contains
     integer(4) :: r, one(1)
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY', 'MASK')
     call kr_iparity_i4(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_i4_1_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iparity_i4(array, one, size(array), shape7(shape(array)), 1, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i4_1_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iparity_i4(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=m, what='IPARITY')
     r = one(1)
   end function
 
@@ -571,6 +1176,26 @@ contains
     call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=mask, what='IPARITY')
   end function
 
+  function iparity_i4_2_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iparity_i4(array, one, size(array), shape7(shape(array)), 2, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i4_2_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)))
+    m = mask
+    call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, what='IPARITY')
+  end function
+
   function iparity_i4_3(array, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     logical, intent(in), optional :: mask(:,:,:)
@@ -587,6 +1212,26 @@ contains
     integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY', 'MASK')
     call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, what='IPARITY')
+  end function
+
+  function iparity_i4_3_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iparity_i4(array, one, size(array), shape7(shape(array)), 3, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i4_3_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
+    m = mask
+    call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, what='IPARITY')
   end function
 
   function iparity_i4_4(array, mask) result(r)
@@ -608,6 +1253,27 @@ contains
     call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=mask, what='IPARITY')
   end function
 
+  function iparity_i4_4_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iparity_i4(array, one, size(array), shape7(shape(array)), 4, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i4_4_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)))
+    m = mask
+    call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, what='IPARITY')
+  end function
+
   function iparity_i4_5(array, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:)
@@ -627,6 +1293,27 @@ contains
     call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=mask, what='IPARITY')
   end function
 
+  function iparity_i4_5_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iparity_i4(array, one, size(array), shape7(shape(array)), 5, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i4_5_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)))
+    m = mask
+    call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, what='IPARITY')
+  end function
+
   function iparity_i4_6(array, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:,:)
@@ -644,6 +1331,27 @@ contains
       & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY', 'MASK')
     call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, what='IPARITY')
+  end function
+
+  function iparity_i4_6_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iparity_i4(array, one, size(array), shape7(shape(array)), 6, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i4_6_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
+    m = mask
+    call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, what='IPARITY')
   end function
 
   function iparity_i4_7(array, mask) result(r)
@@ -666,6 +1374,28 @@ contains
     call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=mask, what='IPARITY')
   end function
 
+  function iparity_i4_7_sm(array, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r, one(1)
+    m = mask
+    call kr_iparity_i4(array, one, size(array), shape7(shape(array)), 7, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i4_7_sm(array, dim, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)), &
+      & size(array, merge(6, 7, dim > 6)))
+    m = mask
+    call kr_iparity_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, what='IPARITY')
+  end function
+
   function iparity_i8_1(array, mask) result(r)
     integer(8), intent(in) :: array(:)
     logical, intent(in), optional :: mask(:)
@@ -682,6 +1412,27 @@ contains
     integer(8) :: r, one(1)
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY', 'MASK')
     call kr_iparity_i8(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_i8_1_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iparity_i8(array, one, size(array), shape7(shape(array)), 1, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i8_1_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iparity_i8(array, one, size(array), shape7(shape(array)), 1, dim=dim, mask=m, what='IPARITY')
     r = one(1)
   end function
 
@@ -703,6 +1454,26 @@ contains
     call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=mask, what='IPARITY')
   end function
 
+  function iparity_i8_2_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iparity_i8(array, one, size(array), shape7(shape(array)), 2, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i8_2_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)))
+    m = mask
+    call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, what='IPARITY')
+  end function
+
   function iparity_i8_3(array, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     logical, intent(in), optional :: mask(:,:,:)
@@ -719,6 +1490,26 @@ contains
     integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY', 'MASK')
     call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, what='IPARITY')
+  end function
+
+  function iparity_i8_3_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iparity_i8(array, one, size(array), shape7(shape(array)), 3, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i8_3_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)))
+    m = mask
+    call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, what='IPARITY')
   end function
 
   function iparity_i8_4(array, mask) result(r)
@@ -740,6 +1531,27 @@ contains
     call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=mask, what='IPARITY')
   end function
 
+  function iparity_i8_4_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iparity_i8(array, one, size(array), shape7(shape(array)), 4, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i8_4_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)))
+    m = mask
+    call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, what='IPARITY')
+  end function
+
   function iparity_i8_5(array, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:)
@@ -757,6 +1569,27 @@ contains
       & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY', 'MASK')
     call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=mask, what='IPARITY')
+  end function
+
+  function iparity_i8_5_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iparity_i8(array, one, size(array), shape7(shape(array)), 5, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i8_5_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)))
+    m = mask
+    call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, what='IPARITY')
   end function
 
   function iparity_i8_6(array, mask) result(r)
@@ -778,6 +1611,27 @@ contains
     call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, what='IPARITY')
   end function
 
+  function iparity_i8_6_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iparity_i8(array, one, size(array), shape7(shape(array)), 6, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i8_6_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)))
+    m = mask
+    call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, what='IPARITY')
+  end function
+
   function iparity_i8_7(array, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:,:)
     logical, intent(in), optional :: mask(:,:,:,:,:,:,:)
@@ -796,6 +1650,28 @@ contains
       & size(array, merge(6, 7, dim > 6)))
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY', 'MASK')
     call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=mask, what='IPARITY')
+  end function
+
+  function iparity_i8_7_sm(array, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r, one(1)
+    m = mask
+    call kr_iparity_i8(array, one, size(array), shape7(shape(array)), 7, mask=m, what='IPARITY')
+    r = one(1)
+  end function
+
+  function iparity_dim_i8_7_sm(array, dim, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in) :: dim
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(array, merge(1, 2, dim > 1)), size(array, merge(2, 3, dim > 2)), size(array, &
+      & merge(3, 4, dim > 3)), size(array, merge(4, 5, dim > 4)), size(array, merge(5, 6, dim > 5)), &
+      & size(array, merge(6, 7, dim > 6)))
+    m = mask
+    call kr_iparity_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, what='IPARITY')
   end function
 
   function parity_l4_1(mask) result(r)

@@ -1480,6 +1480,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
+  function iall_prefix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
   function iall_prefix_i4_2(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:)
     integer, intent(in), optional :: dim
@@ -1489,6 +1503,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
     call k_iall_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
+  function iall_prefix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
@@ -1504,6 +1532,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
+  function iall_prefix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
   function iall_prefix_i4_4(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1513,6 +1555,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
     call k_iall_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
+  function iall_prefix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
@@ -1528,6 +1584,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
+  function iall_prefix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
   function iall_prefix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1537,6 +1607,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
     call k_iall_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
+  function iall_prefix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
@@ -1553,6 +1637,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
+  function iall_prefix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
   function iall_prefix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -1562,6 +1661,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
     call k_iall_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
+  function iall_prefix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
@@ -1577,6 +1690,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
+  function iall_prefix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
   function iall_prefix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -1586,6 +1713,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
     call k_iall_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
+  function iall_prefix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
@@ -1601,6 +1742,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
+  function iall_prefix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
   function iall_prefix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1613,6 +1768,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
+  function iall_prefix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
   function iall_prefix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1622,6 +1791,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
     call k_iall_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
+  function iall_prefix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
@@ -1638,6 +1821,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
   end function
 
+  function iall_prefix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IALL_PREFIX')
+  end function
+
   function iall_suffix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -1647,6 +1845,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
     call k_iall_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
+  function iall_suffix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
@@ -1662,6 +1874,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
+  function iall_suffix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
   function iall_suffix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -1671,6 +1897,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
     call k_iall_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
+  function iall_suffix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
@@ -1686,6 +1926,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
+  function iall_suffix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
   function iall_suffix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1698,6 +1952,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
+  function iall_suffix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
   function iall_suffix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1707,6 +1975,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
     call k_iall_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
+  function iall_suffix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
@@ -1723,6 +2005,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
+  function iall_suffix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
   function iall_suffix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -1732,6 +2029,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
     call k_iall_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
+  function iall_suffix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
@@ -1747,6 +2058,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
+  function iall_suffix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
   function iall_suffix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -1756,6 +2081,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
     call k_iall_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
+  function iall_suffix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
@@ -1771,6 +2110,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
+  function iall_suffix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
   function iall_suffix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1783,6 +2136,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
+  function iall_suffix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
   function iall_suffix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1792,6 +2159,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
     call k_iall_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
+  function iall_suffix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
@@ -1808,6 +2189,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
   end function
 
+  function iall_suffix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IALL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iall_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IALL_SUFFIX')
+  end function
+
   function iany_prefix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -1817,6 +2213,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
     call k_iany_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
+  function iany_prefix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
@@ -1832,6 +2242,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
+  function iany_prefix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
   function iany_prefix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -1841,6 +2265,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
     call k_iany_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
+  function iany_prefix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
@@ -1856,6 +2294,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
+  function iany_prefix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
   function iany_prefix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1868,6 +2320,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
+  function iany_prefix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
   function iany_prefix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1877,6 +2343,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
     call k_iany_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
+  function iany_prefix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
@@ -1893,6 +2373,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
+  function iany_prefix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
   function iany_prefix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -1902,6 +2397,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
     call k_iany_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
+  function iany_prefix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
@@ -1917,6 +2426,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
+  function iany_prefix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
   function iany_prefix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -1926,6 +2449,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
     call k_iany_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
+  function iany_prefix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
@@ -1941,6 +2478,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
+  function iany_prefix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
   function iany_prefix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1953,6 +2504,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
+  function iany_prefix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
   function iany_prefix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -1962,6 +2527,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
     call k_iany_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
+  function iany_prefix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
@@ -1978,6 +2557,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
   end function
 
+  function iany_prefix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IANY_PREFIX')
+  end function
+
   function iany_suffix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -1987,6 +2581,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
     call k_iany_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
+  function iany_suffix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
@@ -2002,6 +2610,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
+  function iany_suffix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
   function iany_suffix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2011,6 +2633,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
     call k_iany_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
+  function iany_suffix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
@@ -2026,6 +2662,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
+  function iany_suffix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
   function iany_suffix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2038,6 +2688,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
+  function iany_suffix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
   function iany_suffix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2047,6 +2711,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
     call k_iany_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
+  function iany_suffix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
@@ -2063,6 +2741,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
+  function iany_suffix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
   function iany_suffix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2072,6 +2765,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
     call k_iany_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
+  function iany_suffix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
@@ -2087,6 +2794,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
+  function iany_suffix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
   function iany_suffix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2096,6 +2817,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
     call k_iany_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
+  function iany_suffix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
@@ -2111,6 +2846,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
+  function iany_suffix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
   function iany_suffix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2123,6 +2872,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
+  function iany_suffix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
   function iany_suffix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2132,6 +2895,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
     call k_iany_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
+  function iany_suffix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
@@ -2148,6 +2925,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
   end function
 
+  function iany_suffix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IANY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iany_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IANY_SUFFIX')
+  end function
+
   function iparity_prefix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2157,6 +2949,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
     call k_iparity_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
+  function iparity_prefix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
@@ -2172,6 +2978,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
+  function iparity_prefix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
   function iparity_prefix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2181,6 +3001,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
     call k_iparity_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
+  function iparity_prefix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
@@ -2196,6 +3030,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
+  function iparity_prefix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
   function iparity_prefix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2208,6 +3056,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
+  function iparity_prefix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
   function iparity_prefix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2217,6 +3079,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
     call k_iparity_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
+  function iparity_prefix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
@@ -2233,6 +3109,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
+  function iparity_prefix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
   function iparity_prefix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2242,6 +3133,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
     call k_iparity_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
+  function iparity_prefix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
@@ -2257,6 +3162,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
+  function iparity_prefix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
   function iparity_prefix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2266,6 +3185,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
     call k_iparity_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
+  function iparity_prefix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
@@ -2281,6 +3214,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
+  function iparity_prefix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
   function iparity_prefix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2293,6 +3240,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
+  function iparity_prefix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
   function iparity_prefix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2302,6 +3263,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
     call k_iparity_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
+  function iparity_prefix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
@@ -2318,6 +3293,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
   end function
 
+  function iparity_prefix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_PREFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='IPARITY_PREFIX')
+  end function
+
   function iparity_suffix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2327,6 +3317,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
     call k_iparity_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
+  function iparity_suffix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
@@ -2342,6 +3346,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
+  function iparity_suffix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
   function iparity_suffix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2351,6 +3369,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
     call k_iparity_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
+  function iparity_suffix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
@@ -2366,6 +3398,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
+  function iparity_suffix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
   function iparity_suffix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2378,6 +3424,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
+  function iparity_suffix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
   function iparity_suffix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2387,6 +3447,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
     call k_iparity_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
+  function iparity_suffix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
@@ -2403,6 +3477,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
+  function iparity_suffix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
   function iparity_suffix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2412,6 +3501,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
     call k_iparity_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
+  function iparity_suffix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
@@ -2427,6 +3530,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
+  function iparity_suffix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
   function iparity_suffix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2436,6 +3553,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
     call k_iparity_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
+  function iparity_suffix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
@@ -2451,6 +3582,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
+  function iparity_suffix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
   function iparity_suffix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2463,6 +3608,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
+  function iparity_suffix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
   function iparity_suffix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2472,6 +3631,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
     call k_iparity_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
+  function iparity_suffix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
@@ -2488,6 +3661,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
   end function
 
+  function iparity_suffix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'IPARITY_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_iparity_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='IPARITY_SUFFIX')
+  end function
+
   function maxval_prefix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2497,6 +3685,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2512,6 +3714,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2521,6 +3737,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2536,6 +3766,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2548,6 +3792,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2557,6 +3815,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2573,6 +3845,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2582,6 +3869,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2597,6 +3898,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2606,6 +3921,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2621,6 +3950,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2633,6 +3976,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2642,6 +3999,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2658,6 +4029,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_r4_1(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2667,6 +4053,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_r4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2682,6 +4082,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_r4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_r4_3(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2691,6 +4105,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_r4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2706,6 +4134,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_r4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_r4_5(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2718,6 +4160,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_r4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_r4_6(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2727,6 +4183,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_r4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2743,6 +4213,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_r4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_r8_1(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2752,6 +4237,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_r8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2767,6 +4266,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_r8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_r8_3(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2776,6 +4289,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_r8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2791,6 +4318,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_r8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_r8_5(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2803,6 +4344,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_r8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_prefix_r8_6(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2812,6 +4367,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
     call k_maxval_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
+  function maxval_prefix_r8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
@@ -2828,6 +4397,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
   end function
 
+  function maxval_prefix_r8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MAXVAL_PREFIX')
+  end function
+
   function maxval_suffix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2837,6 +4421,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -2852,6 +4450,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2861,6 +4473,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -2876,6 +4502,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2888,6 +4528,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2897,6 +4551,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -2913,6 +4581,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -2922,6 +4605,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -2937,6 +4634,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -2946,6 +4657,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -2961,6 +4686,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2973,6 +4712,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -2982,6 +4735,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -2998,6 +4765,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_r4_1(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3007,6 +4789,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_r4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -3022,6 +4818,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_r4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_r4_3(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3031,6 +4841,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_r4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -3046,6 +4870,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_r4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_r4_5(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3058,6 +4896,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_r4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_r4_6(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3067,6 +4919,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_r4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -3083,6 +4949,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_r4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_r8_1(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3092,6 +4973,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_r8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -3107,6 +5002,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_r8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_r8_3(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3116,6 +5025,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_r8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -3131,6 +5054,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_r8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_r8_5(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3143,6 +5080,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_r8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function maxval_suffix_r8_6(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3152,6 +5103,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
     call k_maxval_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
+  function maxval_suffix_r8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
@@ -3168,6 +5133,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
   end function
 
+  function maxval_suffix_r8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MAXVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_maxval_r8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MAXVAL_SUFFIX')
+  end function
+
   function minval_prefix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3177,6 +5157,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3192,6 +5186,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3201,6 +5209,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3216,6 +5238,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3228,6 +5264,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3237,6 +5287,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3253,6 +5317,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3262,6 +5341,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3277,6 +5370,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3286,6 +5393,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3301,6 +5422,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3313,6 +5448,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3322,6 +5471,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3338,6 +5501,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_r4_1(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3347,6 +5525,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_r4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3362,6 +5554,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_r4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_r4_3(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3371,6 +5577,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_r4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3386,6 +5606,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_r4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_r4_5(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3398,6 +5632,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_r4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_r4_6(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3407,6 +5655,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_r4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3423,6 +5685,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_r4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_r8_1(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3432,6 +5709,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_r8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3447,6 +5738,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_r8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_r8_3(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3456,6 +5761,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_r8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3471,6 +5790,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_r8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_r8_5(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3483,6 +5816,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_r8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_prefix_r8_6(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3492,6 +5839,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
     call k_minval_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
+  function minval_prefix_r8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
@@ -3508,6 +5869,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
   end function
 
+  function minval_prefix_r8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_PREFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='MINVAL_PREFIX')
+  end function
+
   function minval_suffix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3517,6 +5893,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3532,6 +5922,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3541,6 +5945,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3556,6 +5974,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3568,6 +6000,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3577,6 +6023,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3593,6 +6053,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3602,6 +6077,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3617,6 +6106,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3626,6 +6129,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3641,6 +6158,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3653,6 +6184,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3662,6 +6207,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3678,6 +6237,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_r4_1(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3687,6 +6261,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_r4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3702,6 +6290,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_r4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_r4_3(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3711,6 +6313,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_r4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3726,6 +6342,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_r4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_r4_5(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3738,6 +6368,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_r4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_r4_6(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3747,6 +6391,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_r4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3763,6 +6421,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_r4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_r8_1(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -3772,6 +6445,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_r8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3787,6 +6474,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_r8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_r8_3(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -3796,6 +6497,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_r8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3811,6 +6526,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_r8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_r8_5(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3820,6 +6549,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_r8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_r8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -3835,6 +6578,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
+  function minval_suffix_r8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
   function minval_suffix_r8_7(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -3845,6 +6602,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
     call k_minval_r8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
+  end function
+
+  function minval_suffix_r8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'MINVAL_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_minval_r8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='MINVAL_SUFFIX')
   end function
 
@@ -4016,6 +6788,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_i4_2(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:)
     integer, intent(in), optional :: dim
@@ -4025,6 +6811,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4040,6 +6840,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_i4_4(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4049,6 +6863,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4064,6 +6892,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4073,6 +6915,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4089,6 +6945,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4098,6 +6969,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4113,6 +6998,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4122,6 +7021,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4137,6 +7050,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4149,6 +7076,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4158,6 +7099,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4174,6 +7129,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_r4_1(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4183,6 +7153,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_r4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4198,6 +7182,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_r4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_r4_3(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4207,6 +7205,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_r4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4222,6 +7234,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_r4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_r4_5(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4234,6 +7260,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_r4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_r4_6(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4243,6 +7283,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_r4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4259,6 +7313,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_r4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_r8_1(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4268,6 +7337,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_r8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4283,6 +7366,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_r8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_r8_3(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4292,6 +7389,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_r8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4307,6 +7418,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_r8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_r8_5(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4319,6 +7444,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_r8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_r8_6(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4328,6 +7467,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_r8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4344,6 +7497,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_r8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_c4_1(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4353,6 +7521,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_c4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_c4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4368,6 +7550,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_c4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_c4_3(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4377,6 +7573,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_c4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_c4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4392,6 +7602,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_c4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_c4_5(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4404,6 +7628,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_c4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_c4_6(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4413,6 +7651,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_c4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_c4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4429,6 +7681,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_c4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_c8_1(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4438,6 +7705,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_c8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_c8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4453,6 +7734,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_c8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_c8_3(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4462,6 +7757,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_c8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_c8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4477,6 +7786,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_c8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_c8_5(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4489,6 +7812,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_c8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_prefix_c8_6(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4498,6 +7835,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
     call k_product_c8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
+  function product_prefix_c8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
@@ -4514,6 +7865,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
   end function
 
+  function product_prefix_c8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_PREFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='PRODUCT_PREFIX')
+  end function
+
   function product_suffix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4523,6 +7889,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4538,6 +7918,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4547,6 +7941,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4562,6 +7970,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4574,6 +7996,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4583,6 +8019,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4599,6 +8049,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4608,6 +8073,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4623,6 +8102,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4632,6 +8125,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4647,6 +8154,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4659,6 +8180,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4668,6 +8203,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4684,6 +8233,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_r4_1(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4693,6 +8257,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_r4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4708,6 +8286,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_r4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_r4_3(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4717,6 +8309,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_r4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4732,6 +8338,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_r4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_r4_5(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4744,6 +8364,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_r4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_r4_6(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4753,6 +8387,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_r4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4769,6 +8417,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_r4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_r8_1(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4778,6 +8441,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_r8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4793,6 +8470,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_r8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_r8_3(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4802,6 +8493,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_r8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4817,6 +8522,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_r8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_r8_5(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4829,6 +8548,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_r8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_r8_6(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4838,6 +8571,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_r8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4854,6 +8601,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_r8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_r8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_c4_1(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4863,6 +8625,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_c4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_c4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4878,6 +8654,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_c4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_c4_3(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4887,6 +8677,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_c4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_c4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4902,6 +8706,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_c4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_c4_5(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4914,6 +8732,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_c4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_c4_6(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4923,6 +8755,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_c4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_c4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4939,6 +8785,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_c4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_c8_1(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -4948,6 +8809,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_c8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_c8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4963,6 +8838,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_c8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_c8_3(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -4972,6 +8861,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_c8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_c8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -4987,6 +8890,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_c8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_c8_5(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -4999,6 +8916,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_c8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function product_suffix_c8_6(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5008,6 +8939,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
     call k_product_c8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
+  function product_suffix_c8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
@@ -5024,6 +8969,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
   end function
 
+  function product_suffix_c8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'PRODUCT_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_product_c8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='PRODUCT_SUFFIX')
+  end function
+
   function sum_prefix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5033,6 +8993,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5048,6 +9022,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5057,6 +9045,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5072,6 +9074,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5084,6 +9100,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5093,6 +9123,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5109,6 +9153,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5118,6 +9177,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5133,6 +9206,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5142,6 +9229,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5157,6 +9258,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5169,6 +9284,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5178,6 +9307,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5194,6 +9337,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_r4_1(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5203,6 +9361,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_r4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5218,6 +9390,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_r4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_r4_3(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5227,6 +9413,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_r4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5242,6 +9442,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_r4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_r4_5(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5254,6 +9468,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_r4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_r4_6(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5263,6 +9491,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_r4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5279,6 +9521,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_r4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_r8_1(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5288,6 +9545,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_r8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5303,6 +9574,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_r8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_r8_3(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5312,6 +9597,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_r8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5327,6 +9626,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_r8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_r8_5(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5339,6 +9652,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_r8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_r8_6(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5348,6 +9675,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_r8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5364,6 +9705,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_r8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_c4_1(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5373,6 +9729,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_c4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_c4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5388,6 +9758,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_c4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_c4_3(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5397,6 +9781,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_c4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_c4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5412,6 +9810,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_c4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_c4_5(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5424,6 +9836,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_c4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_c4_6(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5433,6 +9859,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_c4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_c4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5449,6 +9889,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_c4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_c8_1(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5458,6 +9913,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_c8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_c8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5473,6 +9942,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_c8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_c8_3(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5482,6 +9965,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_c8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_c8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5497,6 +9994,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_c8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_c8_5(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5509,6 +10020,20 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_c8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_prefix_c8_6(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5518,6 +10043,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_PREFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
     call k_sum_c8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
+  function sum_prefix_c8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
@@ -5534,6 +10073,21 @@ contains
       & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
   end function
 
+  function sum_prefix_c8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_PREFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.false., what='SUM_PREFIX')
+  end function
+
   function sum_suffix_i4_1(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5543,6 +10097,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_i4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5558,6 +10126,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_i4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_i4_3(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5567,6 +10149,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_i4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5582,6 +10178,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_i4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_i4_5(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5594,6 +10204,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_i4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_i4_6(array, dim, mask, segment, exclusive) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5603,6 +10227,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_i4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5619,6 +10257,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_i4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_i8_1(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5628,6 +10281,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_i8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5643,6 +10310,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_i8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_i8_3(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5652,6 +10333,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_i8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5667,6 +10362,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_i8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_i8_5(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5679,6 +10388,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_i8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_i8_6(array, dim, mask, segment, exclusive) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5688,6 +10411,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_i8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5704,6 +10441,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_i8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    integer(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_i8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_r4_1(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5713,6 +10465,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_r4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5728,6 +10494,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_r4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_r4_3(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5737,6 +10517,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_r4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5752,6 +10546,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_r4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_r4_5(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5764,6 +10572,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_r4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_r4_6(array, dim, mask, segment, exclusive) result(r)
     real(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5773,6 +10595,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_r4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5789,6 +10625,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_r4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_r8_1(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5798,6 +10649,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_r8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5813,6 +10678,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_r8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_r8_3(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5822,6 +10701,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_r8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5837,6 +10730,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_r8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_r8_5(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5849,6 +10756,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_r8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_r8_6(array, dim, mask, segment, exclusive) result(r)
     real(8), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5858,6 +10779,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_r8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5874,6 +10809,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_r8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    real(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, &
+      & 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_r8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_c4_1(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5883,6 +10833,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_c4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_c4_1_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5898,6 +10862,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_c4_2_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_c4_3(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5907,6 +10885,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_c4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_c4_3_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5922,6 +10914,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_c4_4_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_c4_5(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5934,6 +10940,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_c4_5_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_c4_6(array, dim, mask, segment, exclusive) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -5943,6 +10963,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_c4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_c4_6_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5959,6 +10993,21 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_c4_7_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(4) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c4(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_c8_1(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:)
     integer, intent(in), optional :: dim
@@ -5968,6 +11017,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_c8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_c8_1_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 1, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -5983,6 +11046,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_c8_2_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 2, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_c8_3(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:)
     integer, intent(in), optional :: dim
@@ -5992,6 +11069,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_c8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_c8_3_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 3, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -6007,6 +11098,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_c8_4_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 4, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_c8_5(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -6016,6 +11121,20 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_c8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_c8_5_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 5, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
@@ -6031,6 +11150,20 @@ contains
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 
+  function sum_suffix_c8_6_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), size(array, 6))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 6, dim=dim, mask=m, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
   function sum_suffix_c8_7(array, dim, mask, segment, exclusive) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:,:,:)
     integer, intent(in), optional :: dim
@@ -6041,6 +11174,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SUFFIX', 'MASK')
     if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
     call k_sum_c8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=mask, segment=segment, &
+      & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
+  end function
+
+  function sum_suffix_c8_7_sm(array, dim, mask, segment, exclusive) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer, intent(in), optional :: dim
+    logical, intent(in), optional :: segment(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical, intent(in), optional :: exclusive
+    complex(8) :: r(size(array, 1), size(array, 2), size(array, 3), size(array, 4), size(array, 5), &
+      & size(array, 6), size(array, 7))
+    if (present(segment)) call same_shape(shape(array), shape(segment), 'SUM_SUFFIX', 'SEGMENT')
+    m = mask
+    call k_sum_c8(array, r, size(array), shape7(shape(array)), 7, dim=dim, mask=m, segment=segment, &
       & exclusive=exclusive, suffix=.true., what='SUM_SUFFIX')
   end function
 end module hpf_library_scan

@@ -447,6 +447,21 @@ contains
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i4_1_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i4_1_2(array, base, indx1, indx2, mask) result(r)
     integer(4), intent(in) :: array(:)
     integer(4), intent(in) :: base(:,:)
@@ -461,6 +476,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -481,6 +513,25 @@ contains
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i4_2_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:)
     integer(4), intent(in) :: base(:)
@@ -493,6 +544,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i4_2_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -509,6 +575,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -529,6 +612,25 @@ contains
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i4_3_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:)
@@ -541,6 +643,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i4_3_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -559,6 +676,23 @@ contains
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:,:,:)
@@ -575,6 +709,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -597,6 +750,27 @@ contains
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer(4), intent(in) :: base(:,:,:,:,:)
@@ -617,6 +791,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -642,6 +839,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -672,6 +895,35 @@ contains
     call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'COPY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i8_1_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:)
     integer(8), intent(in) :: base(:)
@@ -684,6 +936,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i8_1_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -700,6 +967,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -720,6 +1004,25 @@ contains
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i8_2_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:)
     integer(8), intent(in) :: base(:)
@@ -732,6 +1035,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i8_2_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -748,6 +1066,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -768,6 +1103,25 @@ contains
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i8_3_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:)
@@ -780,6 +1134,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i8_3_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -798,6 +1167,23 @@ contains
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:,:,:)
@@ -814,6 +1200,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -836,6 +1241,27 @@ contains
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_i8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer(8), intent(in) :: base(:,:,:,:,:)
@@ -856,6 +1282,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -881,6 +1330,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_i8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_i8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -911,6 +1386,35 @@ contains
     call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_i8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'COPY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r4_1_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:)
     real(4), intent(in) :: base(:)
@@ -923,6 +1427,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r4_1_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -939,6 +1458,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -959,6 +1495,25 @@ contains
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r4_2_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:)
     real(4), intent(in) :: base(:)
@@ -971,6 +1526,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r4_2_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -987,6 +1557,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -1007,6 +1594,25 @@ contains
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r4_3_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:)
@@ -1019,6 +1625,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r4_3_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -1037,6 +1658,23 @@ contains
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:,:,:)
@@ -1053,6 +1691,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -1075,6 +1732,27 @@ contains
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     real(4), intent(in) :: base(:,:,:,:,:)
@@ -1095,6 +1773,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -1120,6 +1821,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -1150,6 +1877,35 @@ contains
     call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'COPY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r8_1_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:)
     real(8), intent(in) :: base(:)
@@ -1162,6 +1918,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r8_1_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -1178,6 +1949,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -1198,6 +1986,25 @@ contains
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r8_2_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:)
     real(8), intent(in) :: base(:)
@@ -1210,6 +2017,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r8_2_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -1226,6 +2048,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -1246,6 +2085,25 @@ contains
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r8_3_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:)
@@ -1258,6 +2116,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r8_3_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -1276,6 +2149,23 @@ contains
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:,:,:)
@@ -1292,6 +2182,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -1314,6 +2223,27 @@ contains
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_r8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     real(8), intent(in) :: base(:,:,:,:,:)
@@ -1334,6 +2264,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -1359,6 +2312,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_r8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_r8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -1389,6 +2368,35 @@ contains
     call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_r8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'COPY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c4_1_1(array, base, indx1, mask) result(r)
     complex(4), intent(in) :: array(:)
     complex(4), intent(in) :: base(:)
@@ -1401,6 +2409,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c4_1_1_sm(array, base, indx1, mask) result(r)
+    complex(4), intent(in) :: array(:)
+    complex(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -1417,6 +2440,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(4), intent(in) :: array(:)
+    complex(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -1437,6 +2477,25 @@ contains
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(4), intent(in) :: array(:)
+    complex(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c4_2_1(array, base, indx1, mask) result(r)
     complex(4), intent(in) :: array(:,:)
     complex(4), intent(in) :: base(:)
@@ -1449,6 +2508,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c4_2_1_sm(array, base, indx1, mask) result(r)
+    complex(4), intent(in) :: array(:,:)
+    complex(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -1465,6 +2539,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(4), intent(in) :: array(:,:)
+    complex(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -1485,6 +2576,25 @@ contains
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(4), intent(in) :: array(:,:)
+    complex(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c4_3_1(array, base, indx1, mask) result(r)
     complex(4), intent(in) :: array(:,:,:)
     complex(4), intent(in) :: base(:)
@@ -1497,6 +2607,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c4_3_1_sm(array, base, indx1, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    complex(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -1515,6 +2640,23 @@ contains
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    complex(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     complex(4), intent(in) :: array(:,:,:)
     complex(4), intent(in) :: base(:,:,:)
@@ -1531,6 +2673,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    complex(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -1553,6 +2714,27 @@ contains
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:)
     complex(4), intent(in) :: base(:,:,:,:,:)
@@ -1573,6 +2755,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -1598,6 +2803,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -1628,6 +2859,35 @@ contains
     call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'COPY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c8_1_1(array, base, indx1, mask) result(r)
     complex(8), intent(in) :: array(:)
     complex(8), intent(in) :: base(:)
@@ -1640,6 +2900,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c8_1_1_sm(array, base, indx1, mask) result(r)
+    complex(8), intent(in) :: array(:)
+    complex(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -1656,6 +2931,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(8), intent(in) :: array(:)
+    complex(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -1676,6 +2968,25 @@ contains
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(8), intent(in) :: array(:)
+    complex(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c8_2_1(array, base, indx1, mask) result(r)
     complex(8), intent(in) :: array(:,:)
     complex(8), intent(in) :: base(:)
@@ -1688,6 +2999,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c8_2_1_sm(array, base, indx1, mask) result(r)
+    complex(8), intent(in) :: array(:,:)
+    complex(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -1704,6 +3030,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(8), intent(in) :: array(:,:)
+    complex(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -1724,6 +3067,25 @@ contains
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(8), intent(in) :: array(:,:)
+    complex(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c8_3_1(array, base, indx1, mask) result(r)
     complex(8), intent(in) :: array(:,:,:)
     complex(8), intent(in) :: base(:)
@@ -1736,6 +3098,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c8_3_1_sm(array, base, indx1, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    complex(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -1754,6 +3131,23 @@ contains
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    complex(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     complex(8), intent(in) :: array(:,:,:)
     complex(8), intent(in) :: base(:,:,:)
@@ -1770,6 +3164,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    complex(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -1792,6 +3205,27 @@ contains
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_c8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:)
     complex(8), intent(in) :: base(:,:,:,:,:)
@@ -1812,6 +3246,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -1837,6 +3294,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_c8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_c8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -1867,6 +3350,35 @@ contains
     call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_c8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'COPY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_c8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_l4_1_1(array, base, indx1, mask) result(r)
     logical(4), intent(in) :: array(:)
     logical(4), intent(in) :: base(:)
@@ -1879,6 +3391,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_l4_1_1_sm(array, base, indx1, mask) result(r)
+    logical(4), intent(in) :: array(:)
+    logical(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_l4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -1895,6 +3422,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_l4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    logical(4), intent(in) :: array(:)
+    logical(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_l4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -1915,6 +3459,25 @@ contains
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_l4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    logical(4), intent(in) :: array(:)
+    logical(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_l4_2_1(array, base, indx1, mask) result(r)
     logical(4), intent(in) :: array(:,:)
     logical(4), intent(in) :: base(:)
@@ -1927,6 +3490,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_l4_2_1_sm(array, base, indx1, mask) result(r)
+    logical(4), intent(in) :: array(:,:)
+    logical(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_l4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -1943,6 +3521,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_l4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    logical(4), intent(in) :: array(:,:)
+    logical(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_l4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -1963,6 +3558,25 @@ contains
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_l4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    logical(4), intent(in) :: array(:,:)
+    logical(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_l4_3_1(array, base, indx1, mask) result(r)
     logical(4), intent(in) :: array(:,:,:)
     logical(4), intent(in) :: base(:)
@@ -1975,6 +3589,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_l4_3_1_sm(array, base, indx1, mask) result(r)
+    logical(4), intent(in) :: array(:,:,:)
+    logical(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_l4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -1993,6 +3622,23 @@ contains
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_l4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    logical(4), intent(in) :: array(:,:,:)
+    logical(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_l4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     logical(4), intent(in) :: array(:,:,:)
     logical(4), intent(in) :: base(:,:,:)
@@ -2009,6 +3655,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_l4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    logical(4), intent(in) :: array(:,:,:)
+    logical(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_l4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -2031,6 +3696,27 @@ contains
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='COPY_SCATTER')
   end function
 
+  function copy_scatter_l4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    logical(4), intent(in) :: array(:,:,:,:)
+    logical(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='COPY_SCATTER')
+  end function
+
   function copy_scatter_l4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     logical(4), intent(in) :: array(:,:,:,:,:)
     logical(4), intent(in) :: base(:,:,:,:,:)
@@ -2051,6 +3737,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_l4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    logical(4), intent(in) :: array(:,:,:,:,:)
+    logical(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_l4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -2076,6 +3785,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_l4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    logical(4), intent(in) :: array(:,:,:,:,:,:)
+    logical(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function copy_scatter_l4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -2104,6 +3839,35 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'COPY_SCATTER', 'MASK')
     r = base
     call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='COPY_SCATTER')
+  end function
+
+  function copy_scatter_l4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    logical(4), intent(in) :: array(:,:,:,:,:,:,:)
+    logical(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    logical(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'COPY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'COPY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'COPY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'COPY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'COPY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'COPY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'COPY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_copy_l4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='COPY_SCATTER')
   end function
 
   function count_scatter_l4_1_1(mask, base, indx1) result(r)
@@ -2333,6 +4097,21 @@ contains
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i4_1_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i4_1_2(array, base, indx1, indx2, mask) result(r)
     integer(4), intent(in) :: array(:)
     integer(4), intent(in) :: base(:,:)
@@ -2347,6 +4126,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -2367,6 +4163,25 @@ contains
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i4_2_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:)
     integer(4), intent(in) :: base(:)
@@ -2379,6 +4194,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i4_2_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -2395,6 +4225,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -2415,6 +4262,25 @@ contains
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i4_3_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:)
@@ -2427,6 +4293,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i4_3_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -2445,6 +4326,23 @@ contains
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:,:,:)
@@ -2461,6 +4359,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -2483,6 +4400,27 @@ contains
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IALL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer(4), intent(in) :: base(:,:,:,:,:)
@@ -2503,6 +4441,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IALL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IALL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -2528,6 +4489,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IALL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IALL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IALL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -2558,6 +4545,35 @@ contains
     call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IALL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IALL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IALL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'IALL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i8_1_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:)
     integer(8), intent(in) :: base(:)
@@ -2570,6 +4586,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i8_1_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -2586,6 +4617,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -2606,6 +4654,25 @@ contains
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i8_2_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:)
     integer(8), intent(in) :: base(:)
@@ -2618,6 +4685,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i8_2_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -2634,6 +4716,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -2654,6 +4753,25 @@ contains
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i8_3_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:)
@@ -2666,6 +4784,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i8_3_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -2684,6 +4817,23 @@ contains
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:,:,:)
@@ -2700,6 +4850,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -2722,6 +4891,27 @@ contains
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IALL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iall_scatter_i8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer(8), intent(in) :: base(:,:,:,:,:)
@@ -2742,6 +4932,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IALL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IALL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -2767,6 +4980,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IALL_SCATTER', 'MASK')
     r = base
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='IALL_SCATTER')
+  end function
+
+  function iall_scatter_i8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IALL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IALL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IALL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='IALL_SCATTER')
   end function
 
   function iall_scatter_i8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -2797,6 +5036,35 @@ contains
     call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='IALL_SCATTER')
   end function
 
+  function iall_scatter_i8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'IALL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IALL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IALL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IALL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IALL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IALL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'IALL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_iall_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='IALL_SCATTER')
+  end function
+
   function iany_scatter_i4_1_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:)
     integer(4), intent(in) :: base(:)
@@ -2809,6 +5077,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i4_1_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -2825,6 +5108,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -2845,6 +5145,25 @@ contains
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iany_scatter_i4_2_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:)
     integer(4), intent(in) :: base(:)
@@ -2857,6 +5176,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i4_2_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -2873,6 +5207,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -2893,6 +5244,25 @@ contains
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iany_scatter_i4_3_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:)
@@ -2905,6 +5275,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i4_3_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -2923,6 +5308,23 @@ contains
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iany_scatter_i4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:,:,:)
@@ -2939,6 +5341,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -2961,6 +5382,27 @@ contains
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IANY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iany_scatter_i4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer(4), intent(in) :: base(:,:,:,:,:)
@@ -2981,6 +5423,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IANY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IANY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -3006,6 +5471,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IANY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IANY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IANY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -3036,6 +5527,35 @@ contains
     call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IANY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IANY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IANY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'IANY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iany_scatter_i8_1_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:)
     integer(8), intent(in) :: base(:)
@@ -3048,6 +5568,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i8_1_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -3064,6 +5599,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -3084,6 +5636,25 @@ contains
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iany_scatter_i8_2_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:)
     integer(8), intent(in) :: base(:)
@@ -3096,6 +5667,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i8_2_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -3112,6 +5698,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -3132,6 +5735,25 @@ contains
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iany_scatter_i8_3_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:)
@@ -3144,6 +5766,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i8_3_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -3162,6 +5799,23 @@ contains
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iany_scatter_i8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:,:,:)
@@ -3178,6 +5832,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -3200,6 +5873,27 @@ contains
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IANY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iany_scatter_i8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer(8), intent(in) :: base(:,:,:,:,:)
@@ -3220,6 +5914,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IANY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IANY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -3245,6 +5962,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IANY_SCATTER', 'MASK')
     r = base
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='IANY_SCATTER')
+  end function
+
+  function iany_scatter_i8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IANY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IANY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IANY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='IANY_SCATTER')
   end function
 
   function iany_scatter_i8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -3275,6 +6018,35 @@ contains
     call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='IANY_SCATTER')
   end function
 
+  function iany_scatter_i8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'IANY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IANY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IANY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IANY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IANY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IANY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'IANY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_iany_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='IANY_SCATTER')
+  end function
+
   function iparity_scatter_i4_1_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:)
     integer(4), intent(in) :: base(:)
@@ -3287,6 +6059,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i4_1_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -3303,6 +6090,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -3323,6 +6127,25 @@ contains
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function iparity_scatter_i4_2_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:)
     integer(4), intent(in) :: base(:)
@@ -3335,6 +6158,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i4_2_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -3351,6 +6189,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -3371,6 +6226,25 @@ contains
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function iparity_scatter_i4_3_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:)
@@ -3383,6 +6257,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i4_3_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -3401,6 +6290,23 @@ contains
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function iparity_scatter_i4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:,:,:)
@@ -3417,6 +6323,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -3439,6 +6364,27 @@ contains
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IPARITY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function iparity_scatter_i4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer(4), intent(in) :: base(:,:,:,:,:)
@@ -3459,6 +6405,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IPARITY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IPARITY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -3484,6 +6453,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IPARITY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IPARITY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IPARITY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -3514,6 +6509,35 @@ contains
     call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IPARITY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IPARITY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IPARITY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'IPARITY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function iparity_scatter_i8_1_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:)
     integer(8), intent(in) :: base(:)
@@ -3526,6 +6550,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i8_1_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -3542,6 +6581,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -3562,6 +6618,25 @@ contains
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function iparity_scatter_i8_2_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:)
     integer(8), intent(in) :: base(:)
@@ -3574,6 +6649,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i8_2_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -3590,6 +6680,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -3610,6 +6717,25 @@ contains
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function iparity_scatter_i8_3_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:)
@@ -3622,6 +6748,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i8_3_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -3640,6 +6781,23 @@ contains
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function iparity_scatter_i8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:,:,:)
@@ -3656,6 +6814,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -3678,6 +6855,27 @@ contains
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IPARITY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function iparity_scatter_i8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer(8), intent(in) :: base(:,:,:,:,:)
@@ -3698,6 +6896,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IPARITY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IPARITY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -3723,6 +6944,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'IPARITY_SCATTER', 'MASK')
     r = base
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='IPARITY_SCATTER')
+  end function
+
+  function iparity_scatter_i8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IPARITY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IPARITY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IPARITY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='IPARITY_SCATTER')
   end function
 
   function iparity_scatter_i8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -3753,6 +7000,35 @@ contains
     call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='IPARITY_SCATTER')
   end function
 
+  function iparity_scatter_i8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'IPARITY_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'IPARITY_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'IPARITY_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'IPARITY_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'IPARITY_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'IPARITY_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'IPARITY_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_iparity_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='IPARITY_SCATTER')
+  end function
+
   function maxval_scatter_i4_1_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:)
     integer(4), intent(in) :: base(:)
@@ -3765,6 +7041,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i4_1_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -3781,6 +7072,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -3801,6 +7109,25 @@ contains
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_i4_2_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:)
     integer(4), intent(in) :: base(:)
@@ -3813,6 +7140,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i4_2_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -3829,6 +7171,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -3849,6 +7208,25 @@ contains
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_i4_3_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:)
@@ -3861,6 +7239,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i4_3_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -3879,6 +7272,23 @@ contains
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_i4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:,:,:)
@@ -3895,6 +7305,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -3917,6 +7346,27 @@ contains
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_i4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer(4), intent(in) :: base(:,:,:,:,:)
@@ -3937,6 +7387,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -3962,6 +7435,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MAXVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -3992,6 +7491,35 @@ contains
     call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MAXVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'MAXVAL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_i8_1_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:)
     integer(8), intent(in) :: base(:)
@@ -4004,6 +7532,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i8_1_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -4020,6 +7563,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -4040,6 +7600,25 @@ contains
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_i8_2_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:)
     integer(8), intent(in) :: base(:)
@@ -4052,6 +7631,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i8_2_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -4068,6 +7662,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -4088,6 +7699,25 @@ contains
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_i8_3_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:)
@@ -4100,6 +7730,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i8_3_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -4118,6 +7763,23 @@ contains
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_i8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:,:,:)
@@ -4134,6 +7796,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -4156,6 +7837,27 @@ contains
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_i8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer(8), intent(in) :: base(:,:,:,:,:)
@@ -4176,6 +7878,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -4201,6 +7926,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_i8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MAXVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_i8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -4231,6 +7982,35 @@ contains
     call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_i8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MAXVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'MAXVAL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r4_1_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:)
     real(4), intent(in) :: base(:)
@@ -4243,6 +8023,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r4_1_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -4259,6 +8054,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -4279,6 +8091,25 @@ contains
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r4_2_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:)
     real(4), intent(in) :: base(:)
@@ -4291,6 +8122,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r4_2_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -4307,6 +8153,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -4327,6 +8190,25 @@ contains
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r4_3_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:)
@@ -4339,6 +8221,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r4_3_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -4357,6 +8254,23 @@ contains
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:,:,:)
@@ -4373,6 +8287,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -4395,6 +8328,27 @@ contains
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     real(4), intent(in) :: base(:,:,:,:,:)
@@ -4415,6 +8369,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -4440,6 +8417,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MAXVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -4470,6 +8473,35 @@ contains
     call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MAXVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'MAXVAL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r8_1_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:)
     real(8), intent(in) :: base(:)
@@ -4482,6 +8514,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r8_1_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -4498,6 +8545,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -4518,6 +8582,25 @@ contains
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r8_2_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:)
     real(8), intent(in) :: base(:)
@@ -4530,6 +8613,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r8_2_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -4546,6 +8644,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -4566,6 +8681,25 @@ contains
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r8_3_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:)
@@ -4578,6 +8712,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r8_3_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -4596,6 +8745,23 @@ contains
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:,:,:)
@@ -4612,6 +8778,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -4634,6 +8819,27 @@ contains
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function maxval_scatter_r8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     real(8), intent(in) :: base(:,:,:,:,:)
@@ -4654,6 +8860,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -4679,6 +8908,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MAXVAL_SCATTER', 'MASK')
     r = base
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='MAXVAL_SCATTER')
+  end function
+
+  function maxval_scatter_r8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MAXVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='MAXVAL_SCATTER')
   end function
 
   function maxval_scatter_r8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -4709,6 +8964,35 @@ contains
     call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='MAXVAL_SCATTER')
   end function
 
+  function maxval_scatter_r8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'MAXVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MAXVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MAXVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MAXVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MAXVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MAXVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'MAXVAL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_maxval_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='MAXVAL_SCATTER')
+  end function
+
   function minval_scatter_i4_1_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:)
     integer(4), intent(in) :: base(:)
@@ -4721,6 +9005,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i4_1_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -4737,6 +9036,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -4757,6 +9073,25 @@ contains
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_i4_2_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:)
     integer(4), intent(in) :: base(:)
@@ -4769,6 +9104,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i4_2_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -4785,6 +9135,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -4805,6 +9172,25 @@ contains
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_i4_3_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:)
@@ -4817,6 +9203,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i4_3_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -4835,6 +9236,23 @@ contains
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_i4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:,:,:)
@@ -4851,6 +9269,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -4873,6 +9310,27 @@ contains
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_i4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer(4), intent(in) :: base(:,:,:,:,:)
@@ -4893,6 +9351,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -4918,6 +9399,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MINVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -4948,6 +9455,35 @@ contains
     call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MINVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'MINVAL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_i8_1_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:)
     integer(8), intent(in) :: base(:)
@@ -4960,6 +9496,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i8_1_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -4976,6 +9527,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -4996,6 +9564,25 @@ contains
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_i8_2_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:)
     integer(8), intent(in) :: base(:)
@@ -5008,6 +9595,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i8_2_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -5024,6 +9626,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -5044,6 +9663,25 @@ contains
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_i8_3_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:)
@@ -5056,6 +9694,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i8_3_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -5074,6 +9727,23 @@ contains
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_i8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:,:,:)
@@ -5090,6 +9760,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -5112,6 +9801,27 @@ contains
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_i8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer(8), intent(in) :: base(:,:,:,:,:)
@@ -5132,6 +9842,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -5157,6 +9890,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_i8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MINVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_i8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -5187,6 +9946,35 @@ contains
     call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_i8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MINVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'MINVAL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r4_1_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:)
     real(4), intent(in) :: base(:)
@@ -5199,6 +9987,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r4_1_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -5215,6 +10018,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -5235,6 +10055,25 @@ contains
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_r4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r4_2_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:)
     real(4), intent(in) :: base(:)
@@ -5247,6 +10086,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r4_2_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -5263,6 +10117,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -5283,6 +10154,25 @@ contains
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_r4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r4_3_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:)
@@ -5295,6 +10185,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r4_3_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -5313,6 +10218,23 @@ contains
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_r4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:,:,:)
@@ -5329,6 +10251,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -5351,6 +10292,27 @@ contains
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_r4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     real(4), intent(in) :: base(:,:,:,:,:)
@@ -5371,6 +10333,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -5396,6 +10381,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MINVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -5426,6 +10437,35 @@ contains
     call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_r4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MINVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'MINVAL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r8_1_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:)
     real(8), intent(in) :: base(:)
@@ -5438,6 +10478,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r8_1_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -5454,6 +10509,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -5474,6 +10546,25 @@ contains
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_r8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r8_2_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:)
     real(8), intent(in) :: base(:)
@@ -5486,6 +10577,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r8_2_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -5502,6 +10608,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -5522,6 +10645,25 @@ contains
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_r8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r8_3_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:)
@@ -5534,6 +10676,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r8_3_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -5552,6 +10709,23 @@ contains
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_r8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:,:,:)
@@ -5568,6 +10742,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -5590,6 +10783,27 @@ contains
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='MINVAL_SCATTER')
   end function
 
+  function minval_scatter_r8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='MINVAL_SCATTER')
+  end function
+
   function minval_scatter_r8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     real(8), intent(in) :: base(:,:,:,:,:)
@@ -5610,6 +10824,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -5635,6 +10872,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MINVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function minval_scatter_r8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -5663,6 +10926,35 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'MINVAL_SCATTER', 'MASK')
     r = base
     call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='MINVAL_SCATTER')
+  end function
+
+  function minval_scatter_r8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'MINVAL_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'MINVAL_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'MINVAL_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'MINVAL_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'MINVAL_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'MINVAL_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'MINVAL_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_minval_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='MINVAL_SCATTER')
   end function
 
   function parity_scatter_l4_1_1(mask, base, indx1) result(r)
@@ -5892,6 +11184,21 @@ contains
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i4_1_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i4_1_2(array, base, indx1, indx2, mask) result(r)
     integer(4), intent(in) :: array(:)
     integer(4), intent(in) :: base(:,:)
@@ -5906,6 +11213,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -5926,6 +11250,25 @@ contains
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i4_2_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:)
     integer(4), intent(in) :: base(:)
@@ -5938,6 +11281,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i4_2_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -5954,6 +11312,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -5974,6 +11349,25 @@ contains
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i4_3_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:)
@@ -5986,6 +11380,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i4_3_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -6004,6 +11413,23 @@ contains
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:,:,:)
@@ -6020,6 +11446,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -6042,6 +11487,27 @@ contains
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer(4), intent(in) :: base(:,:,:,:,:)
@@ -6062,6 +11528,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -6087,6 +11576,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -6117,6 +11632,35 @@ contains
     call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'PRODUCT_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i8_1_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:)
     integer(8), intent(in) :: base(:)
@@ -6129,6 +11673,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i8_1_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -6145,6 +11704,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -6165,6 +11741,25 @@ contains
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i8_2_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:)
     integer(8), intent(in) :: base(:)
@@ -6177,6 +11772,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i8_2_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -6193,6 +11803,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -6213,6 +11840,25 @@ contains
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i8_3_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:)
@@ -6225,6 +11871,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i8_3_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -6243,6 +11904,23 @@ contains
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:,:,:)
@@ -6259,6 +11937,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -6281,6 +11978,27 @@ contains
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_i8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer(8), intent(in) :: base(:,:,:,:,:)
@@ -6301,6 +12019,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -6326,6 +12067,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_i8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_i8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -6356,6 +12123,35 @@ contains
     call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_i8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'PRODUCT_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_product_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r4_1_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:)
     real(4), intent(in) :: base(:)
@@ -6368,6 +12164,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r4_1_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -6384,6 +12195,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -6404,6 +12232,25 @@ contains
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r4_2_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:)
     real(4), intent(in) :: base(:)
@@ -6416,6 +12263,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r4_2_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -6432,6 +12294,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -6452,6 +12331,25 @@ contains
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r4_3_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:)
@@ -6464,6 +12362,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r4_3_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -6482,6 +12395,23 @@ contains
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:,:,:)
@@ -6498,6 +12428,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -6520,6 +12469,27 @@ contains
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     real(4), intent(in) :: base(:,:,:,:,:)
@@ -6540,6 +12510,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -6565,6 +12558,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -6595,6 +12614,35 @@ contains
     call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'PRODUCT_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r8_1_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:)
     real(8), intent(in) :: base(:)
@@ -6607,6 +12655,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r8_1_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -6623,6 +12686,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -6643,6 +12723,25 @@ contains
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r8_2_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:)
     real(8), intent(in) :: base(:)
@@ -6655,6 +12754,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r8_2_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -6671,6 +12785,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -6691,6 +12822,25 @@ contains
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r8_3_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:)
@@ -6703,6 +12853,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r8_3_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -6721,6 +12886,23 @@ contains
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:,:,:)
@@ -6737,6 +12919,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -6759,6 +12960,27 @@ contains
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_r8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     real(8), intent(in) :: base(:,:,:,:,:)
@@ -6779,6 +13001,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -6804,6 +13049,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_r8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_r8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -6834,6 +13105,35 @@ contains
     call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_r8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'PRODUCT_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_product_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c4_1_1(array, base, indx1, mask) result(r)
     complex(4), intent(in) :: array(:)
     complex(4), intent(in) :: base(:)
@@ -6846,6 +13146,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c4_1_1_sm(array, base, indx1, mask) result(r)
+    complex(4), intent(in) :: array(:)
+    complex(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -6862,6 +13177,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(4), intent(in) :: array(:)
+    complex(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -6882,6 +13214,25 @@ contains
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(4), intent(in) :: array(:)
+    complex(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c4_2_1(array, base, indx1, mask) result(r)
     complex(4), intent(in) :: array(:,:)
     complex(4), intent(in) :: base(:)
@@ -6894,6 +13245,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c4_2_1_sm(array, base, indx1, mask) result(r)
+    complex(4), intent(in) :: array(:,:)
+    complex(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -6910,6 +13276,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(4), intent(in) :: array(:,:)
+    complex(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -6930,6 +13313,25 @@ contains
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(4), intent(in) :: array(:,:)
+    complex(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c4_3_1(array, base, indx1, mask) result(r)
     complex(4), intent(in) :: array(:,:,:)
     complex(4), intent(in) :: base(:)
@@ -6942,6 +13344,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c4_3_1_sm(array, base, indx1, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    complex(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -6960,6 +13377,23 @@ contains
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    complex(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     complex(4), intent(in) :: array(:,:,:)
     complex(4), intent(in) :: base(:,:,:)
@@ -6976,6 +13410,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    complex(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -6998,6 +13451,27 @@ contains
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:)
     complex(4), intent(in) :: base(:,:,:,:,:)
@@ -7018,6 +13492,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -7043,6 +13540,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -7073,6 +13596,35 @@ contains
     call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'PRODUCT_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c8_1_1(array, base, indx1, mask) result(r)
     complex(8), intent(in) :: array(:)
     complex(8), intent(in) :: base(:)
@@ -7085,6 +13637,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c8_1_1_sm(array, base, indx1, mask) result(r)
+    complex(8), intent(in) :: array(:)
+    complex(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -7101,6 +13668,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(8), intent(in) :: array(:)
+    complex(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -7121,6 +13705,25 @@ contains
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(8), intent(in) :: array(:)
+    complex(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c8_2_1(array, base, indx1, mask) result(r)
     complex(8), intent(in) :: array(:,:)
     complex(8), intent(in) :: base(:)
@@ -7133,6 +13736,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c8_2_1_sm(array, base, indx1, mask) result(r)
+    complex(8), intent(in) :: array(:,:)
+    complex(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -7149,6 +13767,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(8), intent(in) :: array(:,:)
+    complex(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -7169,6 +13804,25 @@ contains
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(8), intent(in) :: array(:,:)
+    complex(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c8_3_1(array, base, indx1, mask) result(r)
     complex(8), intent(in) :: array(:,:,:)
     complex(8), intent(in) :: base(:)
@@ -7181,6 +13835,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c8_3_1_sm(array, base, indx1, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    complex(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -7199,6 +13868,23 @@ contains
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    complex(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     complex(8), intent(in) :: array(:,:,:)
     complex(8), intent(in) :: base(:,:,:)
@@ -7215,6 +13901,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    complex(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -7237,6 +13942,27 @@ contains
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function product_scatter_c8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:)
     complex(8), intent(in) :: base(:,:,:,:,:)
@@ -7257,6 +13983,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -7282,6 +14031,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'PRODUCT_SCATTER', 'MASK')
     r = base
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='PRODUCT_SCATTER')
+  end function
+
+  function product_scatter_c8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='PRODUCT_SCATTER')
   end function
 
   function product_scatter_c8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -7312,6 +14087,35 @@ contains
     call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='PRODUCT_SCATTER')
   end function
 
+  function product_scatter_c8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'PRODUCT_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'PRODUCT_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'PRODUCT_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'PRODUCT_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'PRODUCT_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'PRODUCT_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'PRODUCT_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_product_c8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='PRODUCT_SCATTER')
+  end function
+
   function sum_scatter_i4_1_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:)
     integer(4), intent(in) :: base(:)
@@ -7324,6 +14128,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i4_1_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -7340,6 +14159,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -7360,6 +14196,25 @@ contains
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_i4_2_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:)
     integer(4), intent(in) :: base(:)
@@ -7372,6 +14227,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i4_2_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -7388,6 +14258,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -7408,6 +14295,25 @@ contains
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_i4_3_1(array, base, indx1, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:)
@@ -7420,6 +14326,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i4_3_1_sm(array, base, indx1, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -7438,6 +14359,23 @@ contains
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_i4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(4), intent(in) :: array(:,:,:)
     integer(4), intent(in) :: base(:,:,:)
@@ -7454,6 +14392,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:)
+    integer(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -7476,6 +14433,27 @@ contains
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_i4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(4), intent(in) :: array(:,:,:,:,:)
     integer(4), intent(in) :: base(:,:,:,:,:)
@@ -7496,6 +14474,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -7521,6 +14522,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -7551,6 +14578,35 @@ contains
     call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(4), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'SUM_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_i8_1_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:)
     integer(8), intent(in) :: base(:)
@@ -7563,6 +14619,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i8_1_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -7579,6 +14650,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -7599,6 +14687,25 @@ contains
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_i8_2_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:)
     integer(8), intent(in) :: base(:)
@@ -7611,6 +14718,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i8_2_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -7627,6 +14749,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -7647,6 +14786,25 @@ contains
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_i8_3_1(array, base, indx1, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:)
@@ -7659,6 +14817,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i8_3_1_sm(array, base, indx1, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -7677,6 +14850,23 @@ contains
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_i8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     integer(8), intent(in) :: array(:,:,:)
     integer(8), intent(in) :: base(:,:,:)
@@ -7693,6 +14883,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:)
+    integer(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -7715,6 +14924,27 @@ contains
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_i8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     integer(8), intent(in) :: array(:,:,:,:,:)
     integer(8), intent(in) :: base(:,:,:,:,:)
@@ -7735,6 +14965,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -7760,6 +15013,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_i8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_i8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -7790,6 +15069,35 @@ contains
     call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_i8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    integer(8), intent(in) :: array(:,:,:,:,:,:,:)
+    integer(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    integer(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'SUM_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_i8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r4_1_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:)
     real(4), intent(in) :: base(:)
@@ -7802,6 +15110,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r4_1_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -7818,6 +15141,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -7838,6 +15178,25 @@ contains
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r4_2_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:)
     real(4), intent(in) :: base(:)
@@ -7850,6 +15209,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r4_2_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -7866,6 +15240,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -7886,6 +15277,25 @@ contains
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r4_3_1(array, base, indx1, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:)
@@ -7898,6 +15308,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r4_3_1_sm(array, base, indx1, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -7916,6 +15341,23 @@ contains
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(4), intent(in) :: array(:,:,:)
     real(4), intent(in) :: base(:,:,:)
@@ -7932,6 +15374,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(4), intent(in) :: array(:,:,:)
+    real(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -7954,6 +15415,27 @@ contains
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(4), intent(in) :: array(:,:,:,:,:)
     real(4), intent(in) :: base(:,:,:,:,:)
@@ -7974,6 +15456,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -7999,6 +15504,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -8029,6 +15560,35 @@ contains
     call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(4), intent(in) :: array(:,:,:,:,:,:,:)
+    real(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'SUM_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r8_1_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:)
     real(8), intent(in) :: base(:)
@@ -8041,6 +15601,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r8_1_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -8057,6 +15632,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -8077,6 +15669,25 @@ contains
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r8_2_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:)
     real(8), intent(in) :: base(:)
@@ -8089,6 +15700,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r8_2_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -8105,6 +15731,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -8125,6 +15768,25 @@ contains
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r8_3_1(array, base, indx1, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:)
@@ -8137,6 +15799,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r8_3_1_sm(array, base, indx1, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -8155,6 +15832,23 @@ contains
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     real(8), intent(in) :: array(:,:,:)
     real(8), intent(in) :: base(:,:,:)
@@ -8171,6 +15865,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    real(8), intent(in) :: array(:,:,:)
+    real(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -8193,6 +15906,27 @@ contains
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_r8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     real(8), intent(in) :: array(:,:,:,:,:)
     real(8), intent(in) :: base(:,:,:,:,:)
@@ -8213,6 +15947,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -8238,6 +15995,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_r8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_r8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -8268,6 +16051,35 @@ contains
     call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_r8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    real(8), intent(in) :: array(:,:,:,:,:,:,:)
+    real(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    real(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'SUM_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_r8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c4_1_1(array, base, indx1, mask) result(r)
     complex(4), intent(in) :: array(:)
     complex(4), intent(in) :: base(:)
@@ -8280,6 +16092,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c4_1_1_sm(array, base, indx1, mask) result(r)
+    complex(4), intent(in) :: array(:)
+    complex(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c4_1_2(array, base, indx1, indx2, mask) result(r)
@@ -8296,6 +16123,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c4_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(4), intent(in) :: array(:)
+    complex(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c4_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -8316,6 +16160,25 @@ contains
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_c4_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(4), intent(in) :: array(:)
+    complex(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c4_2_1(array, base, indx1, mask) result(r)
     complex(4), intent(in) :: array(:,:)
     complex(4), intent(in) :: base(:)
@@ -8328,6 +16191,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c4_2_1_sm(array, base, indx1, mask) result(r)
+    complex(4), intent(in) :: array(:,:)
+    complex(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c4_2_2(array, base, indx1, indx2, mask) result(r)
@@ -8344,6 +16222,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c4_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(4), intent(in) :: array(:,:)
+    complex(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c4_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -8364,6 +16259,25 @@ contains
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_c4_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(4), intent(in) :: array(:,:)
+    complex(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c4_3_1(array, base, indx1, mask) result(r)
     complex(4), intent(in) :: array(:,:,:)
     complex(4), intent(in) :: base(:)
@@ -8376,6 +16290,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c4_3_1_sm(array, base, indx1, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    complex(4), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c4_3_2(array, base, indx1, indx2, mask) result(r)
@@ -8394,6 +16323,23 @@ contains
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_c4_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    complex(4), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c4_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     complex(4), intent(in) :: array(:,:,:)
     complex(4), intent(in) :: base(:,:,:)
@@ -8410,6 +16356,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c4_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:)
+    complex(4), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c4_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -8432,6 +16397,27 @@ contains
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_c4_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c4_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     complex(4), intent(in) :: array(:,:,:,:,:)
     complex(4), intent(in) :: base(:,:,:,:,:)
@@ -8452,6 +16438,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c4_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c4_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -8477,6 +16486,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c4_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c4_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -8507,6 +16542,35 @@ contains
     call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_c4_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    complex(4), intent(in) :: array(:,:,:,:,:,:,:)
+    complex(4), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(4) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'SUM_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c4(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c8_1_1(array, base, indx1, mask) result(r)
     complex(8), intent(in) :: array(:)
     complex(8), intent(in) :: base(:)
@@ -8519,6 +16583,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c8_1_1_sm(array, base, indx1, mask) result(r)
+    complex(8), intent(in) :: array(:)
+    complex(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c8_1_2(array, base, indx1, indx2, mask) result(r)
@@ -8535,6 +16614,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c8_1_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(8), intent(in) :: array(:)
+    complex(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:), indx2(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c8_1_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -8555,6 +16651,25 @@ contains
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_c8_1_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(8), intent(in) :: array(:)
+    complex(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:), indx2(:), indx3(:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c8_2_1(array, base, indx1, mask) result(r)
     complex(8), intent(in) :: array(:,:)
     complex(8), intent(in) :: base(:)
@@ -8567,6 +16682,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c8_2_1_sm(array, base, indx1, mask) result(r)
+    complex(8), intent(in) :: array(:,:)
+    complex(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c8_2_2(array, base, indx1, indx2, mask) result(r)
@@ -8583,6 +16713,23 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c8_2_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(8), intent(in) :: array(:,:)
+    complex(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c8_2_3(array, base, indx1, indx2, indx3, mask) result(r)
@@ -8603,6 +16750,25 @@ contains
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_c8_2_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(8), intent(in) :: array(:,:)
+    complex(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:), indx2(:,:), indx3(:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c8_3_1(array, base, indx1, mask) result(r)
     complex(8), intent(in) :: array(:,:,:)
     complex(8), intent(in) :: base(:)
@@ -8615,6 +16781,21 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c8_3_1_sm(array, base, indx1, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    complex(8), intent(in) :: base(:)
+    integer, intent(in) :: indx1(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1))
+    integer :: ix(size(array), 1)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 1, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c8_3_2(array, base, indx1, indx2, mask) result(r)
@@ -8633,6 +16814,23 @@ contains
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_c8_3_2_sm(array, base, indx1, indx2, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    complex(8), intent(in) :: base(:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2))
+    integer :: ix(size(array), 2)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 2, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c8_3_3(array, base, indx1, indx2, indx3, mask) result(r)
     complex(8), intent(in) :: array(:,:,:)
     complex(8), intent(in) :: base(:,:,:)
@@ -8649,6 +16847,25 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c8_3_3_sm(array, base, indx1, indx2, indx3, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:)
+    complex(8), intent(in) :: base(:,:,:)
+    integer, intent(in) :: indx1(:,:,:), indx2(:,:,:), indx3(:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3))
+    integer :: ix(size(array), 3)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 3, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c8_4_4(array, base, indx1, indx2, indx3, indx4, mask) result(r)
@@ -8671,6 +16888,27 @@ contains
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=mask, what='SUM_SCATTER')
   end function
 
+  function sum_scatter_c8_4_4_sm(array, base, indx1, indx2, indx3, indx4, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:), indx2(:,:,:,:), indx3(:,:,:,:), indx4(:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4))
+    integer :: ix(size(array), 4)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 4, ix, mask=m, what='SUM_SCATTER')
+  end function
+
   function sum_scatter_c8_5_5(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
     complex(8), intent(in) :: array(:,:,:,:,:)
     complex(8), intent(in) :: base(:,:,:,:,:)
@@ -8691,6 +16929,29 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c8_5_5_sm(array, base, indx1, indx2, indx3, indx4, indx5, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:), indx2(:,:,:,:,:), indx3(:,:,:,:,:), indx4(:,:,:,:,:), indx5(:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5))
+    integer :: ix(size(array), 5)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 5, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c8_6_6(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
@@ -8716,6 +16977,32 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c8_6_6_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:), indx2(:,:,:,:,:,:), indx3(:,:,:,:,:,:), indx4(:,:,:,:,:,:), &
+      & indx5(:,:,:,:,:,:), indx6(:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6))
+    integer :: ix(size(array), 6)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 6, ix, mask=m, what='SUM_SCATTER')
   end function
 
   function sum_scatter_c8_7_7(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
@@ -8744,5 +17031,34 @@ contains
     if (present(mask)) call same_shape(shape(array), shape(mask), 'SUM_SCATTER', 'MASK')
     r = base
     call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=mask, what='SUM_SCATTER')
+  end function
+
+  function sum_scatter_c8_7_7_sm(array, base, indx1, indx2, indx3, indx4, indx5, indx6, indx7, mask) result(r)
+    complex(8), intent(in) :: array(:,:,:,:,:,:,:)
+    complex(8), intent(in) :: base(:,:,:,:,:,:,:)
+    integer, intent(in) :: indx1(:,:,:,:,:,:,:), indx2(:,:,:,:,:,:,:), indx3(:,:,:,:,:,:,:), &
+      & indx4(:,:,:,:,:,:,:), indx5(:,:,:,:,:,:,:), indx6(:,:,:,:,:,:,:), indx7(:,:,:,:,:,:,:)
+    logical, intent(in) :: mask
+    logical :: m(size(array))
+    complex(8) :: r(size(base, 1), size(base, 2), size(base, 3), size(base, 4), size(base, 5), size(base, 6), &
+      & size(base, 7))
+    integer :: ix(size(array), 7)
+    call same_shape(shape(array), shape(indx1), 'SUM_SCATTER', 'INDX1')
+    ix(:, 1) = reshape(indx1, [size(array)])
+    call same_shape(shape(array), shape(indx2), 'SUM_SCATTER', 'INDX2')
+    ix(:, 2) = reshape(indx2, [size(array)])
+    call same_shape(shape(array), shape(indx3), 'SUM_SCATTER', 'INDX3')
+    ix(:, 3) = reshape(indx3, [size(array)])
+    call same_shape(shape(array), shape(indx4), 'SUM_SCATTER', 'INDX4')
+    ix(:, 4) = reshape(indx4, [size(array)])
+    call same_shape(shape(array), shape(indx5), 'SUM_SCATTER', 'INDX5')
+    ix(:, 5) = reshape(indx5, [size(array)])
+    call same_shape(shape(array), shape(indx6), 'SUM_SCATTER', 'INDX6')
+    ix(:, 6) = reshape(indx6, [size(array)])
+    call same_shape(shape(array), shape(indx7), 'SUM_SCATTER', 'INDX7')
+    ix(:, 7) = reshape(indx7, [size(array)])
+    m = mask
+    r = base
+    call ks_sum_c8(array, r, size(array), size(base), shape7(shape(base)), 7, ix, mask=m, what='SUM_SCATTER')
   end function
 end module hpf_library_scatter

@@ -405,7 +405,8 @@ const char *hpf_local_routine(int line, int f) {
 }
 
 // The construct whose statements get no hook that holds line of file f (as
-// hooked() matches files): "an INDEPENDENT loop", "a FORALL", or null. The
+// hooked() matches files): "an INDEPENDENT loop", "a FORALL", "a DO
+// CONCURRENT loop", or null. The
 // line records keep each statement's node code, the line of its control
 // parent and of the statement before it.
 const char *unhooked_construct(int line, int f) {
@@ -420,6 +421,7 @@ const char *unhooked_construct(int line, int f) {
     int depth = 0;
     for (const sourceinfo *r = record(line); r && depth < 4096; r = record(r->parent), depth++) {
       if (r->stmtID == FORALL_STMT || r->stmtID == FORALL_CONSTRUCT_STMT) return "a FORALL";
+      if (r->stmtID == DO_CONCURRENT_STMT) return "a DO CONCURRENT loop";
       const sourceinfo *before = record(r->prev);
       if (before && before->stmtID == HPF_INDEPENDENT_STMT && before->lineNum != r->lineNum)
         return "an INDEPENDENT loop";

@@ -137,12 +137,14 @@ void Builder::endStatement() {
       add(make(CONTROL_END_STMT));
       break;
     case FOR_STMT:
-    case DO_WHILE_STMT: {
+    case DO_WHILE_STMT:
+    case DO_CONCURRENT_STMT: {
       if (what != "do") fail("END DO expected");
       // A DO loop closes with its control end alone (printed "enddo"); a
-      // DO WHILE loop and a named loop also hold an END DO statement.
+      // DO WHILE or DO CONCURRENT loop and a named loop also hold an END DO
+      // statement.
       SgSymbol *name = open.back().name;
-      if (code == DO_WHILE_STMT || name) {
+      if (code != FOR_STMT || name) {
         SgStatement *e = make(END_DO_STMT, name);
         add(e);
       }
@@ -275,7 +277,7 @@ void Builder::statementIn(const SourceStmt &s) {
     Open &o = open.back();
     o.node->thebif->entry.Template.lbl_ptr = nullptr;
     o.endLabel = nullptr;
-    if (o.code == DO_WHILE_STMT) add(make(END_DO_STMT));
+    if (o.code == DO_WHILE_STMT || o.code == DO_CONCURRENT_STMT) add(make(END_DO_STMT));
     add(make(CONTROL_END_STMT));
     open.pop_back();
   }
@@ -689,6 +691,9 @@ bool Builder::fixedDo() {
   std::string label = w.substr(2, d - 2), var = w.substr(d);
   if (var == "while" && isOp("(", 1) && atEndAfter(closing(1))) {
     // "dowhile(c)", "do10while(c)"
+  } else if (var == "concurrent" && isOp("(", 1) &&
+             (atEndAfter(closing(1)) || (peek(closing(1)).kind == T_NAME && isOp("(", closing(1) + 1)))) {
+    // "doconcurrent(i=1:n)", "do10concurrent(...)", and a locality clause after
   } else if (var.empty()) {
     if (label.empty() || peek(1).kind != T_NAME) return false;
   } else {
@@ -776,7 +781,7 @@ bool Builder::run(const std::vector<SourceStmt> &stmts, std::string &why) {
     if (open.size() > 1) {
       line = stmts.empty() ? 0 : stmts.back().line;
       int c = topCode();
-      const char *what = c == FOR_STMT || c == DO_WHILE_STMT ? "DO"
+      const char *what = c == FOR_STMT || c == DO_WHILE_STMT || c == DO_CONCURRENT_STMT ? "DO"
                          : c == IF_THEN_ELSE_STMT ? "IF"
                          : c == SWITCH_STMT || c == CASE_OPTION_STMT ? "SELECT CASE"
                          : c == WHERE_BLOCK_STMT ? "WHERE"

@@ -348,6 +348,8 @@ class Builder {
   void body();
   void directive();
   void executable(bool inLogicalIf);
+  SgExpression *forallHeader(std::vector<SgExpression *> &ranges);
+  void doConcurrent(SgLabel *endLabel);
   struct TypeSpec {
     SgType *type = nullptr;
     SgExpression *selector = nullptr;

@@ -262,7 +262,21 @@ void Builder::executable(bool inLogicalIf) {
     SgLabel *endLabel = nullptr;
     if (peek().kind == T_INT) endLabel = label(tk[pos++].text);
     acceptOp(",");  // "do 10, i = ...", "do, i = ..."
-    if (isName("concurrent") && isOp("(", 1)) fail("DO CONCURRENT (Fortran 2008) is not translated");
+    if (fixedForm) {
+      // "concur rent": fixed form ignores the blanks inside the keyword
+      std::string w2;
+      size_t k = 0;
+      while (peek(k).kind == T_NAME && w2.size() < 10) w2 += peek(k++).text;
+      if (w2 == "concurrent" && k > 1 && isOp("(", k)) {
+        tk[pos].text = w2;
+        tk.erase(tk.begin() + static_cast<long>(pos) + 1, tk.begin() + static_cast<long>(pos + k));
+      }
+    }
+    if (isName("concurrent") && isOp("(", 1)) {
+      pos++;
+      doConcurrent(endLabel);
+      return;
+    }
     if (acceptName("while")) {
       expectOp("(");
       SgExpression *c = expr();
@@ -298,23 +312,7 @@ void Builder::executable(bool inLogicalIf) {
   if (w == "forall") {
     expectOp("(");
     std::vector<SgExpression *> ranges;
-    SgExpression *mask = nullptr;
-    for (;;) {
-      std::string v = expectName();
-      expectOp("=");
-      SgExpression *lo = expr();
-      expectOp(":");
-      SgExpression *hi = expr();
-      SgExpression *r = new SgExpression(DDOT_EXPR, lo, hi, nullptr);
-      if (acceptOp(":")) r = new SgExpression(DDOT_EXPR, r, expr(), nullptr);
-      r->setSymbol(use(v));  // "v = lo:hi[:step]"
-      ranges.push_back(r);
-      if (!acceptOp(",")) break;
-      if (!(peek().kind == T_NAME && isOp("=", 1))) {
-        mask = expr();
-        break;
-      }
-    }
+    SgExpression *mask = forallHeader(ranges);
     expectOp(")");
     if (atEnd()) {
       if (inLogicalIf) fail("statement not allowed in a logical IF: forall");
@@ -514,6 +512,57 @@ void Builder::ioStatement(const std::string &w) {
   SgExpression *u = expr();
   expectEnd();
   add(make(code, nullptr, u));
+}
+
+// The index ranges of a FORALL or DO CONCURRENT header up to its ")",
+// "v = lo:hi[:step]" each; the mask after them, or null.
+SgExpression *Builder::forallHeader(std::vector<SgExpression *> &ranges) {
+  for (;;) {
+    std::string v = expectName();
+    expectOp("=");
+    SgExpression *lo = expr();
+    expectOp(":");
+    SgExpression *hi = expr();
+    SgExpression *r = new SgExpression(DDOT_EXPR, lo, hi, nullptr);
+    if (acceptOp(":")) r = new SgExpression(DDOT_EXPR, r, expr(), nullptr);
+    r->setSymbol(use(v));
+    ranges.push_back(r);
+    if (!acceptOp(",")) return nullptr;
+    if (!(peek().kind == T_NAME && isOp("=", 1))) return expr();
+  }
+}
+
+// DO [label [,]] CONCURRENT ([type ::] ranges [, mask]), after the keyword.
+// The statement holds the ranges and the mask as one list (first
+// expression), the type (second) and the construct name (third); it closes
+// as a DO WHILE does, with an END DO statement.
+void Builder::doConcurrent(SgLabel *endLabel) {
+  expectOp("(");
+  SgExpression *type = nullptr;
+  size_t at = pos;
+  TypeSpec ts;
+  if (typeSpec(ts) && acceptOp("::")) {
+    type = new SgExpression(TYPE_EXPR, ts.selector, nullptr, nullptr, ts.type);
+  } else {
+    pos = at;
+  }
+  std::vector<SgExpression *> header;
+  if (SgExpression *mask = forallHeader(header)) header.push_back(mask);
+  expectOp(")");
+  if (!atEnd()) {
+    if (peek().kind == T_NAME && isOp("(", 1) &&
+        (isName("local") || isName("local_init") || isName("shared") || isName("default") || isName("reduce")))
+      fail("DO CONCURRENT: the locality clause " + peek().text + " (Fortran 2018) is not translated: the compiler does not take it");
+    expectEnd();
+  }
+  SgStatement *s = make(DO_CONCURRENT_STMT, nullptr, list(header), type, nameRef());
+  add(s);
+  push(s, DO_CONCURRENT_STMT);
+  open.back().name = constructName;
+  if (endLabel) {
+    s->thebif->entry.Template.lbl_ptr = endLabel->thelabel;
+    open.back().endLabel = endLabel->thelabel;
+  }
 }
 
 }  // namespace glenpar

@@ -350,6 +350,7 @@ class Builder {
   void executable(bool inLogicalIf);
   SgExpression *forallHeader(std::vector<SgExpression *> &ranges);
   void doConcurrent(SgLabel *endLabel);
+  void openLoop(SgStatement *s, SgLabel *endLabel);
   struct TypeSpec {
     SgType *type = nullptr;
     SgExpression *selector = nullptr;

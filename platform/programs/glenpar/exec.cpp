@@ -253,10 +253,7 @@ void Builder::executable(bool inLogicalIf) {
   }
   if (w == "do") {
     if (atEnd()) {
-      SgStatement *s = make(FOR_STMT, nullptr, nullptr, nullptr, nameRef());
-      add(s);
-      push(s, FOR_STMT);
-      open.back().name = constructName;
+      openLoop(make(FOR_STMT, nullptr, nullptr, nullptr, nameRef()), nullptr);
       return;
     }
     SgLabel *endLabel = nullptr;
@@ -282,14 +279,7 @@ void Builder::executable(bool inLogicalIf) {
       SgExpression *c = expr();
       expectOp(")");
       expectEnd();
-      SgStatement *s = make(DO_WHILE_STMT, nullptr, c, nullptr, nameRef());
-      add(s);
-      push(s, DO_WHILE_STMT);
-      open.back().name = constructName;
-      if (endLabel) {
-        s->thebif->entry.Template.lbl_ptr = endLabel->thelabel;
-        open.back().endLabel = endLabel->thelabel;
-      }
+      openLoop(make(DO_WHILE_STMT, nullptr, c, nullptr, nameRef()), endLabel);
       return;
     }
     std::string v = expectName();
@@ -299,14 +289,7 @@ void Builder::executable(bool inLogicalIf) {
     SgExpression *hi = expr();
     SgExpression *step = acceptOp(",") ? expr() : nullptr;
     expectEnd();
-    SgStatement *s = make(FOR_STMT, use(v), new SgExpression(DDOT_EXPR, lo, hi, nullptr), step, nameRef());
-    add(s);
-    push(s, FOR_STMT);
-    open.back().name = constructName;
-    if (endLabel) {
-      s->thebif->entry.Template.lbl_ptr = endLabel->thelabel;
-      open.back().endLabel = endLabel->thelabel;
-    }
+    openLoop(make(FOR_STMT, use(v), new SgExpression(DDOT_EXPR, lo, hi, nullptr), step, nameRef()), endLabel);
     return;
   }
   if (w == "forall") {
@@ -552,12 +535,18 @@ void Builder::doConcurrent(SgLabel *endLabel) {
   if (!atEnd()) {
     if (peek().kind == T_NAME && isOp("(", 1) &&
         (isName("local") || isName("local_init") || isName("shared") || isName("default") || isName("reduce")))
-      fail("DO CONCURRENT: the locality clause " + peek().text + " (Fortran 2018) is not translated: the compiler does not take it");
+      fail("DO CONCURRENT: the locality clause " + peek().text +
+           " (Fortran 2018) is not translated: the compiler does not take it");
     expectEnd();
   }
-  SgStatement *s = make(DO_CONCURRENT_STMT, nullptr, list(header), type, nameRef());
+  openLoop(make(DO_CONCURRENT_STMT, nullptr, list(header), type, nameRef()), endLabel);
+}
+
+// Opens DO loop s under the statement's construct name; with endLabel, the
+// statement so labelled ends it.
+void Builder::openLoop(SgStatement *s, SgLabel *endLabel) {
   add(s);
-  push(s, DO_CONCURRENT_STMT);
+  push(s, s->variant());
   open.back().name = constructName;
   if (endLabel) {
     s->thebif->entry.Template.lbl_ptr = endLabel->thelabel;

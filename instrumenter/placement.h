@@ -55,7 +55,7 @@ struct Above {
   bfnd *loop = nullptr;  // the nearest DO or DO WHILE
   bfnd *root = nullptr;  // the file's root (GLOBAL_STMT), when attached
   bool once = false;     // a once block below the unit
-  bool noCalls = false;  // WHERE, FORALL, an interface, module or block data below the unit
+  bool noCalls = false;  // WHERE, FORALL, DO CONCURRENT, an interface, module or block data below the unit
   bool hpfLocal = false; // an EXTRINSIC(HPF_LOCAL) unit
 };
 Above above(SgStatement *s);

@@ -152,9 +152,10 @@ void readParseTree(char *projectFileName, int *nfiles, FILES *in_files, FTAB *in
 }
 
 // Marks the lines that the call sets hook, by the rule that places the hooks:
-// the walk of the hook passes (nothing inside FORALL, interface blocks or the
-// loop an INDEPENDENT directive governs), and the final hook of the newer
-// call set, marked kFinalHookOnly where the line has no other.
+// the walk of the hook passes (nothing inside FORALL, DO CONCURRENT,
+// interface blocks or the loop an INDEPENDENT directive governs), and the
+// final hook of the newer call set, marked kFinalHookOnly where the line has
+// no other.
 void transform_registration(SgStatement *s, int find) {
   if (isHpfLocal(s)) return;
   if (SgStatement *end = place::isUnitHeader(s) ? place::finalHookBefore(s) : nullptr)

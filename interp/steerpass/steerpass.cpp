@@ -13,8 +13,8 @@
 // For each parse-tree file X.dep that the project names it declares the
 // serial copy LOCAL_a of every mapped array a, registers every unit's
 // variables and named constants, hooks the statements (none inside FORALL
-// constructs or the loop of an INDEPENDENT directive), starts the server in
-// the main program before anything else runs, and writes
+// and DO CONCURRENT constructs or the loop of an INDEPENDENT directive),
+// starts the server in the main program before anything else runs, and writes
 // instrumented_X.dep and, through the unparse program, instrumented_X.hpf
 // in the working directory. Any failure ends the run with status 1.
 #include <cerrno>

@@ -406,9 +406,8 @@ const char *hpf_local_routine(int line, int f) {
 
 // The construct whose statements get no hook that holds line of file f (as
 // hooked() matches files): "an INDEPENDENT loop", "a FORALL", "a DO
-// CONCURRENT loop", or null. The
-// line records keep each statement's node code, the line of its control
-// parent and of the statement before it.
+// CONCURRENT loop", or null. The line records keep each statement's node
+// code, the line of its control parent and of the statement before it.
 const char *unhooked_construct(int line, int f) {
   for (int i = 0; i < nfiles; i++) {
     if (f >= 0 && i != f && strcmp(files[i].fileName, files[f].fileName) != 0) continue;

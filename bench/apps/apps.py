@@ -4,6 +4,7 @@ processes.
 
     python3 bench/apps/apps.py --bin BUILD/bin [--quick] [--rounds 3]
                                [--np 1,3] [--names a,b] [--opt -O2]
+                               [--before BIN]
 
 The set: this folder's programs of our own with the shapes of well-known
 codes (nekcg: spectral-element conjugate gradients whose element operator
@@ -17,14 +18,15 @@ print the microseconds of one call, the figure compared for them).
 
 Each program is built four ways, every build with the same compiler options
 (--opt, default -O2): gfortran (mpif90 for the MPI programs), pghpf's plain
-build, and steered with each call set (batch: kettrin; later: kettrin then
-steerpass), the steered builds served by their parse-tree server and never
+build (with --before BIN a fifth, pghpf0: plainly with BIN's pghpf, a
+change compared under the same load), and steered with each call set
+(batch: kettrin; later: kettrin then steerpass), the steered builds served by their parse-tree server and never
 stopped (HPF_STOP_AT_START=0, no client). On each number of processes
 (1: the program started alone; more: under mpirun) the builds of a program
 run in turn, --rounds rounds; each figure is the median of its rounds (the
 launcher's wall time; the processes' CPU time beside it). Prints per
 program and process count the gfortran figure and each build's ratio
-(pghpf to gfortran; each call set to pghpf's plain build), then per process
+(pghpf and pghpf0 to gfortran; each call set to pghpf's plain build), then per process
 count the median and worst of those ratios over the programs, with the
 machine's load average at the start and the end.
 
@@ -45,7 +47,9 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
-from runs import free_port, ptserver_port  # noqa: E402
+sys.path.insert(0, os.path.join(ROOT, "bench"))
+from benchruns import run_timed, start_ptserver, stop_servers  # noqa: E402
+from runs import free_port  # noqa: E402
 
 _spec = importlib.util.spec_from_file_location("hookcost", os.path.join(ROOT, "bench", "hookcost", "run.py"))
 hookcost = importlib.util.module_from_spec(_spec)
@@ -72,8 +76,9 @@ class Program:
     """One program's four builds, each in a folder of its own, the steered
     ones with their parse-tree server."""
 
-    def __init__(self, name, src, mpi, quick_iters, root, opt, env):
+    def __init__(self, name, src, mpi, quick_iters, root, opt, env, before=None):
         self.name, self.src, self.mpi, self.quick_iters = name, src, mpi, quick_iters
+        self.before = before  # the pghpf of the pghpf0 build
         self.root, self.opt, self.env = os.path.join(root, name), opt, env
         self.dirs, self.pt, self.ptport = {}, {}, {}
         os.mkdir(self.root)
@@ -94,8 +99,8 @@ class Program:
         shutil.copy(self.src, os.path.join(d, base))
         if kind == "gfortran":
             self.tool(["mpif90" if self.mpi else "gfortran"] + self.opt + ["-o", "prog", base], d)
-        elif kind == "pghpf":
-            self.tool(["pghpf"] + self.opt + ["-o", "prog", base] + mpi, d)
+        elif kind in ("pghpf", "pghpf0"):
+            self.tool([self.before if kind == "pghpf0" else "pghpf"] + self.opt + ["-o", "prog", base] + mpi, d)
         else:
             with open(os.path.join(d, "prog.list"), "w") as f:
                 f.write(base + "\n")
@@ -104,14 +109,7 @@ class Program:
                 self.tool(["steerpass", "prog.list.prj"], d)
             hpf = "instrumented_%s.hpf" % os.path.splitext(base)[0]
             self.tool(["pghpf"] + self.opt + ["-o", "prog", hpf, "-lbrisel", "-lquorlis"] + mpi, d)
-            log = os.path.join(d, "pt.log")
-            with open(log, "w") as logf:
-                self.pt[kind] = subprocess.Popen(["ptserver", "prog.list.prj"], cwd=d, env=self.env, stdout=logf,
-                                                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
-                                                 start_new_session=True)
-            self.ptport[kind] = ptserver_port(log, self.pt[kind], 60)
-            if not self.ptport[kind]:
-                raise RuntimeError("ptserver did not start (%s)" % kind)
+            self.pt[kind], self.ptport[kind] = start_ptserver(d, self.env)
         self.dirs[kind] = d
 
     def run(self, kind, np, mpirun, iters):
@@ -126,7 +124,7 @@ class Program:
                              if kind in STEERED else [])
             out_path = os.path.join(d, "run.out")
             with open(out_path, "wb") as out:
-                st, wall, ru = hookcost.run_timed(args, d, env, out=out, err=subprocess.STDOUT, limit=RUN_LIMIT)
+                st, wall, ru = run_timed(args, d, env, out=out, err=subprocess.STDOUT, limit=RUN_LIMIT)
             text = open(out_path, encoding="latin-1").read()
             if st == 0:
                 m = PER_CALL.search(text)
@@ -138,12 +136,7 @@ class Program:
                            % (kind, np, st, hookcost.why_failed(text) or text[-300:]))
 
     def close(self):
-        for pt in self.pt.values():
-            try:
-                os.killpg(pt.pid, 9)
-            except ProcessLookupError:
-                pass
-            pt.wait()
+        stop_servers(self.pt.values())
         self.pt = {}
 
 
@@ -156,7 +149,12 @@ def main():
     ap.add_argument("--names", help="programs to take, comma-separated")
     ap.add_argument("--opt", default="-O2")
     ap.add_argument("--mpirun", default="mpirun --allow-run-as-root --oversubscribe")
+    ap.add_argument("--before", metavar="BIN", help="a pghpf0 build too, plain with BIN's pghpf, in the same rounds")
     a = ap.parse_args()
+    before = os.path.join(os.path.abspath(a.before), "pghpf") if a.before else None
+    kinds = KINDS[:2] + (("pghpf0",) if before else ()) + KINDS[2:]
+    pairs = (("pghpf", "gfortran"),) + ((("pghpf0", "gfortran"),) if before else ()) + \
+        (("batch", "pghpf"), ("later", "pghpf"))
     rounds = 1 if a.quick else a.rounds
     nps = [int(x) for x in a.np.split(",")]
     env = dict(os.environ)
@@ -176,20 +174,20 @@ def main():
     ratios = {}  # (np, label) -> [ratio per program]
     try:
         for name, src, mpi, quick_iters in progs:
-            prog = Program(name, src, mpi, quick_iters, root, opt, env)
+            prog = Program(name, src, mpi, quick_iters, root, opt, env, before)
             built.append(prog)
             try:
-                for kind in KINDS:
+                for kind in kinds:
                     prog.build(kind)
             except RuntimeError as e:
                 print("%-10s build failed: %s" % (name, e), flush=True)
                 prog.close()
                 continue
             for np in nps:
-                got = {k: [] for k in KINDS}
+                got = {k: [] for k in kinds}
                 try:
                     for _ in range(rounds):
-                        for kind in KINDS:  # alternating, so that a change of load reaches all
+                        for kind in kinds:  # alternating, so that a change of load reaches all
                             got[kind].append(prog.run(kind, np, a.mpirun.split(), quick_iters if a.quick else None))
                 except RuntimeError as e:
                     print("%-10s np=%d failed: %s" % (name, np, e), flush=True)
@@ -198,12 +196,12 @@ def main():
                                 for i in range(3)) for k, v in got.items()}
                 line = "%-10s np=%d " % (name, np)
                 if mpi:
-                    figure = {k: med[k][2] for k in KINDS}
+                    figure = {k: med[k][2] for k in kinds}
                     line += "gfortran %7.3f us/call" % figure["gfortran"]
                 else:
-                    figure = {k: med[k][0] for k in KINDS}
+                    figure = {k: med[k][0] for k in kinds}
                     line += "gfortran %6.2f s [%6.2f]" % (figure["gfortran"], med["gfortran"][1])
-                for k, base in (("pghpf", "gfortran"), ("batch", "pghpf"), ("later", "pghpf")):
+                for k, base in pairs:
                     r = figure[k] / figure[base]
                     cpu = med[k][1] / med[base][1] if med[base][1] > 0 else float("nan")
                     label = "%s/%s" % (k, base)

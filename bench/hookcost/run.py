@@ -68,39 +68,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ROOT, "tests", "corpus"))
 sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
+sys.path.insert(0, os.path.join(ROOT, "bench"))
 import diffrun  # noqa: E402
 import numerical  # noqa: E402
-from runs import free_port, ptserver_port  # noqa: E402
+from benchruns import run_timed, start_ptserver, stop_servers  # noqa: E402
+from runs import free_port  # noqa: E402
 
 SETS = ("batch", "later")
 FLOORS = ("floor", "floor-in")
 BEFORE = "0"  # the suffix of the call sets built with the tools of --before
 FLOOR_C = "void hpf_floor_hook_(const int *line, const int *header, const int *inloop) {}\n"
 RUN_LIMIT = 600  # seconds of one run
-
-
-def run_timed(args, cwd, env, stdin=None, out=None, err=None, limit=RUN_LIMIT):
-    """Runs args without a shell, standard output to the file out and
-    standard error to the file err (open files), each when given; killed
-    after limit seconds. (exit status, wall seconds, rusage of it and its
-    children)."""
-    inp = open(stdin, "rb") if stdin else subprocess.DEVNULL
-    p = subprocess.Popen(args, cwd=cwd, env=env, stdin=inp, stdout=out or subprocess.DEVNULL,
-                         stderr=err or subprocess.DEVNULL, start_new_session=True)
-    t0 = time.time()
-    while True:
-        pid, status, ru = os.wait4(p.pid, os.WNOHANG)
-        if pid:
-            break
-        if time.time() - t0 > limit:
-            os.killpg(p.pid, 9)
-            pid, status, ru = os.wait4(p.pid, 0)
-            break
-        time.sleep(0.002)
-    wall = time.time() - t0
-    if inp is not subprocess.DEVNULL:
-        inp.close()
-    return os.waitstatus_to_exitcode(status), wall, ru
 
 
 def user_cpu(args, cwd, env, stdin=None, err=None, limit=RUN_LIMIT):
@@ -251,14 +229,7 @@ class Build:
         if mode == "later":
             self.run_tool(["steerpass", "prog.list.prj"], d, env)
         self.run_tool(["pghpf"] + self.opt + ["-o", "prog"] + hpf + self.libs + ["-lbrisel", "-lquorlis"], d, env)
-        log = os.path.join(d, "pt.log")
-        with open(log, "w") as logf:
-            pt = subprocess.Popen(["ptserver", "prog.list.prj"], cwd=d, env=env, stdout=logf,
-                                  stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, start_new_session=True)
-        self.pt[kind] = pt
-        port = ptserver_port(log, pt, 60)
-        if not port:
-            raise RuntimeError("ptserver did not start (%s)" % kind)
+        self.pt[kind], port = start_ptserver(d, env)
         self.dirs[kind] = d
         self.args[kind] = lambda d=d, port=port: [str(free_port()), "127.0.0.1", port, "USERDIR=" + d]
 
@@ -280,12 +251,7 @@ class Build:
         raise RuntimeError("%s run ends with status %s" % (kind, st))
 
     def close(self):
-        for pt in self.pt.values():
-            try:
-                os.killpg(pt.pid, 9)
-            except ProcessLookupError:
-                pass
-            pt.wait()
+        stop_servers(self.pt.values())
         self.pt = {}
         if self.root:
             shutil.rmtree(self.root, ignore_errors=True)

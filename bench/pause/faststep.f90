@@ -1,5 +1,5 @@
-! Replicated execution with a step of about a microsecond: a string of 400
-! points in leapfrog steps, each step a call from the main program's loop.
+! Replicated execution with a step of a fraction of a microsecond: a string
+! of 400 points in leapfrog steps, each step a call from the main program's loop.
 ! The second argument is the number of steps.
 program faststep
   implicit none

@@ -1072,12 +1072,13 @@ std::vector<std::string> exchanged_after(const std::string &out) {
 
 }  // namespace
 
-// A distributed array's statements are followed by an exchange point: an
-// assignment, after it; a loop over the array's elements, after the
-// outermost loop whose index the statement names; a WHERE or FORALL
-// construct, after it. Arrays the directives do not name, PURE units and
-// the typed statements' modules get none.
-TEST(ExchangePoints, FollowTheStatementsOfDistributedArrays) {
+// A distributed array's statements are followed by an exchange point, once
+// for a nest: after the outermost DO loop (of any kind), WHERE or FORALL
+// construct that holds one, or after the assignment itself outside them; a
+// run of such statements and nests shares one point after its last. Arrays
+// the directives do not name, PURE units and the typed statements' modules
+// get none.
+TEST(ExchangePoints, FollowTheNestsOfDistributedArrays) {
     const std::string free_src =
         "program p\n"
         "  real :: u(10, 10), v(10, 10), w(10), err\n"
@@ -1085,6 +1086,9 @@ TEST(ExchangePoints, FollowTheStatementsOfDistributedArrays) {
         "!hpf$ align v(i, j) with u(i, j)\n"
         "  integer :: i, j, it\n"
         "  w = 0\n"
+        "  u = 1.0\n"
+        "  v(1, 1) = 2.0\n"
+        "  w(2) = 1.0\n"
         "  do it = 1, 5\n"
         "    do j = 2, 9\n"
         "      do i = 2, 9\n"
@@ -1100,7 +1104,14 @@ TEST(ExchangePoints, FollowTheStatementsOfDistributedArrays) {
         "    forall (i = 1:10) u(i, 1) = 0.0\n"
         "    if (err < 0.1) exit\n"
         "  end do\n"
+        "  do while (w(1) < 3.0)\n"
+        "    w(1) = w(1) + 1.0\n"
+        "    u(1, 1) = w(1)\n"
+        "  end do\n"
         "  w(1) = 2.0\n"
+        "  do i = 1, 3\n"
+        "    w(i) = 0.0\n"
+        "  end do\n"
         "contains\n"
         "  pure real function f(x)\n"
         "    real, intent(in) :: x\n"
@@ -1108,11 +1119,12 @@ TEST(ExchangePoints, FollowTheStatementsOfDistributedArrays) {
         "  end function f\n"
         "end program p\n";
     std::string out = rewrite_hpf(free_src, true, "p.f90", nullptr, nullptr, false);
-    std::vector<std::string> want = {"    end do", "    err = maxval(abs(v - u))", "    end where",
-                                     "    forall (i = 1:10) u(i, 1) = 0.0"};
+    std::vector<std::string> want = {"  v(1, 1) = 2.0", "  end do"};
     EXPECT_EQ(exchanged_after(out), want) << out;
-    // the compiler's lines stay the original's
-    EXPECT_NE(out.find("      call hpf_exchange_point()\n# 13 \"p.f90\"\n    err ="), std::string::npos) << out;
+    // after the second nest, the DO WHILE; the compiler's lines stay the
+    // original's
+    EXPECT_NE(out.find("  end do\n      call hpf_exchange_point()\n# 29 \"p.f90\"\n  w(1) = 2.0"), std::string::npos)
+        << out;
     EXPECT_TRUE(exchanged_after(rewrite_hpf(free_src, true, "p.f90", nullptr, nullptr, false, {}, true, 3)).empty());
 
     // fixed form: labelled loops, a DISTRIBUTE with "::", a terminal
@@ -1123,16 +1135,18 @@ TEST(ExchangePoints, FollowTheStatementsOfDistributedArrays) {
         "CHPF$ DISTRIBUTE (BLOCK) :: a, b\n"
         "      f(i) = a(i) * 2\n"
         "      a(1) = f(2)\n"
+        "      call g(a)\n"
         "      a(::2) = 0\n"
         "      do 10 k = 1, 3\n"
         "      do 10 i = 1, n\n"
         "   10 a(i) = b(i) + k\n"
+        "      print *, a(1)\n"
         "      b(1) = a(n)\n"
         "      end\n";
     out = rewrite_hpf(fixed_src, false, "s.f", nullptr, nullptr, false);
     // (not after the statement function, which an assignment to an array
     // of the directives' is not)
-    want = {"      a(1) = f(2)", "      a(::2) = 0", "   10 a(i) = b(i) + k", "      b(1) = a(n)"};
+    want = {"      a(1) = f(2)", "   10 a(i) = b(i) + k", "      b(1) = a(n)"};
     EXPECT_EQ(exchanged_after(out), want) << out;
     // and none in a file without directives
     EXPECT_TRUE(exchanged_after(rewrite_hpf("      a = b\n      end\n", false, "t.f")).empty());
@@ -1161,15 +1175,19 @@ TEST(ExchangePoints, NeverInsideDoConcurrentOrAContinuedConstant) {
         {"named", true, head + "  lbl: do concurrent (i = 1:4)\n    a(i) = i\n  end do lbl\nend program\n", {"  end do lbl"}},
         {"nested in a loop", true,
          head + "  do j = 1, 2\n    do , concurrent (i = 1:4)\n      a(i) = i\n    end do\n  end do\nend program\n",
-         {"    end do"}},
+         {"  end do"}},
         {"fixed label", false, fhead + "      do 10 concurrent (i = 1:4)\n        a(i) = i\n   10 continue\n      end\n",
          {"   10 continue"}},
         {"fixed comma", false, fhead + "      do, concurrent (i = 1:4)\n        a(i) = i\n      end do\n      end\n",
          {"      end do"}},
-        {"continued constant", true, head + "  s(1) = 'abc&\n  &def'\n  s(2) = 'gh&\n    ij'\nend program\n",
+        {"continued constant", true,
+         head + "  s(1) = 'abc&\n  &def'\n  print *, s(1)\n  s(2) = 'gh&\n    ij'\nend program\n",
          {"  &def'", "    ij'"}},
-        // (statements that share a line get none)
+        // (statements that share a line get none: a run's point follows
+        // its last statement with a line of its own)
         {"continued constant, semicolons inside", true, head + "  a = 1; s(3) = 'a;b&\n  &c'\nend program\n", {}},
+        {"run ending on a shared line", true, head + "  s(1) = 'a&\n  &b'\n  a(1) = 1; a(2) = 2\nend program\n",
+         {"  &b'"}},
         {"fixed continued constant", false, fhead + "      s(1) = 'abc\n     +def'\n      end\n", {"     +def'"}},
     };
     for (const Case &c : cases) {

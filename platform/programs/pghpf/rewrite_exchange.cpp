@@ -2,17 +2,19 @@
 // array's elements where a statement reads or writes it: a shifted
 // reference, a reduction, an assignment of the whole array. Here every
 // process holds the whole array, and a call of hpf_exchange_point stands
-// where the exchange would be (the run time's exchange.cpp: it costs the
-// call; where the processes stop together is agreed by the run's count).
+// where the exchange would be (the run time's exchange.cpp: an empty call;
+// where the processes stop together is agreed by the run's count).
 //
 // The arrays are those the file's mapping directives name (DISTRIBUTE,
-// ALIGN, REDISTRIBUTE, REALIGN, DYNAMIC, INHERIT). A point follows each
-// assignment that names one; inside counted DO loops whose index the
-// assignment names (a loop over the array's elements), it follows the
-// outermost such loop, as the exchange is made once for the loop; inside a
-// WHERE, FORALL or DO CONCURRENT construct, it follows the construct. PURE
-// and ELEMENTAL units get none, nor do the typed statements' modules, nor
-// what may define a statement function (no CALL may stand after one).
+// ALIGN, REDISTRIBUTE, REALIGN, DYNAMIC, INHERIT). Each exchange is made
+// once for a nest: an assignment that names one inside a DO loop (of any
+// kind), a WHERE or a FORALL construct is followed by a point after the
+// outermost such construct, never inside it; a run of such assignments
+// and nests, one after the other, shares one point after its last
+// statement. So a hot loop holds none, and the call costs the nest only
+// once. PURE and ELEMENTAL units get none, nor do the typed statements'
+// modules, nor what may define a statement function (no CALL may stand
+// after one), nor statements that share a line.
 //
 // The call is written into the text of the line that ends the statement,
 // with a line marker after it, so that both copies of a loop nest or unit
@@ -64,21 +66,13 @@ std::set<std::string> mapped_names(const Source &src) {
     return names;
 }
 
-// A construct that statements are followed by a point after.
+// A DO loop, WHERE or FORALL construct under way: its DO label, if any,
+// and whether a statement in it names a mapped array.
 struct Open {
-    enum Kind { counted, other, closed } kind = other;  // closed: WHERE, FORALL, DO CONCURRENT
-    std::string label, index;
+    bool block = false;  // WHERE or FORALL
+    std::string label;
     bool point = false;
 };
-
-// The index of a counted DO ("do[label][,]i=..."), squeezed.
-std::string do_index(const std::string &s) {
-    size_t v = 2;
-    while (v < s.size() && std::isdigit(static_cast<unsigned char>(s[v]))) ++v;
-    if (v < s.size() && s[v] == ',') ++v;
-    size_t eq = s.find('=', v);
-    return eq == std::string::npos ? "" : s.substr(v, eq - v);
-}
 
 // The squeezed statement opens a construct whose header is
 // "word(...)" with nothing after it.
@@ -113,17 +107,37 @@ void write_exchange_points(Source &src, const Units &units, const std::string &m
     const std::vector<Statement> &stmts = src.stmts;
     std::set<size_t> after;  // statements a point follows
     std::vector<Open> stack;
+    // The run of statements outside any construct that each want a point:
+    // it gets one, after its last statement that has a line of its own.
+    std::vector<size_t> run;
+    auto end_run = [&] {
+        for (size_t i = run.size(); i-- > 0;)
+            if (alone(stmts, run[i])) {
+                after.insert(run[i]);
+                break;
+            }
+        run.clear();
+    };
     size_t unit = kNone;
     bool pure = false;
     bool acted = false;  // the unit has had a statement that is surely executable
+    // Closes the innermost construct at statement k; the outermost adds to
+    // the run or ends it.
     auto close = [&](size_t k) {
-        if (stack.back().point) after.insert(k);
+        bool point = stack.back().point;
         stack.pop_back();
+        if (!stack.empty())
+            stack.back().point = stack.back().point || point;
+        else if (point)
+            run.push_back(k);
+        else
+            end_run();
     };
     for (size_t k = 0; k < stmts.size(); ++k) {
         size_t u = units.stmt_unit[k];
         if (u != unit) {
             stack.clear();
+            end_run();
             unit = u;
             pure = false;
             acted = false;
@@ -137,30 +151,22 @@ void write_exchange_points(Source &src, const Units &units, const std::string &m
         std::string label = label_of(stmts[k]);
         std::string body = s;
         if (named(s)) body.erase(0, s.find(':') + 1);
-        Do kind = do_kind(body);
-        if (kind != Do::none) {
+        if (do_kind(body) != Do::none) {
             acted = true;
             Open o;
-            o.kind = kind == Do::counted ? Open::counted : do_concurrent(body) ? Open::closed : Open::other;
-            if (kind == Do::labelled) {
-                o.label = do_label(body);
-                size_t e = 2;
-                while (e < body.size() && std::isdigit(static_cast<unsigned char>(body[e]))) ++e;
-                if (o.kind != Open::closed && do_kind("do" + body.substr(e)) == Do::counted) o.kind = Open::counted;
-            }
-            if (o.kind == Open::counted) o.index = do_index(body);
+            if (do_kind(body) == Do::labelled) o.label = do_label(body);
             stack.push_back(o);
             continue;
         }
         if (block_header(body, "where") || block_header(body, "forall")) {
             acted = true;
             Open o;
-            o.kind = Open::closed;
+            o.block = true;
             stack.push_back(o);
             continue;
         }
         if ((starts_with(s, "endwhere") || starts_with(s, "endforall")) && !assigns(s)) {
-            if (!stack.empty() && stack.back().kind == Open::closed) close(k);
+            if (!stack.empty() && stack.back().block) close(k);
             continue;
         }
         bool end_do = starts_with(s, "enddo") && !assigns(s);
@@ -178,34 +184,31 @@ void write_exchange_points(Source &src, const Units &units, const std::string &m
               starts_with(body, "write(") || starts_with(body, "read(") || starts_with(body, "goto") ||
               starts_with(body, "where(") || starts_with(body, "forall(") || starts_with(body, "allocate("))))
             acted = true;
-        if (assignment && !maybe_function && !pure) {
-            bool names = false;
+        bool names = false;
+        if (assignment && !maybe_function && !pure)
             for (const std::string &m : mapped)
                 if (mentions(stmts[k].text, m)) {
                     names = true;
                     break;
                 }
-            if (names) {
-                size_t at = kNone;
-                for (size_t i = 0; i < stack.size() && at == kNone; ++i)
-                    if (stack[i].kind == Open::closed ||
-                        (stack[i].kind == Open::counted && mentions(stmts[k].text, stack[i].index)))
-                        at = i;
-                if (at != kNone)
-                    stack[at].point = true;
-                else
-                    after.insert(k);
-            }
+        if (names && !stack.empty()) stack.back().point = true;
+        bool closes = !stack.empty() && ((end_do && (stack.back().label.empty() || stack.back().label == label)) ||
+                                         (!label.empty() && stack.back().label == label));
+        if (closes) {
+            if (end_do)
+                close(k);
+            else
+                while (!stack.empty() && stack.back().label == label) close(k);
+        } else if (stack.empty()) {
+            if (names)
+                run.push_back(k);
+            else
+                end_run();
         }
-        if (end_do && !stack.empty() && (stack.back().label.empty() || stack.back().label == label)) {
-            close(k);
-            continue;
-        }
-        while (!label.empty() && !stack.empty() && stack.back().label == label) close(k);
     }
+    end_run();
     std::set<size_t> lines;
-    for (size_t k : after)
-        if (alone(stmts, k)) lines.insert(stmts[k].last);
+    for (size_t k : after) lines.insert(stmts[k].last);
     for (size_t i : lines)
         src.lines[i].text += "\n      call hpf_exchange_point()\n# " + std::to_string(i + 2) + " " + marker_name;
 }

@@ -58,7 +58,8 @@ enum {
   CHECK_NS = 10 * 1000 * 1000,  // time between two looks for news while running
   GROUP_WAIT_MS = 2000,         // processes told to stop where they stand are waited for this long
   WAIT_GRACE_NS = 20 * 1000 * 1000,  // a pause lets an MPI wait end this long, for a hook
-  GATHER_MS = 5000              // processes run on to the agreed count while it comes this near
+  GATHER_MS = 5000,             // processes run on to the agreed count while it comes this near
+  BLOCKED_RETRY_MS = 500        // a pause retries this long for processes blocked in their MPI calls
 };
 
 static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
@@ -276,7 +277,10 @@ void serve_running_requests() {
 
 // Processor 0: the pause is answered once a process has stopped and
 // processor 0 serves; refused when the run ended first.
+// Until when a pause retries for processes blocked in MPI (0: not begun).
+long long blocked_retry_until_ns = 0;
 void answer_pause_waiters(bool ended = false) {
+  blocked_retry_until_ns = 0;
   if (pause_waiters.empty()) return;
   const char *why = "the program ended its run before it stopped";
   fputs(ended ? "server: the run ended before the pause\n" : "server: pausing the program\n", stderr);
@@ -1336,6 +1340,28 @@ void resumed() {
       if (procs[p].state != STEER_PROC_ENDED) procs[p].state = STEER_PROC_RUNNING;
 }
 
+// Processor 0, pausing a program that passes its own messages: a process
+// blocked in a call it made before the pause could not stop. Every process
+// goes on, its calls now waiting by testing, and the pause is made again,
+// for BLOCKED_RETRY_MS at most; then they serve as they stand.
+bool retry_blocked_pause() {
+  if (!own_mpi() || pause_waiters.empty()) return false;
+  bool blocked = false;
+  for (size_t p = 1; p < procs.size(); p++) blocked = blocked || blocked_in_mpi(p);
+  long long now = now_ns();
+  if (!blocked) return false;
+  if (!blocked_retry_until_ns)
+    blocked_retry_until_ns = now + (long long)BLOCKED_RETRY_MS * 1000000LL;
+  else if (now >= blocked_retry_until_ns)
+    return false;
+  end_gather();
+  resume_alone(false);
+  resumed();
+  pause_requested = true;
+  hpfrt_mpi_alert(1);
+  return true;
+}
+
 // Processor 0 at a stop: every other process is to stop at processor 0's
 // count (or a higher one a process reports, to which processor 0 runs on:
 // GO_ON). Once all stopped at one point they serve together (SERVE, or
@@ -1383,6 +1409,7 @@ Assembled assemble_zero(int line, const char *routine, const char *file, int why
       resumed();
       return GO_ON;
     }
+    if (retry_blocked_pause()) return GO_ON;
     answer_pause_waiters();
     pause_requested = false;
     bool served = false;

@@ -81,6 +81,15 @@ def merged(c, unit):
     return not re.search(r"\b%s\b" % unit, out)
 
 
+def wait_printed(c, run, tag, rank, text):
+    """Waits until process rank of the run tag has printed text."""
+    until = time.time() + 120
+    while text not in rank_output(os.path.join(c.work, tag + ".out"), rank, "stdout"):
+        if run.poll() is not None or time.time() > until:
+            c.fail("processor %d never printed %r" % (rank, text))
+        time.sleep(0.05)
+
+
 def paused_in(c, port, tag, call):
     """Pauses the program until processor 0 is found waiting in call (it
     may be paused on its way there: then it goes on and is paused again)."""
@@ -109,11 +118,7 @@ def waits_case(c):
     run, port = c.start("waits")
     c.session(port, ["break", end, "resume"], "break.log")
     for unit, call, var in PHASES:
-        until = time.time() + 120
-        while "phase " + unit not in rank_output(os.path.join(c.work, "waits.out"), 0, "stdout"):
-            if run.poll() is not None or time.time() > until:
-                c.fail("processor 0 never began phase " + unit)
-            time.sleep(0.05)
+        wait_printed(c, run, "waits", 0, "phase " + unit)
         out = paused_in(c, port, unit, call)
         if call != "MPI_REDUCE" and not re.search(
                 r"^processor 2 stopped at line 0 of %s in \(waiting in MPI\)$" % call, out, re.M):
@@ -142,11 +147,7 @@ def blocked_case(c):
     c.start_ptserver()
     plain = c.plain_ranks()
     run, port = c.start("blocked", ["HPF_STOP_AT_START=0"])
-    until = time.time() + 120
-    while "waiting" not in rank_output(os.path.join(c.work, "blocked.out"), 2, "stdout"):
-        if run.poll() is not None or time.time() > until:
-            c.fail("processor 2 never came to its MPI_RECV")
-        time.sleep(0.05)
+    wait_printed(c, run, "blocked", 2, "waiting")
     time.sleep(0.3)
     c.session(port, ["pause", "procs", "get", "n", "set", "n", "5"], "pause.log", ok=False,
               expect=[r"^paused$", r"^processor 2 .*MPI_RECV", r"^n type \d+ = 0$",

@@ -2,12 +2,15 @@
 // collectives (mpif.h, the mpi module and the mpi_f08 module, whose
 // entries take the same arguments, ierror optional), which pghpf's link
 // renames to these (--wrap, HPF_QUICK_MPI_WAIT_ENTRIES in hpfrt.h), wherever MPI's
-// libraries stand on the line: each starts its operation and waits by testing,
-// through MPI's own Fortran entries, so that a process waiting in one still
-// stops for a pause (hpf_mpi_waiting_at, in the run time), told which code
-// of the program's made the call. Every process of the
-// program calls a collective through the same entry, so the nonblocking
-// forms match each other.
+// libraries stand on the line. A collective starts its operation and waits
+// by testing, through MPI's own Fortran entries, so that a process waiting
+// in one still stops for a pause (hpf_mpi_waiting_at, in the run time),
+// told which code of the program's made the call: every process calls a
+// collective through the same entry, so the nonblocking forms match each
+// other. A send, receive or wait is the blocking call itself while no stop
+// is asked (the run time's alert word; processor 0 always tests), the
+// process publishing the call and its unit for as long as it blocks
+// (hpf_mpi_blocking); it tests the same way otherwise.
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +38,11 @@ __attribute__((weak)) void pmpi_testany_(const hpf_fint *count, hpf_fint *reqs, 
 // cfa: the call's frame address, past which lie its words arguments on the
 // stack (those after the sixth).
 void hpf_mpi_waiting_at(const char *call, const void *site, const void *cfa, int words);
+// The process is about to block in call made at site (the run time's
+// stop handler publishes it); hpfrt_mpi_blocked(0) once out.
+void hpf_mpi_blocking(const char *call, const void *site);
+extern const int *hpfrt_mpi_alert_at;
+void hpfrt_mpi_blocked(int on);
 // The entries these take the place of (a program's own stand-ins of MPI
 // where no MPI library is linked).
 __attribute__((weak)) void __real_mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr);
@@ -83,6 +91,20 @@ struct caller {
 struct spare_status {
   hpf_fint words[32];
 };
+
+// No stop asked (and not processor 0): the blocking call itself.
+inline bool blocking_now() { return __atomic_load_n(hpfrt_mpi_alert_at, __ATOMIC_RELAXED) == 0; }
+
+// Makes the blocking call real(args..., &e), published as call from the
+// program's code at site; *ierr (if given) gets its result.
+template <class Real, class... Args>
+void blocking(const char *call, const void *site, hpf_fint *ierr, Real real, Args... args) {
+  hpf_fint e = 0;
+  hpf_mpi_blocking(call, site);
+  real(args..., &e);
+  hpfrt_mpi_blocked(0);
+  if (ierr) *ierr = e;
+}
 
 // Tests the request until it completes (or fails); *ierr holds the result.
 void wait_on(const char *call, const caller &from, hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
@@ -139,6 +161,9 @@ void __wrap_mpi_reduce_(const void *sendbuf, void *recvbuf, const hpf_fint *coun
 void __wrap_mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *source,
                const hpf_fint *tag, const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_RECV", __real_mpi_recv_, buf, count, type, source, tag, comm, status, ierr);
+  if (blocking_now())
+    return blocking("MPI_RECV", __builtin_return_address(0), ierr, __real_mpi_recv_, buf, count, type, source, tag,
+                    comm, status);
   hpf_fint req, e = 0;
   pmpi_irecv_(buf, count, type, source, tag, comm, &req, &e);
   if (e == 0) wait_on("MPI_RECV", HPF_CALLER(8), &req, status, &e);
@@ -148,6 +173,8 @@ void __wrap_mpi_recv_(void *buf, const hpf_fint *count, const hpf_fint *type, co
 void __wrap_mpi_send_(const void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *dest,
                const hpf_fint *tag, const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_SEND", __real_mpi_send_, buf, count, type, dest, tag, comm, ierr);
+  if (blocking_now())
+    return blocking("MPI_SEND", __builtin_return_address(0), ierr, __real_mpi_send_, buf, count, type, dest, tag, comm);
   start_and_wait("MPI_SEND", HPF_CALLER(7), ierr,
                  [&](hpf_fint *req, hpf_fint *e) { pmpi_isend_(buf, count, type, dest, tag, comm, req, e); });
 }
@@ -157,6 +184,9 @@ void __wrap_mpi_sendrecv_(const void *sendbuf, const hpf_fint *sendcount, const 
                    const hpf_fint *recvtype, const hpf_fint *source, const hpf_fint *recvtag,
                    const hpf_fint *comm, hpf_fint *status, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_SENDRECV", __real_mpi_sendrecv_, sendbuf, sendcount, sendtype, dest, sendtag, recvbuf, recvcount, recvtype, source, recvtag, comm, status, ierr);
+  if (blocking_now())
+    return blocking("MPI_SENDRECV", __builtin_return_address(0), ierr, __real_mpi_sendrecv_, sendbuf, sendcount,
+                    sendtype, dest, sendtag, recvbuf, recvcount, recvtype, source, recvtag, comm, status);
   hpf_fint recv, send, e = 0;
   spare_status st;
   pmpi_irecv_(recvbuf, recvcount, recvtype, source, recvtag, comm, &recv, &e);
@@ -168,6 +198,7 @@ void __wrap_mpi_sendrecv_(const void *sendbuf, const hpf_fint *sendcount, const 
 
 void __wrap_mpi_wait_(hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_WAIT", __real_mpi_wait_, req, status, ierr);
+  if (blocking_now()) return blocking("MPI_WAIT", __builtin_return_address(0), ierr, __real_mpi_wait_, req, status);
   hpf_fint e = 0;
   wait_on("MPI_WAIT", HPF_CALLER(3), req, status, &e);
   if (ierr) *ierr = e;
@@ -175,6 +206,8 @@ void __wrap_mpi_wait_(hpf_fint *req, hpf_fint *status, hpf_fint *ierr) {
 
 void __wrap_mpi_waitall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *statuses, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_WAITALL", __real_mpi_waitall_, count, reqs, statuses, ierr);
+  if (blocking_now())
+    return blocking("MPI_WAITALL", __builtin_return_address(0), ierr, __real_mpi_waitall_, count, reqs, statuses);
   hpf_fint e = 0;
   for (;;) {
     hpf_fint done = 0;
@@ -190,6 +223,8 @@ void __wrap_mpi_waitall_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *status
 
 void __wrap_mpi_waitany_(const hpf_fint *count, hpf_fint *reqs, hpf_fint *index, hpf_fint *status, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_WAITANY", __real_mpi_waitany_, count, reqs, index, status, ierr);
+  if (blocking_now())
+    return blocking("MPI_WAITANY", __builtin_return_address(0), ierr, __real_mpi_waitany_, count, reqs, index, status);
   hpf_fint e = 0;
   for (;;) {
     hpf_fint done = 0;

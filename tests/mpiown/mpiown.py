@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The program's own MPI as a plain run sees it, on 3 processes.
 
-usage: mpiown.py queries|waits|plainmain batch|later BIN SRCDIR [MPIRUN...]
+usage: mpiown.py queries|waits|blocked|plainmain batch|later BIN SRCDIR [MPIRUN...]
 
 queries*.f90 and cquery.c ask MPI_INITIALIZED before their own MPI_INIT
 (and call it only when MPI says it is not started), MPI_FINALIZED before
@@ -16,7 +16,10 @@ at -O0 and -O2, processor 0 serves the variables of the unit that made the
 call (each value against what the program prints), and a set reaches every
 process's copy (the run ends as the plain program changed alike); where
 the compiler merged the contained routine into its host, a get is refused
-with that reason. plainmain.f90 and cmain.c are main programs left out of
+with that reason; the run keeps a breakpoint set, so that the calls wait by
+testing. blocked.f90 keeps processor 2 in MPI_RECV with no stop asked (the
+blocking call itself): a pause finds it there, in the unit that made the
+call, and a set is refused with that reason. plainmain.f90 and cmain.c are main programs left out of
 the instrumentation that call an instrumented routine: the program starts
 its server at that routine's first registration and stops at its first
 hook, where a get and a set work, with either call set.
@@ -78,6 +81,15 @@ def merged(c, unit):
     return not re.search(r"\b%s\b" % unit, out)
 
 
+def wait_printed(c, run, tag, rank, text):
+    """Waits until process rank of the run tag has printed text."""
+    until = time.time() + 120
+    while text not in rank_output(os.path.join(c.work, tag + ".out"), rank, "stdout"):
+        if run.poll() is not None or time.time() > until:
+            c.fail("processor %d never printed %r" % (rank, text))
+        time.sleep(0.05)
+
+
 def paused_in(c, port, tag, call):
     """Pauses the program until processor 0 is found waiting in call (it
     may be paused on its way there: then it goes on and is paused again)."""
@@ -101,13 +113,12 @@ def waits_case(c):
         f = l.split()
         if len(f) == 5 and f[1] == "0":
             held[f[0]] = f[2]
-    run, port = c.start("waits", ["HPF_STOP_AT_START=0"])
+    # (a breakpoint set: the waits test for a pause)
+    end = c.line_of(c.sources[0], "call MPI_FINALIZE(ierr)")
+    run, port = c.start("waits")
+    c.session(port, ["break", end, "resume"], "break.log")
     for unit, call, var in PHASES:
-        until = time.time() + 120
-        while "phase " + unit not in rank_output(os.path.join(c.work, "waits.out"), 0, "stdout"):
-            if run.poll() is not None or time.time() > until:
-                c.fail("processor 0 never began phase " + unit)
-            time.sleep(0.05)
+        wait_printed(c, run, "waits", 0, "phase " + unit)
         out = paused_in(c, port, unit, call)
         if call != "MPI_REDUCE" and not re.search(
                 r"^processor 2 stopped at line 0 of %s in \(waiting in MPI\)$" % call, out, re.M):
@@ -117,8 +128,8 @@ def waits_case(c):
                       expect=[r"merged from .*whose variables cannot be told apart"])
             c.session(port, ["resume"], unit + "_resume.log")
             continue
-        c.session(port, ["get", var, "get", "keep", "set", "keep", "1234", "get", "keep", "set", "go", "1",
-                         "resume"], unit + "_steer.log",
+        c.session(port, ["get", var, "get", "keep", "set", "keep", "1234", "get", "keep", "set", "go", "1"] +
+                  (["unbreak", "%s:%s" % (os.path.basename(c.sources[0]), end)] if unit == PHASES[-1][0] else []) + ["resume"], unit + "_steer.log",
                   expect=[r"^%s type \d+ = %s$" % (var, held[unit]), r"^keep type \d+ = 5$",
                           r"^keep type \d+ = 1234$"])
     want = plain
@@ -126,6 +137,23 @@ def waits_case(c):
         # inner's keep was not set there
         want = [[re.sub(r"^(inner +\d+ +\d+) +1234", r"\1     5", l) for l in r] for r in plain]
     c.finish(run, "waits", want)
+
+
+def blocked_case(c):
+    """No stop asked: processor 2 blocks in MPI_RECV itself; a pause finds
+    it there, named in the unit that made the call, and a set is refused
+    for it with that reason; the run ends as the plain one."""
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, port = c.start("blocked", ["HPF_STOP_AT_START=0"])
+    wait_printed(c, run, "blocked", 2, "waiting")
+    time.sleep(0.3)
+    c.session(port, ["pause", "procs", "get", "n", "set", "n", "5"], "pause.log", ok=False,
+              expect=[r"^paused$", r"^processor 2 .*MPI_RECV", r"^n type \d+ = 0$",
+                      r"set n refused: .*processor 2 is waiting in MPI_RECV called from waiter, blocked there"])
+    c.session(port, ["resume"], "resume.log")
+    c.finish(run, "blocked", plain)
 
 
 class PlainMainChain(OwnChain):
@@ -166,6 +194,8 @@ def main():
         for opt in ("-O0", "-O2"):
             run_test(OwnChain(opt, bin_dir, src, ["waitunits.f90"], mode, mpirun, 3), waits_case,
                      "waitunits %s %s" % (opt, mode))
+    elif part == "blocked":
+        run_test(OwnChain("-O2", bin_dir, src, ["blocked.f90"], mode, mpirun, 3), blocked_case, "blocked " + mode)
     else:
         for main_file, cpart in (("plainmain.f90", None), (None, "cmain.c")):
             for opt in ("-O0", "-O2"):

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -22,13 +23,22 @@
 namespace hpfrt {
 namespace {
 
-// A cache line each (MPI aligns the window to 8 bytes only: no alignas).
+// Two cache lines each (MPI aligns the window to 8 bytes only: no
+// alignas). One more slot past the processes' holds the alert of the
+// program's own MPI calls in its state.
 struct Slot {
     std::atomic<int64_t> count;
-    std::atomic<int32_t> state;  // HPFRT_EXCHANGE_*
-    char pad[64 - sizeof(std::atomic<int64_t>) - sizeof(std::atomic<int32_t>)];
+    std::atomic<int32_t> state;    // HPFRT_EXCHANGE_*
+    std::atomic<int32_t> blocked;  // in a blocking call of the program's own
+    char call[24];                 // of the blocked process: the call
+    char unit[88];                 // and the unit that made it ("" unknown)
 };
-static_assert(sizeof(Slot) == 64 && alignof(Slot) <= 8, "a slot fills a cache line");
+static_assert(sizeof(Slot) == 128 && alignof(Slot) <= 8, "a slot fills two cache lines");
+
+// Processor 0 serves the clients: it always waits by testing. So does every
+// process until the slots are set up, or where there are none.
+const int g_always = 1;
+int g_alone_alert = 0;
 
 MPI_Comm g_node = MPI_COMM_NULL;
 MPI_Win g_win = MPI_WIN_NULL;
@@ -39,7 +49,10 @@ bool g_ended = false;
 }  // namespace
 
 void exchange_setup(MPI_Comm comm, int rank, int size) {
-    if (size < 2) return;
+    if (size < 2) {
+        hpfrt_mpi_alert_at = &g_alone_alert;
+        return;
+    }
     int ok = MPI_Comm_split_type(comm, MPI_COMM_TYPE_SHARED, rank, MPI_INFO_NULL, &g_node) == MPI_SUCCESS;
     int node_size = 0;
     if (ok) MPI_Comm_size(g_node, &node_size);
@@ -49,7 +62,7 @@ void exchange_setup(MPI_Comm comm, int rank, int size) {
     MPI_Allreduce(&all, &every, 1, MPI_INT, MPI_MIN, comm);
     void *base = nullptr;
     if (every) {
-        MPI_Aint bytes = rank == 0 ? static_cast<MPI_Aint>(sizeof(Slot)) * size : 0;
+        MPI_Aint bytes = rank == 0 ? static_cast<MPI_Aint>(sizeof(Slot)) * (size + 1) : 0;
         every = MPI_Win_allocate_shared(bytes, sizeof(Slot), MPI_INFO_NULL, g_node, &base, &g_win) == MPI_SUCCESS;
         int both = 0;
         MPI_Allreduce(&every, &both, 1, MPI_INT, MPI_MIN, comm);
@@ -59,7 +72,7 @@ void exchange_setup(MPI_Comm comm, int rank, int size) {
         MPI_Aint got = 0;
         int unit = 0;
         every = MPI_Win_shared_query(g_win, 0, &got, &unit, &base) == MPI_SUCCESS &&
-                got >= static_cast<MPI_Aint>(sizeof(Slot)) * size;
+                got >= static_cast<MPI_Aint>(sizeof(Slot)) * (size + 1);
         int both = 0;
         MPI_Allreduce(&every, &both, 1, MPI_INT, MPI_MIN, comm);
         every = both;
@@ -71,13 +84,16 @@ void exchange_setup(MPI_Comm comm, int rank, int size) {
     }
     Slot *slots = static_cast<Slot *>(base);
     if (rank == 0)
-        for (int j = 0; j < size; ++j) {
+        for (int j = 0; j <= size; ++j) {
             new (&slots[j]) Slot;
             slots[j].count.store(0, std::memory_order_relaxed);
-            slots[j].state.store(HPFRT_EXCHANGE_RUNNING, std::memory_order_relaxed);
+            slots[j].state.store(j < size ? HPFRT_EXCHANGE_RUNNING : 0, std::memory_order_relaxed);
+            slots[j].blocked.store(0, std::memory_order_relaxed);
+            slots[j].call[0] = slots[j].unit[0] = '\0';
         }
     MPI_Barrier(comm);
     g_slots = slots;
+    if (rank != 0) hpfrt_mpi_alert_at = reinterpret_cast<const int *>(&slots[size].state);
     g_me = rank;
     g_n = size;
 }
@@ -88,6 +104,7 @@ void exchange_end() {
 }
 
 void exchange_free() {
+    hpfrt_mpi_alert_at = &g_always;
     g_slots = nullptr;
     if (g_win != MPI_WIN_NULL) MPI_Win_free(&g_win);
     if (g_node != MPI_COMM_NULL) MPI_Comm_free(&g_node);
@@ -101,6 +118,36 @@ int exchange_state_set(int state) {
 }  // namespace hpfrt
 
 extern "C" {
+
+const int *hpfrt_mpi_alert_at = &hpfrt::g_always;
+
+void hpfrt_mpi_alert(int on) {
+    if (hpfrt::g_slots != nullptr)
+        hpfrt::g_slots[hpfrt::g_n].state.store(on != 0, std::memory_order_relaxed);
+    else if (hpfrt_mpi_alert_at == &hpfrt::g_alone_alert)
+        hpfrt::g_alone_alert = on != 0;
+}
+
+void hpfrt_publish_blocked(const char *call, const char *unit) {
+    if (hpfrt::g_slots == nullptr) return;
+    hpfrt::Slot &s = hpfrt::g_slots[hpfrt::g_me];
+    std::snprintf(s.call, sizeof s.call, "%s", call);
+    std::snprintf(s.unit, sizeof s.unit, "%s", unit);
+}
+
+void hpfrt_mpi_blocked(int on) {
+    if (hpfrt::g_slots != nullptr) hpfrt::g_slots[hpfrt::g_me].blocked.store(on, std::memory_order_release);
+}
+
+int hpfrt_blocked_of(int p, char *call, size_t call_size, char *unit, size_t unit_size) {
+    if (hpfrt::g_slots == nullptr || p < 0 || p >= hpfrt::g_n) return 0;
+    hpfrt::Slot &s = hpfrt::g_slots[p];
+    if (!s.blocked.load(std::memory_order_acquire)) return 0;
+    std::snprintf(call, call_size, "%.*s", static_cast<int>(sizeof s.call), s.call);
+    std::snprintf(unit, unit_size, "%.*s", static_cast<int>(sizeof s.unit), s.unit);
+    // (still blocked: what was read is of this call)
+    return s.blocked.load(std::memory_order_acquire);
+}
 
 void hpf_exchange_point_(void) {}
 

@@ -8,6 +8,7 @@
 #ifndef HPFRT_H
 #define HPFRT_H
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -130,6 +131,21 @@ int hpfrt_program_mpi_finalize(void);
         "mpi_bcast_f08_", "mpi_allreduce_f08_", "mpi_reduce_f08_", "mpi_recv_f08_",             \
         "mpi_send_f08_", "mpi_sendrecv_f08_", "mpi_wait_f08_", "mpi_waitall_f08_",             \
         "mpi_waitany_f08_"
+/* The word the quick entries read (relaxed) before each of those calls:
+ * 0 while no stop is asked (a pause, a breakpoint, a step, SIGUSR1), when
+ * they make the blocking call itself; otherwise they wait by testing.
+ * Always nonzero on processor 0 (it serves the clients) and where the
+ * processes share no window. Any process raises it; processor 0 lowers it
+ * at a resume with nothing asked. */
+extern const int *hpfrt_mpi_alert_at;
+void hpfrt_mpi_alert(int on);
+/* A process about to block in one of those calls publishes the call and
+ * the unit that made it ("" unknown; kept while the same code calls
+ * again), and that it is blocked (1) or out (0). hpfrt_blocked_of gives
+ * what process p published while it is blocked (nonzero), else 0. */
+void hpfrt_publish_blocked(const char *call, const char *unit);
+void hpfrt_mpi_blocked(int on);
+int hpfrt_blocked_of(int p, char *call, size_t call_size, char *unit, size_t unit_size);
 /* Nonzero once the program has initialised MPI itself: it passes its own
  * messages, and its processes may pass different statements. */
 int hpfrt_program_uses_mpi(void);

@@ -58,7 +58,8 @@ enum {
   CHECK_NS = 10 * 1000 * 1000,  // time between two looks for news while running
   GROUP_WAIT_MS = 2000,         // processes told to stop where they stand are waited for this long
   WAIT_GRACE_NS = 20 * 1000 * 1000,  // a pause lets an MPI wait end this long, for a hook
-  GATHER_MS = 5000              // processes run on to the agreed count while it comes this near
+  GATHER_MS = 5000,             // processes run on to the agreed count while it comes this near
+  BLOCKED_RETRY_MS = 500        // a pause retries this long for processes blocked in their MPI calls
 };
 
 static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
@@ -276,7 +277,10 @@ void serve_running_requests() {
 
 // Processor 0: the pause is answered once a process has stopped and
 // processor 0 serves; refused when the run ended first.
+// Until when a pause retries for processes blocked in MPI (0: not begun).
+long long blocked_retry_until_ns = 0;
 void answer_pause_waiters(bool ended = false) {
+  blocked_retry_until_ns = 0;
   if (pause_waiters.empty()) return;
   const char *why = "the program ended its run before it stopped";
   fputs(ended ? "server: the run ended before the pause\n" : "server: pausing the program\n", stderr);
@@ -356,6 +360,7 @@ void look_for_news() {
   if (interrupt_requested && !stop_asked()) {
     interrupt_requested = 0;
     stop_count = hpf_run_count;
+    hpfrt_mpi_alert(1);
   }
 }
 
@@ -790,9 +795,28 @@ bool same_place(const ProcState &a, const ProcState &b) {
   return same_statement(a, b) && (a.count == b.count || own_mpi());
 }
 
+// Processor 0: process p runs, blocked in one of the program's own MPI
+// calls, which it made while no stop was asked: it cannot stop until the
+// call returns. *view (if given) gets its place as a stop there.
+bool blocked_in_mpi(size_t p, ProcState *view = nullptr) {
+  if (p == 0 || p >= procs.size() || procs[p].state != STEER_PROC_RUNNING || !own_mpi()) return false;
+  char call[32], unit[SERVER_NAME_SIZE];
+  if (!hpfrt_blocked_of((int)p, call, sizeof call, unit, sizeof unit)) return false;
+  if (view) {
+    *view = procs[p];
+    view->line = 0;
+    view->why = WHY_WAITING;
+    view->routine = call;
+    view->where = WAITING_FILE;
+    view->unit = unit;
+  }
+  return true;
+}
+
 // Processor 0: the state PROCS reports for process p.
 int reported_state(size_t p) {
   const ProcState &s = procs[p];
+  if (blocked_in_mpi(p)) return STEER_PROC_ELSEWHERE;
   if (s.state != STEER_PROC_STOPPED) return s.state;
   return !zero_ended && same_place(s, procs[0]) ? STEER_PROC_STOPPED : STEER_PROC_ELSEWHERE;
 }
@@ -822,9 +846,14 @@ void alone_refusal(char *why, const char *what) {
   for (size_t p = 1; p < procs.size(); p++) {
     int st = reported_state(p);
     if (st == STEER_PROC_STOPPED) continue;
-    const ProcState &s = procs[p];
+    ProcState blocked;
+    bool in_call = blocked_in_mpi(p, &blocked);
+    const ProcState &s = in_call ? blocked : procs[p];
     char one[400];
-    if (st == STEER_PROC_RUNNING) {
+    if (in_call) {
+      snprintf(one, sizeof one, "%sprocessor %zu is %s, blocked there until the call returns",
+               who.empty() ? "" : ", ", p, place_text(s).c_str());
+    } else if (st == STEER_PROC_RUNNING) {
       long long c = own_mpi() ? -1 : hpfrt_count_of((int)p);
       if (c >= 0)
         snprintf(one, sizeof one, "%sprocessor %zu is running, at count %lld", who.empty() ? "" : ", ", p, c);
@@ -850,6 +879,8 @@ void alone_refusal(char *why, const char *what) {
 // stepping or stopping where it stands, every line, so that the hooks which
 // only test their line's word ask too.
 void mark_break_lines() {
+  // (the program's own blocking MPI calls wait by testing while a stop may come)
+  if (stepping || stop_asked() || !breakpoints.empty()) hpfrt_mpi_alert(1);
   memset(hpf_break_line_bits, stepping || stop_anywhere ? 0xff : 0, sizeof hpf_break_line_bits);
   break_lines.clear();
   for (const auto &b : breakpoints) {
@@ -885,9 +916,10 @@ void send_procs(int fd) {
   for (size_t p = 0; ok && p < procs.size(); p++) {
     int st = reported_state(p);
     bool at = st == STEER_PROC_STOPPED || st == STEER_PROC_ELSEWHERE;
-    ok = send_int(fd, st) == 0 && send_int(fd, at ? procs[p].line : 0) == 0 &&
-         send_String(fd, at ? procs[p].routine.c_str() : "") == 0 &&
-         send_String(fd, at ? procs[p].where.c_str() : "") == 0;
+    ProcState blocked;
+    const ProcState &s = blocked_in_mpi(p, &blocked) ? blocked : procs[p];
+    ok = send_int(fd, st) == 0 && send_int(fd, at ? s.line : 0) == 0 &&
+         send_String(fd, at ? s.routine.c_str() : "") == 0 && send_String(fd, at ? s.where.c_str() : "") == 0;
   }
   if (!ok) drop_client(fd, "reply failed");
 }
@@ -1112,6 +1144,7 @@ void tell_targets() {
 // Processor 0: every process is to stop at count (the first counted hook
 // there or after); without replicas, or alone, where it stands.
 void start_gather(int64_t count) {
+  hpfrt_mpi_alert(1);
   long long now = now_ns();
   gather_until_ns = now + (long long)GATHER_MS * 1000000LL;
   final_stop = own_mpi() || procs.size() < 2;
@@ -1192,7 +1225,7 @@ bool all_here() {
 
 bool any_running() {
   for (size_t p = 1; p < procs.size(); p++)
-    if (procs[p].state == STEER_PROC_RUNNING) return true;
+    if (procs[p].state == STEER_PROC_RUNNING && !blocked_in_mpi(p)) return true;
   return false;
 }
 
@@ -1302,9 +1335,32 @@ void resume_alone(bool step) {
 // Every process goes on together: one more resumption.
 void resumed() {
   epoch++;
+  if (me_zero() && !stepping && breakpoints.empty()) hpfrt_mpi_alert(0);
   if (me_zero())
     for (size_t p = 0; p < procs.size(); p++)
       if (procs[p].state != STEER_PROC_ENDED) procs[p].state = STEER_PROC_RUNNING;
+}
+
+// Processor 0, pausing a program that passes its own messages: a process
+// blocked in a call it made before the pause could not stop. Every process
+// goes on, its calls now waiting by testing, and the pause is made again,
+// for BLOCKED_RETRY_MS at most; then they serve as they stand.
+bool retry_blocked_pause() {
+  if (!own_mpi() || pause_waiters.empty()) return false;
+  bool blocked = false;
+  for (size_t p = 1; p < procs.size(); p++) blocked = blocked || blocked_in_mpi(p);
+  long long now = now_ns();
+  if (!blocked) return false;
+  if (!blocked_retry_until_ns)
+    blocked_retry_until_ns = now + (long long)BLOCKED_RETRY_MS * 1000000LL;
+  else if (now >= blocked_retry_until_ns)
+    return false;
+  end_gather();
+  resume_alone(false);
+  resumed();
+  pause_requested = true;
+  hpfrt_mpi_alert(1);
+  return true;
 }
 
 // Processor 0 at a stop: every other process is to stop at processor 0's
@@ -1354,6 +1410,7 @@ Assembled assemble_zero(int line, const char *routine, const char *file, int why
       resumed();
       return GO_ON;
     }
+    if (retry_blocked_pause()) return GO_ON;
     answer_pause_waiters();
     pause_requested = false;
     bool served = false;
@@ -1536,9 +1593,27 @@ void hpf_mpi_waiting(const char *call) {
 // The same, told the return address into the program's code that made the
 // call: a stop there serves that unit's variables.
 void hpf_mpi_waiting_at(const char *call, const void *site, const void *cfa, int words) {
+  if (!started || waiting_call || !news_tick.load(std::memory_order_relaxed)) return;
   waiting_site = site;
   waiting_frame = var_frame_of(cfa, words);
   hpf_mpi_waiting(call);
+}
+
+// Called by the program's own blocking MPI calls before they block (no
+// stop asked): publishes the call and the unit that made it, so that
+// processor 0 can tell where the process waits while it cannot stop.
+void hpf_mpi_blocking(const char *call, const void *site) {
+  static const void *last_site;
+  static const char *last_call;
+  if (site != last_site || call != last_call) {
+    char why[sizeof waiting_why];
+    const char *unit = started ? var_unit_of_code(site, why, sizeof why) : nullptr;
+    hpfrt_publish_blocked(call, unit ? unit : "");
+    // (before the server starts the units are not known yet)
+    last_site = started ? site : nullptr;
+    last_call = call;
+  }
+  hpfrt_mpi_blocked(1);
 }
 
 // Called before every stop hook; nothing to record. The tools' hooks call

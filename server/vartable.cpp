@@ -1389,10 +1389,10 @@ void var_follow(int type, const char *scope, const char *name, const void *desc,
   if (!d || code == 0 || nd < 1 || nd > MAX_VAR_DIMS) return;
   int i = find_var(scope, name);
   if (i < 0) {
-    // (without storage: the descriptor gives it)
-    static const int kNone[MAX_VAR_DIMS] = {};
+    // (without storage nor elements: the descriptor gives them)
+    static const int kLower[MAX_VAR_DIMS] = {1, 1, 1, 1, 1, 1, 1}, kUpper[MAX_VAR_DIMS] = {};
     i = register_variable(type, nullptr, nullptr, name, strlen(name), nd, scope, strlen(scope), attributes,
-                          isDistributed, kNone, kNone);
+                          isDistributed, kLower, kUpper);
     if (!var_index_ok(i) || (stack[i].attributes & ATTR_UNREGISTERED)) return;
   }
   EntryExtra &x = extra(i);
@@ -1692,13 +1692,6 @@ __attribute__((noinline)) int register_anew(int known, int type, int *index, voi
 int register_variable(int type, int *index, void *data, const char *name, size_t namelen,
                       int ndims, const char *scope, size_t scopelen, int attributes,
                       int isDistributed, const int *lower, const int *upper) {
-  // An array without storage (an ALLOCATABLE not allocated, a POINTER not
-  // associated) has no bounds: what its registration passed is undefined.
-  static const int kNoLower[MAX_VAR_DIMS] = {1, 1, 1, 1, 1, 1, 1}, kNoUpper[MAX_VAR_DIMS] = {};
-  if (!data && ndims > 0 && ndims <= MAX_VAR_DIMS) {
-    lower = kNoLower;
-    upper = kNoUpper;
-  }
   // A code no element type has (a kind such as REAL(16) that the compiler
   // gave the variable) is no variable the table can serve: said once a call
   // site's texts, since the site calls again each time, and registered as a

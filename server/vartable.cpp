@@ -1569,7 +1569,13 @@ int var_copied_array(int index) {
   if (!var_index_ok(index)) return NO_INDEX;
   const push_data &e = stack[index];
   int d = e.distributedIndex;
-  if (var_index_ok(d) && stack[d].localIndex == index) return d;
+  if (var_index_ok(d) && stack[d].localIndex == index) {
+    // (an array not allocated now, or whose call has returned, fills no copy)
+    char why[3 * VAR_NAME_SIZE];
+    if (!var_refusal(d, why, sizeof why)) return d;
+    fprintf(stderr, "%s: the serial copy of %s: %s\n", e.name, stack[d].name, why);
+    return VAR_STALE_COPY;
+  }
   if (e.isDistributed) return NO_INDEX;
   const char *p = strstr(e.name, kLocalPrefix);
   if (!p) return NO_INDEX;

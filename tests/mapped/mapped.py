@@ -122,6 +122,8 @@ def locals_(c):
         gone(port, tag + "_after", ["w", "q"])
         client(c, port, ["resume"], tag + "_3.log")
         gone(port, tag + "_again", ["w"])
+        if c.mode == "later":  # the server's serial copy of the first call's w is no value of w's
+            client(c, port, ["get", "LOCAL_w"], tag + "_copy.log", False, [r"get LOCAL_w refused"])
         client(c, port, ["resume"], tag + "_4.log")
         held(port, tag + "_second", 1, ["w", "q"])
         client(c, port, ["resume", "resume", "where"], tag + "_5.log", True, [r"stopped at line %s " % lines[3]])

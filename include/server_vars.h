@@ -274,6 +274,15 @@ struct gfc_array {
 // then follows the variable's storage in the program, found by its symbol
 // (exported, or in the program's symbol table).
 void var_module_link(int index, const char *name, size_t namelen);
+// A unit's own ALLOCATABLE or POINTER array name of scope, of element
+// type code type, follows its storage through its descriptor desc
+// (gfortran's, in the unit's frame, or its caller's for a dummy), handed
+// over by code at site: registered at its first call (with attributes and
+// isDistributed), it takes the storage the descriptor gives now and at
+// each refresh while the unit has a live call, and is refused as gone
+// where it has none.
+void var_follow(int type, const char *scope, const char *name, const void *desc, const void *site,
+                int attributes, int isDistributed);
 // Each such entry takes the variable's current storage and bounds, or is
 // refused (var_refusal) where they do not fit its registration: at a stop,
 // after var_frames_at_stop, and after typed statements ran.

@@ -340,6 +340,40 @@ bool hasStorageAtEntry(SgSymbol *s) {
   return !(last && last->variant() == STAR_EXPR);
 }
 
+bool followsDescriptor(SgStatement *header, SgSymbol *s) {
+  if (!s || s->variant() != VARIABLE_SYMB || !(s->attributes() & (0x1 | 0x400)) ||
+      !(s->attributes() & (0x20000 | 0x40000)) || !isSgArrayType(s->type()) || !s->identifier())
+    return false;
+  if (!(s->attributes() & 0x1)) return true;
+  // A POINTER is nullified at each entry: one of the unit's own whose
+  // association no call keeps (no dummy, no SAVE, no initial target).
+  std::string name = lower(s->identifier());
+  if ((s->attributes() & 0x2000) || mayBeAbsentDummies(header).count(name) || headerDummies(header).count(name))
+    return false;
+  bool kept = false;
+  eachSpec(header, [&](SgStatement *c) {
+    if (c->variant() == SAVE_STMT && (!c->expr(0) || !listSymbols(c->expr(0)).empty()))
+      for (SgSymbol *m : c->expr(0) ? listSymbols(c->expr(0)) : std::vector<SgSymbol *>{s})
+        kept = kept || (m && m->identifier() && lower(m->identifier()) == name);
+    if (c->variant() != VAR_DECL_STMT) return;
+    for (SgExpression *l = c->expr(0); l; l = l->rhs()) {
+      SgExpression *item = l->variant() == EXPR_LIST ? l->lhs() : l;
+      bool plain = item && (item->variant() == VAR_REF_EXPR || item->variant() == ARRAY_REF_EXPR);
+      SgSymbol *m = item && !plain && item->lhs() ? item->lhs()->symbol() : nullptr;
+      kept = kept || (m && m->identifier() && lower(m->identifier()) == name);
+      if (l->variant() != EXPR_LIST) break;
+    }
+  });
+  return !kept;
+}
+
+std::string nullifyLine(SgSymbol *s) {
+  if (!s || !s->identifier() || !(s->attributes() & 0x1)) return "";
+  std::string n = s->identifier();
+  // (fixed form: a long name goes on a continuation line)
+  return n.size() + 15 <= 72 ? "      nullify(" + n + ")\n" : "      nullify(\n     +" + n + ")\n";
+}
+
 void moveJumpLabel(SgStatement *from, SgStatement *to) {
   Label *l = from->thebif->label;
   if (!l || from->variant() == FORMAT_STMT) return;

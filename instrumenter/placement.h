@@ -87,6 +87,14 @@ SgStatement *finalHookBefore(SgStatement *header);
 // assumed-size array, nor a POINTER or ALLOCATABLE array (a serial copy
 // LOCAL_x is allocated before its registration).
 bool hasStorageAtEntry(SgSymbol *s);
+// Whether variable s is a mapped ALLOCATABLE or POINTER array of unit
+// header's own: at each entry it hands its descriptor to the run time
+// (hpf_follow), which registers it and reads its storage at each stop. A
+// POINTER is one whose association no call keeps: it is nullified first.
+bool followsDescriptor(SgStatement *header, SgSymbol *s);
+// The line that nullifies s at entry, before its call of hpf_follow,
+// when s is a POINTER; else empty.
+std::string nullifyLine(SgSymbol *s);
 // Gives `to` (inserted right before `from`) the label of `from`, so that a
 // jump to the label passes it; the label of a DO loop's terminal statement
 // and of a FORMAT stays.

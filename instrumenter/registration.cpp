@@ -93,13 +93,28 @@ std::unordered_set<std::string> namesInScope(SgProgHedrStmt *h) {
 // and the negative rank tells the run time that it is absent.
 // Without sy, a stand-in: an absent dummy's (reason 0) or, with a reason,
 // a name left unregistered; its rank is -1 - reason.
+// With follow, the array then hands over its descriptor (hpf_follow).
 void insertRegistration(SgStatement *e, int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope,
-                        int reason = 0) {
+                        int reason = 0, bool follow = false) {
   SgStatement *ecp = e->controlParent();
-  SgCallStmt *reg = newCall(call_name(CALL_REGISTER_VAR));
   std::string quoted = std::string("'") + id + "'";
-  SgFunctionCallExp *shape = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_shape)));
   auto data = [&]() -> SgExpression * { return sy ? new SgVarRefExp(*sy) : num(0); };
+  // An array followed through its descriptor: the run time registers it.
+  if (follow && sy) {
+    SgCallStmt *f = newCall(call_name(CALL_FOLLOW));
+    SgFunctionCallExp *header = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_int)));
+    header->addArg(*num(scope ? scope->lineNumber() : 0));
+    header->addArg(*num(4));
+    f->addArg(*data());
+    f->addArg(*new SgValueExp(keep(quoted.c_str())));
+    f->addArg(*header);
+    std::string nullify = place::nullifyLine(sy);
+    if (!nullify.empty()) f->addComment(nullify.c_str());
+    e->insertStmtBefore(*f, *ecp);
+    return;
+  }
+  SgCallStmt *reg = newCall(call_name(CALL_REGISTER_VAR));
+  SgFunctionCallExp *shape = new SgFunctionCallExp(*new SgVariableSymb(intrinsic_name(INTR_shape)));
   if (!sy) {
     code = REG_TYPE_INT;
     ndims = -1 - reason;
@@ -246,7 +261,7 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     std::set<std::string> absent = place::absentDummies(s, entered);
     SgStatement *once = nullptr, *onceEnd = nullptr, *firstReg = nullptr;
     auto registerAt = [&](int code, SgSymbol *sy, const char *id, int ndims, SgStatement *scope, bool fixed,
-                          int reason = 0) {
+                          int reason = 0, bool follow = false) {
       if (fixed && s->variant() != PROG_HEDR_STMT) {
         if (!once) {
           std::string lines = flagDeclared ? std::string()
@@ -260,8 +275,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
         insertRegistration(onceEnd, code, sy, id, ndims, scope, reason);
         return;
       }
-      insertRegistration(at, code, sy, id, ndims, scope, reason);
-      if (!firstReg) firstReg = at->lexPrev() ? at->lexPrev()->lexPrev() : nullptr;
+      insertRegistration(at, code, sy, id, ndims, scope, reason, follow);
+      // (a registration is two calls, a follow one)
+      if (!firstReg) firstReg = follow && sy ? at->lexPrev() : at->lexPrev() ? at->lexPrev()->lexPrev() : nullptr;
     };
     // A name the unit declares that is left unregistered has a stand-in
     // registration that tells why, at the unit's first entry.
@@ -284,11 +300,13 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
         // function's type.
         SgType *type = sy->type();
         if (!result.empty() && lname == result) type = s->symbol()->type();
-        int code = sy->variant() == VARIABLE_SYMB && place::hasStorageAtEntry(sy) ? give_type_symbol(type)
-                                                                                  : REG_TYPE_NONE;
+        bool follow = place::followsDescriptor(s, sy);
+        int code = sy->variant() == VARIABLE_SYMB && (follow || place::hasStorageAtEntry(sy)) ? give_type_symbol(type)
+                                                                                              : REG_TYPE_NONE;
         bool passed = !absent.count(lname);
         if (code != REG_TYPE_NONE)
-          registerAt(code, passed ? sy : nullptr, id, symb_ndims(sy), sy->scope(), passed && place::staticStorage(s, sy));
+          registerAt(code, passed ? sy : nullptr, id, symb_ndims(sy), sy->scope(),
+                     passed && !follow && place::staticStorage(s, sy), 0, follow);
         else
           standIn(id, lname, place::unregisteredReason(sy));
       }

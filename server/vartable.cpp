@@ -81,6 +81,9 @@ struct EntryExtra {
   const void *module_var;
   unsigned char module_seen;
   bool module_looked;  // its name text was read for module_var
+  // A unit's own ALLOCATABLE or POINTER array (var_follow): the start of
+  // the code that handed its descriptor over (module_var), 0 for a module's.
+  uintptr_t follow_code;
 };
 struct alignas(64) Repeat {
   const char *arg_name, *arg_scope;  // the caller's texts at its last registration
@@ -128,7 +131,8 @@ std::vector<int> indirect;
 std::vector<int> framed;
 // The word taken is a RECURSIVE unit's (var_word_take).
 bool word_framed = false;
-// The entries of module variables whose storage moves (var_module_link).
+// The entries of module variables whose storage moves (var_module_link),
+// and of units' own arrays that follow their descriptors (var_follow).
 std::vector<int> moduled;
 
 // Entry i changed: the word that skips its registration no longer may.
@@ -1164,8 +1168,9 @@ bool var_live_entries(std::vector<int> &out, size_t frames_max) {
 
 namespace {
 
-// What the last look at a module variable found (EntryExtra::module_seen).
-enum : unsigned char { kModuleOk, kModuleRank, kModuleElement, kModuleStrided, kModuleLarge };
+// What the last look at a module variable found (EntryExtra::module_seen);
+// kModuleGone: a unit's own array whose unit has no live call.
+enum : unsigned char { kModuleOk, kModuleRank, kModuleElement, kModuleStrided, kModuleLarge, kModuleGone };
 
 // A Fortran name of at most 63 characters, from [p, end), in lower case.
 std::string fortran_word(const char *&p, const char *end) {
@@ -1222,7 +1227,8 @@ void own_serial_copy(int i) {
 // address it points to, an array the address, bounds and element size its
 // descriptor gives, checked against the registration's rank and element;
 // module_seen tells what refuses it.
-void module_refresh(int i) {
+// A descriptor that is gone is not read: the entry keeps no storage.
+void module_refresh(int i, bool gone = false) {
   EntryExtra &x = extra(i);
   push_data &e = stack[i];
   int nd = e.ndims;
@@ -1230,7 +1236,13 @@ void module_refresh(int i) {
   int lower[MAX_VAR_DIMS] = {}, upper[MAX_VAR_DIMS] = {};
   long long elem = e.type == TYPE_CHAR ? -1 : var_elsize(e.type);
   unsigned char seen = kModuleOk;
-  if (nd == 0) {
+  if (gone) {
+    seen = kModuleGone;
+    if (e.buf) {
+      fill_entry(i, nullptr, e.type, nd, lower, upper, lower, 0, e.elsize, 0, e.attributes, e.isDistributed);
+      bump_generation();
+    }
+  } else if (nd == 0) {
     memcpy(&data, x.module_var, sizeof data);
   } else {
     const gfc_array *d = static_cast<const gfc_array *>(x.module_var);
@@ -1348,7 +1360,48 @@ void var_module_link(int index, const char *name, size_t namelen) {
 }
 
 void var_modules_refresh() {
-  for (int i : moduled) module_refresh(i);
+  // A unit's own descriptor on the stack is read while a frame of the unit's
+  // code lies between here and the frame that holds it (its own frame, or
+  // a caller's for a dummy): else that call has returned.
+  uintptr_t lo = 0, hi = 0, outermost = 0;
+  bool bounds = thread_stack(&lo, &hi);
+  auto on_stack = [&](const EntryExtra &x) {
+    uintptr_t d = reinterpret_cast<uintptr_t>(x.module_var);
+    return x.follow_code && bounds && d >= lo && d < hi;
+  };
+  for (int i : moduled)
+    if (on_stack(extra(i))) outermost = std::max(outermost, reinterpret_cast<uintptr_t>(extra(i).module_var));
+  FrameWalk w([outermost](const FrameWalk &w) { return w.f.back().cfa <= outermost; });
+  for (int i : moduled) {
+    const EntryExtra &x = extra(i);
+    bool live = !on_stack(x);
+    size_t k = live ? 0 : w.holding(reinterpret_cast<uintptr_t>(x.module_var));
+    for (size_t j = 0; !live && k != FrameWalk::npos && j <= k; j++) live = w.f[j].code == x.follow_code;
+    module_refresh(i, !live);
+  }
+}
+
+void var_follow(int type, const char *scope, const char *name, const void *desc, const void *site,
+                int attributes, int isDistributed) {
+  const gfc_array *d = static_cast<const gfc_array *>(desc);
+  uintptr_t code = code_of(site);
+  int nd = d ? d->dtype.rank : 0;
+  if (!d || code == 0 || nd < 1 || nd > MAX_VAR_DIMS) return;
+  int i = find_var(scope, name);
+  if (i < 0) {
+    // (without storage nor elements: the descriptor gives them)
+    static const int kLower[MAX_VAR_DIMS] = {1, 1, 1, 1, 1, 1, 1}, kUpper[MAX_VAR_DIMS] = {};
+    i = register_variable(type, nullptr, nullptr, name, strlen(name), nd, scope, strlen(scope), attributes,
+                          isDistributed, kLower, kUpper);
+    if (!var_index_ok(i) || (stack[i].attributes & ATTR_UNREGISTERED)) return;
+  }
+  EntryExtra &x = extra(i);
+  if (!x.module_var) moduled.push_back(i);
+  else if (!x.follow_code) return;  // a module's
+  x.module_var = desc;
+  x.module_looked = true;
+  x.follow_code = code;
+  module_refresh(i);
 }
 
 uintptr_t var_entry_frame(int index) { return var_index_ok(index) ? extra(index).frame : 0; }
@@ -1431,7 +1484,7 @@ const char *var_refusal(int index, char *why, size_t size) {
              "(a copy of its code the compiler made, or what a call that has returned left): "
              "which call is live cannot be told",
              e.name, e.funcName, e.funcName);
-  else if (extra(index).slots_seen == kSlotsNone)
+  else if (extra(index).slots_seen == kSlotsNone || extra(index).module_seen == kModuleGone)
     snprintf(why, size,
              "%s: no live call of %s was found on the stack where the program stopped: its "
              "storage cannot be told",
@@ -1516,7 +1569,13 @@ int var_copied_array(int index) {
   if (!var_index_ok(index)) return NO_INDEX;
   const push_data &e = stack[index];
   int d = e.distributedIndex;
-  if (var_index_ok(d) && stack[d].localIndex == index) return d;
+  if (var_index_ok(d) && stack[d].localIndex == index) {
+    // (an array not allocated now, or whose call has returned, fills no copy)
+    char why[3 * VAR_NAME_SIZE];
+    if (!var_refusal(d, why, sizeof why)) return d;
+    fprintf(stderr, "%s: the serial copy of %s: %s\n", e.name, stack[d].name, why);
+    return VAR_STALE_COPY;
+  }
   if (e.isDistributed) return NO_INDEX;
   const char *p = strstr(e.name, kLocalPrefix);
   if (!p) return NO_INDEX;

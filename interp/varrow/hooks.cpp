@@ -253,7 +253,9 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     SgType *st = S->type();
     int T = give_type_symbol(st ? st->internalBaseType() : nullptr);
     if (optional.count(place::lowerName(S->identifier()))) return standIn(S, UNREG_OPTIONAL);
-    if (T == 0 || !registrable(st) || !place::hasStorageAtEntry(S)) return standIn(S, place::unregisteredReason(S));
+    bool follow = place::followsDescriptor(header, S);
+    if (T == 0 || !registrable(st) || !(follow || place::hasStorageAtEntry(S)))
+      return standIn(S, place::unregisteredReason(S));
     if (notVariables.count(place::lowerName(S->identifier()))) return;
     if (!done.insert(place::lowerName(S->identifier())).second) return;
     const char *name = S->identifier();
@@ -262,6 +264,19 @@ SgStatement *insert_register_and_config_params(SgStatement *s) {
     // whose bounds are the dummy's): an integer constant stands in for it.
     if (absent.count(place::lowerName(local ? name + 6 : name))) {
       reg(TYPE_INT, nullptr, name, 0, ATTR_ABSENT);
+      return;
+    }
+    // An array followed through its descriptor: the run time registers it
+    // (its serial copy is the server's, as large as the array is at each stop).
+    if (follow) {
+      SgCallStmt *f = new SgCallStmt(*new SgVariableSymb(call_name(CALL_FOLLOW), *header));
+      f->addArg(*new SgVarRefExp(*S));
+      f->addArg(*makeNulLiteral(name, header));
+      f->addArg(*U);
+      std::string nullify = place::nullifyLine(S);
+      if (!nullify.empty()) f->addComment(nullify.c_str());
+      at->insertStmtBefore(*f, *cpE);
+      if (!firstCall) firstCall = f;
       return;
     }
     reg(T, S, name, local ? findNdimsForLocal(S) : symb_ndims(S), S->attributes(),

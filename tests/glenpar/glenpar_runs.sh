@@ -213,7 +213,8 @@ for w in "hpf_register_var (7,hpf_ivar_id,s2," "hpf_register_var (3,hpf_ivar_id,
   if grep -qF "$w" kinds_batch.f; then ok; else bad "batch-instrumented kinds lacks '$w'"; fi
 done
 if grep -q "hpf_register_var ([0-9]*,hpf_ivar_id,l1," kinds_batch.f; then bad "logical(1) registered"; else ok; fi
-# An allocatable array has no storage at the unit's entry: not registered there.
+# An allocatable array has no storage at the unit's entry: not registered there
+# (the run time registers it from its descriptor).
 if grep -q "hpf_register_var ([0-9]*,hpf_ivar_id,a2," kinds_batch.f; then bad "unallocated a2 registered"; else ok; fi
 if "$BIN/pghpf" -c kinds_batch.f -o kb.o > pg.err 2>&1; then ok; else bad "batch-instrumented kinds compiles"; head -5 pg.err; fi
 echo kinds.dep > kinds.prj
@@ -222,8 +223,8 @@ if PATH="$BIN:$PATH" "$BIN/steerpass" kinds.prj > steerpass.log 2>&1; then ok; e
 sed -e ':a' -e 'N' -e '$!ba' -e 's/\n     +//g' instrumented_kinds.hpf > kinds_later.f
 for w in "hpf_register_var (588,hpf_ind_0,s2," "hpf_register_var (587,hpf_ind_1,s8," "hpf_register_var (589,hpf_ind_2,s1," \
          "hpf_register_var (553,hpf_ind_3,d," \
-         "hpf_register_var (551,hpf_ind_5,0,\"a2\"//hpf_char(0)," \
-         "hpf_register_var (587,hpf_ind_6,b8," "hpf_register_var (587,hpf_ind_7,LOCAL_b8," "hpf_register_var (553,hpf_ind_8,c8," \
+         "hpf_follow (a2,\"a2\"//hpf_char(0)," \
+         "hpf_register_var (587,hpf_ind_5,b8," "hpf_register_var (587,hpf_ind_6,LOCAL_b8," "hpf_register_var (553,hpf_ind_7,c8," \
          "integer (kind=2):: LOCAL_a2(:)" "integer (kind=8):: LOCAL_b8(:)"; do
   if grep -qF "$w" kinds_later.f; then ok; else bad "steerpass kinds lacks '$w'"; fi
 done

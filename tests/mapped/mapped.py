@@ -15,7 +15,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from chainrun import Chain, FlagChain, probe_values, run_test  # noqa: E402
+from chainrun import Chain, FlagChain, probe_values, run_test, same_value  # noqa: E402
 
 
 def expect(c, log, status_ok, patterns):
@@ -74,6 +74,60 @@ def fields(c):
                       lambda k: stops[k], at_stop)
         client(c, port, ["unbreak", c.line_of(f, "do k = 1, 2"), "break", c.line_of(f, "print *, 'probe k', k"),
                          "resume", "get", "t", "get", "p"], tag + "_after.log", False, [gone])
+        client(c, port, ["resume"], tag + "_end.log")
+
+    each_run(c, body, want)
+
+
+# A routine's own distributed ALLOCATABLE and POINTER arrays and an
+# ALLOCATABLE dummy: refused before they are allocated and after they are
+# deallocated, read, set and shown while they are, at each call's shape.
+def locals_(c):
+    f = "locals.f90"
+    edits = [(f, "    w(1, 1) = w(1, 1) + 100", "    if (nx == 3) then\n      w(2, 3) = 5\n"
+              "      q = (/ 9.0, 8.0, 7.0, 6.0 /)\n    end if\n    w(1, 1) = w(1, 1) + 100")]
+    want = c.plain(edits)
+    stops = probe_values(want, first={"w", "a"})
+    c.build()
+    c.start_ptserver()
+    lines = [c.line_of(f, t) for t in ("allocate(w(nx, ny))", "w(1, 1) = w(1, 1) + 100", "print *, 'gone', nx",
+                                       "a(1) = a(1) + 0.5")]
+
+    def gone(port, log, names):
+        for n in names:
+            client(c, port, ["get", n], "%s_%s.log" % (log, n), False, [r"refused: (.*: )?%s is not allocated" % n])
+            client(c, port, ["set", n, "1"], "%s_set_%s.log" % (log, n), False, [r"refused: .*%s is not allocated" % n])
+
+    def held(port, log, k, names):
+        for n in names:
+            values = " ".join(stops[k][n])
+            client(c, port, ["get", n], "%s_%s.log" % (log, n), True, [r"^%s type \d+ \(\d+(,\d+)?\) = (.*)$" % n])
+            got = re.search(r"^%s type \d+ \([\d,]+\) = (.*)$" % n, c.read("%s_%s.log" % (log, n)), re.M).group(1).split()
+            if len(got) != len(stops[k][n]) or not all(same_value(g, w) for g, w in zip(got, stops[k][n])):
+                c.fail("%s: get %s = %s; the program holds %s" % (log, n, got, values))
+
+    def body(port, tag):
+        breaks = [w for l in lines for w in ("break", l)]
+        client(c, port, breaks + ["resume", "where"], tag + "_0.log", True, [r"stopped at line %s " % lines[0]])
+        gone(port, tag + "_before", ["w", "q"])
+        client(c, port, ["resume"], tag + "_1.log")
+        held(port, tag + "_first", 0, ["w", "q"])
+        client(c, port, ["eval", "w(2,3) = 5", "set", "q", "9,8,7,6", "get", "w", "get", "q",
+                         "vis", 'call java_ser2d_("w2", w, w, w, w, w)'], tag + "_set.log", True,
+               [r"^w type 553 \(3,4\) = 11 12 13 21 22 23 31 5 33 41 42 43$", r"^q type 552 \(4\) = 9 8 7 6$"])
+        if "java_ser2d_ window=w2" not in c.read("vis_calls.log"):
+            c.fail("no visualisation call:\n" + c.read("vis_calls.log"))
+        os.remove(os.path.join(c.work, "vis_calls.log"))
+        client(c, port, ["resume"], tag + "_2.log")
+        gone(port, tag + "_after", ["w", "q"])
+        client(c, port, ["resume"], tag + "_3.log")
+        gone(port, tag + "_again", ["w"])
+        if c.mode == "later":  # the server's serial copy of the first call's w is no value of w's
+            client(c, port, ["get", "LOCAL_w"], tag + "_copy.log", False, [r"get LOCAL_w refused"])
+        client(c, port, ["resume"], tag + "_4.log")
+        held(port, tag + "_second", 1, ["w", "q"])
+        client(c, port, ["resume", "resume", "where"], tag + "_5.log", True, [r"stopped at line %s " % lines[3]])
+        held(port, tag + "_dummy", 2, ["a"])
         client(c, port, ["resume"], tag + "_end.log")
 
     each_run(c, body, want)
@@ -170,6 +224,8 @@ def refusals(c):
 
 PROGRAMS = {
     "fields": (["fields.f90"], (), fields),
+    "locals": (["locals.f90"], (), locals_),
+    "locals_o2": (["locals.f90"], ("-O2",), locals_),
     "dynamic": (["dynamic.f90"], (), dynamic),
     "shaped": (["shaped.f90"], (), shaped),
     "ownname": (["ownname.f90"], (), ownname),

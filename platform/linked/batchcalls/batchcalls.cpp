@@ -513,6 +513,53 @@ void hpf_batch_register_var(const int *type, int *id, CFI_cdesc_t *var, CFI_cdes
   hpf_batch_register_entry(__builtin_return_address(0), __builtin_dwarf_cfa(), type, id, var, name, ndims, extents, scope);
 }
 
+// hpf_follow (module hpf_follow_calls): a unit's own ALLOCATABLE or
+// POINTER array hands over its descriptor x, of element type code type (0:
+// a kind without one), and is registered by it (var_follow). The batch set
+// names the unit by its header line, as its registrations do; the newer
+// set by a text, and its arrays are distributed. A CHARACTER array's
+// length comes first among the hidden lengths.
+static void hpf_follow_batch(const void *site, int type, const void *x, const char *name, size_t namelen,
+                             int header) {
+  start();
+  std::string n(name, strnlen(name, namelen));
+  n = n.substr(0, n.find_first_of(" '"));
+  var_follow(type, unit_of(const_cast<void *>(site), header).routine.c_str(), n.c_str(), x, site, 0, 0);
+}
+
+static void hpf_follow_newer(const void *site, int type, const void *x, const char *name, size_t namelen,
+                             const char *unit, size_t unitlen) {
+  hpf_server_ensure_started();
+  std::string n(name, strnlen(name, namelen)), u(unit, strnlen(unit, unitlen));
+  var_follow(type, u.c_str(), n.substr(0, n.find(' ')).c_str(), x, site, ATTR_DISTRIBUTED, 1);
+}
+
+#define HPF_FOLLOW(tag, type)                                                                               \
+  void hpf_follow_##tag##b_(const void *x, const char *name, const int *header, size_t namelen) {          \
+    hpf_follow_batch(__builtin_return_address(0), type, x, name, namelen, *header);                        \
+  }                                                                                                         \
+  void hpf_follow_##tag##n_(const void *x, const char *name, const char *unit, size_t namelen,             \
+                            size_t unitlen) {                                                               \
+    hpf_follow_newer(__builtin_return_address(0), type, x, name, namelen, unit, unitlen);                  \
+  }
+#define HPF_FOLLOW_KIND(k, type) HPF_FOLLOW(k##a, type) HPF_FOLLOW(k##p, type)
+HPF_FOLLOW_KIND(i1, TYPE_BYTE) HPF_FOLLOW_KIND(i2, TYPE_SHORT) HPF_FOLLOW_KIND(i4, TYPE_INT)
+HPF_FOLLOW_KIND(i8, TYPE_LONG) HPF_FOLLOW_KIND(i16, 0) HPF_FOLLOW_KIND(r4, TYPE_FLOAT)
+HPF_FOLLOW_KIND(r8, TYPE_DOUBLE) HPF_FOLLOW_KIND(r10, 0) HPF_FOLLOW_KIND(r16, 0) HPF_FOLLOW_KIND(l1, 0)
+HPF_FOLLOW_KIND(l2, 0) HPF_FOLLOW_KIND(l4, TYPE_BOOL) HPF_FOLLOW_KIND(l8, 0) HPF_FOLLOW_KIND(l16, 0)
+#undef HPF_FOLLOW_KIND
+#undef HPF_FOLLOW
+#define HPF_FOLLOW_CHAR(tag)                                                                                \
+  void hpf_follow_##tag##b_(const void *x, const char *name, const int *header, size_t, size_t namelen) {  \
+    hpf_follow_batch(__builtin_return_address(0), TYPE_CHAR, x, name, namelen, *header);                   \
+  }                                                                                                         \
+  void hpf_follow_##tag##n_(const void *x, const char *name, const char *unit, size_t, size_t namelen,     \
+                            size_t unitlen) {                                                               \
+    hpf_follow_newer(__builtin_return_address(0), TYPE_CHAR, x, name, namelen, unit, unitlen);             \
+  }
+HPF_FOLLOW_CHAR(c1a) HPF_FOLLOW_CHAR(c1p)
+#undef HPF_FOLLOW_CHAR
+
 void hpf_batch_configure_slow(const int *id, const int *port) {
   if (!hpf_batch_started) start();
   if (!var_index_ok(*id)) var_refuse_once("configure: no variable %d for port %d", *id, *port);

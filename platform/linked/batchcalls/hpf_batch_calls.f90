@@ -5,9 +5,11 @@
 ! The instrumenter puts "use hpf_batch_calls" in every unit it registers.
 module hpf_batch_calls
   use, intrinsic :: iso_c_binding, only: c_int
+  use hpf_follow_calls, only: hpf_follow
   implicit none
   private
   public :: hpf_ivar_id, HPF_PORT, hpf_register_var, hpf_configure, hpf_send_filter_reg_info, hpf_server
+  public :: hpf_follow
 
   ! Index of the variable registered last.
   integer(c_int), bind(c, name='hpf_batch_ivar_id') :: hpf_ivar_id = -1

@@ -51,6 +51,8 @@ ${externals}  public
 end module hpf_call_names
 
 module hpf_newer_calls
-${call_renames}  private
-${call_publics}end module hpf_newer_calls
+${call_renames}  use hpf_follow_calls, only: hpf_follow
+  private
+${call_publics}  public :: hpf_follow
+end module hpf_newer_calls
 ")

@@ -28,6 +28,15 @@
 //
 // A unit that calls nothing is written twice the same way, from its first
 // registration on, so that its plain copy skips its registrations too.
+//
+// Twins: a small external unit whose plain copy calls nothing, or holds
+// no loop and calls only twins without loops, and whose dummies need no
+// explicit interface, is also written alone after it as hpf_p_<name>
+// (a function's result keeping the unit's name). A nest or unit whose
+// calls all go to twins without loops, and a single CALL or assignment
+// whose calls all go to twins, run a plain copy calling the twins, which
+// the compiler may inline; its test holds the twins' words too. Nothing
+// stops in a twin, and a twin's hooks count in neither copy of its unit.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -329,6 +338,7 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
     struct Twin {
         size_t unit;
         bool function;
+        bool loops;                 // it or a callee holds a DO
         std::set<long long> words;  // its hooks' and its callees'
     };
     std::map<std::string, Twin> twins;
@@ -354,22 +364,27 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
             const Line &l = src.lines[stmts[k].first];
             size_t at = l.text.find("::", l.begin);
             size_t p = l.text.find_first_not_of(" \t", l.begin);
+            size_t e = at == std::string::npos ? at : l.text.find_last_not_of(" \t", at - 1);
             if (type && at != std::string::npos && at < l.end && p < at)
-                d = {stmts[k].first, "      " + l.text.substr(p, at - p) + " :: hpf_p_" + name + "\n"};
+                d = {stmts[k].first, "      " + l.text.substr(p, e + 1 - p) + " :: hpf_p_" + name + "\n"};
         }
         return typed[{u, name}] = d;
     };
     std::set<std::pair<size_t, std::string>> declared;
-    // Statement k of unit u calls nothing, or only twins that u may call:
-    // those go to *calls (where each stands in the text, its name).
-    auto twin_calls = [&](size_t k, size_t u, std::vector<std::pair<size_t, std::string>> *calls_to) {
+    // Statement k of unit u calls nothing, or only twins that u may call
+    // (only twins without loops unless looping): those go to *calls_to
+    // (where each stands in the text, its name). A loop whose body calls
+    // a twin that loops keeps its hooks: the twin's work outweighs them,
+    // and a pause waits for one call only.
+    auto twin_calls = [&](size_t k, size_t u, std::vector<std::pair<size_t, std::string>> *calls_to,
+                          bool looping = false) {
         std::vector<std::pair<size_t, std::string>> names;
         if (!called_names(stmts[k].text, known[u], own_procedures, &names)) return false;
         if (names.empty()) return !calls(squeeze(stmts[k].text).s);
         if (pure(u)) return false;
         for (const auto &n : names) {
             auto t = twins.find(n.second);
-            if (t == twins.end() || t->second.unit == u) return false;
+            if (t == twins.end() || t->second.unit == u || (t->second.loops && !looping)) return false;
             if (t->second.function && twin_type(u, n.second).first == kNone) return false;
             const auto &first = stmts[k].at[n.first], &last = stmts[k].at[n.first + n.second.size() - 1];
             if (first.first != last.first || last.second - first.second + 1 != n.second.size()) return false;
@@ -381,7 +396,7 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
     // twin_calls finds them), with the words those twins test.
     auto rename = [&](size_t k, size_t u, PlainCopy &c) {
         std::vector<std::pair<size_t, std::string>> names;
-        twin_calls(k, u, &names);
+        twin_calls(k, u, &names, c.statement);
         for (const auto &n : names) {
             const auto &at = stmts[k].at[n.first];
             const Twin &t = twins.at(n.second);
@@ -457,9 +472,8 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
         r.ok = !bad && r.kept > 0 && r.last != kNone && !r.words.empty();
         return r;
     };
-    // Twins, callees first: a unit whose plain copy calls only twins, and
-    // that either calls nothing or holds no loop (so that a nest of twins'
-    // calls stays the work of one call of its own).
+    // Twins, callees first: a unit whose plain copy calls nothing, or
+    // holds no loop and calls only twins without loops.
     for (bool grew = true; grew;) {
         grew = false;
         for (size_t u = 0; u < units.units.size(); ++u) {
@@ -478,7 +492,7 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
             if (!plain) continue;
             UnitScan r = scan_unit(u);
             if (!r.ok || r.kept > kTwinStatements || (!r.calling.empty() && r.loops)) continue;
-            Twin t{u, function, r.words};
+            Twin t{u, function, r.loops, r.words};
             for (size_t k : r.calling) {
                 std::vector<std::pair<size_t, std::string>> called;
                 twin_calls(k, u, &called);
@@ -626,7 +640,7 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
             !(calls(s) || assigns(s)))
             continue;
         std::vector<std::pair<size_t, std::string>> called;
-        if (!twin_calls(k, u, &called) || called.empty()) continue;
+        if (!twin_calls(k, u, &called, true) || called.empty()) continue;
         PlainCopy c;
         c.statement = true;
         rename(k, u, c);

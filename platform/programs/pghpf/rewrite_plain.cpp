@@ -482,7 +482,7 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
             std::string name = unit_header_name(stmts[header].text);
             bool function = std::find(head[u].begin(), head[u].end(), "function") != head[u].end();
             if (twins.count(name) || defined[name] != 1 || name.size() > 57 || own_procedures.count("hpf_p_" + name) ||
-                name_at(u, name).line == kNone ||
+                name_at(u, name).line == kNone || !alone(stmts, header) ||
                 !twin_header(squeeze(stmts[header].text).s, head[u]) ||
                 (function && std::find(head[u].begin(), head[u].end(), "result") != head[u].end()))
                 continue;
@@ -491,7 +491,7 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
                 plain = units.stmt_unit[k] != u || !needs_interface(squeeze(stmts[k].text).s);
             if (!plain) continue;
             UnitScan r = scan_unit(u);
-            if (!r.ok || r.kept > kTwinStatements || (!r.calling.empty() && r.loops)) continue;
+            if (!r.ok || r.kept > kTwinStatements || (!r.calling.empty() && r.loops) || !alone(stmts, r.last)) continue;
             Twin t{u, function, r.loops, r.words};
             for (size_t k : r.calling) {
                 std::vector<std::pair<size_t, std::string>> called;

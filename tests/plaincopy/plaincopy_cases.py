@@ -6,7 +6,9 @@ usage: plaincopy_cases.py batch|later BIN SRCDIR [MPIRUN...]
 plainloops on 2 processes, built at -O0, -O2 and -O3: stopped at its
 start, a breakpoint on the head of sweep's nest is taken and steps from
 there enter the nest statement by statement; a breakpoint inside the
-nest is taken and steps go round its body; later, while the processes
+nest is taken and steps go round its body; a breakpoint in scaled, a
+small function the main program calls, is taken and a step from it
+lands on the caller's next statement; later, while the processes
 run scan's nest plainly (its loop ends by the clock), a pause stops
 every process and a breakpoint inside that nest set there is taken at a
 next entry of it; then a breakpoint in bump, a small routine called
@@ -88,6 +90,7 @@ def case(c):
     w_at, v_at, t_at = line("w = 0.25_dp"), line("v(i, j) = 0.5_dp"), line("total = total + v")
     acc_at = line("acc = acc + 1.0e-3_dp")
     bump_at = line("c = c + d")
+    scaled_at, after_scaled = line("scaled = x * 1.0e-3_dp"), line("call sweep(v, u, n, it, total)")
     c.build()
     c.start_ptserver()
     plain = c.plain_ranks()
@@ -110,6 +113,15 @@ def case(c):
     got = values(c, port, ["it", "j", "i", "w", "total"], "round_values.log")
     check_probe(c, "      w = 0.25_dp * (u(i - 1, j)", "it == %s .and. j == %s .and. i == %s" %
                 (got["it"], got["j"], got["i"]), got, ["w", "total"], tag="probe_round")
+    # A small function the main program calls: a step out of it lands on
+    # the caller's next statement.
+    c.session(port, ["break", scaled_at, "resume"], "scaled.log")
+    out = c.session(port, ["where", "unbreak", scaled_at], "scaled_where.log")
+    stop_at(c, out, scaled_at, "scaled")
+    out = c.session(port, ["step", "where"], "scaled_step.log")
+    if re.search(r"^stopped at line \d+ of scaled ", out, re.M):  # the later set's hook on its END
+        out = c.session(port, ["step", "where"], "scaled_step_end.log")
+    stop_at(c, out, after_scaled, "plainloops")
     # Running plainly inside scan's nest (its loop ends by the clock): a
     # pause stops every process, and a breakpoint set there (a running
     # program reads pause requests only) is taken at a next entry.

@@ -1,6 +1,7 @@
 ! Loop nests that run plain while nothing is asked of them: a stencil
 ! sweep called a fixed number of times, then a scan called until a time
-! has passed, with a small routine called many times at each turn.
+! has passed, with a small routine called many times at each turn; small
+! functions called outside loops and from the small routine.
 module pl_data
   implicit none
   integer, parameter :: dp = kind(1.0d0)
@@ -42,15 +43,30 @@ subroutine scan(u, n, k, acc)
   end do
 end subroutine scan
 
+real(kind(1.0d0)) function dk(k, i)
+  use pl_data, only: dp
+  implicit none
+  integer, intent(in) :: k, i
+  dk = mod(i + k, 7) * 1.0e-6_dp
+end function dk
+
 subroutine bump(c, k, i)
   use pl_data, only: dp
   implicit none
   integer, intent(in) :: k, i
   real(dp), intent(inout) :: c
   real(dp) :: d
-  d = mod(i + k, 7) * 1.0e-6_dp
+  real(dp), external :: dk
+  d = dk(k, i)
   c = c + d
 end subroutine bump
+
+real(kind(1.0d0)) function scaled(x)
+  use pl_data, only: dp
+  implicit none
+  real(dp), intent(in) :: x
+  scaled = x * 1.0e-3_dp
+end function scaled
 
 program plainloops
   use pl_data
@@ -59,6 +75,7 @@ program plainloops
   real(dp) :: total, checksum, acc, cnt
   integer :: it, i, j, k, e
   integer, external :: msclock
+  real(dp), external :: scaled
   allocate(u(n, n), v(n, n))
   do j = 1, n
     do i = 1, n
@@ -69,9 +86,9 @@ program plainloops
   checksum = 0
   do it = 1, 200
     call sweep(u, v, n, it, total)
-    checksum = checksum + total * 1.0e-3_dp
+    checksum = checksum + scaled(total)
     call sweep(v, u, n, it, total)
-    checksum = checksum + total * 1.0e-3_dp
+    checksum = checksum + scaled(total)
   end do
   print '(a, es22.14)', 'checksum ', checksum
   ! until the process's time is up

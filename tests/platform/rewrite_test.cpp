@@ -963,6 +963,54 @@ TEST(QuickCalls, SmallUnitsRunAPlainCopy) {
     EXPECT_EQ(plain_head(rewrite_hpf(host, false, "q.f")), std::string::npos) << host;
 }
 
+// A small unit that calls nothing hooked and needs no explicit interface
+// gets a twin, its plain copy alone (a function's result keeps the
+// unit's name); a nest and a single statement whose calls all go to
+// twins run a plain copy that calls the twins, under the test of the
+// twins' words too, and the twins' hooks count in neither copy. A unit
+// with an assumed-shape dummy gets none, and its callers keep one copy.
+TEST(QuickCalls, SmallUnitsHaveTwins) {
+    auto hook = [](int n) { return "      call hpf_server (" + std::to_string(n) + ",10,0)\n"; };
+    auto reg = [](const char *v) {
+        return std::string("      call hpf_register_var (1,hpf_ivar_id,") + v + ",'" + v + "',0,hpf_shape (" + v +
+               "),10)\n      call hpf_configure (hpf_ivar_id,HPF_PORT)\n";
+    };
+    std::string src = "      subroutine bump(c, k)\n      real c\n      integer k\n" + reg("c") + hook(5) +
+                      "      c = c + k\n      end\n"
+                      "      real function f(x)\n      real x\n" + reg("x") + hook(70) + "      f = 2 * x\n      end\n"
+                      "      subroutine shaped(a)\n      real a(:)\n" + reg("a") + hook(200) +
+                      "      a(1) = 0\n      end\n"
+                      "      subroutine g(a, n, s)\n      real a(n)\n      real, external :: f\n" + reg("s") + hook(130) +
+                      "      do i = 1, n\n" + hook(131) + "      call bump(s, i)\n      end do\n" + hook(133) +
+                      "      s = s + f(s)\n" + hook(134) + "      call shaped(a)\n" + hook(135) +
+                      "      do i = 1, n\n" + hook(136) + "      call shaped(a)\n      end do\n      end\n";
+    std::string out = rewrite_hpf(src, false, "q.f");
+    const std::string head = "      if (hpf_run_count .lt. hpf_ask_at";
+    size_t bump = out.find("\n      subroutine hpf_p_bump(c, k)\n");
+    ASSERT_NE(bump, std::string::npos) << out;
+    std::string twin = out.substr(bump, out.find("\n      end\n", bump) - bump);
+    EXPECT_NE(twin.find("\n      c = c + k"), std::string::npos) << twin;
+    EXPECT_EQ(twin.find("hpf_server"), std::string::npos) << twin;
+    EXPECT_EQ(twin.find("hpf_register_var"), std::string::npos) << twin;
+    EXPECT_NE(out.find("\n      real function hpf_p_f(x) result(f)\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("hpf_p_shaped"), std::string::npos) << out;
+    EXPECT_EQ(out.find("hpf_p_g"), std::string::npos) << out;
+    // the nest that calls bump: its words (2) and bump's (0)
+    EXPECT_NE(out.find(head + " .and. hpf_break_bits(0) .eq. 0 .and. hpf_break_bits(2) .eq. 0) then\n"
+                              "# 29 \"q.f\"\n      do i = 1, n\n# 31 \"q.f\"\n      call hpf_p_bump(s, i)\n"
+                              "      end do\n      else\n"),
+              std::string::npos) << out;
+    EXPECT_NE(out.find("call hpf_bserver_marked (131,10,0)"), std::string::npos) << out;
+    // the statement that calls f: f's word (1); the twin's type declared
+    EXPECT_NE(out.find(head + " .and. hpf_break_bits(1) .eq. 0) then\n# 34 \"q.f\"\n      s = s + hpf_p_f(s)\n"
+                              "      else\n"),
+              std::string::npos) << out;
+    EXPECT_NE(out.find("\n      real, external :: f\n      real, external :: hpf_p_f\n"), std::string::npos) << out;
+    for (int counted : {130, 133, 134, 135, 136})
+        EXPECT_NE(out.find("call hpf_bserver_due (" + std::to_string(counted) + ",10,0)"), std::string::npos)
+            << counted << "\n" << out;
+}
+
 // Under flags that change kinds, a registration's code is the variable's
 // kind's (a shadow's name keeps its prefix inside), and where the default
 // integer is 8 bytes the call's integers are made kind 4; a user's calls

@@ -105,9 +105,9 @@ std::string rewrite_hpf(const std::string &text, bool free_form, const std::stri
     // count: its plain copy passes none.
     std::set<std::string> own(defined_elsewhere.begin(), defined_elsewhere.end());
     for (const std::string &name : procedures_defined(text, free_form)) own.insert(name);
-    std::vector<PlainCopy> copies;
+    PlainCopies copies;
     if (quick_calls) copies = find_plain_copies(src, units, quick, own);
-    for (const PlainCopy &c : copies)
+    for (const PlainCopy &c : copies.copies)
         for (size_t h : c.hooks) quick.hooks[h].in_copy = true;
     Inserts ins(src.lines.size());
     add_uses(src, units, quick, ins);

@@ -29,6 +29,7 @@ struct Units {
     struct Unit {
         size_t header = kNone;  // statement; kNone for a main program without PROGRAM statement
         size_t first = 0;       // its first statement
+        size_t host = kNone;    // the unit that contains it (a module or host procedure)
         std::vector<bool> names = std::vector<bool>(kCopyNames);  // the copy routines it refers to
     };
     // An EXTERNAL statement of a unit, its items as spans of the statement's
@@ -146,18 +147,38 @@ void write_exchange_points(Source &src, const Units &units, const std::string &m
 // Loop nests and units in a hooked and a plain copy (rewrite_plain.cpp):
 // lines from..to, those skipped left out of the plain copy, which runs
 // while the breakpoint words are 0; the hooks (in quick.hooks) inside.
+//
+// A small unit that calls nothing but such units, and needs no explicit
+// interface, has a twin too: hpf_p_<name>, its plain copy alone, written
+// after it. Loop nests, units and single statements whose calls all go
+// to twins run a plain copy that calls the twins (which the compiler may
+// inline), under a test of the twins' words too.
 struct PlainCopy {
+    struct Rename {
+        size_t line, col, len;
+        std::string to;
+    };
     size_t from, to;
     std::vector<bool> skip;
     std::set<long long> words;
     std::vector<size_t> hooks;
+    std::vector<Rename> renames;  // in the plain copy: names of twins' units
+    bool statement = false;       // one statement: what stands before it stays ahead of the test
+    // A unit's twin: its name, header statement and END statement.
+    std::string twin;
+    size_t header = kNone, end = kNone;
+    Rename name{0, 0, 0, ""};     // the unit's name in its header
+    bool function = false;
+};
+struct PlainCopies {
+    std::vector<PlainCopy> copies;
+    std::vector<std::pair<size_t, std::string>> declarations;  // text after line i: the function twins' types
 };
 // own_procedures: the program's own procedures, never taken for intrinsics.
-std::vector<PlainCopy> find_plain_copies(const Source &src, const Units &units, const QuickCalls &quick,
-                                         const std::set<std::string> &own_procedures);
+PlainCopies find_plain_copies(const Source &src, const Units &units, const QuickCalls &quick,
+                              const std::set<std::string> &own_procedures);
 // marker_name: the file's name as line markers give it.
-void write_plain_copies(const Source &src, const std::vector<PlainCopy> &copies, Inserts &ins,
-                        const std::string &marker_name);
+void write_plain_copies(const Source &src, const PlainCopies &copies, Inserts &ins, const std::string &marker_name);
 
 }  // namespace pghpf::detail
 

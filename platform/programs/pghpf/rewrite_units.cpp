@@ -174,6 +174,7 @@ Units find_units(const Source &src, const IncludeReader &include) {
                 // the module itself
                 if (header == "hpf_copy") u.defined.assign(kCopyNames, true);
                 u.units.push_back({k, k});
+                if (!frames.empty()) u.units.back().host = frames.back().unit;
                 frames.push_back({kUnit, u.units.size() - 1});
                 u.stmt_unit[k] = u.units.size() - 1;
                 continue;

@@ -1443,6 +1443,8 @@ Assembled assemble_zero(int line, const char *routine, const char *file, int why
       resumed();
       return GO_ON;
     }
+    // (a pause served here is the stop the breakpoint changes wait for too)
+    if (!pause_waiters.empty() || pause_requested || interrupt_requested) quiet_wanted = false;
     answer_pause_waiters();
     pause_requested = false;
     bool served = false;

@@ -21,9 +21,9 @@ is ended at the step it stands at, and:
   - the plain program, given processor 0's rate changes at their steps,
     must print those lines too;
   - every eval must have printed the same steps on every process;
-  - every accepted set whose call saw one stop (where and get step alike
-    before and after) must show in the rate changes at the step its stop
-    gives (unless a later set of the same step replaced it).
+  - at the step each accepted set acts in (where and get step alike before
+    and after it tell its stop), the rate in effect must be a value set for
+    that step.
 Prints the calls, refusals, unanswered requests and faults per call set,
 with the machine's load.
 """
@@ -37,12 +37,14 @@ import sys
 import tempfile
 import threading
 import time
+import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TESTS = os.path.join(HERE, "..", "..", "tests")
 sys.path.insert(0, os.path.join(TESTS, "support"))
 sys.path.insert(0, os.path.join(TESTS, "mpiapp"))
 sys.path.insert(0, os.path.join(TESTS, "pause"))
+from chainrun import ChainFailure  # noqa: E402
 from mpiapp import MpiChain  # noqa: E402
 from runs import lines, rank_output  # noqa: E402
 from together import wait_for  # noqa: E402
@@ -213,18 +215,22 @@ def configuration(a, mode, mpirun, rng):
                 faults.append("process %d's evals printed steps %s, processor 0's %s" %
                               (r, evals[r][:5], evals[0][:5]))
         changes = [(int(s), v) for s, v in (l.split()[1:3] for l in kept[0] if l.startswith("rate "))]
-        acted = {}
-        for s, v in changes:
-            acted[s] = float(v)
-        last_set = {}
-        for s, v in soak.sets:
-            if s is not None:
-                last_set[s] = float(v)
-        for s, v in last_set.items():
-            if s <= last and acted.get(s, v) != v:
-                faults.append("a set of rate %g for step %d acted as %s" % (v, s, acted.get(s)))
+        # The rate in effect at each recorded set's step must be a value set
+        # for that step (two clients may set at one stop: either is last).
+        unsure = set(float(v) for st, v in soak.sets if st is None)
+        wanted = {}
+        for st, v in soak.sets:
+            if st is not None and st <= last:
+                wanted.setdefault(st, set()).add(float(v))
+        for st, vs in sorted(wanted.items()):
+            now = 0.125
+            for cs, cv in changes:
+                if cs <= st:
+                    now = float(cv)
+            if now not in vs and now not in unsure:
+                faults.append("rate %g set for step %d, but %g in effect there" % (min(vs), st, now))
         c.args = (str(last),)
-        plain = c.plain_ranks([replay_edit(changes)], "replay")
+        plain = c.plain_ranks(replay_edit(changes), "replay")
         for r in range(c.np):
             if [l for l in plain[r] if re.match(r"^(rate|step|end) ", l)] != kept[r]:
                 faults.append("process %d's lines differ from the plain program's given the same sets" % r)
@@ -237,6 +243,10 @@ def configuration(a, mode, mpirun, rng):
         return not faults
     except Exception as e:  # a failed build or run: report it
         print("%s np=%d: %s" % (mode, a.np, e), flush=True)
+        if not isinstance(e, ChainFailure):
+            traceback.print_exc()
+        else:
+            c.report(str(e))
         return False
     finally:
         c.close()

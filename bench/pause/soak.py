@@ -12,8 +12,10 @@ call after a random wait of 0.1 to 1.5 s, each call one of:
   break:  a breakpoint set while the program runs on a line of the loop,
           then in the next call where, get step, set rate V, eval, where,
           get step, unbreak, resume;
-  resume: a resume sent while the program runs (it ends the next stop).
-Each request must be answered within 20 s (steerclient -t 20). A refused
+  resume: a resume sent while the program runs (it ends the next stop; its
+          client waits 3 s at most).
+Each other request must be answered within 20 s (steerclient -t 20): one
+that waits for a stop gets one from the other client soon. A refused
 request (processes apart) is counted and the program resumed. Then the run
 is ended at the step it stands at, and:
   - every process must have printed the same lines (its rate changes, with
@@ -81,16 +83,18 @@ class Soak:
         self.head, self.uses, self.body = loop_lines(c)
         self.n = 0
 
-    def call(self, cmds):
-        """steerclient with cmds: (status, output, stderr)."""
+    def call(self, cmds, seconds=REPLY_S):
+        """steerclient with cmds: (status, output). A call with seconds other
+        than REPLY_S may go unanswered (a resume sent while the program runs
+        waits for the next stop)."""
         with self.lock:
             self.n += 1
             k = self.n
-        r = subprocess.run(["steerclient", "-p", self.port, "-t", str(REPLY_S)] + cmds, env=self.c.env,
+        r = subprocess.run(["steerclient", "-p", self.port, "-t", str(seconds)] + cmds, env=self.c.env,
                            capture_output=True, text=True, stdin=subprocess.DEVNULL, timeout=600)
         with self.lock:
             self.calls += 1
-            if re.search(r"within %d s" % REPLY_S, r.stderr):
+            if seconds == REPLY_S and re.search(r"within %d s" % REPLY_S, r.stderr):
                 self.unanswered += 1
                 self.faults.append("call %d (%s): no reply in %d s: %s" % (k, " ".join(cmds), REPLY_S, r.stderr))
             elif r.returncode != 0 and "refused" in r.stderr:
@@ -145,7 +149,7 @@ class Soak:
                 if status == 0:
                     pending = line
             else:
-                self.call(["resume"])
+                self.call(["resume"], 3)
         if pending is not None:
             self.call(["unbreak", "%s:%d" % (SRC, pending)])
 
@@ -229,24 +233,28 @@ def configuration(a, mode, mpirun, rng):
                     now = float(cv)
             if now not in vs and now not in unsure:
                 faults.append("rate %g set for step %d, but %g in effect there" % (min(vs), st, now))
-        c.args = (str(last),)
-        plain = c.plain_ranks(replay_edit(changes), "replay")
+        sure = sum(1 for st, _ in soak.sets if st is not None)
+        print("%s np=%d, %.1f min: %d calls, %d sets accepted (%d at a stop told alike before and after), "
+              "%d rate changes, %d evals, %d refused, %d unanswered in %d s, %d steps; load %.1f-%.1f" %
+              (mode, a.np, a.minutes, soak.calls, len(soak.sets), sure, len(changes), len(evals[0]),
+               soak.refused, soak.unanswered, REPLY_S, last, load0, os.getloadavg()[0]), flush=True)
+        # The replay runs as many steps at the plain program's pace.
+        d = c.plain_build(replay_edit(changes), "replay")
+        if c.sh(c.mpirun + ["-np", str(c.np), "--output-filename", "out", "./plain", str(last)], "replay_run.log",
+                3600, cwd=d) != 0:
+            c.fail("the replay fails")
+        plain = [lines(rank_output(os.path.join(d, "out"), r, "stdout")) for r in range(c.np)]
         for r in range(c.np):
             if [l for l in plain[r] if re.match(r"^(rate|step|end) ", l)] != kept[r]:
                 faults.append("process %d's lines differ from the plain program's given the same sets" % r)
-        sure = sum(1 for s, _ in soak.sets if s is not None)
-        print("%s np=%d, %.1f min: %d calls, %d sets accepted (%d at a stop told alike before and after), "
-              "%d rate changes, %d evals, %d refused, %d unanswered in %d s, %d steps; load %.1f-%.1f; %s" %
-              (mode, a.np, a.minutes, soak.calls, len(soak.sets), sure, len(changes), len(evals[0]),
-               soak.refused, soak.unanswered, REPLY_S, last, load0, os.getloadavg()[0],
-               "no faults" if not faults else "FAULTS:\n  " + "\n  ".join(faults[:20])), flush=True)
+        print("%s np=%d: each process's lines against the others' and the replay's, each set's step, each "
+              "reply: %s" % (mode, a.np, "no faults" if not faults else "FAULTS:\n  " + "\n  ".join(faults[:20])),
+              flush=True)
         return not faults
     except Exception as e:  # a failed build or run: report it
         print("%s np=%d: %s" % (mode, a.np, e), flush=True)
         if not isinstance(e, ChainFailure):
             traceback.print_exc()
-        else:
-            c.report(str(e))
         return False
     finally:
         c.close()

@@ -89,6 +89,18 @@ static inline void hpf_mark_break_line(int line) {
 // clients, others refused with a message), drops clients that have gone
 // away, and leaves the clients with input waiting in ready.
 void accept_and_poll(fd_set *ready, int timeout_ms);
+// Processor 0's clients while another thread looks at them: every change of
+// afds (a client taken or dropped) holds this lock.
+void clients_lock(void);
+void clients_unlock(void);
+// Another thread of processor 0, while the program runs: waits up to
+// timeout_ms for a connection or for input from a client not in skip.
+void wait_client_input(int timeout_ms, const fd_set *skip);
+// The same thread: accepts the connections waiting (the next
+// accept_and_poll takes them as clients) and tells whether a request that
+// wanted(command) takes waits at the head of a client's input; clients
+// whose head is another request are added to other. Reads no request.
+int client_request_waiting(int (*wanted)(int cmd), fd_set *other);
 void distribute_sock_event(int32_t *set);
 
 // Bound socket for a service name or decimal port (1..65535) and protocol

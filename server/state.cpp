@@ -1,6 +1,10 @@
 // The one definition of each global of server_state.h.
 #include "server_state.h"
 
+#include <mutex>
+
+#include "server_control.h"
+
 static_assert(sizeof(fd_set) * 8 == FDSET_WORDS * 32, "a descriptor set holds 1024 descriptors");
 
 extern "C" {
@@ -42,5 +46,9 @@ int nextModule = 0;
 char *moduleNames[MODULE_NAMES];
 void (*fptr)(void) = nullptr;
 int funcCallStatus = 0;
+
+static std::mutex clients_mu;
+void clients_lock(void) { clients_mu.lock(); }
+void clients_unlock(void) { clients_mu.unlock(); }
 
 }  // extern "C"

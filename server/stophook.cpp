@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "brannock.h"
 #include "hpfrt.h"
@@ -86,6 +87,29 @@ bool make_room() {
   return true;
 }
 
+// While the program runs, processor 0's timer thread looks for requests
+// waiting (client_request_waiting): it accepts the connections waiting
+// itself, handing them to the next accept_and_poll, and it peeks at the
+// clients' input only under clients_lock, which every change of afds holds,
+// so that it never peeks at a descriptor being closed.
+struct ClientsHeld {
+  ClientsHeld() { clients_lock(); }
+  ~ClientsHeld() { clients_unlock(); }
+  ClientsHeld(const ClientsHeld &) = delete;
+  ClientsHeld &operator=(const ClientsHeld &) = delete;
+};
+struct Handed {
+  int fd;
+  long uid;
+};
+Handed handed[ACCEPT_BATCH];
+int nhanded = 0;
+
+void nonblocking_listener() {
+  int fl = fcntl(msock, F_GETFL);
+  if (fl >= 0 && !(fl & O_NONBLOCK)) fcntl(msock, F_SETFL, fl | O_NONBLOCK);
+}
+
 // A new client's first request, sent right after its connection, is
 // waited for this long, so that it is served at the look that took the
 // connection and not at the next.
@@ -96,9 +120,19 @@ enum { FIRST_REQUEST_WAIT_MS = 5 };
 int accept_clients(int taken[ACCEPT_BATCH]) {
   int ntaken = 0;
   int fresh[ACCEPT_BATCH];
+  long uids[ACCEPT_BATCH];
   int n = 0;
-  int fl = fcntl(msock, F_GETFL);
-  if (fl >= 0 && !(fl & O_NONBLOCK)) fcntl(msock, F_SETFL, fl | O_NONBLOCK);
+  {
+    // those the timer thread accepted first, their users known
+    ClientsHeld hold;
+    for (; n < nhanded; n++) {
+      fresh[n] = handed[n].fd;
+      uids[n] = handed[n].uid;
+    }
+    nhanded = 0;
+    nonblocking_listener();
+  }
+  int known = n;
   while (n < ACCEPT_BATCH) {
     int c = accept4(msock, nullptr, nullptr, SOCK_CLOEXEC);
     if (c >= 0) {
@@ -111,8 +145,7 @@ int accept_clients(int taken[ACCEPT_BATCH]) {
     break;
   }
   if (n == 0) return 0;
-  long uids[ACCEPT_BATCH];
-  peer_uids(fresh, uids, n);
+  peer_uids(fresh + known, uids + known, n - known);
   char why[128];
   for (int k = 0; k < n; k++) {
     int c = fresh[k];
@@ -128,6 +161,7 @@ int accept_clients(int taken[ACCEPT_BATCH]) {
       // the listening address was opened on purpose.
       if (uids[k] < 0) fprintf(stderr, "client %d from another machine\n", c);
       set_no_delay(c);
+      ClientsHeld hold;
       FD_SET(c, &afds);
       nclients++;
       accepted_ns[c] = now_ns();
@@ -147,14 +181,20 @@ bool hung_up(int fd) {
 }  // namespace
 
 extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
+  bool waiting;  // connections the timer thread accepted
+  {
+    ClientsHeld hold;
+    waiting = nhanded > 0;
+  }
   memcpy(ready, &afds, sizeof *ready);
+  if (waiting) timeout_ms = 0;
   timeval tv = {timeout_ms / 1000, (timeout_ms % 1000) * 1000};
   if (select(nfds, ready, nullptr, nullptr, &tv) < 0) {
     if (errno != EINTR) err("select: error \n");
     FD_ZERO(ready);
-    return;
+    if (!waiting) return;
   }
-  if (msock >= 0 && msock < FD_SETSIZE && FD_ISSET(msock, ready)) {
+  if (msock >= 0 && msock < FD_SETSIZE && (waiting || FD_ISSET(msock, ready))) {
     FD_CLR(msock, ready);
     int taken[ACCEPT_BATCH];
     int n = accept_clients(taken);
@@ -183,6 +223,68 @@ extern "C" void accept_and_poll(fd_set *ready, int timeout_ms) {
 }
 
 extern "C" {
+
+void wait_client_input(int timeout_ms, const fd_set *skip) {
+  std::vector<pollfd> fds;
+  {
+    ClientsHeld hold;
+    for (int fd = 0; fd < nfds; fd++)
+      if (FD_ISSET(fd, &afds) && !FD_ISSET(fd, skip)) fds.push_back({fd, POLLIN, 0});
+    for (int k = 0; k < nhanded; k++)
+      if (!FD_ISSET(handed[k].fd, skip)) fds.push_back({handed[k].fd, POLLIN, 0});
+  }
+  // (a descriptor closed meanwhile ends the wait early at worst)
+  if (poll(fds.data(), (nfds_t)fds.size(), timeout_ms) < 0 && errno != EINTR) {
+    timespec t = {timeout_ms / 1000, (long)(timeout_ms % 1000) * 1000000L};
+    nanosleep(&t, nullptr);
+  }
+}
+
+int client_request_waiting(int (*wanted)(int cmd), fd_set *other) {
+  ClientsHeld hold;
+  if (msock < 0 || msock >= FD_SETSIZE) return 0;
+  nonblocking_listener();
+  int first = nhanded;
+  for (;;) {
+    int c = nhanded < ACCEPT_BATCH ? accept4(msock, nullptr, nullptr, SOCK_CLOEXEC) : -1;
+    if (c < 0 && errno == EINTR) continue;
+    if (c < 0) {
+      // (the next accept_and_poll reports what is wrong)
+      if (nhanded == ACCEPT_BATCH || (errno != EAGAIN && errno != EWOULDBLOCK)) FD_SET(msock, other);
+      break;
+    }
+    handed[nhanded++] = {c, -1};
+  }
+  if (nhanded > first) {
+    int fresh[ACCEPT_BATCH];
+    long uids[ACCEPT_BATCH];
+    for (int k = first; k < nhanded; k++) fresh[k - first] = handed[k].fd;
+    peer_uids(fresh, uids, nhanded - first);
+    for (int k = first; k < nhanded; k++) handed[k].uid = uids[k - first];
+  }
+  // (a client whose input is something else, or a part of a request, is
+  // not waited for again until other is emptied)
+  auto head_wanted = [&](int fd) {
+    uint32_t head;
+    ssize_t n = recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;  // nothing yet
+    if (n == (ssize_t)sizeof head && wanted((int)ntohl(head))) return true;
+    if (fd < FD_SETSIZE) FD_SET(fd, other);
+    return false;
+  };
+  char why[128];
+  for (int k = 0; k < nhanded; k++) {  // (a refused connection's request counts for nothing)
+    int fd = handed[k].fd;
+    if (!peer_refused(fd, handed[k].uid, why, sizeof why)) {
+      if (head_wanted(fd)) return 1;
+    } else if (fd < FD_SETSIZE) {
+      FD_SET(fd, other);
+    }
+  }
+  for (int fd = 0; fd < nfds; fd++)
+    if (fd != msock && FD_ISSET(fd, &afds) && head_wanted(fd)) return 1;
+  return 0;
+}
 
 int64_t hpf_run_count = 0;
 volatile int64_t hpf_ask_at = 0;

@@ -22,6 +22,7 @@
 #include "hpfrt.h"
 #include "nodecodes.h"
 #include "server_copy.h"
+#include "server_control.h"
 #include "server_io.h"
 #include "server_state.h"
 #include "server_vars.h"
@@ -508,8 +509,10 @@ extern "C" {
 void drop_client(int sock, const char *why) {
   if (sock >= 0 && sock < FD_SETSIZE && sock != msock && FD_ISSET(sock, &afds)) {
     fprintf(stderr, "client %d dropped: %s\n", sock, why);
+    clients_lock();  // (processor 0's timer thread may be peeking at it)
     FD_CLR(sock, &afds);
     close(sock);
+    clients_unlock();
     buffer_of(sock) = WireBuffer();
     if (nclients > 0) nclients--;
   } else {

@@ -8,9 +8,11 @@ tabprog sleep: each step sleeps in C. A pause, then where, procs, eval
 (every process prints its step), get, set in one call: every process at one
 step, each request accepted.
 tabprog tail: a loop nest that calls nothing (its plain copy runs) takes
-the run almost to its end. A breakpoint set while it runs, on the last
-line, is taken there by every process (the nest's step printed alike), a
-set served there; the run then ends as the plain program's.
+the run almost to its end, processor 0 three times as long as the others.
+A breakpoint set while it runs, on the last line, is taken there by every
+process (the nest's step printed alike), a set served there; a pause sent
+while it runs stops every process at one point, where a set is served;
+the run then ends as the plain program's.
 """
 import os
 import re
@@ -45,20 +47,34 @@ def sleep_case(c):
 
 
 def tail_case(c):
+    """While processor 0 runs the nest's plain copy and the others, done
+    with theirs, near the end: a breakpoint set on the last line is taken
+    there by every process, and a pause stops every process at one point;
+    a set is served there, and the run ends as the plain program's."""
     plain = c.plain_ranks((), "plain_tail")
     line = c.line_of(SRC, "print '(a,i8,es16.8)', 'end'")
-    run, port = c.start("tail", ["HPF_STOP_AT_START=0"])
-    wait_for(c, run, "tail", "tail")
-    c.session(port, ["break", "%s:%s" % (SRC, line)], "tail_break.log", expect=[r"^breakpoint at line %s" % line])
-    out = c.session(port, ["where", "procs", "eval", "print '(a,i8)', 'bp', step", "set", "rate", "0.5",
-                           "unbreak", "%s:%s" % (SRC, line), "resume"], "tail_stop.log", expect=[r"^set rate$"])
-    places = re.findall(r"^processor \d stopped at line %s of tabprog in " % line, out, re.M)
-    if len(places) != c.np:
-        c.fail("tail_stop.log: the breakpoint after the nest did not stop every process there:\n" + out)
-    if same_step_of(c, "tail", "tail_stop.log", "bp") != "40001":
-        c.fail("tail_stop.log: not stopped after the nest")
-    c.finish(run, "tail", [[l for l in r] for r in plain], keep=r"^(tail|end)")
-
+    for how in ("break", "pause"):
+        tag = "tail_" + how
+        run, port = c.start(tag, ["HPF_STOP_AT_START=0"])
+        wait_for(c, run, tag, "tail")
+        log = tag + "_stop.log"
+        if how == "break":
+            c.session(port, ["break", "%s:%s" % (SRC, line)], tag + "_set.log",
+                      expect=[r"^breakpoint at line %s" % line])
+            cmds = ["where", "procs", "eval", "print '(a,i8)', 'bp', step", "set", "rate", "0.5",
+                    "unbreak", "%s:%s" % (SRC, line), "resume"]
+        else:
+            cmds = ["pause", "procs", "eval", "print '(a,i8)', 'bp', step", "set", "rate", "0.5", "resume"]
+        out = c.session(port, cmds, log, expect=[r"^set rate$"])
+        places = re.findall(r"^processor \d stopped at line (\d+) of tabprog in ", out, re.M)
+        if len(places) != c.np or len(set(places)) != 1 or (how == "break" and places[0] != line):
+            c.fail("%s: the processes did not stop together%s:\n%s" %
+                   (log, " at the breakpoint after the nest" if how == "break" else "", out))
+        step = same_step_of(c, tag, log, "bp")
+        if how == "break" and step != "40001":
+            c.fail("%s: not stopped after the nest" % log)
+        print("tabprog tail %s: every process at line %s, step %s" % (how, places[0], step), flush=True)
+        c.finish(run, tag, [[l for l in r] for r in plain], keep=r"^(tail|end)")
 
 def main():
     mode, bin_dir, src = sys.argv[1:4]

@@ -220,6 +220,52 @@ TEST_F(StopHook, SilentClientsGiveTheirPlacesToNewOnes) {
   EXPECT_EQ(nclients, 0) << "closed clients are dropped";
 }
 
+// Another thread looks for requests while the program runs: it sees a
+// wanted request at the head of a client's input, whether the client was
+// taken before or connected since (then it accepts it, and the next poll
+// takes it as a client with its request unread); other requests are put
+// in other and do not count.
+TEST_F(StopHook, WatcherSeesWantedRequestsAndHandsConnectionsOver) {
+  auto head = [](int c, uint32_t cmd) {
+    uint32_t v = htonl(cmd);
+    EXPECT_EQ(write(c, &v, sizeof v), (ssize_t)sizeof v);
+  };
+  auto wanted = [](int cmd) { return cmd == 10 ? 1 : 0; };
+  fd_set ready, other;
+  int taken = connect_to(port);
+  accept_and_poll(&ready, 1000);
+  ASSERT_EQ(nclients, 1);
+  int other_client = connect_to(port);
+  head(other_client, 3);
+  usleep(50000);
+  FD_ZERO(&other);
+  EXPECT_EQ(client_request_waiting(wanted, &other), 0);
+  int in_other = 0;
+  for (int fd = 0; fd < FD_SETSIZE; fd++) in_other += FD_ISSET(fd, &other) != 0;
+  EXPECT_EQ(in_other, 1) << "the new client whose request is not wanted";
+  head(taken, 10);
+  usleep(50000);
+  EXPECT_EQ(client_request_waiting(wanted, &other), 1) << "a client taken before";
+  int fresh = connect_to(port);
+  head(fresh, 10);
+  usleep(50000);
+  FD_ZERO(&other);
+  FD_SET(msock, &other);
+  EXPECT_EQ(client_request_waiting(wanted, &other), 1) << "a connection made since";
+  accept_and_poll(&ready, 1000);
+  EXPECT_EQ(nclients, 3) << "the connections it accepted are clients now";
+  int with_input = 0;
+  for (int fd = 0; fd < FD_SETSIZE; fd++) {
+    if (fd == msock || !FD_ISSET(fd, &ready)) continue;
+    uint32_t v = 0;
+    EXPECT_EQ(recv(fd, &v, sizeof v, MSG_PEEK | MSG_DONTWAIT), (ssize_t)sizeof v) << "its request unread";
+    with_input++;
+  }
+  EXPECT_EQ(with_input, 3);
+  for (int c : {taken, other_client, fresh}) close(c);
+  for (int pass = 0; pass < 5 && nclients > 0; pass++) accept_and_poll(&ready, 100);
+}
+
 TEST(Peers, OwnLoopbackConnectionIsOfThisUser) {
   int port = 0;
   int l = listening(&port);

@@ -7,11 +7,19 @@
 // The processes of the host share a slot each in an MPI shared window, in
 // which a process publishes its run's count and whether it runs or is away
 // (stopped, waiting for a message, ended); processor 0 reads the others'.
+// Processor 0's slot also holds the stop it asks of every process, a word
+// the others' timer threads wait on.
 // Processes on several hosts have no window: their counts travel only in
 // the stop handler's notices (a stop's count).
 #include "exchange.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +38,11 @@ struct Slot {
     std::atomic<int64_t> count;
     std::atomic<int32_t> state;    // HPFRT_EXCHANGE_*
     std::atomic<int32_t> blocked;  // in a blocking call of the program's own
+    // Processor 0's slot only: the tag of the last stop it asked of every
+    // process (hpfrt_ask_stop), 0 none; a futex word.
+    std::atomic<int32_t> asked;
     char call[24];                 // of the blocked process: the call
-    char unit[88];                 // and the unit that made it ("" unknown)
+    char unit[84];                 // and the unit that made it ("" unknown)
 };
 static_assert(sizeof(Slot) == 128 && alignof(Slot) <= 8, "a slot fills two cache lines");
 
@@ -89,6 +100,7 @@ void exchange_setup(MPI_Comm comm, int rank, int size) {
             slots[j].count.store(0, std::memory_order_relaxed);
             slots[j].state.store(j < size ? HPFRT_EXCHANGE_RUNNING : 0, std::memory_order_relaxed);
             slots[j].blocked.store(0, std::memory_order_relaxed);
+            slots[j].asked.store(0, std::memory_order_relaxed);
             slots[j].call[0] = slots[j].unit[0] = '\0';
         }
     MPI_Barrier(comm);
@@ -160,6 +172,29 @@ void hpfrt_publish_count(long long count) {
 long long hpfrt_count_of(int p) {
     if (hpfrt::g_slots == nullptr || p < 0 || p >= hpfrt::g_n) return -1;
     return hpfrt::g_slots[p].count.load(std::memory_order_acquire);
+}
+
+void hpfrt_ask_stop(int tag) {
+    if (hpfrt::g_slots == nullptr) return;
+    std::atomic<int32_t> *w = &hpfrt::g_slots[0].asked;
+    w->store(tag, std::memory_order_release);
+    // (the window is shared memory of the processes: no private futex)
+    syscall(SYS_futex, reinterpret_cast<int32_t *>(w), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+}
+
+int hpfrt_stop_asked(void) {
+    return hpfrt::g_slots == nullptr ? 0 : hpfrt::g_slots[0].asked.load(std::memory_order_relaxed);
+}
+
+void hpfrt_wait_asked(int seen, long long ns) {
+    timespec t = {static_cast<time_t>(ns / 1000000000LL), static_cast<long>(ns % 1000000000LL)};
+    if (hpfrt::g_slots != nullptr) {
+        std::atomic<int32_t> *w = &hpfrt::g_slots[0].asked;
+        if (syscall(SYS_futex, reinterpret_cast<int32_t *>(w), FUTEX_WAIT, seen, &t, nullptr, 0) == 0 ||
+            errno == EAGAIN || errno == EINTR || errno == ETIMEDOUT)
+            return;
+    }
+    nanosleep(&t, nullptr);
 }
 
 }  // extern "C"

@@ -92,6 +92,14 @@ int hpfrt_exchange_state(int state);
  * there is none to read. */
 void hpfrt_publish_count(long long count);
 long long hpfrt_count_of(int p);
+/* Processor 0 asks every process of its host to stop (for requests that
+ * wait): tag, not 0, tells this ask from the last; the others' waits in
+ * hpfrt_wait_asked end at once. hpfrt_stop_asked: the tag asked last (0:
+ * none, or no shared slots). hpfrt_wait_asked: waits up to ns for a tag
+ * other than seen (sleeps ns where there are no slots). */
+void hpfrt_ask_stop(int tag);
+int hpfrt_stop_asked(void);
+void hpfrt_wait_asked(int seen, long long ns);
 
 /* Called once at a normal exit (status 0), before MPI is finalised. */
 void hpfrt_set_exit_hook(void (*hook)(void));

@@ -6,10 +6,11 @@
 // count T: each process stops at the first counted hook whose count is T or
 // more. A pause, a breakpoint set while the program runs, a step and
 // SIGUSR1 all resolve so: the process that stops first (processor 0 for a
-// pause) stops at its next counted hook, and processor 0 tells every other
-// to stop at that hook's count; a process that was already past it stops
-// at its own next counted hook, and the agreed count T rises to the
-// highest count reported. A process stopped below T runs on to T. Once all
+// pause; every process at once when processor 0 asks all of them through
+// the shared slots, for a request that waits) stops at its next counted
+// hook, and processor 0 tells every other to stop at that hook's count; a
+// process that was already past it stops at its own next counted hook,
+// and the agreed count T rises to the highest count reported. A process stopped below T runs on to T. Once all
 // have stopped at T they stand at one statement in one turn: requests that
 // change or gather state are served there, and only there.
 //

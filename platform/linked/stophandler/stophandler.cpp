@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -100,26 +101,100 @@ struct Note {
 };
 static_assert(sizeof(Note) == HPFRT_NOTE_BYTES, "a notice fills its message");
 
+long long now_ns() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
 std::atomic<int> news_tick{0};
 
-void *ticker(void *) {
+// The next hook of this process looks for news (a counted one asks).
+void news_now() {
+  news_tick.store(1, std::memory_order_relaxed);
+  __atomic_store_n(&hpf_ask_at, (int64_t)0, __ATOMIC_RELAXED);
+}
+
+// Processor 0 asks every process to stop at its next counted hook when a
+// request that stops them (a pause, a breakpoint change) waits while it
+// runs: its timer thread sees the request and raises the ask in the shared
+// slots (hpfrt_ask_stop), tagged with the resumption it belongs to, and
+// each process's timer thread wakes at once. So a request reaches every
+// process promptly even while processor 0 runs a nest's plain copy or a
+// long call; where they stop together is still agreed by count.
+std::mutex watch_mu;       // processor 0: the three below
+bool watching = false;     // processor 0 runs (it reads no requests at a stop)
+int watch_tag = 0;         // the tag of an ask now: the epoch + 1
+std::atomic<int> raised_tag{0};  // the tag asked last
+bool zero_done = false;    // processor 0 has ended its run (main thread only)
+
+int stops_every_process(int cmd) {
+  return cmd == STEER_PAUSE || cmd == STEER_BREAK_IN || cmd == STEER_UNBREAK_IN;
+}
+
+// Processor 0's timer thread: raises the ask for a stopping request that
+// waits (clients in other are not looked at again this tick).
+void ask_if_requested(fd_set *other) {
+  std::lock_guard<std::mutex> hold(watch_mu);
+  if (!watching || raised_tag.load() == watch_tag || hpfrt_program_uses_mpi()) return;
+  if (!client_request_waiting(stops_every_process, other)) return;
+  raised_tag.store(watch_tag);
+  hpfrt_ask_stop(watch_tag);
+  news_now();
+}
+
+// Processor 0, main thread: runs from here on (epoch: its resumptions so
+// far), or is stopped or has ended.
+void zero_runs(bool running, int now_epoch) {
+  std::lock_guard<std::mutex> hold(watch_mu);
+  watching = running && !zero_done;
+  watch_tag = now_epoch + 1;
+}
+
+// The timer thread: every CHECK_NS the next hook looks for news; watch
+// (processor 0 of several processes sharing the slots) also looks for
+// stopping requests meanwhile, and the others wake at once when asked.
+void *ticker(void *watch) {
+  fd_set other;  // clients whose input is no stopping request, this tick
+  FD_ZERO(&other);
+  int seen = hpfrt_stop_asked();
+  long long next = now_ns() + CHECK_NS;
   for (;;) {
-    timespec t = {0, CHECK_NS};
-    nanosleep(&t, nullptr);
-    news_tick.store(1, std::memory_order_relaxed);
-    __atomic_store_n(&hpf_ask_at, (int64_t)0, __ATOMIC_RELAXED);
+    long long left = next - now_ns();
+    if (left > 0) {
+      bool looking = false;
+      if (watch) {
+        std::lock_guard<std::mutex> hold(watch_mu);
+        looking = watching && raised_tag.load() != watch_tag;
+      }
+      if (looking)
+        wait_client_input((int)((left + 999999) / 1000000), &other);
+      else
+        hpfrt_wait_asked(seen, left);  // (no slots, or processor 0: a sleep)
+    }
+    if (watch) ask_if_requested(&other);
+    int asked = hpfrt_stop_asked();
+    if (asked != seen) {
+      seen = asked;
+      news_now();
+    }
+    if (now_ns() >= next) {
+      news_now();
+      FD_ZERO(&other);
+      next = now_ns() + CHECK_NS;
+    }
   }
   return nullptr;
 }
 
 // The timer thread takes no signals: SIGUSR1 and the program's own go to
 // the program's thread.
-void start_ticker() {
+void start_ticker(bool watch) {
   sigset_t all, old;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &old);
   pthread_t t;
-  if (pthread_create(&t, nullptr, ticker, nullptr) == 0) pthread_detach(t);
+  if (pthread_create(&t, nullptr, ticker, watch ? &watching : nullptr) == 0) pthread_detach(t);
   pthread_sigmask(SIG_SETMASK, &old, nullptr);
 }
 
@@ -187,12 +262,6 @@ std::vector<int> pause_waiters;
 bool me_zero() { return pghpf_myprocnum_() == 0; }
 // The processes are no replicas: the program passes messages of its own.
 bool own_mpi() { return hpfrt_program_uses_mpi() != 0; }
-
-long long now_ns() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
 
 void nap_ms(int ms) {
   timespec t = {0, (long)ms * 1000000L};
@@ -350,12 +419,21 @@ void look_for_news() {
   if (me_zero()) {
     read_notes();
     serve_running_requests();
+    // Every process was asked to stop for a request: all stop at one
+    // count, and go on at once where the request needs no stop of its own
+    // (a breakpoint change; one whose client went away).
+    if (raised_tag.load() == epoch + 1) quiet_wanted = true;
     pause_if_asked();
     return;
   }
   Note n;
   int from = 0;
   while (hpfrt_note_take(&n, &from)) take_news(n);
+  // Asked by processor 0 in this resumption: stop at the next counted hook.
+  if (hpfrt_stop_asked() == epoch + 1 && !stop_asked()) {
+    stop_count = hpf_run_count;
+    mark_break_lines();
+  }
   // SIGUSR1 that reached this process: it stops, and the others with it.
   if (interrupt_requested && !stop_asked()) {
     interrupt_requested = 0;
@@ -683,7 +761,8 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     mark_break_lines();
     procs.assign((size_t)pghpf_nprocs_(), ProcState());
     hpfrt_set_exit_hook(at_exit_of_run);
-    start_ticker();
+    if (me_zero()) zero_runs(!stepping, epoch);
+    start_ticker(me_zero() && procs.size() > 1 && hpfrt_count_of(0) >= 0);
   }
   int64_t count = hpf_run_count;
   if (news_tick.exchange(0, std::memory_order_relaxed)) look_for_news();
@@ -713,6 +792,7 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     why = WHY_BREAK;
   }
   if (why != 0) {
+    if (me_zero()) zero_runs(false, epoch);
     stepping = false;
     stop_count = agree::kNone;
     stop_anywhere = false;
@@ -733,6 +813,7 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
     // while stopped pauses there).
     news_tick.store(1, std::memory_order_relaxed);
     if (a == SERVE) return 0;
+    if (me_zero()) zero_runs(true, epoch);
   }
   set_ask_at();
   return STOP_NO;
@@ -949,6 +1030,14 @@ int serve(int line, const char *routine, const char *file, int fd) {
     char why[REASON_SIZE];
     alone_refusal(why, cmd == STEER_SET ? "set" : cmd == STEER_VIS ? "a visualisation call"
                        : cmd == STEER_LIST ? "list" : "get");
+    refuse(fd, why);
+    return 0;
+  }
+  // A breakpoint changed while processes of replicated execution stand
+  // apart would be taken by some and missed by others.
+  if (serving_alone && has_int(cmd) && procs.size() > 1 && !own_mpi()) {
+    char why[REASON_SIZE];
+    alone_refusal(why, cmd == STEER_BREAK || cmd == STEER_BREAK_IN ? "a breakpoint" : "removing a breakpoint");
     refuse(fd, why);
     return 0;
   }
@@ -1336,6 +1425,7 @@ void resume_alone(bool step) {
 void resumed() {
   epoch++;
   if (me_zero() && !stepping && breakpoints.empty()) hpfrt_mpi_alert(0);
+  if (me_zero()) zero_runs(true, epoch);
   if (me_zero())
     for (size_t p = 0; p < procs.size(); p++)
       if (procs[p].state != STEER_PROC_ENDED) procs[p].state = STEER_PROC_RUNNING;
@@ -1411,6 +1501,8 @@ Assembled assemble_zero(int line, const char *routine, const char *file, int why
       return GO_ON;
     }
     if (retry_blocked_pause()) return GO_ON;
+    // (a pause served here is the stop the breakpoint changes wait for too)
+    if (!pause_waiters.empty() || pause_requested || interrupt_requested) quiet_wanted = false;
     answer_pause_waiters();
     pause_requested = false;
     bool served = false;
@@ -1541,6 +1633,8 @@ void at_exit_of_run() {
     return;
   }
   zero_ended = true;
+  zero_done = true;
+  zero_runs(false, epoch);
   procs[0].state = STEER_PROC_ENDED;
   for (;;) {
     read_notes();

@@ -1033,9 +1033,12 @@ int serve(int line, const char *routine, const char *file, int fd) {
     refuse(fd, why);
     return 0;
   }
-  // A breakpoint changed while processes of replicated execution stand
-  // apart would be taken by some and missed by others.
-  if (serving_alone && has_int(cmd) && procs.size() > 1 && !own_mpi()) {
+  // A breakpoint changed while a process of replicated execution still runs
+  // would be taken by some and missed by others. (Those stopped or ended
+  // all get the change before any goes on.)
+  bool others_run = false;
+  for (size_t p = 1; p < procs.size(); p++) others_run = others_run || reported_state(p) == STEER_PROC_RUNNING;
+  if (serving_alone && has_int(cmd) && others_run && !own_mpi()) {
     char why[REASON_SIZE];
     alone_refusal(why, cmd == STEER_BREAK || cmd == STEER_BREAK_IN ? "a breakpoint" : "removing a breakpoint");
     refuse(fd, why);

@@ -789,7 +789,9 @@ struct dwarf_eh_bases_view {
 };
 extern "C" const void *_Unwind_Find_FDE(void *pc, dwarf_eh_bases_view *bases);
 uintptr_t code_of(const void *site) {
-  static std::unordered_map<const void *, uintptr_t> known;
+  // (never destroyed: a stop served at the end of the run, after static
+  // destructors ran, still reads it)
+  static auto &known = *new std::unordered_map<const void *, uintptr_t>;
   if (!site) return 0;
   auto it = known.find(site);
   if (it != known.end()) return it->second;
@@ -831,7 +833,7 @@ bool in_hook(uintptr_t ip) {
                                       "hpf_bserver_due_", "hpf_server_marked_", "hpf_bserver_marked_",
                                       HPF_STR(hpf_stop_hook),
                                       HPF_STR(hpf_batch_stop_hook)};
-  static std::unordered_map<uintptr_t, bool> known;
+  static auto &known = *new std::unordered_map<uintptr_t, bool>;  // (as code_of's)
   static std::pair<unsigned long long, unsigned long long> loaded{0, 0};
   std::pair<unsigned long long, unsigned long long> now = objects_loaded();
   if (now != loaded || now.first == 0) {

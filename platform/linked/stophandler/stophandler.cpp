@@ -902,6 +902,13 @@ int reported_state(size_t p) {
   return !zero_ended && same_place(s, procs[0]) ? STEER_PROC_STOPPED : STEER_PROC_ELSEWHERE;
 }
 
+// Processor 0: whether a process other than processor 0 still runs.
+bool any_running() {
+  for (size_t p = 1; p < procs.size(); p++)
+    if (procs[p].state == STEER_PROC_RUNNING && !blocked_in_mpi(p)) return true;
+  return false;
+}
+
 // Where a stop is, for refusals: the unit that made an MPI call for a wait.
 std::string place_text(const ProcState &s) {
   char t[300];
@@ -1036,9 +1043,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
   // A breakpoint changed while a process of replicated execution still runs
   // would be taken by some and missed by others. (Those stopped or ended
   // all get the change before any goes on.)
-  bool others_run = false;
-  for (size_t p = 1; p < procs.size(); p++) others_run = others_run || reported_state(p) == STEER_PROC_RUNNING;
-  if (serving_alone && has_int(cmd) && others_run && !own_mpi()) {
+  if (serving_alone && has_int(cmd) && any_running() && !own_mpi()) {
     char why[REASON_SIZE];
     alone_refusal(why, cmd == STEER_BREAK || cmd == STEER_BREAK_IN ? "a breakpoint" : "removing a breakpoint");
     refuse(fd, why);
@@ -1313,12 +1318,6 @@ bool all_here() {
   for (size_t p = 1; p < procs.size(); p++)
     if (procs[p].state != STEER_PROC_STOPPED || !same_place(procs[p], procs[0])) return false;
   return true;
-}
-
-bool any_running() {
-  for (size_t p = 1; p < procs.size(); p++)
-    if (procs[p].state == STEER_PROC_RUNNING && !blocked_in_mpi(p)) return true;
-  return false;
 }
 
 // Processor 0, stopped: a pause asked while some process runs stops it at

@@ -356,11 +356,11 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
             std::string q = squeeze(stmts[k].text).s;
             size_t colons = q.find("::");
             if (colons == std::string::npos || !mentions(q.substr(colons + 2), name)) continue;
-            std::string spec = q.substr(0, colons);
+            std::string attrs = q.substr(0, colons);
             bool type = false;
-            for (const char *t : types) type = type || starts_with(spec, t);
+            for (const char *t : types) type = type || starts_with(attrs, t);
             for (const char *w : {"dimension", "intent", "parameter", "allocatable", "pointer", "save", "target"})
-                type = type && spec.find(w) == std::string::npos;
+                type = type && attrs.find(w) == std::string::npos;
             const Line &l = src.lines[stmts[k].first];
             size_t at = l.text.find("::", l.begin);
             size_t p = l.text.find_first_not_of(" \t", l.begin);

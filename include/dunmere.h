@@ -25,6 +25,14 @@ extern "C" {
 int callFuncDynamic(char *statements, char *routine, int *result);
 int calcIndices(char *scope, char **names, int count, int *indices, char *entryName);
 void *makeFuncCall(void *callList);
+// The same on this process alone, in the unit routine (a program that
+// passes its own messages, its processes stopped apart): the module takes
+// number module; dir (inode dir_id): the directory of generated files
+// processor 0 holds (unused on processor 0); built: another process stopped
+// in the same unit has built that module's library, which is loaded. Not
+// collective.
+int callFuncDynamicAlone(char *statements, char *routine, int *result, int module, const char *dir, long long dir_id,
+                         int built);
 [[noreturn]] void interrupt(int status);
 char *toLowerCase(char *text);
 // Why the last request was refused (compiler, translator or loader
@@ -42,6 +50,8 @@ extern void (*dynamicCallWaiting)();
 // Directory of this run's generated files and libraries (null before the
 // first request).
 const char *dynamicWorkDir();
+// Its inode number (0: none).
+long long dynamicWorkDirId();
 
 // Setting: the longest a typed statement may run, in seconds (0: no limit).
 #define DYNAMIC_LIMIT_ENV "HPF_EVAL_SECONDS"

@@ -4,9 +4,15 @@
 //   WHERE               -> int line, text routine, text file
 //   LIST text scope     -> LocalVariableList (an empty scope: the stopped
 //                          routine), or a refusal
-//   GET text name       -> int 0, RegistrationInfo and VariableData; or a refusal
+//   GET text name       -> int 0, RegistrationInfo and VariableData; or a refusal.
+//                          Processes that hold their own data (a program that
+//                          passes its own messages) may answer int 1, a text
+//                          (where processes differ, or have no such variable,
+//                          or were left out), then the same
 //   SET text name       -> int type (or a refusal); the client then sends the
-//                          VariableData, and gets int 0 or a refusal
+//                          VariableData, and gets int 0 or a refusal; or int 1
+//                          and a text: set on some processes, not on the
+//                          others named
 //   VIS text call       -> int 0 or a refusal
 //   BREAK int line      -> int 0, or a refusal (no hook on the line of the file
 //                          the program stopped in)

@@ -188,8 +188,17 @@ void drop_work_dir() {
   generatorDir = nullptr;
 }
 
+// Typed statements run on this process alone (callFuncDynamicAlone): no
+// other process takes part. aloneBuilt: the library is built already (by a
+// process stopped in the same unit); aloneDir: processor 0's directory.
+bool alone = false;
+bool aloneBuilt = false;
+std::string aloneDir;
+long long aloneDirId = 0;  // its inode number
+
 // True on every process when flag is set on any.
 bool any_process(bool flag) {
+  if (alone) return flag;
   int32_t v = flag ? 1 : 0;
   hpfrt_allreduce_int(&v, 1, HPFRT_IOR);
   return v != 0;
@@ -260,6 +269,8 @@ bool take_lock(int fd) {
 // is the one processor 0 made and holds it for the run, and takes the
 // limit of a typed statement's run. Empty, or why there is none.
 std::string ensure_work_dir(bool me0) {
+  // (alone, the directory processor 0 holds now)
+  if (alone && !me0 && workFd >= 0 && aloneDir != workDir) drop_work_dir();
   if (workFd >= 0) {
     // Removed (by a clean-up of TMPDIR, say): nothing can be made in it.
     struct stat sb;
@@ -305,11 +316,19 @@ std::string ensure_work_dir(bool me0) {
       else fprintf(stderr, "%s=%s is no number of seconds: %d taken\n", DYNAMIC_LIMIT_ENV, v, limit);
     }
   }
-  hpf_distribute_oneitem_(&ok);
-  if (!ok) return why.empty() ? "no directory for generated files" : why;
-  distribute_bytes(name, WORK_DIR_SIZE);
-  distribute_bytes(reinterpret_cast<char *>(&ino), sizeof ino);
-  hpf_distribute_oneitem_(&limit);
+  if (!alone) {
+    hpf_distribute_oneitem_(&ok);
+    if (!ok) return why.empty() ? "no directory for generated files" : why;
+    distribute_bytes(name, WORK_DIR_SIZE);
+    distribute_bytes(reinterpret_cast<char *>(&ino), sizeof ino);
+    hpf_distribute_oneitem_(&limit);
+  } else if (!ok) {
+    return why.empty() ? "no directory for generated files" : why;
+  } else if (!me0) {
+    snprintf(name, sizeof name, "%s", aloneDir.c_str());
+    ino = aloneDirId;
+    limit = limitSeconds;
+  }
   name[WORK_DIR_SIZE - 1] = '\0';
   if (!me0) {
     // The name may stand for another folder by now: only the one made is
@@ -728,6 +747,23 @@ extern "C" long long hpf_substring_end_(const long long *lo, const long long *hi
 
 const char *dynamicWorkDir() { return workDir[0] ? workDir : nullptr; }
 
+long long dynamicWorkDirId() {
+  struct stat sb;
+  return workFd >= 0 && fstat(workFd, &sb) == 0 ? static_cast<long long>(sb.st_ino) : 0;
+}
+
+int callFuncDynamicAlone(char *statements, char *routine, int *result, int module, const char *dir, long long dir_id,
+                         int built) {
+  alone = true;
+  aloneBuilt = built != 0;
+  aloneDir = dir ? dir : "";
+  aloneDirId = dir_id;
+  nextModule = module;
+  int r = callFuncDynamic(statements, routine, result);
+  alone = false;
+  return r;
+}
+
 const char *dynamicCallMessage() { return lastMessage.c_str(); }
 
 char *toLowerCase(char *text) {
@@ -826,6 +862,10 @@ void *makeFuncCall(void *arg) {
 int callFuncDynamic(char *statements, char *routine, int *result) {
   int me = pghpf_myprocnum_();
   bool me0 = me == 0;
+  // The process that builds the library.
+  bool builds = alone ? !aloneBuilt : me0;
+  // (modules taken by processes served alone: processor 0 knows them all)
+  if (!alone) hpf_distribute_oneitem_(&nextModule);
   lastMessage.clear();
   std::string dirWhy = ensure_work_dir(me0);
   if (!dirWhy.empty()) return fail(result, -1, dirWhy);
@@ -859,11 +899,15 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   char libName[64];
   snprintf(libName, sizeof libName, "libfoos_%d.so", nextModule);
   if (!refused && !moduleNames[nextModule]) moduleNames[nextModule] = strdup(moduleName);
+  // Numbers taken by other processes' modules are named too: the builder
+  // lists every name below this one.
+  for (int k = 0; !refused && k < nextModule; k++)
+    if (!moduleNames[k]) moduleNames[k] = strdup(("newmodule_" + std::to_string(k)).c_str());
 
   // Processor 0 writes the routine, has it rewritten as a module and builds
   // the library: one compile, whose messages tell what was refused.
   int status = refused ? -1 : 0;
-  if (me0 && !refused) {
+  if (builds && !refused) {
     std::string src = in_handle("foos.f");
     if (!write_in_dir("foos.f", text)) {
       why = "cannot write " + in_dir("foos.f") + ": " + strerror(errno);
@@ -900,9 +944,11 @@ int callFuncDynamic(char *statements, char *routine, int *result) {
   }
   free(text);
   // The others wait through the compile: they test often for its end.
-  long long nap = hpfrt_set_longest_nap(COMPILE_WAIT_NAP_NS);
-  hpf_distribute_oneitem_(&status);
-  hpfrt_set_longest_nap(nap);
+  if (!alone) {
+    long long nap = hpfrt_set_longest_nap(COMPILE_WAIT_NAP_NS);
+    hpf_distribute_oneitem_(&status);
+    hpfrt_set_longest_nap(nap);
+  }
   if (any_process(refused)) return fail(result, -1, why.empty() ? "refused on another processor" : why);
   if (status != 0) return fail(result, status, why.empty() ? "the library could not be built" : why);
   // The module's name and its library's are taken once it is built: a

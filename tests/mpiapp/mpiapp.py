@@ -182,10 +182,10 @@ def pause_case(c):
     time.sleep(0.5)
     # (Processor 0 may be paused at a hook or in its MPI_ALLREDUCE.)
     out = c.session(port, ["pause", "where", "procs"], "spin_pause.log",
-                    expect=[r"^paused$", r"^stopped at line \d+ of (mpispin in mpispin.f90|MPI_ALLREDUCE in \(waiting in MPI\))$",
+                    expect=[r"^paused$", r"^stopped at line \d+ of (mpispin in mpispin.f90|mpispin in \(waiting in MPI_ALLREDUCE\))$",
                             r"^processor 0 stopped"], refuse=[r"is running"])
     line = c.line_of("mpispin.f90", "if (passes >= ")
-    if re.search(r"^stopped at line 0 of MPI_ALLREDUCE", out, re.M):
+    if re.search(r"^stopped at line 0 of \S+ in \(waiting in MPI_ALLREDUCE\)", out, re.M):
         # A stop in MPI has no file of the program's: a breakpoint by line
         # alone is refused (it was kept for no file, and never reached).
         c.session(port, ["break", line], "spin_noline.log", ok=False,

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The program's own MPI as a plain run sees it, on 3 processes.
 
-usage: mpiown.py queries|waits|blocked|plainmain batch|later BIN SRCDIR [MPIRUN...]
+usage: mpiown.py queries|waits|blocked|plainmain|halo batch|later BIN SRCDIR [MPIRUN...]
 
 queries*.f90 and cquery.c ask MPI_INITIALIZED before their own MPI_INIT
 (and call it only when MPI says it is not started), MPI_FINALIZED before
@@ -23,6 +23,14 @@ call, and a set is refused with that reason. plainmain.f90 and cmain.c are main 
 the instrumentation that call an instrumented routine: the program starts
 its server at that routine's first registration and stops at its first
 hook, where a get and a set work, with either call set.
+halo.f90 exchanges halos, then parts: a pause finds processor 0 in crunch,
+processor 1 in relax and processor 2 waiting in MPI_RECV called from
+fetch, each served in its own frame: procs names each unit, a get answers
+processor 0's value and where the others differ (each checked against what
+the process printed), typed statements print each process's own value, a
+set reaches every process and the run ends as the plain program changed
+alike. Without a breakpoint processor 2 blocks in its call: it is left out
+of the get and the set with that reason while the others are served.
 """
 import os
 import re
@@ -96,7 +104,7 @@ def paused_in(c, port, tag, call):
     for attempt in range(20):
         time.sleep(0.3)
         out = c.session(port, ["pause", "where", "procs"], "%s_pause%d.log" % (tag, attempt), expect=[r"^paused$"])
-        if re.search(r"^stopped at line 0 of %s in \(waiting in MPI\)$" % call, out, re.M):
+        if re.search(r"^stopped at line 0 of (?!MPI_)\S+ in \(waiting in %s\)$" % call, out, re.M):
             return out
         c.session(port, ["resume"], "%s_again%d.log" % (tag, attempt))
     c.fail("processor 0 was never paused in its %s" % call)
@@ -121,7 +129,7 @@ def waits_case(c):
         wait_printed(c, run, "waits", 0, "phase " + unit)
         out = paused_in(c, port, unit, call)
         if call != "MPI_REDUCE" and not re.search(
-                r"^processor 2 stopped at line 0 of %s in \(waiting in MPI\)$" % call, out, re.M):
+                r"^processor 2 stopped at line 0 of (?!MPI_)\S+ in \(waiting in %s\)$" % call, out, re.M):
             c.fail("%s: processor 2 is not waiting in %s:\n%s" % (unit, call, out))
         if unit == "inner" and c.opt != "-O0" and merged(c, unit):
             c.session(port, ["get", var], unit + "_merged.log", ok=False,
@@ -153,6 +161,78 @@ def blocked_case(c):
               expect=[r"^paused$", r"^processor 2 .*MPI_RECV", r"^n type \d+ = 0$",
                       r"set n refused: .*processor 2 is waiting in MPI_RECV called from waiter, blocked there"])
     c.session(port, ["resume"], "resume.log")
+    c.finish(run, "blocked", plain)
+
+
+def held(c, tag, rank):
+    """What process rank printed before it waits: (unit, here, step)."""
+    for l in lines(rank_output(os.path.join(c.work, tag + ".out"), rank, "stdout")):
+        f = l.split()
+        if f[0] == "held":
+            return f[1], f[3], f[4]
+    c.fail("processor %d printed no held line" % rank)
+
+
+def cells_of(c, tag, rank):
+    """The cells processor rank printed after the first exchange."""
+    for l in lines(rank_output(os.path.join(c.work, tag + ".out"), rank, "stdout")):
+        if l.startswith("cells"):
+            return l.split()[2:]
+    c.fail("processor %d printed no cells" % rank)
+
+
+def differ_text(values):
+    """Where processors 1 and 2 differ from processor 0, as a get says it."""
+    return ", ".join("processor %d: %s" % (p, v) for p, v in enumerate(values) if p and v != values[0])
+
+
+def halo_case(c):
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks([(c.sources[0], "integer :: go = 0", "integer :: go = 1")])
+    units = ["crunch", "relax", "fetch"]
+    # A breakpoint keeps every MPI call waiting by testing: processor 2
+    # stops in its MPI_RECV.
+    end = c.line_of(c.sources[0], "call MPI_FINALIZE(ierr)")
+    run, port = c.start("apart")
+    c.session(port, ["break", end, "resume"], "break.log")
+    for r, unit in enumerate(units):
+        wait_printed(c, run, "apart", r, "held " + unit)
+    time.sleep(0.3)
+    h = [held(c, "apart", r) for r in range(3)]
+    cells = [cells_of(c, "apart", r) for r in range(3)]
+    first = [next(k for k in range(6) if cells[r][k] != cells[0][k]) for r in (1, 2)]
+    c.session(port, ["pause", "where", "procs", "get", "here", "get", "step", "get", "cells", "eval",
+                     "print '(a,2i6)', 'typed', here, step"], "apart_get.log",
+              expect=[r"^stopped at line \d+ of crunch in \S*halo.f90$",
+                      r"^processor 1 stopped at line \d+ of relax in \S*halo.f90$",
+                      r"^processor 2 stopped at line 0 of fetch in \(waiting in MPI_RECV\)$",
+                      r"^here type \d+ = %s$" % h[0][1],
+                      r"^get here: differs on %s$" % differ_text([x[1] for x in h]),
+                      r"^step type \d+ = %s$" % h[0][2],
+                      r"^get step: differs on %s$" % differ_text([x[2] for x in h]),
+                      r"^cells type \d+ \(6\) = %s$" % " ".join(cells[0]),
+                      r"^get cells: differs on processor 1: element %d is %s \(6 of 6 elements differ\), "
+                      r"processor 2: element %d is %s \(6 of 6 elements differ\)$"
+                      % (first[0] + 1, cells[1][first[0]], first[1] + 1, cells[2][first[1]]),
+                      r"^eval -1 0$"])
+    for r in range(3):
+        wait_printed(c, run, "apart", r, "typed%6s%6s" % (h[r][1], h[r][2]))
+    c.session(port, ["set", "here", "7", "get", "here", "set", "go", "1", "unbreak", end, "resume"],
+              "apart_set.log", expect=[r"^set here$", r"^here type \d+ = 7$"], refuse=[r"^get here:", r"^set \w+:"])
+    want = [[re.sub(r"^(done \w+ +\d+) +\d+", lambda m: "%s%6d" % (m.group(1), 7), l) for l in r] for r in plain]
+    c.finish(run, "apart", want, keep=r"(held|done|cells)")
+    # No stop asked: processor 2 blocks in MPI_RECV itself and is left out.
+    run, port = c.start("blocked", ["HPF_STOP_AT_START=0"])
+    for r, unit in enumerate(units):
+        wait_printed(c, run, "blocked", r, "held " + unit)
+    time.sleep(0.3)
+    blocked = "processor 2 is waiting in MPI_RECV called from fetch, blocked there until the call returns"
+    c.session(port, ["pause", "procs", "get", "here", "set", "go", "1", "resume"], "blocked.log",
+              expect=[r"^processor 2 stopped at line 0 of fetch in \(waiting in MPI_RECV\)$",
+                      r"^here type \d+ = %s$" % h[0][1],
+                      r"^get here: differs on processor 1: %s; %s$" % (h[1][1], blocked),
+                      r"^set go: set on processors 0, 1; %s$" % blocked])
     c.finish(run, "blocked", plain)
 
 
@@ -194,6 +274,8 @@ def main():
         for opt in ("-O0", "-O2"):
             run_test(OwnChain(opt, bin_dir, src, ["waitunits.f90"], mode, mpirun, 3), waits_case,
                      "waitunits %s %s" % (opt, mode))
+    elif part == "halo":
+        run_test(OwnChain("-O2", bin_dir, src, ["halo.f90"], mode, mpirun, 3), halo_case, "halo " + mode)
     elif part == "blocked":
         run_test(OwnChain("-O2", bin_dir, src, ["blocked.f90"], mode, mpirun, 3), blocked_case, "blocked " + mode)
     else:

@@ -136,7 +136,7 @@ def blocked_case(c):
     loop = set(range(int(c.line_of(f, "do while (msclock() < e)")), int(c.line_of(f, "end do")) + 1))
     out = paused(c, port, "blocked.log", loop, True)
     for p, call in ((1, "MPI_RECV"), (2, "MPI_ALLREDUCE")):
-        if not re.search(r"^processor %d stopped at line 0 of %s in \(waiting in MPI\)$" % (p, call), out, re.M):
+        if not re.search(r"^processor %d stopped at line 0 of (?!MPI_)\S+ in \(waiting in %s\)$" % (p, call), out, re.M):
             c.fail("processor %d is not told waiting in %s:\n%s" % (p, call, out))
     # Processor 1 made its MPI_RECV with no stop asked: it blocks in the
     # call itself and cannot serve; a set is refused with that reason.
@@ -157,7 +157,7 @@ def zero_waits_case(c):
     run, port = c.start("zerowaits", ["HPF_STOP_AT_START=0"])
     wait_for_phase(c, run, "zerowaits", "blocked")
     c.session(port, ["pause", "where"], "zerowaits.log",
-              expect=[r"^paused$", r"^stopped at line 0 of MPI_RECV in \(waiting in MPI\)$"])
+              expect=[r"^paused$", r"^stopped at line 0 of (?!MPI_)\S+ in \(waiting in MPI_RECV\)$"])
     line = c.line_of(f, "print '(a,i2")
     for op in ("break", "unbreak"):
         c.session(port, [op, line], "zerowaits_%s.log" % op, ok=False,

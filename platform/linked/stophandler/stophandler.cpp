@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "agree.h"
+#include "apart.h"
 #include "brannock.h"
 #include "dunmere.h"
 #include "element_types.h"
@@ -49,6 +50,10 @@
 extern "C" int callFuncDynamic(char *statements, char *routine, int *result) __attribute__((weak));
 extern "C" const char *dynamicCallMessage() __attribute__((weak));
 extern "C" int dynamicCallRunning() __attribute__((weak));
+extern "C" int callFuncDynamicAlone(char *statements, char *routine, int *result, int module, const char *dir,
+                                    long long dir_id, int built) __attribute__((weak));
+const char *dynamicWorkDir() __attribute__((weak));
+long long dynamicWorkDirId() __attribute__((weak));
 extern void (*dynamicCallWaiting)() __attribute__((weak));
 
 namespace {
@@ -88,7 +93,8 @@ enum NoteKind {
   NOTE_RESUME,      // 0 -> all: go on (a = 1: stop at the next hook; line = 1:
                     // processor 0 had been told this process's stop)
   NOTE_BREAK = 6,   // 0 -> all: a = 1 set, 0 remove the breakpoint at (file, line)
-  NOTE_ENDED        // p -> 0: this process has ended its run
+  NOTE_ENDED,       // p -> 0: this process has ended its run
+  NOTE_ASK          // 0 -> p: a request served apart follows (apart.h)
 };
 // WHY_WAITING: a pause that found the process waiting in one of the
 // program's own MPI calls, not at a hook. WHY_COUNT: the process got to the
@@ -666,10 +672,21 @@ void refuse(int fd, const char *why, bool printed = false) {
     drop_client(fd, "reply failed");
 }
 
-// Collective: true when every process may write the storage of entry i.
+// A request is served on each process apart, in its own frame.
+bool serving_apart = false;
+
+// Where the program stopped while typed statements run.
+struct {
+  int line;
+  const char *routine, *file;
+} typed_stop;
+void serve_while_typed();
+
+// Collective (but apart): true when every process may write the storage of
+// entry i.
 bool writable(int i) {
   int32_t bad = !var_storage_writable(stack[i].buf, (size_t)stack[i].sizeof_data);
-  hpfrt_allreduce_int(&bad, 1, HPFRT_IOR);
+  if (!serving_apart) hpfrt_allreduce_int(&bad, 1, HPFRT_IOR);
   return bad == 0;
 }
 
@@ -823,13 +840,8 @@ int DoWeStopHere(int line, const char *routine, const char *file, int /*sockfd*/
 
 namespace {
 
-// Where the program stopped while typed statements run.
-struct {
-  int line;
-  const char *routine, *file;
-} typed_stop;
-
 void send_procs(int fd);
+std::pair<std::string, std::string> shown_place(const ProcState &s);
 
 // Processor 0, while typed statements run: WHERE, PROCS and PAUSE requests
 // at the head of a client's input get their answer; other requests wait
@@ -841,9 +853,13 @@ void serve_while_typed() {
                           wire_set_deadline(REQUEST_MS);
                           if (cmd == STEER_PAUSE) reply_int(fd, 0);
                           else if (cmd == STEER_PROCS) send_procs(fd);
-                          else if (send_int(fd, typed_stop.line) != 0 || send_String(fd, typed_stop.routine) != 0 ||
-                                   send_String(fd, typed_stop.file) != 0)
-                            drop_client(fd, "reply failed");
+                          else {
+                            std::pair<std::string, std::string> shown{typed_stop.routine, typed_stop.file};
+                            if (at_wait(typed_stop.file)) shown = shown_place(procs[0]);
+                            if (send_int(fd, typed_stop.line) != 0 || send_String(fd, shown.first.c_str()) != 0 ||
+                                send_String(fd, shown.second.c_str()) != 0)
+                              drop_client(fd, "reply failed");
+                          }
                           wire_set_deadline(0);
                         });
 }
@@ -963,6 +979,347 @@ void alone_refusal(char *why, const char *what) {
             who.c_str());
 }
 
+// A program that passes its own messages, its processes stopped apart (or
+// some still running or blocked in their MPI calls): get and set act on
+// each stopped process in its own frame. Processor 0 asks the others one by
+// one (NOTE_ASK); the answers say where processes differ.
+bool apart_serving() { return serving_alone && own_mpi() && !zero_ended && procs.size() > 1; }
+
+// Read apart or gathered from each process by its own name, a distributed
+// array or a serial copy would need the processes together.
+bool distributed_entry(int i) { return i >= 0 && (stack[i].isDistributed || var_copied_array(i) >= 0); }
+
+// The variable name in this process's frame, for a get (for_set: a set);
+// -1 with the reason in why.
+int own_var(const char *scope, const char *name, bool for_set, char *why) {
+  serving_apart = true;
+  int i = transferable_var(scope, name, for_set, why);
+  serving_apart = false;
+  return i;
+}
+
+// The module, whether it is built already, and processor 0's directory of
+// generated files, for typed statements run apart.
+struct EvalAsk {
+  int32_t module = 0, built = 0;
+  int64_t dir_id = 0;
+};
+
+// Any process but 0, stopped apart: runs typed statements in unit and
+// answers their kind and status (type and items of the answer) and why.
+void answer_eval(const char *unit, std::string statements, const std::vector<char> &bytes) {
+  EvalAsk e;
+  apart::Value v;
+  v.status = 0;
+  v.type = -2;
+  v.items = -1;
+  if (bytes.size() < sizeof e || !callFuncDynamicAlone) {
+    v.why = "typed statements are not built into this program";
+  } else {
+    memcpy(&e, bytes.data(), sizeof e);
+    std::string dir(bytes.begin() + sizeof e, bytes.end());
+    char u[SERVER_NAME_SIZE];
+    snprintf(u, sizeof u, "%s", unit);
+    int result[2] = {-2, -1};
+    callFuncDynamicAlone(&statements[0], u, result, e.module, dir.c_str(), e.dir_id, e.built);
+    v.type = result[0];
+    v.items = result[1];
+    v.why = dynamicCallMessage ? dynamicCallMessage() : "";
+  }
+  apart::send_value(0, v);
+}
+
+// Any process but 0, stopped apart: answers processor 0's ask in the frame
+// it stands in.
+void answer_ask(const char *routine, const char *file) {
+  int kind = 0;
+  std::string name;
+  std::vector<char> bytes;
+  apart::recv_ask(&kind, &name, &bytes);
+  char why[REASON_SIZE];
+  int i = kind == apart::ASK_EVAL ? -1 : own_var(scope_of(routine, file), name.c_str(), kind != apart::ASK_GET, why);
+  if (distributed_entry(i))
+    i = because(why, "%s is distributed: it is read and set only where every process stopped in one unit",
+                name.c_str());
+  if (kind == apart::ASK_EVAL) {
+    answer_eval(scope_of(routine, file), name, bytes);
+    return;
+  }
+  apart::Value v = apart::of_entry(i, why, kind == apart::ASK_GET);
+  if (kind == apart::ASK_SET && v.status == 0 &&
+      decode_recv_data(i, bytes.data(), (int)bytes.size(), XDR_DECODE) != 0) {
+    v.status = -1;
+    v.why = wire_refusal()[0] ? wire_refusal() : "the value could not be set";
+  }
+  apart::send_value(0, v);
+}
+
+// Processor 0: why process p cannot be asked now ("" when it can).
+std::string left_out(size_t p) {
+  ProcState blocked;
+  std::string who = "processor " + std::to_string(p);
+  if (blocked_in_mpi(p, &blocked)) return who + " is " + place_text(blocked) + ", blocked there until the call returns";
+  if (procs[p].state == STEER_PROC_STOPPED) return "";
+  return who + (procs[p].state == STEER_PROC_ENDED ? " has ended" : " is running");
+}
+
+// Processor 0: the answers of every process to an ask (all[0]: its own,
+// filled in by the caller); out[p]: process p was left out, all[p].why the
+// reason.
+void ask_others(int kind, const char *name, const std::vector<char> &bytes, std::vector<apart::Value> &all,
+                std::vector<bool> &out) {
+  all.resize(procs.size());
+  out.assign(procs.size(), false);
+  for (size_t p = 1; p < procs.size(); p++) {
+    std::string why = left_out(p);
+    if (!why.empty()) {
+      all[p] = apart::Value();
+      all[p].why = why;
+      out[p] = true;
+      continue;
+    }
+    Note n = make_note(NOTE_ASK);
+    hpfrt_note_send((int)p, &n);
+    apart::send_ask((int)p, kind, name, bytes);
+    all[p] = apart::recv_value((int)p);
+  }
+}
+
+// Processor 0: what the answers say beside the value of process `carrier`:
+// the processes whose value differs and theirs, those without the variable
+// and those left out, "; " between them.
+std::string apart_text(const std::vector<apart::Value> &all, const std::vector<bool> &out, size_t carrier) {
+  std::string differ, rest;
+  for (size_t p = 0; p < all.size(); p++) {
+    if (p == carrier) continue;
+    if (all[p].status == 0) {
+      std::string d = apart::difference((int)p, all[carrier], all[p]);
+      if (!d.empty()) differ += (differ.empty() ? "" : ", ") + d;
+      continue;
+    }
+    rest += std::string(rest.empty() ? "" : "; ") + (out[p] ? "" : "processor " + std::to_string(p) + ": ") +
+            all[p].why;
+  }
+  std::string t;
+  if (carrier != 0) t = "the value is processor " + std::to_string(carrier) + "'s";
+  if (!differ.empty()) t += (t.empty() ? "differs on " : "; differs on ") + differ;
+  if (!rest.empty()) t += (t.empty() ? "" : "; ") + rest;
+  return t;
+}
+
+// Processor 0: the first process that has the variable; all.size() if none.
+size_t first_holder(const std::vector<apart::Value> &all) {
+  size_t c = 0;
+  while (c < all.size() && all[c].status != 0) c++;
+  return c;
+}
+
+// Processor 0: the reply to a get served apart or gathered: the value of
+// processor 0 (or of the first process that has the variable), status 1
+// and the text when processes differ or were left out.
+void answer_get(int fd, const char *name, const std::vector<apart::Value> &all, const std::vector<bool> &out) {
+  size_t c = first_holder(all);
+  if (c == all.size()) {
+    refuse(fd, apart_text(all, out, 0).insert(0, all[0].why + "; ").c_str());
+    return;
+  }
+  std::string text = apart_text(all, out, c);
+  if (!me_zero() || !alive(fd)) return;
+  const apart::Value &v = all[c];
+  if (send_int(fd, text.empty() ? 0 : 1) != 0 || (!text.empty() && send_String(fd, text.c_str()) != 0) ||
+      send_registration_info_(0, name, v.type, v.ndims, v.items, v.extents, fd) != 0 ||
+      send_raw_data(fd, v.bytes.data(), (int)v.bytes.size()) != 0)
+    drop_client(fd, "reply failed");
+}
+
+// Processor 0, serving apart: a get of name in each process's frame.
+void get_apart(int fd, const char *scope, const char *name) {
+  char why[REASON_SIZE];
+  int i = own_var(scope, name, false, why);
+  if (distributed_entry(i)) {
+    char what[SERVER_NAME_SIZE + 32];
+    snprintf(what, sizeof what, "get of the distributed %s", name);
+    alone_refusal(why, what);
+    refuse(fd, why);
+    return;
+  }
+  std::vector<apart::Value> all;
+  std::vector<bool> out;
+  ask_others(apart::ASK_GET, name, {}, all, out);
+  all[0] = apart::of_entry(i, why, true);
+  answer_get(fd, name, all, out);
+}
+
+// Processor 0, serving apart: a set of name on every process that has it
+// in its frame. The type announced, and the value read, are those of
+// processor 0's variable (or of the first process that has it); a value
+// that it cannot hold is refused before any process is set.
+void set_apart(int fd, const char *scope, const char *name) {
+  char why[REASON_SIZE];
+  int i = own_var(scope, name, true, why);
+  if (distributed_entry(i)) {
+    alone_refusal(why, "set");
+    refuse(fd, why);
+    return;
+  }
+  std::vector<apart::Value> all;
+  std::vector<bool> out;
+  ask_others(apart::ASK_SHAPE, name, {}, all, out);
+  all[0] = apart::of_entry(i, why, false);
+  size_t c = first_holder(all);
+  if (c == all.size()) {
+    refuse(fd, apart_text(all, out, 0).insert(0, all[0].why + "; ").c_str());
+    return;
+  }
+  const apart::Value &shape = all[c];
+  reply_int(fd, shape.type);
+  std::vector<char> data((size_t)shape.items * (size_t)var_wire_size(shape.type));
+  if (recv_raw_data(fd, data.data(), (int)data.size()) != (int)data.size()) {
+    drop_client(fd, "VariableData refused");
+    return;
+  }
+  // The first holder first: a value refused there is refused everywhere.
+  std::vector<size_t> order{c};
+  for (size_t p = 0; p < all.size(); p++)
+    if (p != c) order.push_back(p);
+  std::string set_on, rest;
+  for (size_t p : order) {
+    std::string who = "processor " + std::to_string(p);
+    apart::Value r = all[p];
+    if (r.status == 0 && !apart::same_shape(shape, r)) {
+      r.status = -1;
+      r.why = name + std::string(" is of another type or shape there");
+    } else if (r.status == 0 && p == 0) {
+      if (decode_recv_data(i, data.data(), (int)data.size(), XDR_DECODE) != 0) {
+        r.status = -1;
+        r.why = wire_refusal()[0] ? wire_refusal() : "the value could not be set";
+      }
+    } else if (r.status == 0) {
+      Note n = make_note(NOTE_ASK);
+      hpfrt_note_send((int)p, &n);
+      apart::send_ask((int)p, apart::ASK_SET, name, data);
+      r = apart::recv_value((int)p);
+    }
+    if (r.status == 0) {
+      set_on += (set_on.empty() ? "" : ", ") + std::to_string(p);
+      continue;
+    }
+    if (p == c) {  // refused where it was read: nothing is set
+      refuse(fd, r.why.c_str());
+      return;
+    }
+    rest += (rest.empty() ? "" : "; ") + (out[p] ? r.why : who + ": " + r.why);
+  }
+  if (rest.empty()) {
+    reply_int(fd, 0);
+    return;
+  }
+  std::string text = "set on processor" + std::string(set_on.find(',') == std::string::npos ? " " : "s ") + set_on +
+                     "; " + rest;
+  fprintf(stderr, "server: %s\n", text.c_str());
+  reply_int(fd, 1);
+  if (me_zero() && alive(fd) && send_String(fd, text.c_str()) != 0) drop_client(fd, "reply failed");
+}
+
+// Processor 0, serving apart: typed statements run on each stopped process
+// in the unit it stands in, processor 0 first. The processes stopped in one
+// unit share a build: the first there builds the module, the others load
+// it. The answer is processor 0's, its reason followed by those of the
+// processes where the statements did not run.
+void eval_apart(int fd, const char *scope, int line, const char *routine, const char *file) {
+  int base = nextModule;
+  std::vector<std::string> units;  // by module, base on
+  std::set<std::string> failed;    // units whose build failed
+  // The module of unit u (built: by a process before).
+  auto module_of = [&](const std::string &u, bool *built) {
+    for (size_t k = 0; k < units.size(); k++)
+      if (strcasecmp(units[k].c_str(), u.c_str()) == 0) {
+        *built = true;
+        return base + (int)k;
+      }
+    units.push_back(u);
+    *built = false;
+    return base + (int)units.size() - 1;
+  };
+  bool built = false;
+  int mine = module_of(scope, &built);
+  char unit[SERVER_NAME_SIZE];
+  snprintf(unit, sizeof unit, "%s", scope);
+  typed_stop = {line, routine, file};
+  if (&dynamicCallWaiting) dynamicCallWaiting = serve_while_typed;
+  int result[2] = {-2, -1};
+  std::string text(receivedHPFList);
+  callFuncDynamicAlone(receivedHPFList, unit, result, mine, nullptr, 0, 0);
+  std::string why = dynamicCallMessage ? dynamicCallMessage() : "";
+  if (result[0] == -2) failed.insert(scope);
+  EvalAsk e;
+  const char *dir = dynamicWorkDir ? dynamicWorkDir() : nullptr;
+  e.dir_id = dynamicWorkDirId ? dynamicWorkDirId() : 0;
+  std::string rest;
+  auto tell = [&](const std::string &t) { rest += (rest.empty() ? "" : "; ") + t; };
+  for (size_t p = 1; p < procs.size() && !recvStringHeldNul; p++) {
+    std::string who = "processor " + std::to_string(p), out = left_out(p);
+    const ProcState &s = procs[p];
+    std::string u = s.where == WAITING_FILE ? s.unit : s.routine;
+    if (!out.empty()) {
+      tell(out);
+      continue;
+    }
+    if (u.empty()) {
+      tell(who + " is " + place_text(s) + ": typed statements need its unit");
+      continue;
+    }
+    e.module = module_of(u, &built);
+    e.built = built;
+    if (built && failed.count(u)) {
+      tell(who + " (in " + u + "): not run, the build there failed");
+      continue;
+    }
+    std::vector<char> ask((const char *)&e, (const char *)&e + sizeof e);
+    if (dir) ask.insert(ask.end(), dir, dir + strlen(dir));
+    Note n = make_note(NOTE_ASK);
+    hpfrt_note_send((int)p, &n);
+    apart::send_ask((int)p, apart::ASK_EVAL, text, ask);
+    apart::Value v = apart::recv_value((int)p);
+    if (v.type == -2 && !built) failed.insert(u);
+    if (v.type == -2 || v.items < 0)
+      tell(who + " (in " + u + "): " +
+           (v.why.empty() ? "ended with status " + std::to_string(v.items) : v.why));
+  }
+  nextModule = base + (int)units.size();
+  if (!rest.empty()) {
+    why += (why.empty() ? "" : "\n") + rest;
+    fprintf(stderr, "server: %s\n", rest.c_str());
+  }
+  wire_set_deadline(REQUEST_MS);
+  reply_int(fd, result[0]);
+  reply_int(fd, result[1]);
+  if (alive(fd) && send_String(fd, why.c_str()) != 0) drop_client(fd, "reply failed");
+}
+
+// Every process of a program that passes its own messages, served
+// together: each reads name in its own frame and processor 0 answers with
+// its value and where the others differ. False (nothing done) for a
+// distributed array, which is gathered as in any program.
+bool get_gathered(int fd, const char *scope, const char *name) {
+  char why[REASON_SIZE];
+  int i = transferable_var(scope, name, false, why);
+  int32_t whole = distributed_entry(i);
+  hpfrt_allreduce_int(&whole, 1, HPFRT_IOR);
+  if (whole) return false;
+  apart::Value mine = apart::of_entry(i, why, true);
+  if (!me_zero()) {
+    apart::send_value(0, mine);
+    return true;
+  }
+  std::vector<apart::Value> all(procs.size());
+  std::vector<bool> out(procs.size(), false);
+  all[0] = mine;
+  for (size_t p = 1; p < procs.size(); p++) all[p] = apart::recv_value((int)p);
+  answer_get(fd, name, all, out);
+  return true;
+}
+
 // The breakpoint lines of the quick test, again from the breakpoints; while
 // stepping or stopping where it stands, every line, so that the hooks which
 // only test their line's word ask too.
@@ -997,6 +1354,15 @@ void change_break(int op, int file, int line) {
   }
 }
 
+// The routine and file a stop is reported at: a wait in MPI in the unit
+// that made the call, with the call in the file's place; where that unit is
+// not known, the call, and that.
+std::pair<std::string, std::string> shown_place(const ProcState &s) {
+  if (s.where != WAITING_FILE) return {s.routine, s.where};
+  if (s.unit.empty()) return {s.routine, "(waiting in MPI, called from a unit not known)"};
+  return {s.unit, "(waiting in " + s.routine + ")"};
+}
+
 // Processor 0: the PROCS reply.
 void send_procs(int fd) {
   if (!me_zero() || !alive(fd)) return;
@@ -1006,8 +1372,9 @@ void send_procs(int fd) {
     bool at = st == STEER_PROC_STOPPED || st == STEER_PROC_ELSEWHERE;
     ProcState blocked;
     const ProcState &s = blocked_in_mpi(p, &blocked) ? blocked : procs[p];
+    std::pair<std::string, std::string> shown = shown_place(s);
     ok = send_int(fd, st) == 0 && send_int(fd, at ? s.line : 0) == 0 &&
-         send_String(fd, at ? s.routine.c_str() : "") == 0 && send_String(fd, at ? s.where.c_str() : "") == 0;
+         send_String(fd, at ? shown.first.c_str() : "") == 0 && send_String(fd, at ? shown.second.c_str() : "") == 0;
   }
   if (!ok) drop_client(fd, "reply failed");
 }
@@ -1032,7 +1399,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
     return 0;
   }
   if (!serving_alone && !leaves_serial_copies(cmd)) settle_gathers();
-  if (serving_alone && (cmd == STEER_SET || cmd == STEER_VIS ||
+  if (serving_alone && ((cmd == STEER_SET && !apart_serving()) || cmd == STEER_VIS ||
                         ((cmd == STEER_LIST || cmd == STEER_GET) && zero_ended))) {
     char why[REASON_SIZE];
     alone_refusal(why, cmd == STEER_SET ? "set" : cmd == STEER_VIS ? "a visualisation call"
@@ -1050,12 +1417,15 @@ int serve(int line, const char *routine, const char *file, int fd) {
     return 0;
   }
   switch (cmd) {
-  case STEER_WHERE:
+  case STEER_WHERE: {
+    std::pair<std::string, std::string> shown{routine, file};
+    if (me_zero() && at_wait(file)) shown = shown_place(procs[0]);
     if (me_zero() && alive(fd) &&
-        (send_int(fd, zero_ended ? -1 : line) != 0 || send_String(fd, zero_ended ? "" : routine) != 0 ||
-         send_String(fd, zero_ended ? "" : file) != 0))
+        (send_int(fd, zero_ended ? -1 : line) != 0 || send_String(fd, zero_ended ? "" : shown.first.c_str()) != 0 ||
+         send_String(fd, zero_ended ? "" : shown.second.c_str()) != 0))
       drop_client(fd, "reply failed");
     return 0;
+  }
   case STEER_PROCS:
     send_procs(fd);
     return 0;
@@ -1063,6 +1433,11 @@ int serve(int line, const char *routine, const char *file, int fd) {
     send_localVars(fd, receivedHPFList[0] ? receivedHPFList : scope);
     return 0;
   case STEER_GET: {
+    if (apart_serving()) {
+      get_apart(fd, scope, receivedHPFList);
+      return 0;
+    }
+    if (!serving_alone && own_mpi() && procs.size() > 1 && get_gathered(fd, scope, receivedHPFList)) return 0;
     char why[REASON_SIZE];
     int i = transferable_var(scope, receivedHPFList, false, why);
     if (i >= 0 && serving_alone && (stack[i].isDistributed || var_copied_array(i) >= 0)) {
@@ -1080,6 +1455,10 @@ int serve(int line, const char *routine, const char *file, int fd) {
     return 0;
   }
   case STEER_SET: {
+    if (apart_serving()) {
+      set_apart(fd, scope, receivedHPFList);
+      return 0;
+    }
     char why[REASON_SIZE];
     int i = transferable_var(scope, receivedHPFList, true, why);
     if (i < 0) {
@@ -1165,6 +1544,10 @@ int serve(int line, const char *routine, const char *file, int fd) {
     reply_int(fd, 0);
     return 0;
   case STEER_EVAL: {
+    if (fault == 0 && apart_serving() && callFuncDynamicAlone) {
+      eval_apart(fd, scope, line, routine, file);
+      return 0;
+    }
     int result[2] = {-2, -1};
     const char *why = "typed statements are not built into this program";
     char tooLong[REASON_SIZE];
@@ -1553,6 +1936,9 @@ Assembled assemble_other(int line, const char *routine, const char *file, int wh
         mark_break_lines();
         return GO_ON;
       case NOTE_BREAK: apply_break(n.a, n.file, n.line); break;
+      case NOTE_ASK:  // (processor 0 waits for the answer)
+        answer_ask(routine, file);
+        break;
       default: break;
       }
     }

@@ -48,6 +48,7 @@
 #include "element_types.h"
 #include "steer_protocol.h"
 #include "tool_usage.h"
+#include "wire_text.h"
 
 namespace {
 
@@ -274,51 +275,6 @@ int number(const std::string &text, const char *what, long max = INT32_MAX) {
   return (int)v;
 }
 
-// Text of one element at p: a number, T or F for a logical.
-std::string decode(int type, const unsigned char *p) {
-  uint32_t hi = ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
-  char buf[64];
-  if (type == TYPE_FLOAT) {
-    float f;
-    memcpy(&f, &hi, 4);
-    snprintf(buf, sizeof buf, "%g", f);
-  } else if (type == TYPE_DOUBLE || type == TYPE_LONG) {
-    uint32_t lo = ((uint32_t)p[4] << 24) | ((uint32_t)p[5] << 16) | ((uint32_t)p[6] << 8) | p[7];
-    uint64_t bits = ((uint64_t)hi << 32) | lo;
-    if (type == TYPE_LONG) {
-      snprintf(buf, sizeof buf, "%lld", (long long)(int64_t)bits);
-    } else {
-      double d;
-      memcpy(&d, &bits, 8);
-      snprintf(buf, sizeof buf, "%.15g", d);
-    }
-  } else if (type == TYPE_BOOL) {
-    return hi ? "T" : "F";  // any nonzero value is true
-  } else {
-    snprintf(buf, sizeof buf, "%d", (int)hi);
-  }
-  return buf;
-}
-
-// A CHARACTER element of len characters at p (one XDR integer each), quoted;
-// a quote is doubled, other bytes outside printable ASCII are written \xHH.
-std::string decode_text(const unsigned char *p, int len) {
-  std::string r = "'";
-  for (int k = 0; k < len; k++) {
-    unsigned char ch = p[4 * k + 3];
-    if (ch == '\'') {
-      r += "''";
-    } else if (ch >= 32 && ch < 127) {
-      r += (char)ch;
-    } else {
-      char hex[8];
-      snprintf(hex, sizeof hex, "\\x%02X", ch);
-      r += hex;
-    }
-  }
-  return r + "'";
-}
-
 // A number in Fortran's form of a real constant: digits with or without a
 // decimal point, and an exponent marked E or D (2.5, .5, 1e3, 2.5d0,
 // 1.0D-3), as C reads it (the D made an E); false for any other text.
@@ -427,7 +383,10 @@ struct Var {
 // Reads the reply of a GET; prints it unless quiet. A refusal names what
 // asked: the get, or the set that needs the variable's shape.
 Var read_variable(Conn &c, bool quiet, const std::string &what) {
-  if (c.get_int() != 0) refused(c, what);
+  // 1: a text follows, where the processes differ
+  int status = c.get_int();
+  if (status != 0 && status != 1) refused(c, what);
+  std::string differ = status == 1 ? c.get_text() : "";
   Var v;
   c.get_int();  // tag
   std::string sent = c.get_text();
@@ -458,11 +417,12 @@ Var read_variable(Conn &c, bool quiet, const std::string &what) {
   printf(" =");
   for (int k = 0; k < v.elements; k++) {
     if (v.type == TYPE_CHAR)
-      printf(" %s", decode_text(data.data() + (size_t)k * (size_t)v.len * 4, v.len).c_str());
+      printf(" %s", wire_chars_text(data.data() + (size_t)k * (size_t)v.len * 4, v.len).c_str());
     else
-      printf(" %s", decode(v.type, data.data() + (size_t)k * (size_t)w).c_str());
+      printf(" %s", wire_element_text(v.type, data.data() + (size_t)k * (size_t)w).c_str());
   }
   printf("\n");
+  if (!differ.empty()) printf("%s: %s\n", what.c_str(), differ.c_str());
   return v;
 }
 
@@ -583,7 +543,10 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
         return;
       }
       c.send_bytes(data);
-      expect_ok(c, "set " + name);
+      // 1: set on some processes, a text saying which not
+      int status = c.get_int();
+      if (status != 0 && status != 1) refused(c, "set " + name);
+      if (status == 1) printf("set %s: %s\n", name.c_str(), c.get_text().c_str());
       printf("set %s\n", name.c_str());
     } else if (cmd == "vis") {
       std::string text = arg();

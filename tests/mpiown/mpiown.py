@@ -15,11 +15,12 @@ external subroutine while processor 1 loops in the same unit: paused there
 at -O0 and -O2, processor 0 serves the variables of the unit that made the
 call (each value against what the program prints), and a set reaches every
 process's copy (the run ends as the plain program changed alike); where
-the compiler merged the contained routine into its host, a get is refused
-with that reason; the run keeps a breakpoint set, so that the calls wait by
+the compiler merged the contained routine into its host, a get answers
+processor 1's value (looping in that routine) and gives that reason for
+processors 0 and 2; the run keeps a breakpoint set, so that the calls wait by
 testing. blocked.f90 keeps processor 2 in MPI_RECV with no stop asked (the
 blocking call itself): a pause finds it there, in the unit that made the
-call, and a set is refused with that reason. plainmain.f90 and cmain.c are main programs left out of
+call, and it is left out of a set with that reason while the others are set. plainmain.f90 and cmain.c are main programs left out of
 the instrumentation that call an instrumented routine: the program starts
 its server at that routine's first registration and stops at its first
 hook, where a get and a set work, with either call set.
@@ -98,13 +99,21 @@ def wait_printed(c, run, tag, rank, text):
         time.sleep(0.05)
 
 
+def waiting_in(call, who=""):
+    """A stop waiting in call, as where (who: "processor N ", as procs)
+    says it: in the unit that made the call, or the call where that unit
+    is not known."""
+    return r"^%sstopped at line 0 of (?:(?!MPI_)\S+ in \(waiting in %s\)|%s in \(waiting in MPI, called from a unit " \
+        r"not known\))$" % (who, call, call)
+
+
 def paused_in(c, port, tag, call):
     """Pauses the program until processor 0 is found waiting in call (it
     may be paused on its way there: then it goes on and is paused again)."""
     for attempt in range(20):
         time.sleep(0.3)
         out = c.session(port, ["pause", "where", "procs"], "%s_pause%d.log" % (tag, attempt), expect=[r"^paused$"])
-        if re.search(r"^stopped at line 0 of (?!MPI_)\S+ in \(waiting in %s\)$" % call, out, re.M):
+        if re.search(waiting_in(call), out, re.M):
             return out
         c.session(port, ["resume"], "%s_again%d.log" % (tag, attempt))
     c.fail("processor 0 was never paused in its %s" % call)
@@ -128,12 +137,13 @@ def waits_case(c):
     for unit, call, var in PHASES:
         wait_printed(c, run, "waits", 0, "phase " + unit)
         out = paused_in(c, port, unit, call)
-        if call != "MPI_REDUCE" and not re.search(
-                r"^processor 2 stopped at line 0 of (?!MPI_)\S+ in \(waiting in %s\)$" % call, out, re.M):
+        if call != "MPI_REDUCE" and not re.search(waiting_in(call, "processor 2 "), out, re.M):
             c.fail("%s: processor 2 is not waiting in %s:\n%s" % (unit, call, out))
         if unit == "inner" and c.opt != "-O0" and merged(c, unit):
-            c.session(port, ["get", var], unit + "_merged.log", ok=False,
-                      expect=[r"merged from .*whose variables cannot be told apart"])
+            # (processor 1, looping in inner, has it: its value is the answer's)
+            c.session(port, ["get", var], unit + "_merged.log",
+                      expect=[r"^get %s: the value is processor 1's; processor 0: no variable %s: .*merged from "
+                              r".*whose variables cannot be told apart" % (var, var)])
             c.session(port, ["resume"], unit + "_resume.log")
             continue
         c.session(port, ["get", var, "get", "keep", "set", "keep", "1234", "get", "keep", "set", "go", "1"] +
@@ -157,9 +167,11 @@ def blocked_case(c):
     run, port = c.start("blocked", ["HPF_STOP_AT_START=0"])
     wait_printed(c, run, "blocked", 2, "waiting")
     time.sleep(0.3)
-    c.session(port, ["pause", "procs", "get", "n", "set", "n", "5"], "pause.log", ok=False,
-              expect=[r"^paused$", r"^processor 2 .*MPI_RECV", r"^n type \d+ = 0$",
-                      r"set n refused: .*processor 2 is waiting in MPI_RECV called from waiter, blocked there"])
+    c.session(port, ["pause", "procs", "get", "n", "set", "n", "5"], "pause.log",
+              expect=[r"^paused$", r"^processor 2 stopped at line 0 of waiter in \(waiting in MPI_RECV\)$",
+                      r"^n type \d+ = 0$",
+                      r"^set n: set on processors 0, 1; processor 2 is waiting in MPI_RECV called from waiter, "
+                      r"blocked there until the call returns$"])
     c.session(port, ["resume"], "resume.log")
     c.finish(run, "blocked", plain)
 

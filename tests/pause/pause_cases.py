@@ -13,9 +13,9 @@ MPI_RECV and processor 2 in MPI_ALLREDUCE while processor 0 loops;
 pauseblocked with the argument zero keeps processor 0 in MPI_RECV, where a breakpoint must name its
 file. In each phase a client pauses the program: once `pause` has
 answered, `procs` must show no process running and processor 0 inside the phase's loop (the
-processes waiting in MPI told so, in the unit that made the call; a set is
-refused for processor 1, blocked in the MPI_RECV it made while no stop was
-asked, and where processes stopped at different counts or statements); `resume` lets all
+processes waiting in MPI told so, in the unit that made the call; a set leaves
+out processor 1, blocked in the MPI_RECV it made while no stop was asked, and
+is refused where processes stopped at different counts or statements); `resume` lets all
 go on, and each process prints what the plain build prints.
 """
 import os
@@ -139,9 +139,10 @@ def blocked_case(c):
         if not re.search(r"^processor %d stopped at line 0 of (?!MPI_)\S+ in \(waiting in %s\)$" % (p, call), out, re.M):
             c.fail("processor %d is not told waiting in %s:\n%s" % (p, call, out))
     # Processor 1 made its MPI_RECV with no stop asked: it blocks in the
-    # call itself and cannot serve; a set is refused with that reason.
-    c.session(port, ["set", "s", "5"], "blocked_set.log", ok=False,
-              expect=[r"set s refused: .*processor 1 is waiting in MPI_RECV called from pauseblocked(08)?, blocked there"])
+    # call itself and cannot serve; a set leaves it out with that reason.
+    c.session(port, ["set", "s", "5"], "blocked_set.log",
+              expect=[r"^set s: set on processors 0, 2; processor 1 is waiting in MPI_RECV called from "
+                      r"pauseblocked(08)?, blocked there until the call returns$"])
     c.session(port, ["resume"], "blocked_resume.log")
     c.finish(run, "blocked", plain)
 

@@ -1107,22 +1107,41 @@ std::string apart_text(const std::vector<apart::Value> &all, const std::vector<b
   return t;
 }
 
-// Processor 0: the first process that has the variable; all.size() if none.
-size_t first_holder(const std::vector<apart::Value> &all) {
+// Processor 0: the first process that has the variable; all.size() (the
+// request refused with every process's reason) if none.
+size_t first_holder(int fd, const std::vector<apart::Value> &all, const std::vector<bool> &out) {
   size_t c = 0;
   while (c < all.size() && all[c].status != 0) c++;
+  if (c == all.size()) refuse(fd, apart_text(all, out, 0).insert(0, all[0].why + "; ").c_str());
   return c;
+}
+
+// Processor 0, serving apart: name in its own frame (*mine: its entry) and
+// every other process's answer to the ask; false when the request was
+// refused (a distributed array needs the processes together).
+bool ask_every(int fd, int kind, const char *scope, const char *name, std::vector<apart::Value> &all,
+               std::vector<bool> &out, int *mine) {
+  char why[REASON_SIZE];
+  bool for_set = kind != apart::ASK_GET;
+  *mine = own_var(scope, name, for_set, why);
+  if (distributed_entry(*mine)) {
+    char what[SERVER_NAME_SIZE + 32];
+    snprintf(what, sizeof what, "%s of the distributed %s", for_set ? "set" : "get", name);
+    alone_refusal(why, what);
+    refuse(fd, why);
+    return false;
+  }
+  ask_others(kind, name, {}, all, out);
+  all[0] = apart::of_entry(*mine, why, !for_set);
+  return true;
 }
 
 // Processor 0: the reply to a get served apart or gathered: the value of
 // processor 0 (or of the first process that has the variable), status 1
 // and the text when processes differ or were left out.
 void answer_get(int fd, const char *name, const std::vector<apart::Value> &all, const std::vector<bool> &out) {
-  size_t c = first_holder(all);
-  if (c == all.size()) {
-    refuse(fd, apart_text(all, out, 0).insert(0, all[0].why + "; ").c_str());
-    return;
-  }
+  size_t c = first_holder(fd, all, out);
+  if (c == all.size()) return;
   std::string text = apart_text(all, out, c);
   if (!me_zero() || !alive(fd)) return;
   const apart::Value &v = all[c];
@@ -1134,20 +1153,10 @@ void answer_get(int fd, const char *name, const std::vector<apart::Value> &all, 
 
 // Processor 0, serving apart: a get of name in each process's frame.
 void get_apart(int fd, const char *scope, const char *name) {
-  char why[REASON_SIZE];
-  int i = own_var(scope, name, false, why);
-  if (distributed_entry(i)) {
-    char what[SERVER_NAME_SIZE + 32];
-    snprintf(what, sizeof what, "get of the distributed %s", name);
-    alone_refusal(why, what);
-    refuse(fd, why);
-    return;
-  }
   std::vector<apart::Value> all;
   std::vector<bool> out;
-  ask_others(apart::ASK_GET, name, {}, all, out);
-  all[0] = apart::of_entry(i, why, true);
-  answer_get(fd, name, all, out);
+  int i;
+  if (ask_every(fd, apart::ASK_GET, scope, name, all, out, &i)) answer_get(fd, name, all, out);
 }
 
 // Processor 0, serving apart: a set of name on every process that has it
@@ -1155,22 +1164,12 @@ void get_apart(int fd, const char *scope, const char *name) {
 // processor 0's variable (or of the first process that has it); a value
 // that it cannot hold is refused before any process is set.
 void set_apart(int fd, const char *scope, const char *name) {
-  char why[REASON_SIZE];
-  int i = own_var(scope, name, true, why);
-  if (distributed_entry(i)) {
-    alone_refusal(why, "set");
-    refuse(fd, why);
-    return;
-  }
   std::vector<apart::Value> all;
   std::vector<bool> out;
-  ask_others(apart::ASK_SHAPE, name, {}, all, out);
-  all[0] = apart::of_entry(i, why, false);
-  size_t c = first_holder(all);
-  if (c == all.size()) {
-    refuse(fd, apart_text(all, out, 0).insert(0, all[0].why + "; ").c_str());
-    return;
-  }
+  int i;
+  if (!ask_every(fd, apart::ASK_SHAPE, scope, name, all, out, &i)) return;
+  size_t c = first_holder(fd, all, out);
+  if (c == all.size()) return;
   const apart::Value &shape = all[c];
   reply_int(fd, shape.type);
   std::vector<char> data((size_t)shape.items * (size_t)var_wire_size(shape.type));
@@ -1275,8 +1274,10 @@ void eval_apart(int fd, const char *scope, int line, const char *routine, const 
       tell(who + " (in " + u + "): not run, the build there failed");
       continue;
     }
-    std::vector<char> ask((const char *)&e, (const char *)&e + sizeof e);
-    if (dir) ask.insert(ask.end(), dir, dir + strlen(dir));
+    size_t dir_len = dir ? strlen(dir) : 0;
+    std::vector<char> ask(sizeof e + dir_len);
+    memcpy(ask.data(), &e, sizeof e);
+    if (dir_len) memcpy(ask.data() + sizeof e, dir, dir_len);
     Note n = make_note(NOTE_ASK);
     hpfrt_note_send((int)p, &n);
     apart::send_ask((int)p, apart::ASK_EVAL, text, ask);

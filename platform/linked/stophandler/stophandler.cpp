@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -275,12 +276,32 @@ void reply_int(int fd, int v) {
   if (me_zero() && alive(fd) && send_int(fd, v) != 0) drop_client(fd, "reply failed");
 }
 
+// A client, told from a later one on the same descriptor.
+struct ClientId {
+  int fd;
+  ino_t socket;
+};
+ino_t socket_of(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 ? st.st_ino : 0;
+}
+bool holds(const std::vector<ClientId> &v, int fd) {
+  ino_t s = socket_of(fd);
+  for (const ClientId &c : v)
+    if (c.fd == fd && c.socket == s) return true;
+  return false;
+}
+void add_client(std::vector<ClientId> &v, int fd) {
+  if (!holds(v, fd)) v.push_back({fd, socket_of(fd)});
+}
+
 // Processor 0: takes new clients and calls take(fd, command) for each
 // request waiting at the head of a client's input whose command
-// wanted(command) accepts; the others stay for later. take reads the
-// request itself (from its command on: take_head skips the command).
+// wanted(command) accepts (or that of a client in also); the others stay
+// for later. take reads the request itself (from its command on:
+// take_head skips the command).
 template <class Wanted, class Take>
-void take_waiting_commands(Wanted wanted, Take take) {
+void take_waiting_commands(Wanted wanted, Take take, const std::vector<ClientId> *also = nullptr) {
   fd_set ready;
   accept_and_poll(&ready, 0);
   for (int fd = 0; fd < nfds; fd++) {
@@ -288,9 +309,18 @@ void take_waiting_commands(Wanted wanted, Take take) {
     uint32_t head;
     if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
     int cmd = (int)ntohl(head);
-    if (wanted(cmd)) take(fd, cmd);
+    if (wanted(cmd) || (also && holds(*also, fd))) take(fd, cmd);
   }
 }
+
+// Processor 0: the clients whose pause was answered at this stop, and those
+// whose pause another client's resume ended (stranded): while the program
+// runs, a stranded client's requests that wait for a stop are refused at
+// once, saying so, until it pauses again or the program stops.
+std::vector<ClientId> paused_here, stranded;
+bool refusing_stranded = false;  // serve() answers a stranded client
+const char *const STRANDED_WHY =
+    "the program runs: another client's resume let it go on after this client's pause (pause again)";
 
 // The command at the head of fd's input, read past; false if it is not
 // there whole.
@@ -303,6 +333,8 @@ void take_pause(int fd) {
   if (!take_head(fd)) return;
   pause_requested = true;
   pause_waiters.push_back(fd);
+  stranded.erase(std::remove_if(stranded.begin(), stranded.end(), [&](const ClientId &c) { return c.fd == fd; }),
+                 stranded.end());
 }
 
 // Processor 0, while the program runs: reads the PAUSE requests; other
@@ -326,7 +358,8 @@ bool changes_breaks(int cmd) {
 }
 
 // Processor 0, while the program runs: reads the PAUSE requests and
-// answers those that need no stop; a breakpoint change asks for a stop.
+// answers those that need no stop; a breakpoint change asks for a stop;
+// a stranded client's other requests are refused.
 void serve_running_requests() {
   take_waiting_commands([](int cmd) { return cmd == STEER_PAUSE || answered_running(cmd); },
                         [](int fd, int cmd) {
@@ -339,9 +372,11 @@ void serve_running_requests() {
                             return;
                           }
                           serving_alone = true;  // the others take a breakpoint's change at their next look
+                          refusing_stranded = !answered_running(cmd);
                           server(0, "", "", fd);
-                          serving_alone = false;
-                        });
+                          serving_alone = refusing_stranded = false;
+                        },
+                        &stranded);
 }
 
 // Processor 0: the pause is answered once a process has stopped and
@@ -350,14 +385,16 @@ void serve_running_requests() {
 long long blocked_retry_until_ns = 0;
 void answer_pause_waiters(bool ended = false) {
   blocked_retry_until_ns = 0;
+  if (!ended) stranded.clear();  // (the program stopped)
   if (pause_waiters.empty()) return;
   const char *why = "the program ended its run before it stopped";
   fputs(ended ? "server: the run ended before the pause\n" : "server: pausing the program\n", stderr);
   for (int fd : pause_waiters) {
     wire_set_deadline(REQUEST_MS);
-    if (!ended)
+    if (!ended) {
       reply_int(fd, 0);
-    else if (alive(fd) && (send_int(fd, -1) != 0 || send_String(fd, why) != 0))
+      if (alive(fd)) add_client(paused_here, fd);
+    } else if (alive(fd) && (send_int(fd, -1) != 0 || send_String(fd, why) != 0))
       drop_client(fd, "reply failed");
   }
   wire_set_deadline(0);
@@ -839,7 +876,10 @@ void serve_while_typed() {
                         [](int fd, int cmd) {
                           if (!take_head(fd)) return;
                           wire_set_deadline(REQUEST_MS);
-                          if (cmd == STEER_PAUSE) reply_int(fd, 0);
+                          if (cmd == STEER_PAUSE) {
+                            reply_int(fd, 0);
+                            add_client(paused_here, fd);
+                          }
                           else if (cmd == STEER_PROCS) send_procs(fd);
                           else if (send_int(fd, typed_stop.line) != 0 || send_String(fd, typed_stop.routine) != 0 ||
                                    send_String(fd, typed_stop.file) != 0)
@@ -1017,12 +1057,32 @@ void pause_others();
 void resume_alone(bool step);
 void resumed();
 
+// Processor 0, running: a stranded client's request that would wait for a
+// stop is refused in its own form; its resume is done already.
+void answer_stranded(int fd, int cmd) {
+  wire_set_deadline(REQUEST_MS);
+  if (cmd == STEER_RESUME) {
+    reply_int(fd, 0);
+  } else if (cmd == STEER_WHERE || cmd == STEER_EVAL) {
+    fprintf(stderr, "server: %s\n", STRANDED_WHY);
+    if (alive(fd) && (send_int(fd, -2) != 0 || (cmd == STEER_EVAL && send_int(fd, -1) != 0) ||
+                      (cmd == STEER_WHERE && send_String(fd, "") != 0) || send_String(fd, STRANDED_WHY) != 0))
+      drop_client(fd, "reply failed");
+  } else if (cmd != STEER_GONE) {
+    refuse(fd, STRANDED_WHY);
+  }
+}
+
 const char *file_name_of(int f) { return f >= 0 && f < nfiles ? files[f].fileName : ""; }
 
 int serve(int line, const char *routine, const char *file, int fd) {
   const char *scope = scope_of(routine, file);  // whose variables
   int arg = 0, fault = 0;
   int cmd = read_request(fd, &arg, &fault);
+  if (refusing_stranded) {
+    answer_stranded(fd, cmd);
+    return 0;
+  }
   // A text that is too long or holds a NUL is refused whatever the request
   // (typed statements give their own reasons).
   if (fault != 0 && cmd != STEER_EVAL) {
@@ -1163,6 +1223,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
   case STEER_PAUSE:  // processor 0 is stopped already; the others stop too
     if (serving_alone) pause_others();
     reply_int(fd, 0);
+    if (me_zero()) add_client(paused_here, fd);
     return 0;
   case STEER_EVAL: {
     int result[2] = {-2, -1};
@@ -1206,6 +1267,11 @@ int serve(int line, const char *routine, const char *file, int fd) {
     stepping = cmd == STEER_STEP || pending;
     mark_break_lines();
     reply_int(fd, 0);
+    if (me_zero() && cmd == STEER_RESUME) {  // the other clients that paused here lose their stop
+      for (const ClientId &c : paused_here)
+        if (c.fd != fd && holds(paused_here, c.fd) && alive(c.fd)) add_client(stranded, c.fd);
+      paused_here.clear();
+    }
     // Every process that has stopped goes on; the others forget the stop
     // they were asked for.
     if (serving_alone) {

@@ -102,7 +102,8 @@ class Soak:
                 self.faults.append("call %d (%s): no reply in %d s: %s" % (k, " ".join(cmds), REPLY_S, r.stderr))
             elif r.returncode != 0 and "refused" in r.stderr:
                 self.refused += 1
-                said = [l for l in (r.stdout + r.stderr).splitlines() if "refused" in l or "needs" in l]
+                said = [l for l in (r.stdout + r.stderr).splitlines()
+                        if "refused" in l or "needs" in l or l.startswith("eval: ")]
                 self.refusals.append((kind or cmds[0], " ".join(cmds), "\n".join(said)))
         if r.returncode != 0 and "still stopped" in r.stderr:
             self.call(["resume"])

@@ -14,7 +14,9 @@ that step. On one run: two clients call the running program many times
 at once, each call answered in time; a pause on a connection held from
 before stops the processes together as a pause on a new one does; a resume
 sent while the program runs by a client that gave up waiting is not
-carried out at the pause another client asks for next; a step and SIGUSR1
+carried out at the pause another client asks for next; a client whose
+pause another client's resume ended is served at the next stop, and told
+so while the program runs on; a step and SIGUSR1
 stop every process at one step as a pause does; a breakpoint set
 while it runs stops every process there in one step. A pause sent while
 every process spins to the end of the run stops them at its end.
@@ -224,17 +226,36 @@ def same_step(c, log, what):
     same_step_of(c, "conn", log, what)
 
 
+def held_pause(c, port, held, tag):
+    """A pause on the held connection stops every process together; its
+    resume lets them go on."""
+    if held_request(held, PAUSE) != 0:
+        c.fail("%s: the pause on the held connection was refused" % tag)
+    together(c, c.session(port, ["procs"], tag + ".log"), tag + ".log")
+    if held_request(held, RESUME) != 0:
+        c.fail("%s: the resume on the held connection was refused" % tag)
+
+
 def stranded_case(c, port):
-    """A client whose pause another client's resume ended: while the
-    program runs, its requests that would wait for a stop are refused at
-    once, each in its own form and saying why; its resume is done already;
-    a pause of its own stops every process together again."""
+    """A client whose pause another client's resume ended: its requests are
+    served at the next stop; while the program runs on, those that would
+    wait for a stop are refused (within 5 s), each in its own form and
+    saying why; its resume is done already; a pause of its own stops every
+    process together again."""
     why = "another client's resume let it go on after this client's pause"
     held = socket.create_connection(("127.0.0.1", int(port)), timeout=scaled(20))
     try:
         if held_request(held, PAUSE) != 0:
             c.fail("stranded: the pause was refused")
         c.session(port, ["resume"], "stranded_resume.log", expect=[r"^resumed$"])
+        c.session(port, ["pause"], "stranded_other_pause.log", expect=[r"^paused$"])
+        line = held_request(held, WHERE)
+        texts = [recv_text(held) for _ in range(2)]
+        if line <= 0:
+            c.fail("stranded: where at the other client's stop answered %d %r" % (line, texts))
+        if held_request(held, PAUSE) != 0:
+            c.fail("stranded: the pause at the other client's stop was refused")
+        c.session(port, ["resume"], "stranded_resume2.log", expect=[r"^resumed$"])
         # (request, reply: first integer, then the texts before the reason)
         for code, text, first, skip in ((WHERE, None, -2, 1), (GET, "step", -1, 0), (EVAL, "rate = 1.0", -2, 0),
                                         (RESUME, None, 0, None)):
@@ -248,11 +269,7 @@ def stranded_case(c, port):
         out = c.session(port, ["procs"], "stranded_procs.log")
         if not re.search(r"^processor 0 is running$", out, re.M):
             c.fail("stranded: a request of the stranded client stopped the program:\n" + out)
-        if held_request(held, PAUSE) != 0:
-            c.fail("stranded: the second pause was refused")
-        together(c, c.session(port, ["procs"], "stranded_again.log"), "stranded_again.log")
-        if held_request(held, RESUME) != 0:
-            c.fail("stranded: the resume of its own pause was refused")
+        held_pause(c, port, held, "stranded_again")
     finally:
         held.close()
 
@@ -266,11 +283,7 @@ def connection_case(c):
     held = socket.create_connection(("127.0.0.1", int(port)), timeout=60)
     try:
         time.sleep(0.3)  # taken at a look by now (were it not, the pause stops them alike)
-        if held_request(held, PAUSE) != 0:
-            c.fail("the pause on the held connection was refused")
-        together(c, c.session(port, ["procs"], "held.log"), "held.log")
-        if held_request(held, RESUME) != 0:
-            c.fail("the resume on the held connection was refused")
+        held_pause(c, port, held, "held")
     finally:
         held.close()
     stranded_case(c, port)

@@ -61,7 +61,8 @@ enum {
   GROUP_WAIT_MS = 2000,         // processes told to stop where they stand are waited for this long
   WAIT_GRACE_NS = 20 * 1000 * 1000,  // a pause lets an MPI wait end this long, for a hook
   GATHER_MS = 5000,             // processes run on to the agreed count while it comes this near
-  BLOCKED_RETRY_MS = 500        // a pause retries this long for processes blocked in their MPI calls
+  BLOCKED_RETRY_MS = 500,       // a pause retries this long for processes blocked in their MPI calls
+  STRANDED_WAIT_MS = 5000       // see stranded
 };
 
 static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
@@ -296,12 +297,13 @@ void add_client(std::vector<ClientId> &v, int fd) {
 }
 
 // Processor 0: takes new clients and calls take(fd, command) for each
-// request waiting at the head of a client's input whose command
-// wanted(command) accepts (or that of a client in also); the others stay
-// for later. take reads the request itself (from its command on:
-// take_head skips the command).
+// request waiting at the head of a client's input that wanted(command)
+// accepts (or stranded_wanted(fd, command), given it); the others stay for
+// later. take reads the request itself (from its command on: take_head
+// skips the command).
+bool stranded_wanted(int fd, int cmd);
 template <class Wanted, class Take>
-void take_waiting_commands(Wanted wanted, Take take, const std::vector<ClientId> *also = nullptr) {
+void take_waiting_commands(Wanted wanted, Take take, bool also_stranded = false) {
   fd_set ready;
   accept_and_poll(&ready, 0);
   for (int fd = 0; fd < nfds; fd++) {
@@ -309,18 +311,25 @@ void take_waiting_commands(Wanted wanted, Take take, const std::vector<ClientId>
     uint32_t head;
     if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
     int cmd = (int)ntohl(head);
-    if (wanted(cmd) || (also && holds(*also, fd))) take(fd, cmd);
+    if (wanted(cmd) || (also_stranded && stranded_wanted(fd, cmd))) take(fd, cmd);
   }
 }
 
 // Processor 0: the clients whose pause was answered at this stop, and those
-// whose pause another client's resume ended (stranded): while the program
-// runs, a stranded client's requests that wait for a stop are refused at
-// once, saying so, until it pauses again or the program stops.
+// whose pause another client's resume ended (stranded), until it pauses
+// again or the program stops. While the program runs, a stranded client's
+// resume is answered at once (its stop is over), and its other requests
+// that wait for a stop are served at one that comes within STRANDED_WAIT_MS
+// of that resume, and refused past it, saying why.
 std::vector<ClientId> paused_here, stranded;
+long long stranded_until_ns = 0;
 bool refusing_stranded = false;  // serve() answers a stranded client
 const char *const STRANDED_WHY =
     "the program runs: another client's resume let it go on after this client's pause (pause again)";
+
+bool stranded_wanted(int fd, int cmd) {
+  return holds(stranded, fd) && (cmd == STEER_RESUME || now_ns() >= stranded_until_ns);
+}
 
 // The command at the head of fd's input, read past; false if it is not
 // there whole.
@@ -376,7 +385,7 @@ void serve_running_requests() {
                           server(0, "", "", fd);
                           serving_alone = refusing_stranded = false;
                         },
-                        &stranded);
+                        !stranded.empty());
 }
 
 // Processor 0: the pause is answered once a process has stopped and
@@ -1271,6 +1280,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
       for (const ClientId &c : paused_here)
         if (c.fd != fd && holds(paused_here, c.fd) && alive(c.fd)) add_client(stranded, c.fd);
       paused_here.clear();
+      stranded_until_ns = now_ns() + (long long)STRANDED_WAIT_MS * 1000000LL;
     }
     // Every process that has stopped goes on; the others forget the stop
     // they were asked for.

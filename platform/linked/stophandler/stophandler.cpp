@@ -368,7 +368,8 @@ bool changes_breaks(int cmd) {
 
 // Processor 0, while the program runs: reads the PAUSE requests and
 // answers those that need no stop; a breakpoint change asks for a stop;
-// a stranded client's other requests are refused.
+// a stranded client's resume is answered, its other requests refused
+// once its wait is over.
 void serve_running_requests() {
   take_waiting_commands([](int cmd) { return cmd == STEER_PAUSE || answered_running(cmd); },
                         [](int fd, int cmd) {
@@ -888,11 +889,12 @@ void serve_while_typed() {
                           if (cmd == STEER_PAUSE) {
                             reply_int(fd, 0);
                             add_client(paused_here, fd);
-                          }
-                          else if (cmd == STEER_PROCS) send_procs(fd);
-                          else if (send_int(fd, typed_stop.line) != 0 || send_String(fd, typed_stop.routine) != 0 ||
-                                   send_String(fd, typed_stop.file) != 0)
+                          } else if (cmd == STEER_PROCS) {
+                            send_procs(fd);
+                          } else if (send_int(fd, typed_stop.line) != 0 || send_String(fd, typed_stop.routine) != 0 ||
+                                     send_String(fd, typed_stop.file) != 0) {
                             drop_client(fd, "reply failed");
+                          }
                           wire_set_deadline(0);
                         });
 }

@@ -31,7 +31,12 @@
 //                          (STEER_PROC_*), int line, text routine, text file
 //                          (the place of a stopped process, else 0, "", "")
 // WHERE answers processor 0's place; line -1 (and empty texts) once
-// processor 0 has ended its run while another process goes on.
+// processor 0 has ended its run while another process goes on; line -2,
+// an empty routine and the reason as the file: refused.
+// A client whose pause another client's resume ended gets, while the
+// program runs on for more than 5 s after that resume, a refusal for each
+// request that waits for a stop (until it pauses again or the program
+// stops); its RESUME is answered 0 at once.
 //   EVAL text statements-> int kind, int status (-1: ran, with the routine's
 //                          status; -2: refused, with the compiler's status
 //                          or -1), text reason (empty when it ran)

@@ -2,7 +2,8 @@
 """Two clients steer one running program at random moments; every set is
 then replayed by a plain build and its output compared line by line.
 
-usage: soak.py [--minutes M] [--sets batch,later] [--np 3] [--load K] [--seed S] BIN [MPIRUN...]
+usage: soak.py [--minutes M] [--sets batch,later] [--np 3] [--load K] [--seed S] [--refusals FILE]
+               BIN [MPIRUN...]
 
 bench/pause/soakprog.f90 runs on NP processes (replicated execution, a
 distributed field). Two steerclient sessions call it for M minutes, each
@@ -26,8 +27,9 @@ is ended at the step it stands at, and:
   - at the step each accepted set acts in (where and get step alike before
     and after it tell its stop), the rate in effect must be a value set for
     that step.
-Prints the calls, refusals, unanswered requests and faults per call set,
-with the machine's load.
+Prints the calls, refusals (counted by call, request and where the
+processes stood), unanswered requests and faults per call set, with the
+machine's load.
 """
 import argparse
 import os
@@ -80,10 +82,11 @@ class Soak:
         self.calls = self.refused = self.unanswered = 0
         self.sets = []  # (step it acts in or None, value)
         self.faults = []
+        self.refusals = []  # (call kind, requests, refusal text)
         self.head, self.uses, self.body = loop_lines(c)
         self.n = 0
 
-    def call(self, cmds, seconds=REPLY_S):
+    def call(self, cmds, seconds=REPLY_S, kind=None):
         """steerclient with cmds: (status, output). A call with seconds other
         than REPLY_S may go unanswered (a resume sent while the program runs
         waits for the next stop)."""
@@ -99,6 +102,9 @@ class Soak:
                 self.faults.append("call %d (%s): no reply in %d s: %s" % (k, " ".join(cmds), REPLY_S, r.stderr))
             elif r.returncode != 0 and "refused" in r.stderr:
                 self.refused += 1
+                said = [l for l in (r.stdout + r.stderr).splitlines()
+                        if "refused" in l or "needs" in l or l.startswith("eval: ")]
+                self.refusals.append((kind or cmds[0], " ".join(cmds), "\n".join(said)))
         if r.returncode != 0 and "still stopped" in r.stderr:
             self.call(["resume"])
         return r.returncode, r.stdout
@@ -133,7 +139,7 @@ class Soak:
                 line = pending
                 pending = None
                 cmds, value = self.steer_call([])
-                status, out = self.call(cmds + ["unbreak", "%s:%d" % (SRC, line), "resume"])
+                status, out = self.call(cmds + ["unbreak", "%s:%d" % (SRC, line), "resume"], kind="at break")
                 self.record(out, value)
                 if status != 0:  # (the breakpoint stays no longer than its call)
                     self.call(["unbreak", "%s:%d" % (SRC, line)])
@@ -141,11 +147,11 @@ class Soak:
             what = self.rng.random()
             if what < 0.45:
                 cmds, value = self.steer_call(["pause"])
-                status, out = self.call(cmds + ["resume"])
+                status, out = self.call(cmds + ["resume"], kind="pause")
                 self.record(out, value)
             elif what < 0.9:
                 line = self.rng.choice(lines_of_mine)
-                status, _ = self.call(["break", "%s:%d" % (SRC, line)])
+                status, _ = self.call(["break", "%s:%d" % (SRC, line)], kind="break")
                 if status == 0:
                     pending = line
             else:
@@ -160,6 +166,36 @@ class Soak:
             t.start()
         for t in threads:
             t.join()
+
+
+def refusal_kind(text):
+    """A refusal's kind: what was refused, and where the other processes
+    stood (running, stopped elsewhere, ended)."""
+    m = re.search(r"^steerclient: (\S+)", text, re.M)
+    what = m.group(1) if m else "?"
+    m = re.search(r"^(?:steerclient: )?(?:eval: )?(.*?) needs every process", text, re.M)
+    if m:
+        what = m.group(1)
+    where = sorted(set(re.findall(r"processor \d+ (is running|stopped at line \d+|stopped at the end|"
+                                  r"has ended|stopped waiting)", text)))
+    if "has ended its run" in text:
+        where.append("processor 0 ended")
+    if "another client's resume let it go on" in text:
+        where.append("another client's resume let the program go on")
+    return "%s (%s)" % (what, ", ".join(where) or text.splitlines()[-1][:100] if text else "?")
+
+
+def print_refusals(mode, soak, path):
+    kinds = {}
+    for kind, _, text in soak.refusals:
+        k = "%s call: %s" % (kind, refusal_kind(text))
+        kinds[k] = kinds.get(k, 0) + 1
+    for k, n in sorted(kinds.items(), key=lambda kv: -kv[1]):
+        print("%s   %5d  %s" % (mode, n, k), flush=True)
+    if path:
+        with open(path, "a") as f:
+            for kind, cmds, text in soak.refusals:
+                f.write("== %s %s: %s\n%s\n" % (mode, kind, cmds, text))
 
 
 def end_run(c, port):
@@ -211,6 +247,7 @@ def configuration(a, mode, mpirun, rng):
             c.fail("processor 0 printed no end line")
         last = int(kept[0][-1].split()[1])
         evals = [[l for l in g if l.startswith("ev ")] for g in got]
+        print_refusals(mode, soak, a.refusals)
         faults = list(soak.faults)
         for r in range(1, c.np):
             if kept[r] != kept[0]:
@@ -267,6 +304,7 @@ def main():
     ap.add_argument("--np", type=int, default=3)
     ap.add_argument("--load", type=int, default=0)
     ap.add_argument("--seed", type=int, default=None)
+    ap.add_argument("--refusals", default=None, help="a file that gets every refusal's text")
     ap.add_argument("bin")
     ap.add_argument("mpirun", nargs="*")
     a, rest = ap.parse_known_args()

@@ -14,7 +14,9 @@ that step. On one run: two clients call the running program many times
 at once, each call answered in time; a pause on a connection held from
 before stops the processes together as a pause on a new one does; a resume
 sent while the program runs by a client that gave up waiting is not
-carried out at the pause another client asks for next; a step and SIGUSR1
+carried out at the pause another client asks for next; a client whose
+pause another client's resume ended is served at the next stop, and told
+so while the program runs on; a step and SIGUSR1
 stop every process at one step as a pause does; a breakpoint set
 while it runs stops every process there in one step. A pause sent while
 every process spins to the end of the run stops them at its end.
@@ -36,7 +38,7 @@ from mpiapp import MpiChain  # noqa: E402
 from runs import lines, rank_output, scaled  # noqa: E402
 
 SRC = "reprun.f90"
-PAUSE, RESUME = 10, 8  # the requests' codes (steer_protocol.h)
+WHERE, GET, EVAL, PAUSE, RESUME = 1, 3, 9, 10, 8  # the requests' codes (steer_protocol.h)
 
 
 class RepChain(MpiChain):
@@ -131,16 +133,34 @@ def steer_case(c):
     c.finish(run, tag, [[l for l in r if not l.startswith("probe")] for r in twin], keep=r"(step +\d|end  )")
 
 
-def held_request(s, code):
-    """Sends a request on the held connection; its first integer."""
-    s.sendall(struct.pack(">i", code))
+def recv_exact(s, n):
     got = b""
-    while len(got) < 4:
-        more = s.recv(4 - len(got))
+    while len(got) < n:
+        more = s.recv(n - len(got))
         if not more:
             raise OSError("connection closed")
         got += more
-    return struct.unpack(">i", got)[0]
+    return got
+
+
+def recv_int(s):
+    return struct.unpack(">i", recv_exact(s, 4))[0]
+
+
+def recv_text(s):
+    n = recv_int(s)
+    return recv_exact(s, (n + 3) & ~3)[:n].decode()
+
+
+def held_request(s, code, text=None):
+    """Sends a request (with its text) on the held connection; its first
+    integer."""
+    body = struct.pack(">i", code)
+    if text is not None:
+        data = text.encode()
+        body += struct.pack(">i", len(data)) + data + b"\0" * (-len(data) % 4)
+    s.sendall(body)
+    return recv_int(s)
 
 
 def running_calls(c, port):
@@ -206,6 +226,54 @@ def same_step(c, log, what):
     same_step_of(c, "conn", log, what)
 
 
+def held_pause(c, port, held, tag):
+    """A pause on the held connection stops every process together; its
+    resume lets them go on."""
+    if held_request(held, PAUSE) != 0:
+        c.fail("%s: the pause on the held connection was refused" % tag)
+    together(c, c.session(port, ["procs"], tag + ".log"), tag + ".log")
+    if held_request(held, RESUME) != 0:
+        c.fail("%s: the resume on the held connection was refused" % tag)
+
+
+def stranded_case(c, port):
+    """A client whose pause another client's resume ended: its requests are
+    served at the next stop; while the program runs on, those that would
+    wait for a stop are refused (within 5 s), each in its own form and
+    saying why; its resume is done already; a pause of its own stops every
+    process together again."""
+    why = "another client's resume let it go on after this client's pause"
+    held = socket.create_connection(("127.0.0.1", int(port)), timeout=scaled(20))
+    try:
+        if held_request(held, PAUSE) != 0:
+            c.fail("stranded: the pause was refused")
+        c.session(port, ["resume"], "stranded_resume.log", expect=[r"^resumed$"])
+        c.session(port, ["pause"], "stranded_other_pause.log", expect=[r"^paused$"])
+        line = held_request(held, WHERE)
+        texts = [recv_text(held) for _ in range(2)]
+        if line <= 0:
+            c.fail("stranded: where at the other client's stop answered %d %r" % (line, texts))
+        if held_request(held, PAUSE) != 0:
+            c.fail("stranded: the pause at the other client's stop was refused")
+        c.session(port, ["resume"], "stranded_resume2.log", expect=[r"^resumed$"])
+        # (request, reply: first integer, then the texts before the reason)
+        for code, text, first, skip in ((WHERE, None, -2, 1), (GET, "step", -1, 0), (EVAL, "rate = 1.0", -2, 0),
+                                        (RESUME, None, 0, None)):
+            got = held_request(held, code, text)
+            if code == EVAL:
+                got = (got, recv_int(held))
+                first = (first, -1)
+            reason = None if skip is None else [recv_text(held) for _ in range(skip + 1)][-1]
+            if got != first or (reason is not None and why not in reason):
+                c.fail("stranded: request %d answered %r, %r while the program runs" % (code, got, reason))
+        out = c.session(port, ["procs"], "stranded_procs.log")
+        if not re.search(r"^processor 0 is running$", out, re.M):
+            c.fail("stranded: a request of the stranded client stopped the program:\n" + out)
+        held_pause(c, port, held, "stranded_again")
+    finally:
+        held.close()
+
+
 def connection_case(c):
     """Calls while running from two clients; a held connection and a new
     one pause alike; a resume whose client gave up is never carried out."""
@@ -215,13 +283,10 @@ def connection_case(c):
     held = socket.create_connection(("127.0.0.1", int(port)), timeout=60)
     try:
         time.sleep(0.3)  # taken at a look by now (were it not, the pause stops them alike)
-        if held_request(held, PAUSE) != 0:
-            c.fail("the pause on the held connection was refused")
-        together(c, c.session(port, ["procs"], "held.log"), "held.log")
-        if held_request(held, RESUME) != 0:
-            c.fail("the resume on the held connection was refused")
+        held_pause(c, port, held, "held")
     finally:
         held.close()
+    stranded_case(c, port)
     together(c, c.session(port, ["pause", "procs", "eval", "print '(a,i8)', 'fresh', step", "resume"], "fresh.log",
                           expect=[r"^paused$"]), "fresh.log")
     same_step(c, "fresh.log", "fresh")

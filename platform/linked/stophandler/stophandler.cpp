@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
@@ -65,7 +66,8 @@ enum {
   GROUP_WAIT_MS = 2000,         // processes told to stop where they stand are waited for this long
   WAIT_GRACE_NS = 20 * 1000 * 1000,  // a pause lets an MPI wait end this long, for a hook
   GATHER_MS = 5000,             // processes run on to the agreed count while it comes this near
-  BLOCKED_RETRY_MS = 500        // a pause retries this long for processes blocked in their MPI calls
+  BLOCKED_RETRY_MS = 500,       // a pause retries this long for processes blocked in their MPI calls
+  STRANDED_WAIT_MS = 5000       // see stranded
 };
 
 static_assert((int)STEER_REFUSED == (int)CLIENT_REFUSED, "one refusal code");
@@ -281,12 +283,33 @@ void reply_int(int fd, int v) {
   if (me_zero() && alive(fd) && send_int(fd, v) != 0) drop_client(fd, "reply failed");
 }
 
+// A client, told from a later one on the same descriptor.
+struct ClientId {
+  int fd;
+  ino_t socket;
+};
+ino_t socket_of(int fd) {
+  struct stat st;
+  return fstat(fd, &st) == 0 ? st.st_ino : 0;
+}
+bool holds(const std::vector<ClientId> &v, int fd) {
+  ino_t s = socket_of(fd);
+  for (const ClientId &c : v)
+    if (c.fd == fd && c.socket == s) return true;
+  return false;
+}
+void add_client(std::vector<ClientId> &v, int fd) {
+  if (!holds(v, fd)) v.push_back({fd, socket_of(fd)});
+}
+
 // Processor 0: takes new clients and calls take(fd, command) for each
-// request waiting at the head of a client's input whose command
-// wanted(command) accepts; the others stay for later. take reads the
-// request itself (from its command on: take_head skips the command).
+// request waiting at the head of a client's input that wanted(command)
+// accepts (or stranded_wanted(fd, command), given it); the others stay for
+// later. take reads the request itself (from its command on: take_head
+// skips the command).
+bool stranded_wanted(int fd, int cmd);
 template <class Wanted, class Take>
-void take_waiting_commands(Wanted wanted, Take take) {
+void take_waiting_commands(Wanted wanted, Take take, bool also_stranded = false) {
   fd_set ready;
   accept_and_poll(&ready, 0);
   for (int fd = 0; fd < nfds; fd++) {
@@ -294,8 +317,24 @@ void take_waiting_commands(Wanted wanted, Take take) {
     uint32_t head;
     if (recv(fd, &head, sizeof head, MSG_PEEK | MSG_DONTWAIT) != (ssize_t)sizeof head) continue;
     int cmd = (int)ntohl(head);
-    if (wanted(cmd)) take(fd, cmd);
+    if (wanted(cmd) || (also_stranded && stranded_wanted(fd, cmd))) take(fd, cmd);
   }
+}
+
+// Processor 0: the clients whose pause was answered at this stop, and those
+// whose pause another client's resume ended (stranded), until it pauses
+// again or the program stops. While the program runs, a stranded client's
+// resume is answered at once (its stop is over), and its other requests
+// that wait for a stop are served at one that comes within STRANDED_WAIT_MS
+// of that resume, and refused past it, saying why.
+std::vector<ClientId> paused_here, stranded;
+long long stranded_until_ns = 0;
+bool refusing_stranded = false;  // serve() answers a stranded client
+const char *const STRANDED_WHY =
+    "the program runs: another client's resume let it go on after this client's pause (pause again)";
+
+bool stranded_wanted(int fd, int cmd) {
+  return holds(stranded, fd) && (cmd == STEER_RESUME || now_ns() >= stranded_until_ns);
 }
 
 // The command at the head of fd's input, read past; false if it is not
@@ -309,6 +348,8 @@ void take_pause(int fd) {
   if (!take_head(fd)) return;
   pause_requested = true;
   pause_waiters.push_back(fd);
+  stranded.erase(std::remove_if(stranded.begin(), stranded.end(), [&](const ClientId &c) { return c.fd == fd; }),
+                 stranded.end());
 }
 
 // Processor 0, while the program runs: reads the PAUSE requests; other
@@ -332,7 +373,9 @@ bool changes_breaks(int cmd) {
 }
 
 // Processor 0, while the program runs: reads the PAUSE requests and
-// answers those that need no stop; a breakpoint change asks for a stop.
+// answers those that need no stop; a breakpoint change asks for a stop;
+// a stranded client's resume is answered, its other requests refused
+// once its wait is over.
 void serve_running_requests() {
   take_waiting_commands([](int cmd) { return cmd == STEER_PAUSE || answered_running(cmd); },
                         [](int fd, int cmd) {
@@ -345,9 +388,11 @@ void serve_running_requests() {
                             return;
                           }
                           serving_alone = true;  // the others take a breakpoint's change at their next look
+                          refusing_stranded = !answered_running(cmd);
                           server(0, "", "", fd);
-                          serving_alone = false;
-                        });
+                          serving_alone = refusing_stranded = false;
+                        },
+                        !stranded.empty());
 }
 
 // Processor 0: the pause is answered once a process has stopped and
@@ -356,14 +401,16 @@ void serve_running_requests() {
 long long blocked_retry_until_ns = 0;
 void answer_pause_waiters(bool ended = false) {
   blocked_retry_until_ns = 0;
+  if (!ended) stranded.clear();  // (the program stopped)
   if (pause_waiters.empty()) return;
   const char *why = "the program ended its run before it stopped";
   fputs(ended ? "server: the run ended before the pause\n" : "server: pausing the program\n", stderr);
   for (int fd : pause_waiters) {
     wire_set_deadline(REQUEST_MS);
-    if (!ended)
+    if (!ended) {
       reply_int(fd, 0);
-    else if (alive(fd) && (send_int(fd, -1) != 0 || send_String(fd, why) != 0))
+      if (alive(fd)) add_client(paused_here, fd);
+    } else if (alive(fd) && (send_int(fd, -1) != 0 || send_String(fd, why) != 0))
       drop_client(fd, "reply failed");
   }
   wire_set_deadline(0);
@@ -851,9 +898,12 @@ void serve_while_typed() {
                         [](int fd, int cmd) {
                           if (!take_head(fd)) return;
                           wire_set_deadline(REQUEST_MS);
-                          if (cmd == STEER_PAUSE) reply_int(fd, 0);
-                          else if (cmd == STEER_PROCS) send_procs(fd);
-                          else {
+                          if (cmd == STEER_PAUSE) {
+                            reply_int(fd, 0);
+                            add_client(paused_here, fd);
+                          } else if (cmd == STEER_PROCS) {
+                            send_procs(fd);
+                          } else {
                             std::pair<std::string, std::string> shown{typed_stop.routine, typed_stop.file};
                             if (at_wait(typed_stop.file)) shown = shown_place(procs[0]);
                             if (send_int(fd, typed_stop.line) != 0 || send_String(fd, shown.first.c_str()) != 0 ||
@@ -1385,12 +1435,32 @@ void pause_others();
 void resume_alone(bool step);
 void resumed();
 
+// Processor 0, running: a stranded client's request that would wait for a
+// stop is refused in its own form; its resume is done already.
+void answer_stranded(int fd, int cmd) {
+  wire_set_deadline(REQUEST_MS);
+  if (cmd == STEER_RESUME) {
+    reply_int(fd, 0);
+  } else if (cmd == STEER_WHERE || cmd == STEER_EVAL) {
+    fprintf(stderr, "server: %s\n", STRANDED_WHY);
+    if (alive(fd) && (send_int(fd, -2) != 0 || (cmd == STEER_EVAL && send_int(fd, -1) != 0) ||
+                      (cmd == STEER_WHERE && send_String(fd, "") != 0) || send_String(fd, STRANDED_WHY) != 0))
+      drop_client(fd, "reply failed");
+  } else if (cmd != STEER_GONE) {
+    refuse(fd, STRANDED_WHY);
+  }
+}
+
 const char *file_name_of(int f) { return f >= 0 && f < nfiles ? files[f].fileName : ""; }
 
 int serve(int line, const char *routine, const char *file, int fd) {
   const char *scope = scope_of(routine, file);  // whose variables
   int arg = 0, fault = 0;
   int cmd = read_request(fd, &arg, &fault);
+  if (refusing_stranded) {
+    answer_stranded(fd, cmd);
+    return 0;
+  }
   // A text that is too long or holds a NUL is refused whatever the request
   // (typed statements give their own reasons).
   if (fault != 0 && cmd != STEER_EVAL) {
@@ -1543,6 +1613,7 @@ int serve(int line, const char *routine, const char *file, int fd) {
   case STEER_PAUSE:  // processor 0 is stopped already; the others stop too
     if (serving_alone) pause_others();
     reply_int(fd, 0);
+    if (me_zero()) add_client(paused_here, fd);
     return 0;
   case STEER_EVAL: {
     if (fault == 0 && apart_serving() && callFuncDynamicAlone) {
@@ -1590,6 +1661,12 @@ int serve(int line, const char *routine, const char *file, int fd) {
     stepping = cmd == STEER_STEP || pending;
     mark_break_lines();
     reply_int(fd, 0);
+    if (me_zero() && cmd == STEER_RESUME) {  // the other clients that paused here lose their stop
+      for (const ClientId &c : paused_here)
+        if (c.fd != fd && holds(paused_here, c.fd) && alive(c.fd)) add_client(stranded, c.fd);
+      paused_here.clear();
+      stranded_until_ns = now_ns() + (long long)STRANDED_WAIT_MS * 1000000LL;
+    }
     // Every process that has stopped goes on; the others forget the stop
     // they were asked for.
     if (serving_alone) {

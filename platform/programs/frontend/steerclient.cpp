@@ -492,6 +492,7 @@ void run(Conn &c, const std::vector<std::string> &cmds) {
       int line = c.get_int();
       std::string routine = c.get_text();
       std::string file = c.get_text();
+      if (line == -2) fail("where refused: " + file);
       if (line < 0)
         printf("processor 0 has ended its run\n");
       else

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -17,7 +18,11 @@ inline std::string wire_element_text(int type, const unsigned char *p) {
   if (type == TYPE_FLOAT) {
     float f;
     memcpy(&f, &hi, 4);
-    snprintf(buf, sizeof buf, "%g", f);
+    // the fewest digits that read back as the value the process holds
+    for (int prec = 6; prec <= 9; prec++) {
+      snprintf(buf, sizeof buf, "%.*g", prec, f);
+      if (strtof(buf, nullptr) == f || f != f) break;
+    }
   } else if (type == TYPE_DOUBLE || type == TYPE_LONG) {
     uint32_t lo = ((uint32_t)p[4] << 24) | ((uint32_t)p[5] << 16) | ((uint32_t)p[6] << 8) | p[7];
     uint64_t bits = ((uint64_t)hi << 32) | lo;
@@ -26,7 +31,10 @@ inline std::string wire_element_text(int type, const unsigned char *p) {
     } else {
       double d;
       memcpy(&d, &bits, 8);
-      snprintf(buf, sizeof buf, "%.15g", d);
+      for (int prec = 15; prec <= 17; prec++) {
+        snprintf(buf, sizeof buf, "%.*g", prec, d);
+        if (strtod(buf, nullptr) == d || d != d) break;
+      }
     }
   } else if (type == TYPE_BOOL) {
     return hi ? "T" : "F";  // any nonzero value is true

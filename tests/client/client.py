@@ -33,6 +33,14 @@ CASES = [
     ("a get refused", lambda L: ["get", "nosuch"], False, [r"^steerclient: get nosuch refused: ", STILL], []),
     ("a value the client refuses", lambda L: ["set", "niter", "abc"], False,
      [r"^steerclient: bad value abc$", STILL], []),
+    # At the first stop, before x and frac are assigned: a value read is
+    # the one the process holds, to the last bit, not one rounded to 6 or
+    # 15 digits.
+    ("values read back whole", lambda L: ["set", "x", "0.30000000000000004", "get", "x", "set", "x", "0.3", "get", "x",
+                                          "set", "frac", "1.2345678", "get", "frac", "set", "frac", "0.1",
+                                          "get", "frac"], True,
+     [r"^x type 553 = 0\.30000000000000004$", r"^x type 553 = 0\.3$", r"^frac type 552 = 1\.2345678$",
+      r"^frac type 552 = 0\.1$"], [r"still stopped"]),
     ("an unknown command after one that ran", lambda L: ["where", "frobnicate"], False,
      [r"^stopped at line \d+ ", r"^steerclient: unknown command frobnicate \('steerclient --help' lists the commands\)$",
       STILL], []),

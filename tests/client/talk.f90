@@ -2,6 +2,8 @@ program talk
   implicit none
   integer :: niter, k
   real(8) :: x
+  real :: frac
+  frac = 0.5
   niter = 3
   x = 1.0d0
   do k = 1, niter

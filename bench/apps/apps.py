@@ -36,10 +36,16 @@ build's ratio (pghpf and pghpf0 to gfortran; each call set to pghpf's plain
 build); then per process count the median and worst of those ratios over
 the programs, with the machine's load average at the start and the end.
 
+--instructions: instead of times, each application's instructions per step
+alone, counted by valgrind's cachegrind at two work sizes (the quick one
+and twice it; the difference divided by the steps between them), a figure
+that load does not move; the builds run side by side.
+
 --quick: one round-trip's worth of work (BENCH_ITERS small) and one round:
 a check that everything builds and runs, not a measurement.
 """
 import argparse
+import concurrent.futures
 import importlib.util
 import os
 import re
@@ -120,14 +126,15 @@ class Program:
             self.pt[kind], self.ptport[kind] = start_ptserver(d, self.env)
         self.dirs[kind] = d
 
-    def run(self, kind, np, mpirun, iters):
+    def run(self, kind, np, mpirun, iters, under=()):
         """(wall seconds, CPU seconds, microseconds per call or None, the
-        slowest process's main-loop seconds or None)."""
+        slowest process's main-loop seconds or None, the output); under:
+        a program the run goes through (np 1)."""
         d = self.dirs[kind]
         env = dict(self.env)
         if iters:
             env["BENCH_ITERS"] = iters
-        launch = ["./prog"] if np == 1 else mpirun + ["-np", str(np), "./prog"]
+        launch = list(under) + ["./prog"] if np == 1 else mpirun + ["-np", str(np), "./prog"]
         for _ in range(3):
             args = launch + ([str(free_port()), "127.0.0.1", self.ptport[kind], "USERDIR=" + d]
                              if kind in STEERED else [])
@@ -139,7 +146,7 @@ class Program:
                 m = PER_CALL.search(text)
                 loops = [float(x) for x in LOOP.findall(text)]
                 return (wall, ru.ru_utime + ru.ru_stime, float(m.group(1)) if m else None,
-                        max(loops) if loops else None)
+                        max(loops) if loops else None, text)
             # a port found free may be taken before the program binds it
             if "Address already in use" not in text:
                 break
@@ -151,6 +158,33 @@ class Program:
         self.pt = {}
 
 
+IREFS = re.compile(r"I\s+refs:\s+([0-9,]+)")
+
+
+def per_step(prog, kinds, pairs, quick_iters, ratios):
+    """Prints the builds' instructions per step alone, each against its
+    baseline (valgrind's count at quick_iters and at twice that)."""
+    n1, n2 = int(quick_iters), 2 * int(quick_iters)
+    grind = ["valgrind", "--tool=cachegrind", "--cache-sim=no", "--cachegrind-out-file=/dev/null"]
+
+    def count(kind, n):
+        text = prog.run(kind, 1, [], str(n), grind)[4]
+        m = IREFS.search(text)
+        if not m:
+            raise RuntimeError("%s: no count from valgrind: %s" % (kind, text[-300:]))
+        return int(m.group(1).replace(",", ""))
+
+    with concurrent.futures.ThreadPoolExecutor(len(kinds)) as pool:
+        counts = {k: pool.submit(lambda k=k: (count(k, n2) - count(k, n1)) / (n2 - n1)) for k in kinds}
+        counts = {k: f.result() for k, f in counts.items()}
+    line = "%-10s gfortran %.4g instructions/step" % (prog.name, counts["gfortran"])
+    for k, base in pairs:
+        label = "%s/%s" % (k, base)
+        line += "  %s %.4fx" % (label, counts[k] / counts[base])
+        ratios.setdefault((1, "instr", label), []).append(counts[k] / counts[base])
+    print(line, flush=True)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
@@ -160,6 +194,8 @@ def main():
     ap.add_argument("--names", help="programs to take, comma-separated")
     ap.add_argument("--opt", default="-O2")
     ap.add_argument("--mpirun", default="mpirun --allow-run-as-root --oversubscribe")
+    ap.add_argument("--instructions", action="store_true",
+                    help="instructions per step alone (valgrind), not times")
     ap.add_argument("--before", metavar="BIN", help="a pghpf0 build too, plain with BIN's pghpf, in the same rounds")
     a = ap.parse_args()
     before = os.path.join(os.path.abspath(a.before), "pghpf") if a.before else None
@@ -180,8 +216,10 @@ def main():
     load0 = os.getloadavg()
     t_start = time.time()
     print("load average at the start: %.1f %.1f %.1f on %d cores" % (load0 + (os.cpu_count(),)))
-    print("compiler options of every build: %s; %d round(s), median; wall time of the launcher "
-          "(CPU time of the processes in brackets)%s" % (" ".join(opt), rounds, "; --quick" if a.quick else ""))
+    print("compiler options of every build: %s; " % " ".join(opt) +
+          ("instructions per step alone (valgrind)" if a.instructions else
+           "%d round(s), median; wall time of the launcher (CPU time of the processes in brackets)%s"
+           % (rounds, "; --quick" if a.quick else "")))
     ratios = {}  # (np, label) -> [ratio per program]
     try:
         for name, src, mpi, quick_iters, iters in progs:
@@ -193,6 +231,14 @@ def main():
                     prog.build(kind)
             except RuntimeError as e:
                 print("%-10s build failed: %s" % (name, e), flush=True)
+                prog.close()
+                continue
+            if a.instructions:
+                try:
+                    if not mpi:
+                        per_step(prog, kinds, pairs, quick_iters, ratios)
+                except RuntimeError as e:
+                    print("%-10s failed: %s" % (name, e), flush=True)
                 prog.close()
                 continue
             for np in nps:

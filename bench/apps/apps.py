@@ -15,6 +15,10 @@ kernels) and heatcg (implicit heat conduction by conjugate gradients on a
 five-point stencil), an HPF program of several distributed arrays
 (hpfgrid), a ping-pong of one double and a one-double MPI_ALLREDUCE (both
 print the microseconds of one call, the figure compared for them).
+Each application runs enough steps (BENCH_ITERS, set here) for about 2-3 s
+of gfortran's build alone on a quiet machine, and prints the seconds of its
+main loop ("loop seconds", read from the system clock around the loop): the
+second figure, the steady running cost with start-up and end taken out.
 
 Each program is built four ways, every build with the same compiler options
 (--opt, default -O2): gfortran (mpif90 for the MPI programs), pghpf's plain
@@ -25,15 +29,23 @@ stopped (HPF_STOP_AT_START=0, no client). On each number of processes
 (1: the program started alone; more: under mpirun) the builds of a program
 run in turn, --rounds rounds; each figure is the median of its rounds (the
 launcher's wall time; the processes' CPU time beside it). Prints per
-program and process count the gfortran figure and each build's ratio
-(pghpf and pghpf0 to gfortran; each call set to pghpf's plain build), then per process
-count the median and worst of those ratios over the programs, with the
-machine's load average at the start and the end.
+program and process count two lines: the launcher's wall time (gfortran's
+seconds, CPU in brackets) and the main loop's (gfortran's milliseconds per
+step; with several processes the slowest process's loop), each with each
+build's ratio (pghpf and pghpf0 to gfortran; each call set to pghpf's plain
+build); then per process count the median and worst of those ratios over
+the programs, with the machine's load average at the start and the end.
+
+--instructions: instead of times, each application's instructions per step
+alone, counted by valgrind's cachegrind at two work sizes (the quick one
+and twice it; the difference divided by the steps between them), a figure
+that load does not move; the builds run side by side.
 
 --quick: one round-trip's worth of work (BENCH_ITERS small) and one round:
 a check that everything builds and runs, not a measurement.
 """
 import argparse
+import concurrent.futures
 import importlib.util
 import os
 import re
@@ -56,19 +68,21 @@ hookcost = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(hookcost)
 
 KERNELS = os.path.join(ROOT, "bench", "hookcost", "kernels")
-# name, source, MPI program, BENCH_ITERS of --quick
+# name, source, MPI program, BENCH_ITERS of --quick, BENCH_ITERS of a
+# measurement (None: the program's own)
 PROGRAMS = [
-    ("nekcg", os.path.join(HERE, "nekcg.f90"), False, "40"),
-    ("weather2d", os.path.join(HERE, "weather2d.f90"), False, "20"),
-    ("hydro2d", os.path.join(KERNELS, "hydro2d.f90"), False, None),
-    ("heatcg", os.path.join(KERNELS, "heatcg.f90"), False, None),
-    ("hpfgrid", os.path.join(HERE, "hpfgrid.f90"), False, "20"),
-    ("pingpong", os.path.join(HERE, "pingpong.f90"), True, "2000"),
-    ("allreduce", os.path.join(HERE, "allreduce.f90"), True, "2000"),
+    ("nekcg", os.path.join(HERE, "nekcg.f90"), False, "40", "2800"),
+    ("weather2d", os.path.join(HERE, "weather2d.f90"), False, "20", "2000"),
+    ("hydro2d", os.path.join(KERNELS, "hydro2d.f90"), False, "3", "270"),
+    ("heatcg", os.path.join(KERNELS, "heatcg.f90"), False, "1", "20"),
+    ("hpfgrid", os.path.join(HERE, "hpfgrid.f90"), False, "20", "8000"),
+    ("pingpong", os.path.join(HERE, "pingpong.f90"), True, "2000", None),
+    ("allreduce", os.path.join(HERE, "allreduce.f90"), True, "2000", None),
 ]
 KINDS = ("gfortran", "pghpf", "batch", "later")
 STEERED = ("batch", "later")
 PER_CALL = re.compile(r"us per call\s+([0-9.]+)")
+LOOP = re.compile(r"loop seconds\s+([0-9.]+)")
 RUN_LIMIT = 900
 
 
@@ -76,8 +90,8 @@ class Program:
     """One program's four builds, each in a folder of its own, the steered
     ones with their parse-tree server."""
 
-    def __init__(self, name, src, mpi, quick_iters, root, opt, env, before=None):
-        self.name, self.src, self.mpi, self.quick_iters = name, src, mpi, quick_iters
+    def __init__(self, name, src, mpi, root, opt, env, before=None):
+        self.name, self.src, self.mpi = name, src, mpi
         self.before = before  # the pghpf of the pghpf0 build
         self.root, self.opt, self.env = os.path.join(root, name), opt, env
         self.dirs, self.pt, self.ptport = {}, {}, {}
@@ -112,13 +126,15 @@ class Program:
             self.pt[kind], self.ptport[kind] = start_ptserver(d, self.env)
         self.dirs[kind] = d
 
-    def run(self, kind, np, mpirun, iters):
-        """(wall seconds, CPU seconds, microseconds per call or None)."""
+    def run(self, kind, np, mpirun, iters, under=()):
+        """(wall seconds, CPU seconds, microseconds per call or None, the
+        slowest process's main-loop seconds or None, the output); under:
+        a program the run goes through (np 1)."""
         d = self.dirs[kind]
         env = dict(self.env)
         if iters:
             env["BENCH_ITERS"] = iters
-        launch = ["./prog"] if np == 1 else mpirun + ["-np", str(np), "./prog"]
+        launch = list(under) + ["./prog"] if np == 1 else mpirun + ["-np", str(np), "./prog"]
         for _ in range(3):
             args = launch + ([str(free_port()), "127.0.0.1", self.ptport[kind], "USERDIR=" + d]
                              if kind in STEERED else [])
@@ -128,7 +144,9 @@ class Program:
             text = open(out_path, encoding="latin-1").read()
             if st == 0:
                 m = PER_CALL.search(text)
-                return wall, ru.ru_utime + ru.ru_stime, float(m.group(1)) if m else None
+                loops = [float(x) for x in LOOP.findall(text)]
+                return (wall, ru.ru_utime + ru.ru_stime, float(m.group(1)) if m else None,
+                        max(loops) if loops else None, text)
             # a port found free may be taken before the program binds it
             if "Address already in use" not in text:
                 break
@@ -140,6 +158,33 @@ class Program:
         self.pt = {}
 
 
+IREFS = re.compile(r"I\s+refs:\s+([0-9,]+)")
+
+
+def per_step(prog, kinds, pairs, quick_iters, ratios):
+    """Prints the builds' instructions per step alone, each against its
+    baseline (valgrind's count at quick_iters and at twice that)."""
+    n1, n2 = int(quick_iters), 2 * int(quick_iters)
+    grind = ["valgrind", "--tool=cachegrind", "--cache-sim=no", "--cachegrind-out-file=/dev/null"]
+
+    def count(kind, n):
+        text = prog.run(kind, 1, [], str(n), grind)[4]
+        m = IREFS.search(text)
+        if not m:
+            raise RuntimeError("%s: no count from valgrind: %s" % (kind, text[-300:]))
+        return int(m.group(1).replace(",", ""))
+
+    with concurrent.futures.ThreadPoolExecutor(len(kinds)) as pool:
+        counts = {k: pool.submit(lambda k=k: (count(k, n2) - count(k, n1)) / (n2 - n1)) for k in kinds}
+        counts = {k: f.result() for k, f in counts.items()}
+    line = "%-10s gfortran %.4g instructions/step" % (prog.name, counts["gfortran"])
+    for k, base in pairs:
+        label = "%s/%s" % (k, base)
+        line += "  %s %.4fx" % (label, counts[k] / counts[base])
+        ratios.setdefault((1, "instr", label), []).append(counts[k] / counts[base])
+    print(line, flush=True)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--bin", required=True)
@@ -149,6 +194,8 @@ def main():
     ap.add_argument("--names", help="programs to take, comma-separated")
     ap.add_argument("--opt", default="-O2")
     ap.add_argument("--mpirun", default="mpirun --allow-run-as-root --oversubscribe")
+    ap.add_argument("--instructions", action="store_true",
+                    help="instructions per step alone (valgrind), not times")
     ap.add_argument("--before", metavar="BIN", help="a pghpf0 build too, plain with BIN's pghpf, in the same rounds")
     a = ap.parse_args()
     before = os.path.join(os.path.abspath(a.before), "pghpf") if a.before else None
@@ -169,12 +216,15 @@ def main():
     load0 = os.getloadavg()
     t_start = time.time()
     print("load average at the start: %.1f %.1f %.1f on %d cores" % (load0 + (os.cpu_count(),)))
-    print("compiler options of every build: %s; %d round(s), median; wall time of the launcher "
-          "(CPU time of the processes in brackets)%s" % (" ".join(opt), rounds, "; --quick" if a.quick else ""))
+    print("compiler options of every build: %s; " % " ".join(opt) +
+          ("instructions per step alone (valgrind)" if a.instructions else
+           "%d round(s), median; wall time of the launcher (CPU time of the processes in brackets)%s"
+           % (rounds, "; --quick" if a.quick else "")))
     ratios = {}  # (np, label) -> [ratio per program]
     try:
-        for name, src, mpi, quick_iters in progs:
-            prog = Program(name, src, mpi, quick_iters, root, opt, env, before)
+        for name, src, mpi, quick_iters, iters in progs:
+            iters = quick_iters if a.quick else iters
+            prog = Program(name, src, mpi, root, opt, env, before)
             built.append(prog)
             try:
                 for kind in kinds:
@@ -183,32 +233,48 @@ def main():
                 print("%-10s build failed: %s" % (name, e), flush=True)
                 prog.close()
                 continue
+            if a.instructions:
+                try:
+                    if not mpi:
+                        per_step(prog, kinds, pairs, quick_iters, ratios)
+                except RuntimeError as e:
+                    print("%-10s failed: %s" % (name, e), flush=True)
+                prog.close()
+                continue
             for np in nps:
                 got = {k: [] for k in kinds}
                 try:
                     for _ in range(rounds):
                         for kind in kinds:  # alternating, so that a change of load reaches all
-                            got[kind].append(prog.run(kind, np, a.mpirun.split(), quick_iters if a.quick else None))
+                            got[kind].append(prog.run(kind, np, a.mpirun.split(), iters))
                 except RuntimeError as e:
                     print("%-10s np=%d failed: %s" % (name, np, e), flush=True)
                     continue
-                med = {k: tuple(statistics.median(x[i] for x in v) if v[0][i] is not None else None
-                                for i in range(3)) for k, v in got.items()}
-                line = "%-10s np=%d " % (name, np)
+                med = {k: tuple(statistics.median(x[i] for x in v) if None not in (x[i] for x in v) else None
+                                for i in range(4)) for k, v in got.items()}
+                head = "%-10s np=%d " % (name, np)
                 if mpi:
                     figure = {k: med[k][2] for k in kinds}
-                    line += "gfortran %7.3f us/call" % figure["gfortran"]
+                    lines = [("mpi", head + "gfortran %7.3f us/call" % figure["gfortran"], figure, None)]
                 else:
                     figure = {k: med[k][0] for k in kinds}
-                    line += "gfortran %6.2f s [%6.2f]" % (figure["gfortran"], med["gfortran"][1])
-                for k, base in pairs:
-                    r = figure[k] / figure[base]
-                    cpu = med[k][1] / med[base][1] if med[base][1] > 0 else float("nan")
-                    label = "%s/%s" % (k, base)
-                    line += "  %s %.2fx" % (label, r) + ("" if mpi else " [%.2fx]" % cpu)
-                    ratios.setdefault((np, "mpi" if mpi else "apps", label), []).append(r)
-                line += "  load %.1f" % os.getloadavg()[0]
-                print(line, flush=True)
+                    lines = [("apps", head + "gfortran %6.2f s [%6.2f]" % (figure["gfortran"], med["gfortran"][1]),
+                              figure, {k: med[k][1] for k in kinds})]
+                    if all(med[k][3] for k in kinds):
+                        loop = {k: med[k][3] for k in kinds}
+                        lines.append(("loop", "%-15s loop %7.3f ms/step" % ("", 1000 * loop["gfortran"] / int(iters)),
+                                      loop, None))
+                for group, line, figure, cpu in lines:
+                    for k, base in pairs:
+                        r = figure[k] / figure[base]
+                        label = "%s/%s" % (k, base)
+                        line += "  %s %.2fx" % (label, r)
+                        if cpu:
+                            line += " [%.2fx]" % (cpu[k] / cpu[base] if cpu[base] > 0 else float("nan"))
+                        ratios.setdefault((np, group, label), []).append(r)
+                    if group != "loop":
+                        line += "  load %.1f" % os.getloadavg()[0]
+                    print(line, flush=True)
             prog.close()
     finally:
         for p in built:

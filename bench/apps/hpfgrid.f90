@@ -9,6 +9,7 @@ program hpfgrid
   real(kind(1.0d0)) :: res
   integer :: i, j, sweep, sweeps
   character(len=16) :: arg
+  integer(kind=8) :: clock0, clock1, clock_rate
   ! the number of sweeps: BENCH_ITERS when set
   sweeps = 1500
   call get_environment_variable('BENCH_ITERS', arg)
@@ -21,6 +22,7 @@ program hpfgrid
     end do
   end do
   tnew = t
+  call system_clock(clock0, clock_rate)
   do sweep = 1, sweeps
     do j = 2, n - 1
       do i = 2, n - 1
@@ -38,5 +40,7 @@ program hpfgrid
     t = tnew
     if (mod(sweep, 500) == 0) print '(a, i5, es20.12)', ' sweep', sweep, res
   end do
+  call system_clock(clock1)
+  print '(a, f12.6)', ' loop seconds', real(clock1 - clock0, kind(1.0d0)) / real(clock_rate, kind(1.0d0))
   print '(a, es20.12)', ' checksum', sum(t)
 end program hpfgrid

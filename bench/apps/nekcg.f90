@@ -218,6 +218,7 @@ program nekcg
   real(dp), external :: glsc3
   integer :: i, e, it, iters
   character(len=16) :: arg
+  integer(kind=8) :: clock0, clock1, clock_rate
   ! the number of iterations: BENCH_ITERS when set
   iters = 400
   call get_environment_variable('BENCH_ITERS', arg)
@@ -246,6 +247,7 @@ program nekcg
   call gs_faces(f, nx, nel)
   r = f
   rtz1 = 1.0_dp
+  call system_clock(clock0, clock_rate)
   do it = 1, iters
     ! a fresh solve every 40 iterations, for a right-hand side that grows
     if (mod(it, 40) == 1) then
@@ -270,5 +272,7 @@ program nekcg
     rnorm = sqrt(glsc3(r, c, r, npts))
     if (mod(it, 100) == 0) print '(a, i4, es14.6)', ' iteration', it, rnorm
   end do
+  call system_clock(clock1)
+  print '(a, f12.6)', ' loop seconds', real(clock1 - clock0, kind(1.0d0)) / real(clock_rate, kind(1.0d0))
   print '(a, es20.12)', ' checksum', glsc3(x, c, x, npts)
 end program nekcg

@@ -226,6 +226,7 @@ program weather2d
   real(dp) :: dt, x, z
   integer :: i, k, step, steps
   character(len=16) :: arg
+  integer(kind=8) :: clock0, clock1, clock_rate
   ! the number of steps: BENCH_ITERS when set
   steps = 400
   call get_environment_variable('BENCH_ITERS', arg)
@@ -245,6 +246,7 @@ program weather2d
   call halo(state)
   tmp = state
   dt = 0.2_dp * min(dx, dz)
+  call system_clock(clock0, clock_rate)
   do step = 1, steps
     if (mod(step, 2) == 1) then
       call rk_direction(state, tmp, flux, tend, dt, 1)
@@ -255,5 +257,7 @@ program weather2d
     end if
     if (mod(step, 40) == 0) print '(a, i5, 2es20.12)', ' step', step, total_of(state, 1), total_of(state, 4)
   end do
+  call system_clock(clock1)
+  print '(a, f12.6)', ' loop seconds', real(clock1 - clock0, kind(1.0d0)) / real(clock_rate, kind(1.0d0))
   print '(a, 4es20.12)', ' totals', total_of(state, 1), total_of(state, 2), total_of(state, 3), total_of(state, 4)
 end program weather2d

@@ -173,6 +173,27 @@ def shaped(c):
     each_run(c, body, want)
 
 
+# Loop nests that write a distributed array run plainly while nothing is
+# asked of their lines: a breakpoint inside the last nest is taken at its
+# first pass, with the values the plain nests left, and after that nest the
+# array holds the plain program's values.
+def nested(c):
+    f = "nested.f90"
+    want = c.plain()
+    stops = probe_values(want, first={"a"})
+    c.build()
+    c.start_ptserver()
+    inside = "a(i, j) = a(i, j) * 2 - s * 1.0d-3"
+
+    def body(port, tag):
+        c.steer_stops(port, f, [(inside, ["a", "s", "i", "j"])], lambda k: dict(stops[0], i=["1"], j=["1"]))
+        client(c, port, ["unbreak", c.line_of(f, inside)], tag + "_unbreak.log")
+        c.steer_stops(port, f, [("print *, 'done', sum(a)", ["a", "s"])], lambda k: stops[1])
+        client(c, port, ["resume"], tag + "_end.log")
+
+    each_run(c, body, want)
+
+
 # A module function named SCALE: a step out of it stops at the caller's
 # next statement (the batch call set has no hook at the function's END).
 def ownname(c):
@@ -229,6 +250,7 @@ PROGRAMS = {
     "dynamic": (["dynamic.f90"], (), dynamic),
     "shaped": (["shaped.f90"], (), shaped),
     "ownname": (["ownname.f90"], (), ownname),
+    "nested": (["nested.f90"], ("-O2",), nested),
     "refusals": (["refusals.f90"], ("-fdefault-real-8",), refusals),
 }
 

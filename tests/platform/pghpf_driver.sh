@@ -123,6 +123,23 @@ check optimised "$pghpf" -Mfree -O3 -g $cpu -o hello3 "$fix/hello.hpf"
 check optimised-run ./hello3
 contains optimised-output optimised-run.out '^processor 0 sum 36$'
 
+# an instrumented source (the unparser's parentheses) is compiled without
+# gfortran's protection of parentheses, unless an option lets the compiler
+# reassociate or contract across them; a source without hooks keeps it
+while IFS='|' read -r src flags want <&3; do
+  name=parens-${src%%.*}$(echo "$flags" | tr -d ' =')
+  # shellcheck disable=SC2086
+  check "$name" "$pghpf" -### -O2 $flags -c "$fix/$src"
+  got=$(grep -c 'fno-protect-parens' "$name.out")
+  [ "$((got > 0))" = "$want" ] && pass=$((pass + 1)) || { echo "FAILED: $name: -fno-protect-parens $got times"; fail=$((fail + 1)); }
+done 3<<'CASES'
+hooked.f||1
+hooked.f|-ffast-math|0
+hooked.f|-march=native|0
+hooked.f|-fprotect-parens|0
+hello.hpf|-Mfree|0
+CASES
+
 # the quick entries a program with the newer run time links: PGHPF_QUICK
 # chooses their portable twin, and a value that names none is refused
 check quick "$pghpf" -### -o q hello.o -lbrisel -lquorlis

@@ -911,6 +911,37 @@ TEST(QuickCalls, LoopNestsRunAPlainCopy) {
     EXPECT_LT(out.find("      end if\n", first), second) << out;
 }
 
+// The batch set's serial and local copies of a registered array (the
+// instrumenter's __DISTR_x__ and __LOCAL_x__, kept beside each assignment)
+// are arrays of the unit: a nest that writes them is copied, its plain copy
+// keeping those assignments; another name beginning with an underscore may
+// still call.
+TEST(QuickCalls, NestsWritingSerialCopiesRunAPlainCopy) {
+    struct Case {
+        const char *store;
+        bool copied;
+    } cases[] = {{"      __DISTR_a__(i) = a(i)\n", true},
+                 {"      __LOCAL_a__(i) = a(i)\n", true},
+                 {"      __DISTR_b__(i) = a(i)\n", false},  // b is not registered
+                 {"      s = __filter_a(i)\n", false}};
+    for (const Case &c : cases) {
+        std::string src = "      subroutine g(a, n, s)\n      real a(n)\n"
+                          "      call hpf_register_var (4,hpf_ivar_id,a,'a',1,hpf_shape (a),10)\n"
+                          "      call hpf_configure (hpf_ivar_id,HPF_PORT)\n"
+                          "      call hpf_server (5,10,1)\n      do i = 1, n\n"
+                          "      call hpf_server (7,10,1)\n      a(i) = a(i) + 1\n" +
+                          std::string(c.store) + "      end do\n      end\n";
+        std::string out = rewrite_hpf(src, false, "q.f");
+        size_t head = plain_head(out);
+        EXPECT_EQ(head != std::string::npos, c.copied) << c.store << out;
+        if (head == std::string::npos) continue;
+        std::string plain = out.substr(head, out.find("      else\n", head) - head);
+        std::string store = c.store + 6;
+        EXPECT_NE(plain.find(store.substr(0, 2) == "__" ? "hpf_u" + store : store), std::string::npos) << plain;
+        EXPECT_EQ(plain.find("hpf_bserver"), std::string::npos) << plain;
+    }
+}
+
 // A unit that calls nothing runs a plain copy from its registrations on,
 // without them or its hooks, while nothing is asked of its lines; a main
 // program, a RECURSIVE unit, a host, and a unit that calls, loops without

@@ -155,7 +155,13 @@ program heatcg
   real(dp), allocatable :: density(:, :), energy(:, :), u(:, :), u0(:, :)
   real(dp), allocatable :: r(:, :), p(:, :), w(:, :), kx(:, :), ky(:, :)
   real(dp) :: rro, rrn, pw, alpha, beta, total
-  integer :: step, it
+  integer :: step, it, nsteps
+  character(len=16) :: arg
+  integer(kind=8) :: clock0, clock1, clock_rate
+  ! the number of steps: BENCH_ITERS when set
+  nsteps = steps
+  call get_environment_variable('BENCH_ITERS', arg)
+  if (len_trim(arg) > 0) read (arg, *) nsteps
   allocate(density(0:nx + 1, 0:ny + 1), energy(0:nx + 1, 0:ny + 1), u(0:nx + 1, 0:ny + 1), u0(0:nx + 1, 0:ny + 1))
   allocate(r(0:nx + 1, 0:ny + 1), p(0:nx + 1, 0:ny + 1), w(0:nx + 1, 0:ny + 1))
   allocate(kx(0:nx + 1, 0:ny + 1), ky(0:nx + 1, 0:ny + 1))
@@ -163,7 +169,8 @@ program heatcg
   r = 0
   p = 0
   w = 0
-  do step = 1, steps
+  call system_clock(clock0, clock_rate)
+  do step = 1, nsteps
     u0 = u
     call calc_coefficients(density, kx, ky, 4.0_dp, 4.0_dp, nx, ny)
     call cg_init(u, u0, r, p, w, kx, ky, rro, nx, ny)
@@ -178,4 +185,6 @@ program heatcg
     call field_summary(u, density, nx, ny, total)
     print '(a, i3, a, es22.14, a, es12.4)', 'step ', step, ' temperature ', total, ' residual ', sqrt(rro)
   end do
+  call system_clock(clock1)
+  print '(a, f12.6)', ' loop seconds', real(clock1 - clock0, kind(1.0d0)) / real(clock_rate, kind(1.0d0))
 end program heatcg

@@ -221,7 +221,13 @@ program hydro2d
   real(dp), allocatable :: density(:, :), energy(:, :), pressure(:, :), soundspeed(:, :), visc(:, :), work(:, :)
   real(dp), allocatable :: xvel(:, :), yvel(:, :), flux_x(:, :), flux_y(:, :)
   real(dp) :: dx, dt, mass, ie, ke, press, time
-  integer :: step, i, j
+  integer :: step, i, j, nsteps
+  character(len=16) :: arg
+  integer(kind=8) :: clock0, clock1, clock_rate
+  ! the number of steps: BENCH_ITERS when set
+  nsteps = steps
+  call get_environment_variable('BENCH_ITERS', arg)
+  if (len_trim(arg) > 0) read (arg, *) nsteps
   allocate(density(0:nx + 1, 0:ny + 1), energy(0:nx + 1, 0:ny + 1), pressure(0:nx + 1, 0:ny + 1))
   allocate(soundspeed(0:nx + 1, 0:ny + 1), visc(0:nx + 1, 0:ny + 1), work(0:nx + 1, 0:ny + 1))
   allocate(xvel(0:nx + 2, 0:ny + 2), yvel(0:nx + 2, 0:ny + 2), flux_x(0:nx + 2, 0:ny + 1), flux_y(0:nx + 1, 0:ny + 2))
@@ -241,7 +247,8 @@ program hydro2d
   visc = 0
   work = 0
   time = 0
-  do step = 1, steps
+  call system_clock(clock0, clock_rate)
+  do step = 1, nsteps
     call ideal_gas(density, energy, pressure, soundspeed, nx, ny)
     call viscosity(density, pressure, xvel, yvel, visc, dx, nx, ny)
     call calc_dt(soundspeed, visc, density, xvel, yvel, dx, dt, nx, ny)
@@ -258,4 +265,6 @@ program hydro2d
       print '(a, i4, 5es20.12)', 'step', step, time, mass, ie, ke, press
     end if
   end do
+  call system_clock(clock1)
+  print '(a, f12.6)', ' loop seconds', real(clock1 - clock0, kind(1.0d0)) / real(clock_rate, kind(1.0d0))
 end program hydro2d

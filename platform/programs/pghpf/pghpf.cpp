@@ -386,6 +386,21 @@ bool is_copy_routine_name(const std::string &name) {
     return false;
 }
 
+// The options leave the compiler nothing to do with parentheses but exact
+// folds (-(x/c) as x/(-c), say): no option that lets it reassociate or
+// contract (machine options may bring fused multiply-add), none of its own
+// about them.
+bool parens_only_fold(const std::vector<std::string> &pass) {
+    static const char *const loose[] = {"-Ofast", "-ffast-math", "-fassociative-math", "-funsafe-math-optimizations"};
+    for (const std::string &a : pass) {
+        if (a.size() > 2 && a[0] == '-' && a[1] == 'm') return false;
+        if (a.find("protect-parens") != std::string::npos || a.rfind("-ffp-contract", 0) == 0) return false;
+        for (const char *l : loose)
+            if (a == l) return false;
+    }
+    return true;
+}
+
 const char kHelp[] =
     "usage: pghpf [-Mfree|-Mfixed] [-c] [-G] [-o output] [gfortran options] files...\n"
     "Compiles and links HPF programs with gfortran and the HPF run time; a\n"
@@ -641,6 +656,12 @@ int main(int argc, char **argv) {
     // Backslash escapes in character literals, as the original compiler
     // read them: "text\0" ends in a NUL character.
     args.push_back("-fbackslash");
+    // Instrumented sources come from the unparser, which writes parentheses
+    // the program's text did not hold ((-(x/12.0)) for -x/12.0); gfortran
+    // keeps each one, which costs an operation the plain build folds away
+    // and can leave a small routine out of line. They are dropped where the
+    // options allow only exact folds, so the results stay the plain build's.
+    if (!with_calls.empty() && parens_only_fold(pass)) args.push_back("-fno-protect-parens");
     if (shared) args.push_back("-fPIC");
     // INCLUDE lines name files beside the source, not beside its rewritten copy
     for (const Source &s : sources) {

@@ -108,7 +108,8 @@ bool called_names(const std::string &s, const std::set<std::string> &known, cons
                 continue;
             }
         }
-        if (!std::isalpha(static_cast<unsigned char>(c))) {
+        // (a name may begin with an underscore: the instrumenter's)
+        if (!std::isalpha(static_cast<unsigned char>(c)) && !(c == '_' && (i == 0 || !word_char(s[i - 1])))) {
             ++i;
             continue;
         }
@@ -305,19 +306,24 @@ PlainCopies find_plain_copies(const Source &src, const Units &units, const Quick
     // per unit, the names it registers (the batch set's unallocated arrays
     // by their name's text only)
     std::vector<std::set<std::string>> known(units.units.size());
+    auto add_known = [&](size_t u, const std::string &x) {
+        known[u].insert(x);
+        // and the instrumenter's serial and local copies of it: arrays
+        for (const char *shadow : {"__distr_", "__local_"}) known[u].insert(shadow + x + "__");
+    };
     for (size_t k = 0; k < stmts.size(); ++k) {
         size_t u = units.stmt_unit[k];
         if (u == kNone || src.removed[k]) continue;
         std::vector<std::string> a = call_args(squeeze(stmts[k].text).s, reg);
         if (a.size() < 4) continue;
-        if (is_name(a[2])) known[u].insert(lower(a[2]));
+        if (is_name(a[2])) add_known(u, lower(a[2]));
         std::string raw;
         for (size_t i = stmts[k].first; i <= stmts[k].last; ++i) raw += src.lines[i].text.substr(0, src.lines[i].end);
         size_t q = raw.find_first_of("'\"");
         size_t e = q == std::string::npos ? q : raw.find_first_of("'\"", q + 1);
         if (e != std::string::npos) {
             std::string n = lower(raw.substr(q + 1, e - q - 1));
-            if (is_name(n)) known[u].insert(n);
+            if (is_name(n)) add_known(u, n);
         }
     }
     std::vector<std::vector<std::string>> head(units.units.size());

@@ -123,8 +123,6 @@ int hpfrt_blocked_of(int p, char *call, size_t call_size, char *unit, size_t uni
     return s.blocked.load(std::memory_order_acquire);
 }
 
-void hpf_exchange_point_(void) {}
-
 int hpfrt_exchange_state(int state) { return hpfrt::exchange_state_set(state); }
 
 void hpfrt_publish_count(long long count) {

@@ -70,6 +70,11 @@ check exchange-mpi "$mpiexec" --allow-run-as-root --oversubscribe -np 3 ./exchan
 contains exchange-printed exchange-alone.out '^it +[0-9]+ '
 check exchange-same-alone cmp exchange-plain.out exchange-alone.out
 check exchange-same-mpi cmp <(cat exchange-plain.out exchange-plain.out exchange-plain.out) exchange-mpi.out
+# a plain program whose only calls into the run time are exchange points
+# loads neither the run time nor MPI (so starts none); one that asks the
+# processor count still loads both
+check exchange-loads-no-mpi bash -c '! readelf -d exchange | grep -Eq "lib(hpfrt|mpi)\."'
+contains count-loads-runtime <(readelf -d hello) 'libhpfrt\.so'
 
 # Programs as gfortran builds them, with the source-form flags: built by
 # pghpf, each prints alone and on 3 processes what the plain gfortran build

@@ -4,12 +4,12 @@
 // step there, since where they stop together is agreed by the run's count
 // (the stop handler's agree.cpp), not by how near they run.
 //
-// The processes of the host share a slot each in an MPI shared window, in
-// which a process publishes its run's count and whether it runs or is away
-// (stopped, waiting for a message, ended); processor 0 reads the others'.
-// Processor 0's slot also holds the stop it asks of every process, a word
-// the others' timer threads wait on.
-// Processes on several hosts have no window: their counts travel only in
+// The processes of the host share a slot each in the memory the wake-up
+// channels' set-up maps, in which a process publishes its run's count and
+// whether it runs or is away (stopped, waiting for a message, ended);
+// processor 0 reads the others'. Processor 0's slot also holds the stop it
+// asks of every process, a word the others' timer threads wait on.
+// Processes on several hosts have no slots: their counts travel only in
 // the stop handler's notices (a stop's count).
 #include "exchange.h"
 
@@ -24,16 +24,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "hpfrt.h"
 
 namespace hpfrt {
 namespace {
 
-// Two cache lines each (MPI aligns the window to 8 bytes only: no
-// alignas). One more slot past the processes' holds the alert of the
-// program's own MPI calls in its state.
+// Two cache lines each. One more slot past the processes' holds the alert
+// of the program's own MPI calls in its state.
 struct Slot {
     std::atomic<int64_t> count;
     std::atomic<int32_t> state;    // HPFRT_EXCHANGE_*
@@ -51,59 +49,24 @@ static_assert(sizeof(Slot) == 128 && alignof(Slot) <= 8, "a slot fills two cache
 const int g_always = 1;
 int g_alone_alert = 0;
 
-MPI_Comm g_node = MPI_COMM_NULL;
-MPI_Win g_win = MPI_WIN_NULL;
 Slot *g_slots = nullptr;
 int g_me = 0, g_n = 1;
 bool g_ended = false;
 
 }  // namespace
 
-void exchange_setup(MPI_Comm comm, int rank, int size) {
+size_t exchange_bytes(int size) { return sizeof(Slot) * static_cast<size_t>(size + 1); }
+
+// The memory is new, so zero: every process runs at count 0, nothing is
+// asked or alerted, nobody is blocked.
+void exchange_setup(int rank, int size, void *shared) {
+    static_assert(HPFRT_EXCHANGE_RUNNING == 0, "a zero slot runs");
     if (size < 2) {
         hpfrt_mpi_alert_at = &g_alone_alert;
         return;
     }
-    int ok = MPI_Comm_split_type(comm, MPI_COMM_TYPE_SHARED, rank, MPI_INFO_NULL, &g_node) == MPI_SUCCESS;
-    int node_size = 0;
-    if (ok) MPI_Comm_size(g_node, &node_size);
-    // Only where every process shares the host.
-    int all = ok && node_size == size;
-    int every = 0;
-    MPI_Allreduce(&all, &every, 1, MPI_INT, MPI_MIN, comm);
-    void *base = nullptr;
-    if (every) {
-        MPI_Aint bytes = rank == 0 ? static_cast<MPI_Aint>(sizeof(Slot)) * (size + 1) : 0;
-        every = MPI_Win_allocate_shared(bytes, sizeof(Slot), MPI_INFO_NULL, g_node, &base, &g_win) == MPI_SUCCESS;
-        int both = 0;
-        MPI_Allreduce(&every, &both, 1, MPI_INT, MPI_MIN, comm);
-        every = both;
-    }
-    if (every) {
-        MPI_Aint got = 0;
-        int unit = 0;
-        every = MPI_Win_shared_query(g_win, 0, &got, &unit, &base) == MPI_SUCCESS &&
-                got >= static_cast<MPI_Aint>(sizeof(Slot)) * (size + 1);
-        int both = 0;
-        MPI_Allreduce(&every, &both, 1, MPI_INT, MPI_MIN, comm);
-        every = both;
-    }
-    if (!every) {
-        if (g_win != MPI_WIN_NULL) MPI_Win_free(&g_win);
-        if (g_node != MPI_COMM_NULL) MPI_Comm_free(&g_node);
-        return;
-    }
-    Slot *slots = static_cast<Slot *>(base);
-    if (rank == 0)
-        for (int j = 0; j <= size; ++j) {
-            new (&slots[j]) Slot;
-            slots[j].count.store(0, std::memory_order_relaxed);
-            slots[j].state.store(j < size ? HPFRT_EXCHANGE_RUNNING : 0, std::memory_order_relaxed);
-            slots[j].blocked.store(0, std::memory_order_relaxed);
-            slots[j].asked.store(0, std::memory_order_relaxed);
-            slots[j].call[0] = slots[j].unit[0] = '\0';
-        }
-    MPI_Barrier(comm);
+    if (shared == nullptr) return;
+    Slot *slots = static_cast<Slot *>(shared);
     g_slots = slots;
     if (rank != 0) hpfrt_mpi_alert_at = reinterpret_cast<const int *>(&slots[size].state);
     g_me = rank;
@@ -115,11 +78,10 @@ void exchange_end() {
     g_ended = true;
 }
 
+// The memory stays mapped: a timer thread may still wait on a word of it.
 void exchange_free() {
     hpfrt_mpi_alert_at = &g_always;
     g_slots = nullptr;
-    if (g_win != MPI_WIN_NULL) MPI_Win_free(&g_win);
-    if (g_node != MPI_COMM_NULL) MPI_Comm_free(&g_node);
 }
 
 int exchange_state_set(int state) {
@@ -160,8 +122,6 @@ int hpfrt_blocked_of(int p, char *call, size_t call_size, char *unit, size_t uni
     // (still blocked: what was read is of this call)
     return s.blocked.load(std::memory_order_acquire);
 }
-
-void hpf_exchange_point_(void) {}
 
 int hpfrt_exchange_state(int state) { return hpfrt::exchange_state_set(state); }
 

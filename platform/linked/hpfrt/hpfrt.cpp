@@ -26,8 +26,9 @@ bool g_we_initialised = false;
 bool g_skip_finalize = false;
 std::once_flag g_once;
 
-// Notices: their own communicator, one receive always posted.
-MPI_Comm g_note = MPI_COMM_NULL;
+// Notices: a tag of their own on the run time's communicator, one receive
+// always posted.
+constexpr int kNoteTag = 1;
 MPI_Request g_note_recv = MPI_REQUEST_NULL;
 unsigned char g_note_in[HPFRT_NOTE_BYTES];
 struct Pending {
@@ -40,7 +41,7 @@ void (*g_exit_hook)(void) = nullptr;
 bool g_program_init = false, g_program_finalize = false;
 
 void post_note_recv() {
-    if (MPI_Irecv(g_note_in, HPFRT_NOTE_BYTES, MPI_BYTE, MPI_ANY_SOURCE, 0, g_note, &g_note_recv) !=
+    if (MPI_Irecv(g_note_in, HPFRT_NOTE_BYTES, MPI_BYTE, MPI_ANY_SOURCE, kNoteTag, g_comm, &g_note_recv) !=
         MPI_SUCCESS)
         g_note_recv = MPI_REQUEST_NULL;
 }
@@ -67,10 +68,9 @@ void end_notes() {
     }
     for (Pending &p : g_note_out) MPI_Wait(&p.req, MPI_STATUS_IGNORE);
     g_note_out.clear();
-    if (g_note != MPI_COMM_NULL) MPI_Comm_free(&g_note);
 }
 
-constexpr int kTag = 0;  // one tag: order between a pair is kept
+constexpr int kTag = 0;  // one tag for messages: order between a pair is kept
 
 // gfortran's run time, where the program has it: with a null unit it flushes
 // every Fortran unit.
@@ -179,10 +179,8 @@ void start_mpi() {
     MPI_Comm_set_errhandler(g_comm, MPI_ERRORS_RETURN);
     MPI_Comm_rank(g_comm, &g_rank);
     MPI_Comm_size(g_comm, &g_size);
-    hpfrt::wake_setup(g_comm, g_rank, g_size);
-    hpfrt::exchange_setup(g_comm, g_rank, g_size);
-    MPI_Comm_dup(MPI_COMM_WORLD, &g_note);
-    MPI_Comm_set_errhandler(g_note, MPI_ERRORS_RETURN);
+    void *shared = hpfrt::wake_setup(g_comm, g_rank, g_size, hpfrt::exchange_bytes(g_size));
+    hpfrt::exchange_setup(g_rank, g_size, shared);
     if (g_size > 1) post_note_recv();
 }
 
@@ -343,7 +341,7 @@ void hpfrt_note_send(int to, const void *note) {
     Pending p;
     p.bytes.reset(new unsigned char[HPFRT_NOTE_BYTES]);
     std::memcpy(p.bytes.get(), note, HPFRT_NOTE_BYTES);
-    if (MPI_Isend(p.bytes.get(), HPFRT_NOTE_BYTES, MPI_BYTE, to, 0, g_note, &p.req) != MPI_SUCCESS)
+    if (MPI_Isend(p.bytes.get(), HPFRT_NOTE_BYTES, MPI_BYTE, to, kNoteTag, g_comm, &p.req) != MPI_SUCCESS)
         fatal("notice could not be sent", to);
     g_note_out.push_back(std::move(p));
 }

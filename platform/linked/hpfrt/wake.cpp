@@ -1,7 +1,8 @@
 // Wake-up channels. Processor 0 makes a private folder (mode 0700) holding a
 // listening UNIX-domain socket and tells the others its path; each connects,
 // and processor 0 keeps a connection only from a process of the job (its
-// process id, the program's user). The folder is gone once all are in.
+// process id, the program's user). The folder also holds the file of the
+// memory the processes share (mapped by each); it is gone once all are in.
 //
 // Over a channel each side writes, after posting a message to the other, how
 // many messages it has posted to it so far (8 bytes, native order). A
@@ -13,7 +14,9 @@
 // tests for the message later, after it was posted, and finds it.
 #include "wake.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -104,7 +107,30 @@ bool drain(Channel *c) {
     }
 }
 
-// The private folder and its socket, made by processor 0.
+// The file of the shared memory beside the socket at path ("wake" and
+// "core" have one length).
+void shared_path(const char *path, char *out, size_t size) {
+    std::snprintf(out, size, "%.*score", static_cast<int>(std::strlen(path) - 4), path);
+}
+
+// Maps bytes of the shared file (made and sized by processor 0); nullptr
+// when it cannot.
+void *map_shared(const char *path, size_t bytes, bool make) {
+    char file[sizeof(sockaddr_un::sun_path)];
+    shared_path(path, file, sizeof file);
+    int fd = make ? open(file, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600)
+                  : open(file, O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    void *m = MAP_FAILED;
+    if ((!make || ftruncate(fd, static_cast<off_t>(bytes)) == 0) && fstat(fd, &st) == 0 &&
+        st.st_size >= static_cast<off_t>(bytes))
+        m = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    close(fd);
+    return m == MAP_FAILED ? nullptr : m;
+}
+
+// The private folder, its socket and shared file, made by processor 0.
 struct Rendezvous {
     char dir[sizeof(sockaddr_un::sun_path)] = "";
     char path[sizeof(sockaddr_un::sun_path)] = "";
@@ -130,6 +156,9 @@ struct Rendezvous {
     ~Rendezvous() {
         if (fd >= 0) close(fd);
         if (dir[0] != '\0') {
+            char file[sizeof path];
+            shared_path(path, file, sizeof file);
+            unlink(file);
             unlink(path);
             rmdir(dir);
         }
@@ -191,18 +220,22 @@ long long now_ns() {
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
-void wake_setup(MPI_Comm comm, int rank, int size) {
-    if (size < 2) return;
+void *wake_setup(MPI_Comm comm, int rank, int size, size_t shared_bytes) {
+    if (size < 2) return nullptr;
     std::vector<long> pids(static_cast<size_t>(size));
     long me = static_cast<long>(getpid());
-    if (MPI_Allgather(&me, 1, MPI_LONG, pids.data(), 1, MPI_LONG, comm) != MPI_SUCCESS) return;
+    if (MPI_Allgather(&me, 1, MPI_LONG, pids.data(), 1, MPI_LONG, comm) != MPI_SUCCESS) return nullptr;
     Rendezvous rv;
     char path[sizeof rv.path] = "";
-    if (rank == 0 && rv.make()) std::memcpy(path, rv.path, sizeof path);
+    void *shared = nullptr;
+    if (rank == 0 && rv.make() && (shared = map_shared(rv.path, shared_bytes, true)) != nullptr)
+        std::memcpy(path, rv.path, sizeof path);
     MPI_Bcast(path, sizeof path, MPI_CHAR, 0, comm);
     path[sizeof path - 1] = '\0';
     int fd = -1;
-    int ok = rank == 0 ? path[0] != '\0' : path[0] != '\0' && (fd = connect_to(path, pids[0])) >= 0;
+    int ok = rank == 0 ? path[0] != '\0'
+                       : path[0] != '\0' && (fd = connect_to(path, pids[0])) >= 0 &&
+                             (shared = map_shared(path, shared_bytes, false)) != nullptr;
     int all = 0;
     MPI_Allreduce(&ok, &all, 1, MPI_INT, MPI_MIN, comm);
     std::vector<int> fds(static_cast<size_t>(size), -1);
@@ -212,7 +245,8 @@ void wake_setup(MPI_Comm comm, int rank, int size) {
         for (int f : fds)
             if (f >= 0) close(f);
         if (fd >= 0) close(fd);
-        return;
+        if (shared != nullptr) munmap(shared, shared_bytes);
+        return nullptr;
     }
     g_channels.assign(static_cast<size_t>(size), Channel());
     if (rank == 0) {
@@ -220,6 +254,7 @@ void wake_setup(MPI_Comm comm, int rank, int size) {
     } else {
         g_channels[0].fd = fd;
     }
+    return shared;
 }
 
 int wake_send(MPI_Request *req, int partner) {

@@ -5,12 +5,16 @@
 
 #include <mpi.h>
 
+#include <stddef.h>
+
 namespace hpfrt {
 
 // Sets the channels up; collective over comm, called once at MPI start.
-// Without channels (one process, a process on another host, no private
-// folder) every wait sleeps in growing steps.
-void wake_setup(MPI_Comm comm, int rank, int size);
+// Returns shared_bytes of memory that every process of the job maps (zero
+// when new; kept until the process ends), or nullptr on every process
+// without channels (one process, a process on another host, no private
+// folder): every wait then sleeps in growing steps.
+void *wake_setup(MPI_Comm comm, int rank, int size, size_t shared_bytes);
 
 // Waits for the posted send req to partner to complete; tells the partner
 // that the message is there, so that it stops waiting.

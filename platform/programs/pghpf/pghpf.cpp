@@ -692,7 +692,15 @@ int main(int argc, char **argv) {
                 args.push_back(std::string("-Wl,--wrap=") + name);
         args.push_back(std::string("-L") + PGHPF_LIB_DIR);
         args.push_back(std::string("-Wl,-rpath,") + PGHPF_LIB_DIR);
+        // A plain program whose only call into the run time is an exchange
+        // point takes it from the archive, and loads neither the run time
+        // nor MPI: started alone it starts nothing it does not need.
+        if (!steerable && !shared) {
+            args.push_back(PGHPF_POINT_LIB);
+            args.push_back("-Wl,--push-state,--as-needed");
+        }
         args.push_back("-lhpfrt");
+        if (!steerable && !shared) args.push_back("-Wl,--pop-state");
         if (!shared) {
             if (!work.made() && !work.make()) {
                 std::perror("pghpf: cannot make a working directory");

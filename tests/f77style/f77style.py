@@ -22,11 +22,11 @@ the plain program with those assignments prints.
 """
 import os
 import re
-import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from chainrun import Chain, run_test  # noqa: E402
+from runs import real_text  # noqa: E402
 
 SOURCES = ["heat77.f", "diffu.f", "util.f"]
 INCLUDES = ["grid.h", "consts.h", "nonimp.h"]
@@ -140,9 +140,9 @@ def expected(kind, text):
         return ["'%s'" % t for t in re.findall(r"\|([^|]*)\|", text)]
     toks = text.split()
     if kind == "d":
-        return ["%.15g" % float(t) for t in toks]
+        return [real_text(float(t)) for t in toks]
     if kind == "r":
-        return ["%g" % struct.unpack("f", struct.pack("f", float(t)))[0] for t in toks]
+        return [real_text(float(t), double=False) for t in toks]
     if kind == "l":
         return toks
     return [str(int(t)) for t in toks]

@@ -70,7 +70,8 @@ def values(c, port, names, log):
 
 def check_probe(c, stmt, cond, got, reals, edits=(), tag="probe"):
     """The plain twin prints reals where cond holds, before statement stmt
-    (its text), then stops: each must read as the stop's value (%.15g)."""
+    (its text), then stops: each must read as the stop's value, the client
+    printing the fewest digits that read back as it."""
     probe = ("if (%s) then\n print '(a, 3es26.17e3)', 'probe ', %s\n stop\n end if\n%s"
              % (cond, ", ".join(reals), stmt))
     out = c.plain(list(edits) + [(SRC, stmt, probe)], tag)
@@ -78,8 +79,8 @@ def check_probe(c, stmt, cond, got, reals, edits=(), tag="probe"):
     if row is None:
         c.fail("%s: the twin never reached %s" % (tag, cond))
     for name, text in zip(reals, row.split()[1:]):
-        want = "%.15g" % float(text.replace("D", "E"))
-        if got[name] != want:
+        want = float(text.replace("D", "E"))
+        if float(got[name]) != want:
             c.fail("%s: %s read %s at the stop, the program holds %s (%s)" % (tag, name, got[name], want, cond))
 
 

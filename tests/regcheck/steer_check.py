@@ -6,12 +6,11 @@ import os
 import re
 import shlex
 import signal
-import struct
 import subprocess
 
 from compiler_view import ELEMENTS
 from free_port import free_port
-from runs import ptserver_port
+from runs import ptserver_port, real_text
 
 REPLY = 60
 STOP = re.compile(r"^stopped at line (\d+) of (\S+) in (\S+)")
@@ -62,12 +61,7 @@ def same_real(probe_text, got, double):
         return False
     if v != v:
         return got.lstrip("-").lower() == "nan"
-    if not double:
-        v = struct.unpack("f", struct.pack("f", v))[0]
-        want = "%g" % v
-    else:
-        want = "%.15g" % v
-    return want == got
+    return real_text(v, double) == got
 
 
 def decode_text(q):

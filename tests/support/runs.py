@@ -5,6 +5,7 @@ and the ports of the servers a run starts."""
 import os
 import re
 import signal
+import struct
 import subprocess
 import sys
 import time
@@ -58,6 +59,21 @@ def run(args, cwd, limit, env=None, stdout_file=None, stdin=None):
             out.close()
         if stdin:
             inp.close()
+
+
+def real_text(v, double=True):
+    """A real as steerclient prints it: the fewest digits (6-9 for REAL,
+    15-17 for DOUBLE PRECISION) that read back as the value."""
+    if not double:
+        v = struct.unpack("f", struct.pack("f", v))[0]
+    for prec in range(15, 18) if double else range(6, 10):
+        text = "%.*g" % (prec, v)
+        back = float(text)
+        if not double:
+            back = struct.unpack("f", struct.pack("f", back))[0]
+        if back == v or v != v:
+            break
+    return text
 
 
 def lines(text, strip=True):

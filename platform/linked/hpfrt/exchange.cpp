@@ -11,9 +11,27 @@
 // the others' timer threads wait on.
 // Processes on several hosts have no window: their counts travel only in
 // the stop handler's notices (a stop's count).
+//
+// The program's own collectives on MPI_COMM_WORLD are the blocking call
+// itself while no stop is asked and the nonblocking form (tested)
+// otherwise; a blocking collective does not match a nonblocking one, so
+// every process makes the same choice for the same collective. Each counts
+// its world collectives and publishes the count (Slot::coll) before it
+// reads the switch points, a rising list of collective numbers past the
+// slots at which the choice flips (Switches). Whoever adds a point marks
+// the list busy (an odd version), then reads every count and adds
+// max(count) + 1 (at least the last point); it removes the last point
+// instead where that is the value. All of it seq_cst, a process's store of
+// its count n and its load of the version on one side, the writer's store
+// of the odd version and its loads of the counts on the other: either the
+// process sees the busy or newer list, or the writer sees its count n and
+// puts every new or removed point above n. So every change a process may
+// miss lies above the collective it decides, and every process decides
+// collective n from the same points at or below n.
 #include "exchange.h"
 
 #include <linux/futex.h>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -42,14 +60,32 @@ struct Slot {
     // process (hpfrt_ask_stop), 0 none; a futex word.
     std::atomic<int32_t> asked;
     char call[24];                 // of the blocked process: the call
-    char unit[84];                 // and the unit that made it ("" unknown)
+    char unit[76];                 // and the unit that made it ("" unknown)
+    std::atomic<int64_t> coll;     // the world collectives it has begun
 };
 static_assert(sizeof(Slot) == 128 && alignof(Slot) <= 8, "a slot fills two cache lines");
+
+// Past the alert's slot: where the world collectives switch between the
+// blocking call (mode 1) and testing (mode 0); see the head of this file.
+struct Switches {
+    std::atomic<int32_t> lock;     // 1 while a process changes the list
+    std::atomic<int32_t> version;  // odd while it does
+    std::atomic<int32_t> n;        // points in use
+    std::atomic<int32_t> first;    // the mode below the first point
+    std::atomic<int64_t> at[13];   // rising collective numbers
+};
+static_assert(sizeof(Switches) <= sizeof(Slot), "the switch points fill a slot");
 
 // Processor 0 serves the clients: it always waits by testing. So does every
 // process until the slots are set up, or where there are none.
 const int g_always = 1;
 int g_alone_alert = 0;
+
+Switches *g_switches = nullptr;
+// This process's world collectives so far, and the list as it last read it.
+int64_t g_colls = 0;
+int32_t g_seen_version = -1, g_seen_n = 0, g_seen_first = 1;
+int64_t g_seen_at[13];
 
 MPI_Comm g_node = MPI_COMM_NULL;
 MPI_Win g_win = MPI_WIN_NULL;
@@ -60,8 +96,10 @@ bool g_ended = false;
 }  // namespace
 
 void exchange_setup(MPI_Comm comm, int rank, int size) {
+    hpfrt_world_f = MPI_Comm_c2f(MPI_COMM_WORLD);
     if (size < 2) {
         hpfrt_mpi_alert_at = &g_alone_alert;
+        hpfrt_mpi_coll_mode = HPFRT_COLL_ALONE;
         return;
     }
     int ok = MPI_Comm_split_type(comm, MPI_COMM_TYPE_SHARED, rank, MPI_INFO_NULL, &g_node) == MPI_SUCCESS;
@@ -73,7 +111,7 @@ void exchange_setup(MPI_Comm comm, int rank, int size) {
     MPI_Allreduce(&all, &every, 1, MPI_INT, MPI_MIN, comm);
     void *base = nullptr;
     if (every) {
-        MPI_Aint bytes = rank == 0 ? static_cast<MPI_Aint>(sizeof(Slot)) * (size + 1) : 0;
+        MPI_Aint bytes = rank == 0 ? static_cast<MPI_Aint>(sizeof(Slot)) * (size + 2) : 0;
         every = MPI_Win_allocate_shared(bytes, sizeof(Slot), MPI_INFO_NULL, g_node, &base, &g_win) == MPI_SUCCESS;
         int both = 0;
         MPI_Allreduce(&every, &both, 1, MPI_INT, MPI_MIN, comm);
@@ -83,7 +121,7 @@ void exchange_setup(MPI_Comm comm, int rank, int size) {
         MPI_Aint got = 0;
         int unit = 0;
         every = MPI_Win_shared_query(g_win, 0, &got, &unit, &base) == MPI_SUCCESS &&
-                got >= static_cast<MPI_Aint>(sizeof(Slot)) * (size + 1);
+                got >= static_cast<MPI_Aint>(sizeof(Slot)) * (size + 2);
         int both = 0;
         MPI_Allreduce(&every, &both, 1, MPI_INT, MPI_MIN, comm);
         every = both;
@@ -102,8 +140,19 @@ void exchange_setup(MPI_Comm comm, int rank, int size) {
             slots[j].blocked.store(0, std::memory_order_relaxed);
             slots[j].asked.store(0, std::memory_order_relaxed);
             slots[j].call[0] = slots[j].unit[0] = '\0';
+            slots[j].coll.store(0, std::memory_order_relaxed);
         }
+    Switches *sw = reinterpret_cast<Switches *>(&slots[size + 1]);
+    if (rank == 0) {
+        new (sw) Switches;
+        sw->lock.store(0, std::memory_order_relaxed);
+        sw->version.store(0, std::memory_order_relaxed);
+        sw->n.store(0, std::memory_order_relaxed);
+        sw->first.store(1, std::memory_order_relaxed);
+    }
     MPI_Barrier(comm);
+    g_switches = sw;
+    hpfrt_mpi_coll_mode = HPFRT_COLL_AGREED;
     g_slots = slots;
     if (rank != 0) hpfrt_mpi_alert_at = reinterpret_cast<const int *>(&slots[size].state);
     g_me = rank;
@@ -117,9 +166,82 @@ void exchange_end() {
 
 void exchange_free() {
     hpfrt_mpi_alert_at = &g_always;
+    hpfrt_mpi_coll_mode = HPFRT_COLL_TEST;
     g_slots = nullptr;
+    g_switches = nullptr;
     if (g_win != MPI_WIN_NULL) MPI_Win_free(&g_win);
     if (g_node != MPI_COMM_NULL) MPI_Comm_free(&g_node);
+}
+
+namespace {
+
+void pause_a_moment(int &spins) {
+    if (++spins > 64) sched_yield();
+}
+
+// The list as it stands at version v (even once the writer is done).
+void read_switches(int32_t v) {
+    for (int spins = 0;; v = g_switches->version.load(std::memory_order_seq_cst)) {
+        if (v & 1) {
+            pause_a_moment(spins);
+            continue;
+        }
+        int32_t n = g_switches->n.load(std::memory_order_relaxed);
+        if (n < 0 || n > 13) n = 13;
+        for (int32_t i = 0; i < n; ++i) g_seen_at[i] = g_switches->at[i].load(std::memory_order_relaxed);
+        int32_t first = g_switches->first.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (g_switches->version.load(std::memory_order_relaxed) != v) continue;
+        g_seen_version = v;
+        g_seen_n = n;
+        g_seen_first = first;
+        return;
+    }
+}
+
+}  // namespace
+
+// From the next world collective on, the blocking call (blocking) or
+// testing; see the head of this file. A list too full to end a testing
+// stretch stays testing, which every process agrees on too.
+void switch_colls(bool blocking) {
+    Switches &sw = *g_switches;
+    for (int spins = 0;;) {
+        int32_t free_lock = 0;
+        if (sw.lock.compare_exchange_weak(free_lock, 1, std::memory_order_acquire)) break;
+        pause_a_moment(spins);
+    }
+    int32_t v = sw.version.load(std::memory_order_relaxed);
+    sw.version.store(v + 1, std::memory_order_seq_cst);
+    int64_t most = 0, least = INT64_MAX;
+    for (int p = 0; p < g_n; ++p) {
+        int64_t c = g_slots[p].coll.load(std::memory_order_seq_cst);
+        most = c > most ? c : most;
+        least = c < least ? c : least;
+    }
+    int32_t n = sw.n.load(std::memory_order_relaxed), first = sw.first.load(std::memory_order_relaxed);
+    // points every process has passed: folded into the first mode
+    int32_t gone = 0;
+    while (gone < n && sw.at[gone].load(std::memory_order_relaxed) <= least) ++gone;
+    if (gone) {
+        for (int32_t i = gone; i < n; ++i)
+            sw.at[i - gone].store(sw.at[i].load(std::memory_order_relaxed), std::memory_order_relaxed);
+        n -= gone;
+        if (gone & 1) first ^= 1;
+    }
+    int mode = first ^ (n & 1);
+    if (mode != static_cast<int>(blocking)) {
+        int64_t last = n ? sw.at[n - 1].load(std::memory_order_relaxed) : 0;
+        int64_t at = most + 1 > last ? most + 1 : last;
+        if (n && at == last)
+            --n;  // no process has come to it: as if never added
+        else if (n < 13 - (blocking ? 1 : 0))
+            sw.at[n++].store(at, std::memory_order_relaxed);
+    }
+    sw.n.store(n, std::memory_order_relaxed);
+    sw.first.store(first, std::memory_order_relaxed);
+    sw.version.store(v + 2, std::memory_order_seq_cst);
+    sw.lock.store(0, std::memory_order_release);
 }
 
 int exchange_state_set(int state) {
@@ -133,11 +255,37 @@ extern "C" {
 
 const int *hpfrt_mpi_alert_at = &hpfrt::g_always;
 
+int hpfrt_mpi_coll_mode = HPFRT_COLL_TEST;
+int hpfrt_world_f = -1;
+
 void hpfrt_mpi_alert(int on) {
-    if (hpfrt::g_slots != nullptr)
+    if (hpfrt::g_slots != nullptr) {
         hpfrt::g_slots[hpfrt::g_n].state.store(on != 0, std::memory_order_relaxed);
-    else if (hpfrt_mpi_alert_at == &hpfrt::g_alone_alert)
+        hpfrt::switch_colls(on == 0);
+    } else if (hpfrt_mpi_alert_at == &hpfrt::g_alone_alert) {
         hpfrt::g_alone_alert = on != 0;
+    }
+}
+
+long long hpfrt_world_collective(void) {
+    using namespace hpfrt;
+    if (g_switches == nullptr) return 0;
+    int64_t n = ++g_colls;
+    g_slots[g_me].coll.store(n, std::memory_order_seq_cst);
+    int32_t v = g_switches->version.load(std::memory_order_seq_cst);
+    if (v != g_seen_version) read_switches(v);
+    int mode = g_seen_first;
+    for (int i = 0; i < g_seen_n && g_seen_at[i] <= n; ++i) mode ^= 1;
+    if (!mode) return 0;
+    return g_me == 0 ? -n : n;
+}
+
+int hpfrt_others_began(long long n) {
+    using namespace hpfrt;
+    if (g_slots == nullptr) return 1;
+    for (int p = 0; p < g_n; ++p)
+        if (p != g_me && g_slots[p].coll.load(std::memory_order_acquire) < n) return 0;
+    return 1;
 }
 
 void hpfrt_publish_blocked(const char *call, const char *unit) {

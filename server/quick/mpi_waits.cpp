@@ -2,15 +2,17 @@
 // collectives (mpif.h, the mpi module and the mpi_f08 module, whose
 // entries take the same arguments, ierror optional), which pghpf's link
 // renames to these (--wrap, HPF_QUICK_MPI_WAIT_ENTRIES in hpfrt.h), wherever MPI's
-// libraries stand on the line. A collective starts its operation and waits
-// by testing, through MPI's own Fortran entries, so that a process waiting
-// in one still stops for a pause (hpf_mpi_waiting_at, in the run time),
-// told which code of the program's made the call: every process calls a
-// collective through the same entry, so the nonblocking forms match each
-// other. A send, receive or wait is the blocking call itself while no stop
-// is asked (the run time's alert word; processor 0 always tests), the
-// process publishing the call and its unit for as long as it blocks
-// (hpf_mpi_blocking); it tests the same way otherwise.
+// libraries stand on the line. While no stop is asked each is the blocking
+// call itself, the process publishing the call and its unit for as long as
+// it blocks (hpf_mpi_blocking). Otherwise it starts the nonblocking form
+// and waits by testing, through MPI's own Fortran entries, so that a
+// process waiting in one still stops for a pause (hpf_mpi_waiting_at, in
+// the run time), told which code of the program's made the call.
+// A send, receive or wait follows the run time's alert word (processor 0
+// always tests: it serves the clients). A collective on MPI_COMM_WORLD
+// follows the choice every process makes alike for it (a blocking
+// collective does not match a nonblocking one; hpfrt_world_collective);
+// other communicators always test.
 #include <cstdio>
 #include <cstdlib>
 
@@ -43,6 +45,10 @@ void hpf_mpi_waiting_at(const char *call, const void *site, const void *cfa, int
 void hpf_mpi_blocking(const char *call, const void *site);
 extern const int *hpfrt_mpi_alert_at;
 void hpfrt_mpi_blocked(int on);
+extern int hpfrt_mpi_coll_mode;
+extern int hpfrt_world_f;
+long long hpfrt_world_collective(void);
+int hpfrt_others_began(long long n);
 // The entries these take the place of (a program's own stand-ins of MPI
 // where no MPI library is linked).
 __attribute__((weak)) void __real_mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr);
@@ -95,15 +101,29 @@ struct spare_status {
 // No stop asked (and not processor 0): the blocking call itself.
 inline bool blocking_now() { return __atomic_load_n(hpfrt_mpi_alert_at, __ATOMIC_RELAXED) == 0; }
 
+// The processes share slots where a blocked one is published (alone there
+// is no one to tell).
+constexpr int kCollAlone = 1, kCollAgreed = 2;  // HPFRT_COLL_* (hpfrt.h)
+inline bool shared_slots() { return hpfrt_mpi_coll_mode == kCollAgreed; }
+
 // Makes the blocking call real(args..., &e), published as call from the
 // program's code at site; *ierr (if given) gets its result.
 template <class Real, class... Args>
 void blocking(const char *call, const void *site, hpf_fint *ierr, Real real, Args... args) {
   hpf_fint e = 0;
-  hpf_mpi_blocking(call, site);
+  bool tell = shared_slots();
+  if (tell) hpf_mpi_blocking(call, site);
   real(args..., &e);
-  hpfrt_mpi_blocked(0);
+  if (tell) hpfrt_mpi_blocked(0);
   if (ierr) *ierr = e;
+}
+
+// How this collective on comm is made: 0 by testing; else the blocking
+// call, on processor 0 (n < 0) once every other process began it.
+inline long long collective_choice(const hpf_fint *comm) {
+  if (*comm != hpfrt_world_f) return 0;
+  if (hpfrt_mpi_coll_mode == kCollAlone) return blocking_now();
+  return hpfrt_mpi_coll_mode == kCollAgreed ? hpfrt_world_collective() : 0;
 }
 
 // Tests the request until it completes (or fails); *ierr holds the result.
@@ -126,18 +146,30 @@ void start_and_wait(const char *call, const caller &from, hpf_fint *ierr, Start 
   if (ierr) *ierr = e;
 }
 
+// The blocking collective n (collective_choice): processor 0 first waits
+// for the others to begin it, stopping for a pause meanwhile.
+template <class Real, class... Args>
+void collective(const char *call, const caller &from, long long n, hpf_fint *ierr, Real real, Args... args) {
+  while (n < 0 && !hpfrt_others_began(-n)) hpf_mpi_waiting_at(call, from.site, from.cfa, from.words);
+  blocking(call, from.site, ierr, real, args...);
+}
+
 }  // namespace
 
 extern "C" {
 
 void __wrap_mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_BARRIER", __real_mpi_barrier_, comm, ierr);
+  if (long long n = collective_choice(comm))
+    return collective("MPI_BARRIER", HPF_CALLER(2), n, ierr, __real_mpi_barrier_, comm);
   start_and_wait("MPI_BARRIER", HPF_CALLER(2), ierr, [&](hpf_fint *req, hpf_fint *e) { pmpi_ibarrier_(comm, req, e); });
 }
 
 void __wrap_mpi_bcast_(void *buf, const hpf_fint *count, const hpf_fint *type, const hpf_fint *root,
                 const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_BCAST", __real_mpi_bcast_, buf, count, type, root, comm, ierr);
+  if (long long n = collective_choice(comm))
+    return collective("MPI_BCAST", HPF_CALLER(6), n, ierr, __real_mpi_bcast_, buf, count, type, root, comm);
   start_and_wait("MPI_BCAST", HPF_CALLER(6), ierr,
                  [&](hpf_fint *req, hpf_fint *e) { pmpi_ibcast_(buf, count, type, root, comm, req, e); });
 }
@@ -145,6 +177,8 @@ void __wrap_mpi_bcast_(void *buf, const hpf_fint *count, const hpf_fint *type, c
 void __wrap_mpi_allreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
                     const hpf_fint *op, const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_ALLREDUCE", __real_mpi_allreduce_, sendbuf, recvbuf, count, type, op, comm, ierr);
+  if (long long n = collective_choice(comm))
+    return collective("MPI_ALLREDUCE", HPF_CALLER(7), n, ierr, __real_mpi_allreduce_, sendbuf, recvbuf, count, type, op, comm);
   start_and_wait("MPI_ALLREDUCE", HPF_CALLER(7), ierr, [&](hpf_fint *req, hpf_fint *e) {
     pmpi_iallreduce_(sendbuf, recvbuf, count, type, op, comm, req, e);
   });
@@ -153,6 +187,8 @@ void __wrap_mpi_allreduce_(const void *sendbuf, void *recvbuf, const hpf_fint *c
 void __wrap_mpi_reduce_(const void *sendbuf, void *recvbuf, const hpf_fint *count, const hpf_fint *type,
                  const hpf_fint *op, const hpf_fint *root, const hpf_fint *comm, hpf_fint *ierr) {
   if (!mpi_fortran_linked()) return real_or_none("MPI_REDUCE", __real_mpi_reduce_, sendbuf, recvbuf, count, type, op, root, comm, ierr);
+  if (long long n = collective_choice(comm))
+    return collective("MPI_REDUCE", HPF_CALLER(8), n, ierr, __real_mpi_reduce_, sendbuf, recvbuf, count, type, op, root, comm);
   start_and_wait("MPI_REDUCE", HPF_CALLER(8), ierr, [&](hpf_fint *req, hpf_fint *e) {
     pmpi_ireduce_(sendbuf, recvbuf, count, type, op, root, comm, req, e);
   });

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The program's own MPI as a plain run sees it, on 3 processes.
 
-usage: mpiown.py queries|waits|blocked|plainmain|halo batch|later BIN SRCDIR [MPIRUN...]
+usage: mpiown.py queries|waits|blocked|collectives|plainmain|halo batch|later BIN SRCDIR [MPIRUN...]
 
 queries*.f90 and cquery.c ask MPI_INITIALIZED before their own MPI_INIT
 (and call it only when MPI says it is not started), MPI_FINALIZED before
@@ -20,7 +20,11 @@ processor 1's value (looping in that routine) and gives that reason for
 processors 0 and 2; the run keeps a breakpoint set, so that the calls wait by
 testing. blocked.f90 keeps processor 2 in MPI_RECV with no stop asked (the
 blocking call itself): a pause finds it there, in the unit that made the
-call, and it is left out of a set with that reason while the others are set. plainmain.f90 and cmain.c are main programs left out of
+call, and it is left out of a set with that reason while the others are set.
+collloop.f90 runs MPI_ALLREDUCE and MPI_BARRIER in a tight loop with no stop
+asked (the blocking calls themselves): two pauses, each resumed, reach every
+process and are served, and every pass's sums are right. plainmain.f90 and
+cmain.c are main programs left out of
 the instrumentation that call an instrumented routine: the program starts
 its server at that routine's first registration and stops at its first
 hook, where a get and a set work, with either call set.
@@ -248,6 +252,24 @@ def halo_case(c):
     c.finish(run, "blocked", plain)
 
 
+def collectives_case(c):
+    """Pauses reach processes in a tight loop of blocking collectives: each
+    process stops (at a hook or in its wait, its collectives testing from
+    an agreed one on), is served, and goes on blocking after the resume;
+    the run's results are the plain run's."""
+    c.build()
+    c.start_ptserver()
+    plain = c.plain_ranks()
+    run, port = c.start("loop", ["HPF_STOP_AT_START=0"])
+    for k in range(2):
+        time.sleep(1.0)
+        out = c.session(port, ["pause", "where", "procs", "get", "bad"], "pause%d.log" % k,
+                        expect=[r"^paused$", r"^bad type \d+ = 0$"] +
+                        [r"^processor %d (stopped|is waiting)" % p for p in range(3)], refuse=[r"is running"])
+        c.session(port, ["resume"], "resume%d.log" % k)
+    c.finish(run, "loop", plain)
+
+
 class PlainMainChain(OwnChain):
     """An instrumented routine called by a main program that is left out of
     the instrumentation: main (Fortran) compiled as it is, or C parts."""
@@ -288,6 +310,9 @@ def main():
                      "waitunits %s %s" % (opt, mode))
     elif part == "halo":
         run_test(OwnChain("-O2", bin_dir, src, ["halo.f90"], mode, mpirun, 3), halo_case, "halo " + mode)
+    elif part == "collectives":
+        run_test(OwnChain("-O2", bin_dir, src, ["collloop.f90"], mode, mpirun, 3), collectives_case,
+                 "collloop " + mode)
     elif part == "blocked":
         run_test(OwnChain("-O2", bin_dir, src, ["blocked.f90"], mode, mpirun, 3), blocked_case, "blocked " + mode)
     else:

@@ -6,6 +6,9 @@
 //   pace: the last process is slow at every exchange point; the others
 //         never wait for it there. Every process publishes a count, which
 //         processor 0 reads.
+//   switches: every process decides 60000 world collectives (blocking or
+//          tested) while the others raise and lower the alert at odd
+//          moments, some at once; all decide each collective alike.
 //   alone: started without a launcher: processor 0 of 1 without MPI, its
 //          reduction and notices local, its exit hook run; MPI started when
 //          the program initialises it.
@@ -172,6 +175,42 @@ int pacing(const std::string &mode) {
     return failures == 0 ? 0 : 1;
 }
 
+// Decisions of the world collectives, compared between the processes: each
+// process raises or lowers the alert every few decisions of its own (a
+// different stride each), in bursts meant to collide, and meets the others
+// now and then so that their counts stay near (old switch points retire).
+int switches() {
+    int me = __hpf_myprocnum(), n = __hpf_nprocs();
+    const int total = 60000;
+    expect(hpfrt_mpi_coll_mode == (n > 1 ? HPFRT_COLL_AGREED : HPFRT_COLL_ALONE), "the processes share slots",
+           hpfrt_mpi_coll_mode);
+    std::vector<char> mine(total);
+    unsigned seed = 12345u + 7919u * static_cast<unsigned>(me);
+    for (int i = 0; i < total; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        if (me != 0 && (seed >> 16) % (40 + 13 * me) == 0) hpfrt_mpi_alert(static_cast<int>((seed >> 8) & 1));
+        if (me == 0 && (seed >> 16) % 97 == 0) hpfrt_mpi_alert(0);  // (processor 0 lowers at a resume)
+        long long c = hpfrt_world_collective();
+        expect(c == 0 || c == (me == 0 ? -(i + 1) : i + 1), "numbers its collectives", i);
+        mine[static_cast<size_t>(i)] = c != 0;
+        if (i % 2000 == 1999) MPI_Barrier(MPI_COMM_WORLD);
+    }
+    std::vector<char> all(static_cast<size_t>(total) * n);
+    MPI_Gather(mine.data(), total, MPI_CHAR, all.data(), total, MPI_CHAR, 0, MPI_COMM_WORLD);
+    if (me == 0) {
+        int differ = 0, blocked = 0;
+        for (int i = 0; i < total; ++i) {
+            blocked += all[static_cast<size_t>(i)];
+            for (int p = 1; p < n; ++p) differ += all[static_cast<size_t>(p) * total + i] != all[static_cast<size_t>(i)];
+        }
+        expect(differ == 0, "every process decides each collective alike", differ);
+        expect(n == 1 || (blocked > 0 && blocked < total), "both ways taken", blocked);
+        std::printf("switches (%d processes): %d of %d blocking; %d passed, %d failed\n", n, blocked, total,
+                    checks - failures, failures);
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 void said_at_exit() { std::printf("exit hook ran\n"); }
@@ -204,6 +243,7 @@ int main(int argc, char **argv) {
     if (mode == "order") return order();
     if (mode == "alone") return alone();
     if (mode == "pace") return pacing(mode);
+    if (mode == "switches") return switches();
     int me = __hpf_myprocnum();
     int32_t buf[4] = {1, 2, 3, 4};
     if (mode == "self" && me == 0) __hpf_csend(0, buf, 1, 1, HPF_KIND_INT);

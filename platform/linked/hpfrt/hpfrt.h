@@ -147,6 +147,21 @@ int hpfrt_program_mpi_finalize(void);
  * at a resume with nothing asked. */
 extern const int *hpfrt_mpi_alert_at;
 void hpfrt_mpi_alert(int on);
+/* How the program's own collectives on MPI_COMM_WORLD (Fortran handle
+ * hpfrt_world_f) choose between the blocking call and testing, which every
+ * process must choose alike: TEST always tests (MPI not started, processes
+ * on several hosts); ALONE (one process) blocks while the alert word is 0;
+ * AGREED asks hpfrt_world_collective. */
+enum { HPFRT_COLL_TEST = 0, HPFRT_COLL_ALONE = 1, HPFRT_COLL_AGREED = 2 };
+extern int hpfrt_mpi_coll_mode;
+extern int hpfrt_world_f;
+/* Counts one world collective of this process: 0 when it tests; else it is
+ * the blocking call, collective number n, returned as n, or as -n on
+ * processor 0, which makes it only once hpfrt_others_began(n) (so that it
+ * never blocks where another process may still stop before the call: it
+ * serves the clients). Every process decides collective n alike. */
+long long hpfrt_world_collective(void);
+int hpfrt_others_began(long long n);
 /* A process about to block in one of those calls publishes the call and
  * the unit that made it ("" unknown; kept while the same code calls
  * again), and that it is blocked (1) or out (0). hpfrt_blocked_of gives

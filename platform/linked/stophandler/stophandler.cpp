@@ -1913,6 +1913,8 @@ bool retry_blocked_pause() {
   resumed();
   pause_requested = true;
   hpfrt_mpi_alert(1);
+  // (at its next hook or wait: past its blocking call, not a tick later)
+  news_now();
   return true;
 }
 
@@ -2161,14 +2163,29 @@ void hpf_mpi_waiting_at(const char *call, const void *site, const void *cfa, int
 
 // Called by the program's own blocking MPI calls before they block (no
 // stop asked): publishes the call and the unit that made it, so that
-// processor 0 can tell where the process waits while it cannot stop.
+// processor 0 can tell where the process waits while it cannot stop. The
+// unit of each site is found once (a few sites alternate in a loop).
 void hpf_mpi_blocking(const char *call, const void *site) {
+  struct Known {
+    const void *site;
+    char unit[96];
+  };
+  static Known known[16];
   static const void *last_site;
   static const char *last_call;
   if (site != last_site || call != last_call) {
-    char why[sizeof waiting_why];
-    const char *unit = started ? var_unit_of_code(site, why, sizeof why) : nullptr;
-    hpfrt_publish_blocked(call, unit ? unit : "");
+    const char *unit = "";
+    if (started) {
+      Known &k = known[(reinterpret_cast<uintptr_t>(site) >> 2) % 16];
+      if (k.site != site) {
+        char why[sizeof waiting_why];
+        const char *u = var_unit_of_code(site, why, sizeof why);
+        snprintf(k.unit, sizeof k.unit, "%s", u ? u : "");
+        k.site = site;
+      }
+      unit = k.unit;
+    }
+    hpfrt_publish_blocked(call, unit);
     // (before the server starts the units are not known yet)
     last_site = started ? site : nullptr;
     last_call = call;

@@ -140,9 +140,12 @@ def blocked_case(c):
             c.fail("processor %d is not told waiting in %s:\n%s" % (p, call, out))
     # Processor 1 made its MPI_RECV with no stop asked: it blocks in the
     # call itself and cannot serve; a set leaves it out with that reason.
+    # So does processor 2's MPI_ALLREDUCE, a blocking call too where the
+    # processes share their slots (otherwise it tests, and 2 is set).
+    blocked = r"is waiting in %s called from pauseblocked(08)?, blocked there until the call returns"
     c.session(port, ["set", "s", "5"], "blocked_set.log",
-              expect=[r"^set s: set on processors 0, 2; processor 1 is waiting in MPI_RECV called from "
-                      r"pauseblocked(08)?, blocked there until the call returns$"])
+              expect=[r"^set s: set on (processors 0, 2; processor 1 %s|processor 0; processor 1 %s; "
+                      r"processor 2 %s)$" % (blocked % "MPI_RECV", blocked % "MPI_RECV", blocked % "MPI_ALLREDUCE")])
     c.session(port, ["resume"], "blocked_resume.log")
     c.finish(run, "blocked", plain)
 

@@ -31,6 +31,7 @@
 #include "exchange.h"
 
 #include <linux/futex.h>
+#include <mpi.h>
 #include <sched.h>
 #include <sys/syscall.h>
 #include <time.h>

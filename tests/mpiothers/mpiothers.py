@@ -109,8 +109,8 @@ def ring_steered(c):
 
     # A line only processor 0 passes, while the others wait in MPI for its
     # message: processor 0 serves alone, reads its own value (10, then 9 on
-    # the next pass, as the plain ring prints it decremented), refuses a set
-    # with each process's place, and the ring ends as the plain one.
+    # the next pass, as the plain ring prints it decremented), sets its own
+    # copy naming the others' places, and the ring ends as the plain one.
     plain = c.plain_ranks(tag="plain_zero")
     line = c.line_of("ring_usempi.f90", "message = message - 1")
     run, port = c.start("zero")
@@ -118,8 +118,11 @@ def ring_steered(c):
              r"^processor 2 is running$"]
     c.session(port, ["break", "ring_usempi.f90:" + line, "resume", "where", "get", "message"], "zero_first.log",
               expect=alone + [r"^message type \d+ = 10$"])
-    c.session(port, ["set", "message", "3"], "zero_set.log", ok=False,
-              expect=[r"set needs every process stopped where processor 0 is: processor 1 is running"])
+    # (its own MPI: a set reaches every stopped process and names the others;
+    # the value is the one it holds, so the ring still ends as the plain one)
+    c.session(port, ["set", "message", "10", "get", "message"], "zero_set.log",
+              expect=[r"^set message: set on processor 0; processor 1 is running; processor 2 is running$",
+                      r"^message type \d+ = 10$"])
     c.session(port, ["resume", "where", "get", "message"], "zero_second.log",
               expect=alone + [r"^message type \d+ = 9$"])
     c.session(port, ["unbreak", "ring_usempi.f90:" + line, "resume"], "zero_end.log")

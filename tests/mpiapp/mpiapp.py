@@ -191,14 +191,19 @@ def pause_case(c):
         c.session(port, ["break", line], "spin_noline.log", ok=False,
                   expect=[r"no breakpoint at line %s: processor 0 is waiting in MPI_ALLREDUCE, name the file" % line])
     stopped = [r"^stopped at line %s of mpispin in mpispin.f90$" % line]
-    out = c.session(port, ["break", "mpispin.f90:" + line, "resume", "where", "procs"], "spin_break.log",
-                    expect=stopped)
     # Paused after its MPI_ALLREDUCE, processor 0 is a pass behind the
-    # others, which wait in the next one: the next pass brings all to the line.
-    if "is running" in out:
-        out = c.session(port, ["resume", "where", "procs"], "spin_again.log", expect=stopped)
-    if "is running" in out:
-        c.fail("a second pass did not bring every process to line %s:\n%s" % (line, out))
+    # others, which wait in the next one; paused before it, a pass ahead: it
+    # waits in its next MPI_ALLREDUCE while the others stop at the line, and
+    # requests wait for it until a pause. A pass more brings all to the line.
+    c.session(port, ["break", "mpispin.f90:" + line, "resume"], "spin_break.log")
+    for k in range(3):
+        time.sleep(scaled(1.0))
+        out = c.session(port, ["pause", "where", "procs"], "spin_where%d.log" % k)
+        if re.search(stopped[0], out, re.M) and "is running" not in out and "waiting in MPI" not in out:
+            break
+        c.session(port, ["resume"], "spin_again%d.log" % k)
+    else:
+        c.fail("three passes did not bring every process to line %s:\n%s" % (line, out))
     c.session(port, ["get", "go", "set", "go", "0", "unbreak", line, "resume"],
               "spin_stop.log", expect=[r"^go type \d+ = 1$"], refuse=[r"^processor \d"])
     c.finish(run, "spin", plain)

@@ -1113,6 +1113,15 @@ std::string left_out(size_t p) {
   return who + (procs[p].state == STEER_PROC_ENDED ? " has ended" : " is running");
 }
 
+// Processor 0: asks stopped process p to serve a request in its own frame
+// and waits for its answer.
+apart::Value ask_one(size_t p, int kind, const std::string &name, const std::vector<char> &bytes) {
+  Note n = make_note(NOTE_ASK);
+  hpfrt_note_send((int)p, &n);
+  apart::send_ask((int)p, kind, name, bytes);
+  return apart::recv_value((int)p);
+}
+
 // Processor 0: the answers of every process to an ask (all[0]: its own,
 // filled in by the caller); out[p]: process p was left out, all[p].why the
 // reason.
@@ -1128,10 +1137,7 @@ void ask_others(int kind, const char *name, const std::vector<char> &bytes, std:
       out[p] = true;
       continue;
     }
-    Note n = make_note(NOTE_ASK);
-    hpfrt_note_send((int)p, &n);
-    apart::send_ask((int)p, kind, name, bytes);
-    all[p] = apart::recv_value((int)p);
+    all[p] = ask_one(p, kind, name, bytes);
   }
 }
 
@@ -1244,10 +1250,7 @@ void set_apart(int fd, const char *scope, const char *name) {
         r.why = wire_refusal()[0] ? wire_refusal() : "the value could not be set";
       }
     } else if (r.status == 0) {
-      Note n = make_note(NOTE_ASK);
-      hpfrt_note_send((int)p, &n);
-      apart::send_ask((int)p, apart::ASK_SET, name, data);
-      r = apart::recv_value((int)p);
+      r = ask_one(p, apart::ASK_SET, name, data);
     }
     if (r.status == 0) {
       set_on += (set_on.empty() ? "" : ", ") + std::to_string(p);
@@ -1328,10 +1331,7 @@ void eval_apart(int fd, const char *scope, int line, const char *routine, const 
     std::vector<char> ask(sizeof e + dir_len);
     memcpy(ask.data(), &e, sizeof e);
     if (dir_len) memcpy(ask.data() + sizeof e, dir, dir_len);
-    Note n = make_note(NOTE_ASK);
-    hpfrt_note_send((int)p, &n);
-    apart::send_ask((int)p, apart::ASK_EVAL, text, ask);
-    apart::Value v = apart::recv_value((int)p);
+    apart::Value v = ask_one(p, apart::ASK_EVAL, text, ask);
     if (v.type == -2 && !built) failed.insert(u);
     if (v.type == -2 || v.items < 0)
       tell(who + " (in " + u + "): " +

@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "hpfrt.h"
+
 extern "C" {
 
 typedef int hpf_fint;  // MPI's Fortran INTEGER and LOGICAL
@@ -43,12 +45,6 @@ void hpf_mpi_waiting_at(const char *call, const void *site, const void *cfa, int
 // The process is about to block in call made at site (the run time's
 // stop handler publishes it); hpfrt_mpi_blocked(0) once out.
 void hpf_mpi_blocking(const char *call, const void *site);
-extern const int *hpfrt_mpi_alert_at;
-void hpfrt_mpi_blocked(int on);
-extern int hpfrt_mpi_coll_mode;
-extern int hpfrt_world_f;
-long long hpfrt_world_collective(void);
-int hpfrt_others_began(long long n);
 // The entries these take the place of (a program's own stand-ins of MPI
 // where no MPI library is linked).
 __attribute__((weak)) void __real_mpi_barrier_(const hpf_fint *comm, hpf_fint *ierr);
@@ -103,8 +99,7 @@ inline bool blocking_now() { return __atomic_load_n(hpfrt_mpi_alert_at, __ATOMIC
 
 // The processes share slots where a blocked one is published (alone there
 // is no one to tell).
-constexpr int kCollAlone = 1, kCollAgreed = 2;  // HPFRT_COLL_* (hpfrt.h)
-inline bool shared_slots() { return hpfrt_mpi_coll_mode == kCollAgreed; }
+inline bool shared_slots() { return hpfrt_mpi_coll_mode == HPFRT_COLL_AGREED; }
 
 // Makes the blocking call real(args..., &e), published as call from the
 // program's code at site; *ierr (if given) gets its result.
@@ -122,8 +117,8 @@ void blocking(const char *call, const void *site, hpf_fint *ierr, Real real, Arg
 // call, on processor 0 (n < 0) once every other process began it.
 inline long long collective_choice(const hpf_fint *comm) {
   if (*comm != hpfrt_world_f) return 0;
-  if (hpfrt_mpi_coll_mode == kCollAlone) return blocking_now();
-  return hpfrt_mpi_coll_mode == kCollAgreed ? hpfrt_world_collective() : 0;
+  if (hpfrt_mpi_coll_mode == HPFRT_COLL_ALONE) return blocking_now();
+  return hpfrt_mpi_coll_mode == HPFRT_COLL_AGREED ? hpfrt_world_collective() : 0;
 }
 
 // Tests the request until it completes (or fails); *ierr holds the result.
